@@ -1,0 +1,31 @@
+// The arithmetic of the memory: reset, the two learning rules, recall and squared error.
+// Counts and the pattern number are 16-bit, as the callers hand them; every result is
+// bit-identical to the plain loops (net inputs summed over the input units in ascending
+// order). An overflow or an invalid result stops the operation with a RunFailure (Overflow)
+// and no weight, weight change, unit field or SSE ever holds an infinity or a NaN.
+#pragma once
+
+#include "network_state.h"
+
+#include <cstdint>
+
+namespace mnemra {
+
+void ResetConnections(ConnectionTable& connections, std::int16_t numInputUnits, std::int16_t numOutputUnits);
+
+void HebbLearning(UnitArray& inputUnits, UnitArray& outputUnits, ConnectionTable& connections, std::int16_t p,
+                  std::int16_t numInputUnits, std::int16_t numOutputUnits);
+
+void DeltaLearning(UnitArray& inputUnits, UnitArray& outputUnits, ConnectionTable& connections, std::int16_t p,
+                   std::int16_t numInputUnits, std::int16_t numOutputUnits);
+
+void ComputeResponse(ConnectionTable& connections, UnitArray& inputUnits, UnitArray& outputUnits, std::int16_t p,
+                     std::int16_t numInputUnits, std::int16_t numOutputUnits);
+
+double PatternSSE(const UnitArray& units, std::int16_t count);
+
+// Hands a 32-bit count to the 16-bit procedures; a count outside 0..32767 is a RunFailure
+// (Overflow), as the assignment to a 16-bit variable would be.
+std::int16_t Count16(std::int32_t count);
+
+} // namespace mnemra

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the program in examples/.
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/ensure-packages.sh $(grep -v '^#' tools/packages.txt)
+tools/build.sh
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+    echo "No display found (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2
+    echo "Mnemra Razu is a desktop program: run ./run.sh inside a graphical session." >&2
+    exit 1
+fi
+cd examples
+exec ../build/bin/mnemra-razu

@@ -1,0 +1,36 @@
+// The number texts every screen and the report use. Each number shown or written goes
+// through one of these; the decimal point and thousands separator come from the locale
+// (the system's by default), so a test can pass a locale of its own.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace shell {
+
+// "+###.00;-###.00": 0.5 -> +.50, 0 -> +.00, -0.25 -> -.25, 1234.5 -> +1234.50
+QString SignedTwoDecimal(double value, const QLocale& locale = QLocale());
+// Bare digits, a minus sign for negatives: 7 -> 7
+QString PlainInteger(long long value, const QLocale& locale = QLocale());
+// Shortest text, at most 15 significant digits, exponent form when too large or small:
+// 0.1 -> 0.1, 12 -> 12, 1e20 -> 1E+20. No thousands separators.
+QString GeneralNumber(double value, const QLocale& locale = QLocale());
+// "Standard": thousands separators, two decimals: 1500 -> 1,500.00
+QString StandardNumber(double value, const QLocale& locale = QLocale());
+// "Scientific": 0.012345 -> 1.23E-02, 0 -> 0.00E+00
+QString ScientificNumber(double value, const QLocale& locale = QLocale());
+
+// Locale-aware text to number; nothing when the text is not a number (a type mismatch).
+// Surrounding blanks are allowed, as are the locale's thousands separators.
+std::optional<double> TextToNumber(const QString& text, const QLocale& locale = QLocale());
+
+// Nearest whole number, halves to even (2.5 -> 2, 3.5 -> 4).
+double RoundHalfEven(double value);
+// Rounded as above; nothing when the result does not fit the type.
+std::optional<std::int32_t> ToInt32(double value);
+std::optional<std::int16_t> ToInt16(double value);
+
+} // namespace shell
