@@ -1,0 +1,104 @@
+#include "controls.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace shell {
+
+StatusLine::StatusLine(QWidget* parent) : QWidget(parent), back_(palette().color(QPalette::Button)) {}
+
+void StatusLine::Cls() {
+    text_.clear();
+    update();
+}
+
+void StatusLine::Print(const QString& line) {
+    text_ = line;
+    update();
+}
+
+void StatusLine::setBackColor(const QColor& colour) {
+    back_ = colour;
+    text_.clear();
+    update();
+}
+
+void StatusLine::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), back_);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.setFont(font());
+    // A picture box prints from its top-left corner.
+    p.drawText(rect().adjusted(2, 1, -2, -1), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text_);
+    p.setPen(palette().color(QPalette::Mid));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+LineControl::LineControl(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+void LineControl::setLocalLine(const QPoint& from, const QPoint& to) {
+    from_ = from;
+    to_ = to;
+    update();
+}
+
+void LineControl::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    p.drawLine(from_, to_);
+}
+
+UpDown::UpDown(QWidget* parent) : QWidget(parent), up_(new QToolButton(this)), down_(new QToolButton(this)) {
+    up_->setArrowType(Qt::UpArrow);
+    down_->setArrowType(Qt::DownArrow);
+    for (QToolButton* b : {up_, down_}) {
+        b->setAutoRepeat(true);
+        b->setFocusPolicy(Qt::NoFocus);
+    }
+    up_->setAccessibleName(QStringLiteral("Up"));
+    down_->setAccessibleName(QStringLiteral("Down"));
+    connect(up_, &QToolButton::clicked, this, &UpDown::stepUp);
+    connect(down_, &QToolButton::clicked, this, &UpDown::stepDown);
+}
+
+void UpDown::setRange(int min, int max) {
+    min_ = min;
+    max_ = std::max(min, max);
+    value_ = std::clamp(value_, min_, max_);
+}
+
+void UpDown::setValue(int value) { value_ = std::clamp(value, min_, max_); }
+
+void UpDown::stepBy(int direction) {
+    if (buddy_) {
+        bool ok = false;
+        const double typed = buddy_->text().trimmed().toDouble(&ok);
+        if (ok && std::isfinite(typed)) {
+            const double r = std::nearbyint(typed); // default rounding: halves to even
+            value_ = static_cast<int>(std::clamp(r, double(min_), double(max_)));
+        }
+    }
+    value_ = std::clamp(value_ + direction * step_, min_, max_);
+    if (buddy_) buddy_->setText(QString::number(value_));
+    emit changed(value_);
+}
+
+void UpDown::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange) {
+        up_->setEnabled(isEnabled());
+        down_->setEnabled(isEnabled());
+    }
+    QWidget::changeEvent(event);
+}
+
+void UpDown::resizeEvent(QResizeEvent*) {
+    const int h = height() / 2;
+    up_->setGeometry(0, 0, width(), h);
+    down_->setGeometry(0, h, width(), height() - h);
+}
+
+} // namespace shell

@@ -1,0 +1,90 @@
+// Small controls of the design that Qt has no exact twin for.
+#pragma once
+
+#include <QColor>
+#include <QLineEdit>
+#include <QPointer>
+#include <QWidget>
+
+class QToolButton;
+
+namespace shell {
+
+// A one-line text display on a background colour (the training screen's status boxes).
+// Setting the background clears the line, as the design's boxes do.
+class StatusLine : public QWidget {
+    Q_OBJECT
+public:
+    explicit StatusLine(QWidget* parent = nullptr);
+
+    void Cls();
+    void Print(const QString& line);
+    void setBackColor(const QColor& colour);
+    QColor backColor() const { return back_; }
+    // Whether the line is kept for repainting; only a note of the caller's intent here,
+    // because every line is kept and repainted anyway.
+    void setAutoRedraw(bool on) { autoRedraw_ = on; }
+    bool autoRedraw() const { return autoRedraw_; }
+    QString text() const { return text_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString text_;
+    QColor back_;
+    bool autoRedraw_ = true;
+};
+
+// A straight line between two points, X1/Y1 to X2/Y2; the form places it.
+class LineControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit LineControl(QWidget* parent = nullptr);
+    void setLocalLine(const QPoint& from, const QPoint& to);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPoint from_, to_;
+};
+
+// A spin control bound to a text box that can hold any text. Each click moves the value by
+// one step within the range and writes it into the box. When the box holds a number the
+// student typed, the click steps from that number, as a student would expect.
+class UpDown : public QWidget {
+    Q_OBJECT
+public:
+    explicit UpDown(QWidget* parent = nullptr);
+
+    void setBuddy(QLineEdit* buddy) { buddy_ = buddy; }
+    QLineEdit* buddy() const { return buddy_; }
+    void setRange(int min, int max);
+    void setMinimum(int min) { setRange(min, max_); }
+    void setMaximum(int max) { setRange(min_, max); }
+    int minimum() const { return min_; }
+    int maximum() const { return max_; }
+    void setValue(int value); // does not write the box
+    int value() const { return value_; }
+    void setIncrement(int step) { step_ = step; }
+
+    void stepUp() { stepBy(+1); }
+    void stepDown() { stepBy(-1); }
+
+signals:
+    void changed(int value);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void stepBy(int direction);
+    QToolButton* up_;
+    QToolButton* down_;
+    QPointer<QLineEdit> buddy_;
+    int min_ = 0, max_ = 10, value_ = 0, step_ = 1;
+};
+
+} // namespace shell

@@ -1,0 +1,70 @@
+// Message and input boxes behind one small seam, so that tests answer them without a person.
+// Texts keep their CR line joins; a box without a title of its own carries the program's.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace shell {
+
+enum class Icon { None, Warning, Question, Information, Critical };
+enum class Buttons { Ok, YesNo };
+enum class Answer { Ok, Yes, No };
+
+struct MessageRequest {
+    QString text;
+    QString title; // as shown: the program's title when the caller gave none
+    Icon icon = Icon::None;
+    Buttons buttons = Buttons::Ok;
+    Answer defaultButton = Answer::Ok;
+};
+
+struct InputRequest {
+    QString prompt;
+    QString title;
+    QString defaultText;
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual Answer message(const MessageRequest& request) = 0;
+    // The text entered; empty when the student cancelled.
+    virtual QString input(const InputRequest& request) = 0;
+};
+
+// The program's title: "Mnemra Razu".
+QString AppTitle();
+
+// The seam. The default shows real modal boxes; tests install their own.
+Dialogs& CurrentDialogs();
+void SetDialogs(Dialogs* dialogs); // nullptr restores the real boxes
+
+// A modal message box; an empty title gives the program's title.
+Answer MsgBox(const QString& text, Icon icon = Icon::None, Buttons buttons = Buttons::Ok,
+              const QString& title = QString(), Answer defaultButton = Answer::Ok);
+QString InputBox(const QString& prompt, const QString& title, const QString& defaultText = QString());
+
+// For tests: records every box and answers from a script (the default button when the script
+// is empty, or an empty text for input boxes).
+class ScriptedDialogs : public Dialogs {
+public:
+    ScriptedDialogs() { SetDialogs(this); }
+    ~ScriptedDialogs() override { SetDialogs(nullptr); }
+
+    Answer message(const MessageRequest& request) override;
+    QString input(const InputRequest& request) override;
+
+    std::vector<MessageRequest> messages;
+    std::vector<InputRequest> inputs;
+    std::vector<Answer> answers;   // taken from the front
+    std::vector<QString> replies;  // taken from the front
+    // Called while a box is "open", e.g. to check what the screen shows meanwhile.
+    std::function<void(const MessageRequest&)> onMessage;
+};
+
+} // namespace shell

@@ -1,0 +1,79 @@
+#include "screens.h"
+
+#include "form.h"
+
+namespace shell {
+
+Screens& Screens::instance() {
+    static Screens screens;
+    return screens;
+}
+
+void Screens::registerScreen(const QString& name, Factory factory) { factories_[name] = std::move(factory); }
+
+bool Screens::isRegistered(const QString& name) const { return factories_.count(name) != 0; }
+
+Form* Screens::find(const QString& name) const {
+    const auto it = loaded_.find(name);
+    return it == loaded_.end() ? nullptr : it->second;
+}
+
+Form* Screens::load(const QString& name) {
+    if (Form* f = find(name)) return f;
+    const auto it = factories_.find(name);
+    Q_ASSERT_X(it != factories_.end(), "Screens::load", qPrintable(name));
+    if (it == factories_.end()) return nullptr;
+    Form* form = it->second();
+    loaded_[name] = form;
+    // Closing the window by its frame unloads the screen as well.
+    connect(form, &Form::unloaded, this, [this, form](const QString& n) {
+        if (find(n) == form) {
+            forget(n);
+            form->deleteLater();
+        }
+    });
+    return form;
+}
+
+Form* Screens::show(const QString& name) {
+    Form* form = load(name);
+    if (!form) return nullptr;
+    form->show();
+    form->raise();
+    form->activateWindow();
+    return form;
+}
+
+void Screens::unload(const QString& name) {
+    Form* form = find(name);
+    if (!form) return;
+    forget(name);
+    form->blockSignals(true);
+    form->hide();
+    form->deleteLater();
+}
+
+void Screens::forget(const QString& name) {
+    loaded_.erase(name);
+    if (loaded_.empty()) emit lastUnloaded();
+}
+
+void Screens::unloadAll() {
+    const QStringList names = loadedNames();
+    for (const QString& n : names) {
+        Form* form = find(n);
+        loaded_.erase(n);
+        form->blockSignals(true);
+        form->hide();
+        form->deleteLater();
+    }
+    emit lastUnloaded();
+}
+
+QStringList Screens::loadedNames() const {
+    QStringList names;
+    for (const auto& [n, f] : loaded_) names << n;
+    return names;
+}
+
+} // namespace shell

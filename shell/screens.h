@@ -1,0 +1,51 @@
+// Opening screens by name. The program's entry point registers every screen here; a screen
+// opens another through this registry and never includes the other's folder, so the folders
+// never depend on each other in a loop.
+//
+// Load constructs a screen (running its load handler), Show shows it modeless and brings it
+// forward, Unload closes and discards it. When the last loaded screen is unloaded the
+// registry announces it, and the program ends.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <map>
+
+namespace shell {
+
+class Form;
+
+class Screens : public QObject {
+    Q_OBJECT
+public:
+    static Screens& instance();
+
+    using Factory = std::function<Form*()>;
+    void registerScreen(const QString& name, Factory factory);
+    bool isRegistered(const QString& name) const;
+
+    Form* find(const QString& name) const;
+    bool isLoaded(const QString& name) const { return find(name) != nullptr; }
+    // Loads the screen if it is not loaded; returns it.
+    Form* load(const QString& name);
+    // Loads if needed, shows modeless, raises and activates it.
+    Form* show(const QString& name);
+    // Hides and discards the screen; its widgets are deleted once control returns to the
+    // event loop, so a screen may unload itself from its own handler.
+    void unload(const QString& name);
+    // Every screen closes at once, nothing asked: the "Exit" buttons.
+    void unloadAll();
+    QStringList loadedNames() const;
+
+signals:
+    void lastUnloaded();
+
+private:
+    void forget(const QString& name);
+    std::map<QString, Factory> factories_;
+    std::map<QString, Form*> loaded_;
+};
+
+} // namespace shell
