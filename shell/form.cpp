@@ -32,6 +32,11 @@ constexpr int BarThickness = 330;
 bool IsScrollBar(Kind k) { return k == Kind::HScrollBar || k == Kind::VScrollBar; }
 } // namespace
 
+QString FooterNotice() {
+    return QStringLiteral("Mnemra Razu: an instructional program for watching a distributed associative memory "
+                          "learn. Free for teaching and study.");
+}
+
 void InstallFontSubstitutions() {
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));

@@ -77,6 +77,9 @@ struct FormDesign {
     std::function<QWidget*(const ControlRow&, QWidget* parent)> customFactory;
 };
 
+// The footer notice (Label3) of the screens that carry one.
+QString FooterNotice();
+
 // Arial, Courier and MS Sans Serif resolve to their metric twins from fonts-liberation.
 void InstallFontSubstitutions();
 QFont MakeFont(const FontSpec& spec, const QFont& base);
