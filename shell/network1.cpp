@@ -1,0 +1,147 @@
+#include "network1.h"
+
+#include "dialogs.h"
+#include "file_lists.h"
+#include "number_text.h"
+#include "screens.h"
+
+#include "loader.h"
+#include "network_state.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace shell {
+
+namespace {
+
+FormDesign Network1Design() {
+    const FontSpec title{QStringLiteral("Arial"), 20.25, true, true};
+    const FontSpec caption{QStringLiteral("MS Sans Serif"), 12, true};
+    const FontSpec head{QStringLiteral("Arial"), 10.5, true, false, true};
+    const FontSpec small{QStringLiteral("Arial"), 7.5, true};
+    const FontSpec box{QStringLiteral("Arial"), 8.25};
+    const FontSpec exit{QStringLiteral("Arial"), 12, true, true};
+    const FontSpec footer{QStringLiteral("Arial"), 8.25, false, true};
+    const auto centre = Qt::AlignHCenter | Qt::AlignTop;
+    const auto right = Qt::AlignRight | Qt::AlignTop;
+
+    FormDesign d;
+    d.name = QStringLiteral("Network1");
+    d.caption = QStringLiteral("Orvane Neural Net Code -- Introductory Form");
+    d.clientWidth = 10665;
+    d.clientHeight = 9135;
+    d.designWidth = 10785;
+    d.designHeight = 9540;
+    d.cornerWidth = 375;
+    d.cornerHeight = 375;
+    d.horScrollLeft = -15;
+    d.defaultFont = {QStringLiteral("Arial"), 12, true};
+    d.controls = {
+        {"Label1", Kind::Label, "Orvane Distributed Associative Memory Program 2003 Edition", 1440, 240, 6975, 1335,
+         title, -1, {}, centre},
+        {"FileLabel", Kind::Label, "Use \"Double Clicks\" To Choose The File To Train The Network", 1080, 1680, 7935,
+         495, caption, -1, {}, centre},
+        {"Drive1", Kind::DriveList, {}, 1014, 2280, 2295, 315, {}, 0},
+        {"Dir1", Kind::DirList, {}, 1014, 2610, 2295, 2790, {}, 1},
+        {"File1", Kind::FileList, {}, 3480, 2280, 2295, 1845, {}, 2},
+        {"NextPage", Kind::CommandButton, "Go To Next Page To Set Training Parameters", 3480, 4320, 2292, 1095, {}, 3,
+         {}, centre, false},
+        {Member("Label8", 0), Kind::Label, "Training File Information", 6360, 2880, 2415, 255, head, -1, {}, centre,
+         false},
+        {Member("Label8", 1), Kind::Label, "File Name:", 6060, 3360, 1335, 255, small, -1, {}, right, false},
+        {Member("Label8", 2), Kind::Label, "# of Output Units:", 6060, 3720, 1335, 255, small, -1, {}, right, false},
+        {Member("Label8", 3), Kind::Label, "# of Input Units:", 6060, 4080, 1335, 255, small, -1, {}, right, false},
+        {Member("Label8", 4), Kind::Label, "# of Patterns:", 6060, 4440, 1335, 255, small, -1, {}, right, false},
+        {Member("OutputText", 0), Kind::TextBox, {}, 7500, 3360, 1332, 288, box, -1, {}, {}, false},
+        {Member("OutputText", 1), Kind::TextBox, {}, 7500, 3720, 1332, 288, box, -1, {}, {}, false},
+        {Member("OutputText", 2), Kind::TextBox, {}, 7500, 4080, 1332, 288, box, -1, {}, {}, false},
+        {Member("OutputText", 3), Kind::TextBox, {}, 7500, 4440, 1332, 288, box, -1, {}, {}, false},
+        {"Command2", Kind::CommandButton, "Exit", 7560, 7320, 1695, 615, exit, 4},
+        {"Label3", Kind::Label, FooterNotice(), 120, 7320, 3135, 735, footer},
+    };
+    return d;
+}
+
+} // namespace
+
+Network1::Network1() : Form(Network1Design()) {
+    // Long captions wrap inside the design's button, as they did on the original screen.
+    auto* next = get<QPushButton>("NextPage");
+    next->setText(QStringLiteral("Go To Next Page To\nSet Training\nParameters"));
+    next->setAccessibleName(QStringLiteral("Go To Next Page To Set Training Parameters"));
+
+    auto* drive = get<DriveList>("Drive1");
+    auto* dir = get<DirList>("Dir1");
+    auto* file = get<FileList>("File1");
+    file->setPattern(QStringLiteral("*.net"));
+    file->setPath(dir->path());
+    connect(drive, &DriveList::driveChanged, this, &Network1::Drive1_Change);
+    connect(dir, &DirList::pathChanged, this, &Network1::Dir1_Change);
+    connect(dir, &DirList::pathFailed, this, &Network1::ShowUnreadable);
+    connect(file, &FileList::pathFailed, this, &Network1::ShowUnreadable);
+    connect(file, &FileList::fileDoubleClicked, this, &Network1::File1_DblClick);
+    connect(next, &QPushButton::clicked, this, &Network1::NextPage_Click);
+    connect(get<QPushButton>("Command2"), &QPushButton::clicked, this, &Network1::Command2_Click);
+
+    LoadTimeStep();
+}
+
+void Network1::Drive1_Change() {
+    auto* drive = get<DriveList>("Drive1");
+    // A drive that cannot be read keeps the lists where they were; say so and show the
+    // drive they are on.
+    if (!get<DirList>("Dir1")->setPath(drive->drive())) drive->selectDriveOf(get<DirList>("Dir1")->path());
+}
+
+void Network1::Dir1_Change() { get<FileList>("File1")->setPath(get<DirList>("Dir1")->path()); }
+
+void Network1::File1_DblClick() {
+    auto* file = get<FileList>("File1");
+    const QString name = file->fileName();
+    if (name.isEmpty()) return;
+    const QString path = JoinPath(file->path(), name);
+
+    // The file name is taken only once the file has loaded, so a bad file leaves the
+    // previous problem, its summary and its name as they were.
+    mnemra::PublicStuff& state = mnemra::State();
+    if (const auto error = mnemra::LoadTrainingFile(state, QFile::encodeName(path).toStdString())) {
+        MsgBox(QString::fromStdString(error->Message()), Icon::Warning, Buttons::Ok,
+               QStringLiteral("Training File Not Loaded"));
+        return;
+    }
+    state.TrainingFileName = name.toStdString();
+    ShowSummary();
+}
+
+void Network1::ShowSummary() {
+    const mnemra::PublicStuff& state = mnemra::State();
+    get<QLineEdit>(Member("OutputText", 0))->setText(QString::fromStdString(state.TrainingFileName));
+    get<QLineEdit>(Member("OutputText", 3))->setText(PlainInteger(state.NumPatterns));
+    get<QLineEdit>(Member("OutputText", 2))->setText(PlainInteger(state.NumInputUnits));
+    get<QLineEdit>(Member("OutputText", 1))->setText(PlainInteger(state.NumOutputUnits));
+    for (int i = 0; i <= 4; ++i) control(Member("Label8", i))->show();
+    for (int i = 0; i <= 3; ++i) {
+        auto* box = get<QLineEdit>(Member("OutputText", i));
+        box->show();
+        box->setEnabled(false);
+    }
+    control("NextPage")->show();
+}
+
+void Network1::NextPage_Click() {
+    mnemra::State().NewNetwork = 1;
+    Screens::instance().show(QStringLiteral("DistMem"));
+    Screens::instance().unload(designName());
+}
+
+void Network1::Command2_Click() { Screens::instance().unloadAll(); }
+
+void Network1::ShowUnreadable(const QString& path, const QString& reason) {
+    MsgBox(QStringLiteral("The folder %1 cannot be read: %2.").arg(path, reason), Icon::Warning, Buttons::Ok,
+           QStringLiteral("Folder Not Readable"));
+}
+
+} // namespace shell

@@ -1,0 +1,25 @@
+// The start screen: browse to a training file, double-click it to load it, read its summary
+// and go on to the training setup screen.
+#pragma once
+
+#include "form.h"
+
+namespace shell {
+
+class Network1 : public Form {
+    Q_OBJECT
+public:
+    Network1();
+
+    void Drive1_Change();
+    void Dir1_Change();
+    void File1_DblClick();
+    void NextPage_Click();
+    void Command2_Click();
+
+private:
+    void ShowSummary();
+    void ShowUnreadable(const QString& path, const QString& reason);
+};
+
+} // namespace shell

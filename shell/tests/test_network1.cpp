@@ -1,0 +1,195 @@
+// The start screen: loading training files by double-click, the summary, bad files, the
+// linked drive/directory/file lists and the move to the training screen.
+#include "dialogs.h"
+#include "file_lists.h"
+#include "network1.h"
+#include "screens.h"
+
+#include "network_state.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace shell;
+
+namespace {
+
+QString SummaryText(Network1& n, int i) { return n.get<QLineEdit>(Member("OutputText", i))->text(); }
+
+void DoubleClick(Network1& n, const QString& name) {
+    auto* files = n.get<FileList>("File1");
+    QVERIFY2(files->selectFile(name), qPrintable(name));
+    const QRect r = files->visualItemRect(files->currentItem());
+    // A real double-click arrives as a click followed by the double-click.
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+class StandIn : public Form {
+public:
+    explicit StandIn(const QString& name) : Form([&] {
+          FormDesign d;
+          d.name = name;
+          d.clientWidth = d.designWidth = 3000;
+          d.clientHeight = d.designHeight = 3000;
+          return d;
+      }()) {}
+};
+
+} // namespace
+
+class Network1Test : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString startDir_;
+
+private slots:
+    void initTestCase() {
+        startDir_ = QDir::currentPath();
+        QVERIFY(dir_.isValid());
+        for (const QString& f : QDir(MNEMRA_SHELL_TEST_DATA).entryList(QDir::Files))
+            QVERIFY(QFile::copy(QDir(MNEMRA_SHELL_TEST_DATA).filePath(f), dir_.filePath(f)));
+        QVERIFY(QFile::copy(dir_.filePath("small.net"), dir_.filePath("UPPER.NET")));
+        QVERIFY(QDir(dir_.path()).mkdir("sub"));
+        QVERIFY(QFile::copy(dir_.filePath("other.net"), dir_.filePath("sub/inner.net")));
+        QVERIFY(QDir::setCurrent(dir_.path()));
+    }
+    void cleanupTestCase() { QDir::setCurrent(startDir_); }
+    void init() { mnemra::State() = mnemra::PublicStuff(); }
+
+    void listsStartAtTheCurrentDirectoryAndShowTrainingFilesOnly() {
+        Network1 n;
+        QCOMPARE(n.get<DirList>("Dir1")->path(), QDir(dir_.path()).canonicalPath());
+        QStringList listed;
+        auto* files = n.get<FileList>("File1");
+        for (int i = 0; i < files->count(); ++i) listed << files->item(i)->text();
+        QCOMPARE(listed, QStringList({"letters.net", "negative.net", "other.net", "short.net", "small.net", "UPPER.NET"}));
+        for (const char* hidden : {"NextPage", "Label8(0)", "Label8(4)", "OutputText(0)", "OutputText(3)"})
+            QVERIFY2(n.control(hidden)->isHidden(), hidden);
+    }
+
+    void doubleClickLoadsAndSummarises() {
+        Network1 n;
+        n.show();
+        DoubleClick(n, "small.net");
+        const mnemra::PublicStuff& s = mnemra::State();
+        QCOMPARE(s.TrainingFileName, std::string("small.net"));
+        QCOMPARE(SummaryText(n, 0), QStringLiteral("small.net"));
+        QCOMPARE(SummaryText(n, 1), QStringLiteral("2")); // outputs
+        QCOMPARE(SummaryText(n, 2), QStringLiteral("3")); // inputs
+        QCOMPARE(SummaryText(n, 3), QStringLiteral("2")); // patterns
+        QVERIFY(n.control("NextPage")->isVisible());
+        QVERIFY(n.control("Label8(0)")->isVisible());
+        QVERIFY(!n.control("OutputText(1)")->isEnabled());
+        QCOMPARE(s.InputPatterns(3, 2), 1.0);
+        QCOMPARE(s.DesiredOutputs(2, 2), 1.0);
+
+        // A second file of other sizes replaces the problem and the summary.
+        DoubleClick(n, "other.net");
+        QCOMPARE(s.TrainingFileName, std::string("other.net"));
+        QCOMPARE(SummaryText(n, 0), QStringLiteral("other.net"));
+        QCOMPARE(SummaryText(n, 1), QStringLiteral("1"));
+        QCOMPARE(SummaryText(n, 2), QStringLiteral("4"));
+        QCOMPARE(SummaryText(n, 3), QStringLiteral("3"));
+        QCOMPARE(s.DesiredOutputs(1, 2), -1.0);
+    }
+
+    void badFilesKeepThePreviousProblem_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("expected"); // a piece of the message
+        QTest::newRow("letters") << "letters.net" << "x1";
+        QTest::newRow("too short") << "short.net" << "ends";
+        QTest::newRow("negative count") << "negative.net" << "negative";
+    }
+    void badFilesKeepThePreviousProblem() {
+        QFETCH(QString, file);
+        QFETCH(QString, expected);
+        ScriptedDialogs boxes;
+        Network1 n;
+        n.show();
+        DoubleClick(n, "other.net");
+        QVERIFY(boxes.messages.empty());
+        DoubleClick(n, file);
+        QCOMPARE(boxes.messages.size(), std::size_t(1));
+        const MessageRequest& m = boxes.messages.front();
+        QVERIFY2(m.text.contains(file), qPrintable(m.text));
+        QVERIFY2(m.text.contains(expected, Qt::CaseInsensitive), qPrintable(m.text));
+        QCOMPARE(m.icon, Icon::Warning);
+        const mnemra::PublicStuff& s = mnemra::State();
+        QCOMPARE(s.TrainingFileName, std::string("other.net"));
+        QCOMPARE(s.NumInputUnits, 4);
+        QCOMPARE(s.NumPatterns, 3);
+        QCOMPARE(SummaryText(n, 0), QStringLiteral("other.net"));
+        QCOMPARE(SummaryText(n, 2), QStringLiteral("4"));
+    }
+
+    void aBadFirstFileShowsNoSummary() {
+        ScriptedDialogs boxes;
+        Network1 n;
+        n.show();
+        DoubleClick(n, "letters.net");
+        QCOMPARE(boxes.messages.size(), std::size_t(1));
+        QVERIFY(n.control("NextPage")->isHidden());
+        QVERIFY(mnemra::State().TrainingFileName.empty());
+    }
+
+    void changingDriveMovesBothLists() {
+        Network1 n;
+        auto* drive = n.get<DriveList>("Drive1");
+        drive->setDrives({QDir::rootPath(), dir_.filePath("sub")});
+        drive->setCurrentIndex(1);
+        emit drive->activated(1);
+        QCOMPARE(n.get<DirList>("Dir1")->path(), QDir(dir_.filePath("sub")).canonicalPath());
+        QCOMPARE(n.get<FileList>("File1")->path(), QDir(dir_.filePath("sub")).canonicalPath());
+        QCOMPARE(n.get<FileList>("File1")->count(), 1);
+        QCOMPARE(n.get<FileList>("File1")->item(0)->text(), QStringLiteral("inner.net"));
+    }
+
+    void directoryDoubleClickMovesTheFileList() {
+        Network1 n;
+        auto* dirs = n.get<DirList>("Dir1");
+        const auto found = dirs->findItems("sub", Qt::MatchEndsWith);
+        QCOMPARE(found.size(), 1);
+        emit dirs->itemActivated(found.first());
+        QCOMPARE(n.get<FileList>("File1")->path(), QDir(dir_.filePath("sub")).canonicalPath());
+    }
+
+    void anUnreadableFolderIsReportedAndTheListsStay() {
+        ScriptedDialogs boxes;
+        Network1 n;
+        const QString before = n.get<DirList>("Dir1")->path();
+        QVERIFY(!n.get<DirList>("Dir1")->setPath(dir_.filePath("missing")));
+        QCOMPARE(boxes.messages.size(), std::size_t(1));
+        QVERIFY(boxes.messages.front().text.contains("missing"));
+        QCOMPARE(n.get<DirList>("Dir1")->path(), before);
+        QVERIFY(n.get<FileList>("File1")->count() > 0);
+    }
+
+    void nextPageOpensTheTrainingScreenAndUnloadsItself() {
+        Screens& screens = Screens::instance();
+        screens.registerScreen("DistMem", [] { return new StandIn("DistMem"); });
+        screens.registerScreen("Network1", [] { return new Network1; });
+        auto* n = static_cast<Network1*>(screens.show("Network1"));
+        DoubleClick(*n, "small.net");
+        mnemra::State().NewNetwork = 0;
+        QTest::mouseClick(n->get<QPushButton>("NextPage"), Qt::LeftButton);
+        QCOMPARE(mnemra::State().NewNetwork, 1);
+        QVERIFY(screens.isLoaded("DistMem"));
+        QVERIFY(!screens.isLoaded("Network1"));
+        QVERIFY(screens.find("DistMem")->isVisible());
+
+        // A fresh start screen shows no summary.
+        auto* again = static_cast<Network1*>(screens.show("Network1"));
+        QVERIFY(again->control("NextPage")->isHidden());
+        QSignalSpy ended(&screens, &Screens::lastUnloaded);
+        QTest::mouseClick(again->get<QPushButton>("Command2"), Qt::LeftButton);
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(screens.loadedNames().isEmpty());
+    }
+};
+
+QTEST_MAIN(Network1Test)
+#include "test_network1.moc"
