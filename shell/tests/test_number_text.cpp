@@ -1,0 +1,152 @@
+// The number texts: every example the screens and the report rely on, in English and German.
+#include "number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace {
+
+const QLocale english(QLocale::English, QLocale::UnitedStates);
+const QLocale german(QLocale::German, QLocale::Germany);
+
+struct TextCase {
+    const char* name;
+    std::function<QString(double, const QLocale&)> convert;
+    double value;
+    const char* englishText;
+    const char* germanText;
+};
+
+class NumberTexts : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(NumberTexts, MatchTheTableInBothLocales) {
+    const TextCase& c = GetParam();
+    EXPECT_EQ(c.convert(c.value, english).toStdString(), c.englishText) << c.name << " of " << c.value;
+    EXPECT_EQ(c.convert(c.value, german).toStdString(), c.germanText) << c.name << " of " << c.value;
+}
+
+const auto signedTwo = [](double v, const QLocale& l) { return shell::SignedTwoDecimal(v, l); };
+const auto general = [](double v, const QLocale& l) { return shell::GeneralNumber(v, l); };
+const auto standard = [](double v, const QLocale& l) { return shell::StandardNumber(v, l); };
+const auto scientific = [](double v, const QLocale& l) { return shell::ScientificNumber(v, l); };
+const auto plain = [](double v, const QLocale& l) {
+    return shell::PlainInteger(static_cast<long long>(v), l);
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NumberTexts,
+    ::testing::Values(
+        // signed two-decimal
+        TextCase{"signed", signedTwo, 0.5, "+.50", "+,50"},
+        TextCase{"signed", signedTwo, 0.0, "+.00", "+,00"},
+        TextCase{"signed", signedTwo, -0.25, "-.25", "-,25"},
+        TextCase{"signed", signedTwo, 3.0, "+3.00", "+3,00"},
+        TextCase{"signed", signedTwo, -12.5, "-12.50", "-12,50"},
+        TextCase{"signed", signedTwo, 1234.5, "+1234.50", "+1234,50"},
+        // rounding, and negatives that round to zero show no minus
+        TextCase{"signed", signedTwo, 0.996, "+1.00", "+1,00"},
+        TextCase{"signed", signedTwo, -0.001, "+.00", "+,00"},
+        TextCase{"signed", signedTwo, -0.0, "+.00", "+,00"},
+        TextCase{"signed", signedTwo, 0.125, "+.13", "+,13"},
+        TextCase{"signed", signedTwo, -99.995, "-100.00", "-100,00"},
+        // plain integer
+        TextCase{"plain", plain, 7, "7", "7"}, TextCase{"plain", plain, 250, "250", "250"},
+        TextCase{"plain", plain, 12345, "12345", "12345"}, TextCase{"plain", plain, -3, "-3", "-3"},
+        // general number
+        TextCase{"general", general, 0.1, "0.1", "0,1"}, TextCase{"general", general, 0.05, "0.05", "0,05"},
+        TextCase{"general", general, 2.5, "2.5", "2,5"}, TextCase{"general", general, 12, "12", "12"},
+        TextCase{"general", general, 0.0, "0", "0"}, TextCase{"general", general, -0.75, "-0.75", "-0,75"},
+        TextCase{"general", general, 1.0 / 3.0, "0.333333333333333", "0,333333333333333"},
+        TextCase{"general", general, 123456789012345.0, "123456789012345", "123456789012345"},
+        TextCase{"general", general, 1e15, "1E+15", "1E+15"},
+        TextCase{"general", general, 1e20, "1E+20", "1E+20"},
+        TextCase{"general", general, 0.0001, "0.0001", "0,0001"},
+        TextCase{"general", general, 0.00001, "1E-05", "1E-05"},
+        TextCase{"general", general, -2.5e-7, "-2.5E-07", "-2,5E-07"},
+        TextCase{"general", general, 1.5e300, "1.5E+300", "1,5E+300"},
+        // Standard
+        TextCase{"standard", standard, 0.5, "0.50", "0,50"},
+        TextCase{"standard", standard, -3, "-3.00", "-3,00"},
+        TextCase{"standard", standard, 1500, "1,500.00", "1.500,00"},
+        TextCase{"standard", standard, 1234567.891, "1,234,567.89", "1.234.567,89"},
+        TextCase{"standard", standard, 999.999, "1,000.00", "1.000,00"},
+        TextCase{"standard", standard, -0.004, "0.00", "0,00"},
+        // Scientific
+        TextCase{"scientific", scientific, 0.012345, "1.23E-02", "1,23E-02"},
+        TextCase{"scientific", scientific, -0.5, "-5.00E-01", "-5,00E-01"},
+        TextCase{"scientific", scientific, 0.0, "0.00E+00", "0,00E+00"},
+        TextCase{"scientific", scientific, 125.6, "1.26E+02", "1,26E+02"},
+        TextCase{"scientific", scientific, 9.996, "1.00E+01", "1,00E+01"},
+        TextCase{"scientific", scientific, 1.5e-120, "1.50E-120", "1,50E-120"},
+        TextCase{"scientific", scientific, 123456.0, "1.23E+05", "1,23E+05"}));
+
+struct ParseCase {
+    const char* text;
+    const QLocale* locale;
+    std::optional<double> expected;
+};
+
+TEST(TextToNumber, ReadsLocaleNumbersAndRefusesTheRest) {
+    const ParseCase cases[] = {
+        {"0.1", &english, 0.1},
+        {"  2.5 ", &english, 2.5},
+        {"-3", &english, -3.0},
+        {"+4", &english, 4.0},
+        {"1,500.25", &english, 1500.25},
+        {"1e-3", &english, 1e-3},
+        {"0,1", &german, 0.1},
+        {"1.500,25", &german, 1500.25},
+        {" -7,5 ", &german, -7.5},
+        {"", &english, std::nullopt},
+        {"   ", &english, std::nullopt},
+        {"abc", &english, std::nullopt},
+        {"12abc", &english, std::nullopt},
+        {"1.2.3", &english, std::nullopt},
+        {"inf", &english, std::nullopt},
+        {"nan", &english, std::nullopt},
+        {"1e999", &english, std::nullopt},
+    };
+    for (const ParseCase& c : cases) {
+        const auto got = shell::TextToNumber(QString::fromUtf8(c.text), *c.locale);
+        EXPECT_EQ(got, c.expected) << "\"" << c.text << "\" in " << c.locale->name().toStdString();
+    }
+}
+
+TEST(WholeNumbers, RoundHalvesToEvenAndRefuseWhatDoesNotFit) {
+    struct Case {
+        double value;
+        std::optional<std::int32_t> as32;
+        std::optional<std::int16_t> as16;
+    };
+    const Case cases[] = {
+        {2.5, 2, 2},
+        {3.5, 4, 4},
+        {-2.5, -2, -2},
+        {-3.5, -4, -4},
+        {0.49999999999999994, 0, 0},
+        {2.6, 3, 3},
+        {-0.4, 0, 0},
+        {32767.4, 32767, 32767},
+        {32767.5, 32768, std::nullopt},
+        {-32768.5, -32768, -32768},
+        {-32769.0, -32769, std::nullopt},
+        {2147483647.4, 2147483647, std::nullopt},
+        {2147483647.5, std::nullopt, std::nullopt},
+        {-2147483648.5, -2147483648, std::nullopt},
+        {1e300, std::nullopt, std::nullopt},
+        {std::numeric_limits<double>::quiet_NaN(), std::nullopt, std::nullopt},
+        {std::numeric_limits<double>::infinity(), std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(shell::ToInt32(c.value), c.as32) << c.value;
+        EXPECT_EQ(shell::ToInt16(c.value), c.as16) << c.value;
+    }
+    EXPECT_EQ(shell::RoundHalfEven(4.5), 4.0);
+    EXPECT_EQ(shell::RoundHalfEven(5.5), 6.0);
+    EXPECT_EQ(shell::RoundHalfEven(-0.5), 0.0);
+}
+
+} // namespace
