@@ -1,0 +1,147 @@
+#include "test_dam.h"
+
+#include "dialogs.h"
+#include "screens.h"
+
+#include "network_state.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace results {
+
+using namespace shell;
+
+namespace {
+
+const QString NothingSelected = QStringLiteral("No method for continuing has been selected!");
+
+FormDesign TestDAMDesign() {
+    const FontSpec list{QStringLiteral("Arial"), 12, true};
+    const FontSpec feedback{QStringLiteral("Arial"), 14.25, true};
+    const FontSpec exit{QStringLiteral("Arial"), 12, true, true};
+    const FontSpec footer{QStringLiteral("Arial"), 8.25, false, true};
+    const auto centre = Qt::AlignHCenter | Qt::AlignTop;
+
+    FormDesign d;
+    d.name = QStringLiteral("TestDAM");
+    d.caption = QStringLiteral("Testing The Distributed Associative Memory -- Orvane Neural Network Code");
+    d.clientWidth = 10995;
+    d.clientHeight = 9345;
+    d.designWidth = 11115;
+    d.designHeight = 9750;
+    d.cornerWidth = 375;
+    d.cornerHeight = 390;
+    d.controls = {
+        {"Label5", Kind::Label,
+         "Choose A Method For Examining Network Performance By Double-Clicking One Of The List Items Below:", 2742,
+         120, 5520, 1092, list, 6, {}, centre},
+        {"TestList", Kind::ListBox, {}, 2556, 1320, 5892, 1200, list, 5},
+        {"FeedBackLabel", Kind::Label, {}, 1182, 3000, 8640, 492, feedback, 2, {}, centre},
+        {"ExcelProgressBar", Kind::ProgressBar, {}, 2640, 3600, 5775, 375, {}, 8, {}, {}, false},
+        {"Line1", Kind::Line, {}, 105, 4080, 10545, 4080},
+        {"Label4", Kind::Label,
+         "Choose A Method For Continuing Training By Double-Clicking One Of The List Items Below:", 2742, 4200, 5520,
+         732, list, 3, {}, centre},
+        {"ContinueList", Kind::ListBox, {}, 2556, 5160, 5892, 1200, list, 4},
+        {"Label1", Kind::Label, "Or....", 5082, 6720, 840, 492, list, 7, {}, centre},
+        {"Command2", Kind::CommandButton, "Exit Program", 4527, 7560, 1950, 615, exit, 1},
+        {"Label3", Kind::Label, FooterNotice(), -15, 8310, 3135, 735, footer, 0},
+    };
+    return d;
+}
+
+} // namespace
+
+TestDAM::TestDAM() : Form(TestDAMDesign()) {
+    auto* testList = get<QListWidget>("TestList");
+    testList->addItems({QStringLiteral("Probe Network Responses To Selected Patterns"),
+                        QStringLiteral("Save Summary As A Text File"), QStringLiteral("Plot SSE By Sweeps")});
+    auto* continueList = get<QListWidget>("ContinueList");
+    continueList->addItems({QStringLiteral("Reset Weights And Train Again"),
+                            QStringLiteral("Keep Current Weights And Continue Training"),
+                            QStringLiteral("Train A New Network On A New Problem")});
+    // A double-click anywhere in a list acts, on an item or not; Enter acts like it.
+    for (QListWidget* l : {testList, continueList}) {
+        l->clearSelection();
+        l->viewport()->installEventFilter(this);
+        l->installEventFilter(this);
+    }
+    connect(get<QPushButton>("Command2"), &QPushButton::clicked, this, &TestDAM::Command2_Click);
+
+    control("ExcelProgressBar")->hide();
+    LoadTimeStep();
+}
+
+int TestDAM::ListIndex(const QListWidget* list) {
+    const auto selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.first());
+}
+
+bool TestDAM::eventFilter(QObject* watched, QEvent* event) {
+    auto* testList = get<QListWidget>("TestList");
+    auto* continueList = get<QListWidget>("ContinueList");
+    QListWidget* list = nullptr;
+    if (watched == testList || watched == testList->viewport()) list = testList;
+    if (watched == continueList || watched == continueList->viewport()) list = continueList;
+    if (!list) return Form::eventFilter(watched, event);
+
+    bool act = event->type() == QEvent::MouseButtonDblClick;
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        act = key == Qt::Key_Return || key == Qt::Key_Enter;
+    }
+    if (act) {
+        if (list == testList) TestList_DblClick();
+        else ContinueList_DblClick();
+        return true;
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void TestDAM::ContinueList_DblClick() {
+    const int index = ListIndex(get<QListWidget>("ContinueList"));
+    if (index == -1) {
+        MsgBox(NothingSelected);
+        return;
+    }
+    Screens& screens = Screens::instance();
+    mnemra::PublicStuff& state = mnemra::State();
+    switch (index) {
+    case 0:
+    case 1: {
+        state.NewNetwork = index == 0 ? 1 : 0;
+        // Brought forward, the training screen activates; a desktop that reports the
+        // activation as well runs the same handler again, which changes nothing more.
+        if (Form* training = screens.show(QStringLiteral("DistMem"))) training->activate();
+        screens.unload(designName());
+        break;
+    }
+    case 2:
+        screens.show(QStringLiteral("Network1"));
+        screens.unload(designName());
+        screens.unload(QStringLiteral("DistMem"));
+        break;
+    default: break;
+    }
+}
+
+void TestDAM::TestList_DblClick() {
+    const int index = ListIndex(get<QListWidget>("TestList"));
+    if (index == -1) {
+        MsgBox(NothingSelected);
+        return;
+    }
+    static const char* const screensByItem[] = {"ProbeNetwork", "SaveResults", "PlotSSEdata"};
+    if (index >= 0 && index < 3) Screens::instance().show(QString::fromLatin1(screensByItem[index]));
+}
+
+void TestDAM::Command2_Click() {
+    Screens& screens = Screens::instance();
+    screens.unload(designName());
+    screens.unload(QStringLiteral("DistMem"));
+}
+
+} // namespace results
