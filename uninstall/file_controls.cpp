@@ -1,0 +1,117 @@
+#include "file_controls.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+#include <algorithm>
+
+namespace uninst {
+
+namespace {
+constexpr int kPathRole = Qt::UserRole;
+}
+
+DriveList::DriveList(QWidget* parent) : QComboBox(parent) {
+    for (const QString& root : mountedDrives())
+        addItem(QDir::toNativeSeparators(root), root);
+    connect(this, &QComboBox::currentIndexChanged, this, &DriveList::changed);
+}
+
+QStringList DriveList::mountedDrives() {
+    QStringList roots;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (!volume.isValid()) continue;
+        const QString root = volume.rootPath();
+        if (!roots.contains(root)) roots.append(root);
+    }
+    // The root of the file system first, then the others by path.
+    std::sort(roots.begin(), roots.end(), [](const QString& a, const QString& b) {
+        const bool aRoot = QDir(a).isRoot();
+        const bool bRoot = QDir(b).isRoot();
+        if (aRoot != bRoot) return aRoot;
+        return a < b;
+    });
+    return roots;
+}
+
+QString DriveList::drive() const {
+    return currentData(kPathRole).toString();
+}
+
+void DriveList::setDriveOf(const QString& path) {
+    const QString root = QStorageInfo(path).rootPath();
+    const int index = findData(root, kPathRole);
+    if (index >= 0) setCurrentIndex(index);
+}
+
+DirList::DirList(QWidget* parent) : QListWidget(parent) {
+    connect(this, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { setPath(item->data(kPathRole).toString()); });
+}
+
+bool DirList::setPath(const QString& path) {
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isDir() || !info.isReadable()) return false;
+    const QString clean = QDir::cleanPath(info.absoluteFilePath());
+    if (clean == path_) return true;
+    path_ = clean;
+    fill();
+    emit changed();
+    return true;
+}
+
+void DirList::fill() {
+    clear();
+    // The ancestors, root first, each indented one step deeper than its parent.
+    QStringList chain;
+    for (QDir dir(path_);;) {
+        chain.prepend(dir.absolutePath());
+        if (dir.isRoot() || !dir.cdUp()) break;
+    }
+    int depth = 0;
+    for (const QString& ancestor : chain) {
+        const QString name =
+            QDir(ancestor).isRoot() ? QDir::toNativeSeparators(ancestor) : QFileInfo(ancestor).fileName();
+        auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + name, this);
+        item->setData(kPathRole, ancestor);
+        ++depth;
+    }
+    setCurrentRow(count() - 1);
+    const QFileInfoList subdirectories = QDir(path_).entryInfoList(
+        QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& subdirectory : subdirectories) {
+        auto* item =
+            new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + subdirectory.fileName(), this);
+        item->setData(kPathRole, QDir::cleanPath(subdirectory.absoluteFilePath()));
+    }
+}
+
+FileList::FileList(QWidget* parent) : QListWidget(parent) {}
+
+void FileList::setPath(const QString& path) {
+    path_ = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    fill();
+}
+
+void FileList::setPattern(const QString& pattern) {
+    pattern_ = pattern;
+    fill();
+}
+
+QString FileList::fileName() const {
+    const QListWidgetItem* item = currentItem();
+    return item ? item->text() : QString();
+}
+
+void FileList::fill() {
+    clear();
+    if (path_.isEmpty()) return;
+    // Without QDir::CaseSensitive the name filter ignores case; the name sort does not, so the
+    // all-capitals spelling of a name comes before its other spellings.
+    const QStringList names = QDir(path_).entryList(QStringList{pattern_}, QDir::Files, QDir::Name);
+    addItems(names);
+    setCurrentRow(-1);
+}
+
+} // namespace uninst

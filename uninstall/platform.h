@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace uninst {
+
+// Starts a program and returns at once; false when it could not be started. The arguments reach the
+// program one by one, never through a shell, so blanks and quotes in paths cannot split or join them.
+using ProcessStarter = std::function<bool(const QString& program, const QStringList& arguments)>;
+
+// What this program needs of the system, gathered in one place so that a test can stand in its own
+// directories and starter.
+class Platform {
+public:
+    Platform(QString systemDirectory, QString searchRoot, QString programDirectory, ProcessStarter starter);
+
+    // The directories and starter of the running system.
+    static Platform native();
+
+    const QString& systemDirectory() const { return systemDirectory_; }
+    const QString& searchRoot() const { return searchRoot_; }
+    const QString& programDirectory() const { return programDirectory_; }
+    bool startProgram(const QString& program, const QStringList& arguments) const;
+
+private:
+    QString systemDirectory_;
+    QString searchRoot_;
+    QString programDirectory_;
+    ProcessStarter starter_;
+};
+
+QChar pathSeparator();
+
+// directory + separator + name, without a second separator when the directory already ends in one
+// (a root such as "/" or "C:\").
+QString joinPath(const QString& directory, const QString& name);
+
+// True only for an ordinary file (or a link to one); an empty path is no file.
+bool fileExists(const QString& path);
+
+// The directory where the setup toolkit keeps its uninstaller on this system; empty when unknown.
+QString nativeSystemDirectory();
+
+// Where a search of the whole machine starts.
+QString nativeSearchRoot();
+
+// The full path of the first file named fileName in the tree under root, or empty when there is none
+// or the search fails in any way.
+QString searchTreeForFile(const QString& root, const QString& fileName);
+
+// Starts a program without waiting for it.
+bool startDetached(const QString& program, const QStringList& arguments);
+
+} // namespace uninst

@@ -1,0 +1,166 @@
+// The search of a whole tree for the uninstaller: order, links, unreadable places.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform.h"
+#include "public_module.h"
+
+using namespace uninst;
+
+namespace {
+
+const QString kExe = QStringLiteral("ST6UNST.EXE");
+
+void makeFile(const QString& path) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    file.write("stand-in\n");
+}
+
+// Runs the search as a user without special rights: a super-user reads every directory, so only
+// such a user meets an unreadable one.
+QString searchWithoutPrivileges(const QString& root, const QString& name) {
+    if (geteuid() != 0) return FindFileInTree(root, name);
+    int channel[2];
+    if (pipe(channel) != 0) return QStringLiteral("<pipe failed>");
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        const uid_t nobody = 65534;
+        if (setgid(nobody) != 0 || setuid(nobody) != 0) _exit(2);
+        const QByteArray found = FindFileInTree(root, name).toUtf8();
+        if (write(channel[1], found.constData(), static_cast<size_t>(found.size())) < 0) _exit(3);
+        _exit(0);
+    }
+    close(channel[1]);
+    QByteArray found;
+    char buffer[512];
+    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
+        found.append(buffer, n);
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return QStringLiteral("<child failed>");
+    return QString::fromUtf8(found);
+}
+
+// A temporary tree that other users may enter.
+struct OpenTree {
+    QTemporaryDir dir;
+    QString root;
+    OpenTree() : root(dir.path() + QStringLiteral("/root")) {
+        QDir().mkpath(root);
+        chmod(QFile::encodeName(dir.path()).constData(), 0755);
+        chmod(QFile::encodeName(root).constData(), 0755);
+    }
+};
+
+} // namespace
+
+class TreeSearchTest : public QObject {
+    Q_OBJECT
+private slots:
+    void findsTheFirstInDepthFirstOrder_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("in the root itself") << QStringList{kExe} << kExe;
+        QTest::newRow("only deep down") << QStringList{"x/y/z/" + kExe, "x/other.txt"} << "x/y/z/" + kExe;
+        QTest::newRow("first branch by name, whole depth first")
+            << QStringList{"b/" + kExe, "a/deep/" + kExe} << "a/deep/" + kExe;
+        QTest::newRow("a directory's own file before its subdirectories")
+            << QStringList{"a/sub/" + kExe, "a/" + kExe} << "a/" + kExe;
+        QTest::newRow("other spellings and names are other files")
+            << QStringList{"st6unst.exe", "ST6UNST.EXE.bak", "x/St6UnSt.ExE"} << QString();
+        QTest::newRow("a directory of that name is no file")
+            << QStringList{kExe + "/inside.txt"} << QString();
+        QTest::newRow("empty tree") << QStringList{} << QString();
+    }
+    void findsTheFirstInDepthFirstOrder() {
+        QFETCH(QStringList, files);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        for (const QString& file : files)
+            makeFile(dir.filePath(file));
+        const QString found = FindFileInTree(dir.path(), kExe);
+        QCOMPARE(found, expected.isEmpty() ? QString() : dir.path() + "/" + expected);
+    }
+
+    void aRootWithATrailingSeparatorGivesNoDoubleSeparator() {
+        QTemporaryDir dir;
+        makeFile(dir.filePath("a/" + kExe));
+        QCOMPARE(FindFileInTree(dir.path() + "/", kExe), dir.path() + "/a/" + kExe);
+    }
+
+    void missingRootOrNameFindsNothing() {
+        QTemporaryDir dir;
+        makeFile(dir.filePath(kExe));
+        QCOMPARE(FindFileInTree(dir.filePath("missing"), kExe), QString());
+        QCOMPARE(FindFileInTree(dir.filePath(kExe), kExe), QString()); // a file as root
+        QCOMPARE(FindFileInTree(QString(), kExe), QString());
+        QCOMPARE(FindFileInTree(dir.path(), QString()), QString());
+    }
+
+    void followsNoSymbolicLinks() {
+        QTemporaryDir dir;
+        const QString root = dir.filePath("root");
+        makeFile(dir.filePath("outside/" + kExe));
+        QDir().mkpath(root + "/loop");
+        // A link back to the root would send a following search round for ever; a link out of the
+        // tree would find a file that is not in it; a link named like the file is no file.
+        QVERIFY(QFile::link(root, root + "/loop/back"));
+        QVERIFY(QFile::link(dir.filePath("outside"), root + "/away"));
+        QVERIFY(QFile::link(dir.filePath("outside/" + kExe), root + "/" + kExe));
+        QCOMPARE(FindFileInTree(root, kExe), QString());
+
+        makeFile(root + "/loop/z/" + kExe);
+        QCOMPARE(FindFileInTree(root, kExe), root + "/loop/z/" + kExe);
+    }
+
+    void skipsUnreadableDirectories() {
+        OpenTree tree;
+        makeFile(tree.root + "/a-locked/" + kExe);
+        makeFile(tree.root + "/b-open/" + kExe);
+        QVERIFY(chmod(QFile::encodeName(tree.root + "/a-locked").constData(), 0000) == 0);
+        QVERIFY(chmod(QFile::encodeName(tree.root + "/b-open").constData(), 0755) == 0);
+        QCOMPARE(searchWithoutPrivileges(tree.root, kExe), tree.root + "/b-open/" + kExe);
+
+        // Nothing readable holds it: found nothing, no failure.
+        QVERIFY(QFile::remove(tree.root + "/b-open/" + kExe));
+        QCOMPARE(searchWithoutPrivileges(tree.root, kExe), QString());
+        chmod(QFile::encodeName(tree.root + "/a-locked").constData(), 0755);
+    }
+
+    void skipsTheKernelViews() {
+        // Both hold ordinary files of these names; a search that entered them would find one.
+        QVERIFY(QFileInfo(QStringLiteral("/proc/self/status")).exists());
+        QCOMPARE(FindFileInTree(QStringLiteral("/proc"), QStringLiteral("status")), QString());
+        if (QFileInfo(QStringLiteral("/sys/kernel")).isDir())
+            QCOMPARE(FindFileInTree(QStringLiteral("/sys"), QStringLiteral("uevent")), QString());
+    }
+
+    void joinsWithoutDoublingTheSeparator_data() {
+        QTest::addColumn<QString>("directory");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("root") << "/"
+                              << "/ST6UNST.LOG";
+        QTest::newRow("plain") << "/opt/m r"
+                               << "/opt/m r/ST6UNST.LOG";
+        QTest::newRow("trailing separator") << "/opt/m/"
+                                            << "/opt/m/ST6UNST.LOG";
+    }
+    void joinsWithoutDoublingTheSeparator() {
+        QFETCH(QString, directory);
+        QFETCH(QString, expected);
+        QCOMPARE(joinPath(directory, "ST6UNST.LOG"), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TreeSearchTest)
+#include "test_tree_search.moc"

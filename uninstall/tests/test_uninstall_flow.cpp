@@ -1,0 +1,370 @@
+// The uninstall program from the question to the start of the uninstaller, with stand-in directories.
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "platform.h"
+#include "uninstall_program.h"
+
+using namespace uninst;
+
+namespace {
+
+const QString kExe = QStringLiteral("ST6UNST.EXE");
+const QString kLogMissing =
+    QStringLiteral("The installation log file is not in the expected location.\r"
+                   "Uninstall cannot run.\r"
+                   "Please try using the add/remove programs option in the control panel.");
+const QString kExeMissing =
+    QStringLiteral("A necessary executable file cannot be found.\r"
+                   "Uninstall cannot run.\r"
+                   "Please try using the add/remove programs option in the control panel.");
+const QString kError =
+    QStringLiteral("Error - Uninstall cannot run.\r"
+                   "Please try using the add/remove programs option in the control panel.");
+
+struct Message {
+    QString title;
+    QString text;
+    QString status; // the status line of the screen behind the message while it is shown
+};
+
+class RecordedMessages : public MessageSeam {
+public:
+    void showMessage(QWidget* parent, const QString& title, const QString& text) override {
+        const auto* status = parent ? parent->findChild<QLabel*>(QStringLiteral("Label2")) : nullptr;
+        shown.push_back({title, text, status ? status->text() : QString()});
+    }
+    std::vector<Message> shown;
+};
+
+struct Start {
+    QString program;
+    QStringList arguments;
+};
+
+void makeFile(const QString& path) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    file.write("stand-in\n");
+}
+
+// A machine in a temporary directory: the program's directory, the system directory and the tree the
+// whole search walks.
+struct Machine {
+    QTemporaryDir dir;
+    QString programDir = dir.filePath("program");
+    QString systemDir = dir.filePath("system");
+    QString searchRoot = dir.filePath("tree");
+    std::vector<Start> starts;
+    bool starterWorks = true;
+    RecordedMessages messages;
+
+    Machine() {
+        QDir().mkpath(programDir);
+        QDir().mkpath(systemDir);
+        QDir().mkpath(searchRoot);
+    }
+    QString logPath() const { return programDir + "/ST6UNST.LOG"; }
+
+    std::unique_ptr<UninstallProgram> program() {
+        ProcessStarter starter = [this](const QString& program, const QStringList& arguments) {
+            starts.push_back({program, arguments});
+            return starterWorks;
+        };
+        return std::make_unique<UninstallProgram>(Platform(systemDir, searchRoot, programDir, starter),
+                                                  messages);
+    }
+};
+
+// Confirms the question the way a user does.
+void pressYes(UninstallProgram& program) {
+    program.run();
+    QVERIFY(program.startScreen());
+    QTest::mouseClick(program.startScreen()->Yes, Qt::LeftButton);
+}
+
+// Runs up to NotFound: a log, no uninstaller anywhere.
+std::unique_ptr<UninstallProgram> reachNotFound(Machine& machine) {
+    makeFile(machine.logPath());
+    auto program = machine.program();
+    pressYes(*program);
+    return program;
+}
+
+} // namespace
+
+class UninstallFlowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startsTheUninstallerFoundAutomatically_data() {
+        QTest::addColumn<QStringList>("systemFiles");
+        QTest::addColumn<QStringList>("treeFiles");
+        QTest::addColumn<QString>("expected"); // relative to the machine's directory
+        QTest::newRow("in the system directory, preferred to the tree")
+            << QStringList{kExe} << QStringList{"sub/" + kExe} << "system/" + kExe;
+        QTest::newRow("only in a subdirectory of the tree")
+            << QStringList{"st6unst.exe"} << QStringList{"a/b/" + kExe} << "tree/a/b/" + kExe;
+    }
+    void startsTheUninstallerFoundAutomatically() {
+        QFETCH(QStringList, systemFiles);
+        QFETCH(QStringList, treeFiles);
+        QFETCH(QString, expected);
+        Machine machine;
+        makeFile(machine.logPath());
+        for (const QString& file : systemFiles)
+            makeFile(machine.systemDir + "/" + file);
+        for (const QString& file : treeFiles)
+            makeFile(machine.searchRoot + "/" + file);
+        auto program = machine.program();
+        QSignalSpy ended(program.get(), &UninstallProgram::ended);
+        pressYes(*program);
+
+        const QString exePath = machine.dir.filePath(expected);
+        QCOMPARE(machine.starts.size(), size_t(1));
+        QCOMPARE(machine.starts[0].program, exePath);
+        QCOMPARE(machine.starts[0].arguments, (QStringList{"-n", machine.logPath()}));
+        QCOMPARE(program->commandLine(), "\"" + exePath + "\" -n \"" + machine.logPath() + "\"");
+        QVERIFY(machine.messages.shown.empty());
+        QCOMPARE(program->module().NotFoundShown, qint16(0));
+        QVERIFY(program->hasEnded());
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(!program->startScreen() && !program->uninstallScreen() && !program->notFoundScreen());
+    }
+
+    void withoutTheLogNothingIsSearched() {
+        Machine machine;
+        makeFile(machine.systemDir + "/" + kExe);
+        auto program = machine.program();
+        pressYes(*program);
+        QCOMPARE(machine.messages.shown.size(), size_t(1));
+        QCOMPARE(machine.messages.shown[0].title, QStringLiteral("uninstall"));
+        QCOMPARE(machine.messages.shown[0].text, kLogMissing);
+        QCOMPARE(machine.messages.shown[0].status, QStringLiteral("Checking for ST6UNST.LOG..."));
+        QVERIFY(machine.starts.empty());
+        QVERIFY(program->hasEnded());
+
+        // With nothing to find either, a search would have led to NotFound.
+        Machine bare;
+        auto second = bare.program();
+        pressYes(*second);
+        QCOMPARE(bare.messages.shown.size(), size_t(1));
+        QCOMPARE(bare.messages.shown[0].text, kLogMissing);
+        QCOMPARE(second->module().NotFoundShown, qint16(0));
+    }
+
+    void notFoundTakesOverWhenNothingIsFound() {
+        Machine machine;
+        auto program = reachNotFound(machine);
+        QVERIFY(!program->hasEnded());
+        QVERIFY(program->notFoundScreen() && program->notFoundScreen()->isVisible());
+        QVERIFY(program->uninstallScreen() && !program->uninstallScreen()->isVisible());
+        QVERIFY(!program->startScreen());
+        QCOMPARE(program->module().NotFoundShown, qint16(1));
+        QCOMPARE(program->notFoundScreen()->File1->pattern(), kExe);
+        QCOMPARE(program->uninstallScreen()->Label2->text(), QStringLiteral("Checking for ST6UNST.LOG..."));
+        QVERIFY(machine.messages.shown.empty());
+    }
+
+    void choosingADirectoryByHand_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("shownName"); // in ExecutableText afterwards
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("without it: nothing happens")
+            << QStringList{"readme.txt", "ST6UNST.LOG"} << "File not found." << false;
+        QTest::newRow("with it: starts at once") << QStringList{"readme.txt", kExe} << kExe << true;
+        QTest::newRow("lower case: listed, not started")
+            << QStringList{"st6unst.exe"} << "st6unst.exe" << false;
+        QTest::newRow("both spellings: the exact one wins")
+            << QStringList{"st6unst.exe", kExe} << kExe << true;
+    }
+    void choosingADirectoryByHand() {
+        QFETCH(QStringList, files);
+        QFETCH(QString, shownName);
+        QFETCH(bool, starts);
+        Machine machine;
+        auto program = reachNotFound(machine);
+        NotFoundScreen* screen = program->notFoundScreen();
+        QVERIFY(screen);
+        const QString chosen = machine.dir.filePath("by hand \"quoted\"");
+        for (const QString& file : files)
+            makeFile(chosen + "/" + file);
+
+        // Double-clicking an entry of Dir1 makes it the path, as a user chooses a directory.
+        screen->Dir1->setPath(machine.dir.path());
+        const auto entries = screen->Dir1->findItems("by hand", Qt::MatchContains);
+        QCOMPARE(entries.size(), 1);
+        emit screen->Dir1->itemActivated(entries[0]);
+
+        QVERIFY(machine.messages.shown.empty());
+        if (!starts) {
+            QCOMPARE(screen->Dir1->path(), chosen);
+            QCOMPARE(screen->ExecutableText->text(), shownName);
+            QCOMPARE(screen->File1->count(), files.contains("readme.txt") ? 0 : 1);
+            QVERIFY(machine.starts.empty());
+            QVERIFY(!program->hasEnded());
+            QCOMPARE(program->notFoundScreen(), screen);
+            return;
+        }
+        QCOMPARE(machine.starts.size(), size_t(1));
+        QCOMPARE(machine.starts[0].program, chosen + "/" + kExe);
+        QCOMPARE(machine.starts[0].arguments, (QStringList{"-n", machine.logPath()}));
+        QCOMPARE(program->module().ExeChosen, qint16(1));
+        QCOMPARE(program->module().ExePath, chosen + "/" + kExe);
+        QVERIFY(program->hasEnded());
+        QVERIFY(!program->notFoundScreen());
+    }
+
+    void doubleClickingAFileShowsItsName() {
+        Machine machine;
+        auto program = reachNotFound(machine);
+        NotFoundScreen* screen = program->notFoundScreen();
+        makeFile(machine.dir.filePath("lower/st6unst.exe"));
+        screen->Dir1->setPath(machine.dir.filePath("lower"));
+        screen->ExecutableText->setText("typed");
+        screen->File1->doItemsLayout();
+        const QRect first = screen->File1->visualItemRect(screen->File1->item(0));
+        // A double click is a press and release followed by the double-click press.
+        QTest::mouseClick(screen->File1->viewport(), Qt::LeftButton, {}, first.center());
+        QTest::mouseDClick(screen->File1->viewport(), Qt::LeftButton, {}, first.center());
+        QCOMPARE(screen->ExecutableText->text(), QStringLiteral("st6unst.exe"));
+        QVERIFY(machine.starts.empty());
+    }
+
+    void continueGivesUp_data() {
+        QTest::addColumn<bool>("byFrame");
+        QTest::newRow("Continue pressed") << false;
+        QTest::newRow("window closed") << true;
+    }
+    void continueGivesUp() {
+        QFETCH(bool, byFrame);
+        Machine machine;
+        auto program = reachNotFound(machine);
+        NotFoundScreen* screen = program->notFoundScreen();
+        // Whatever the text box claims, giving up is giving up.
+        screen->ExecutableText->setText(kExe);
+        if (byFrame)
+            screen->close();
+        else
+            QTest::mouseClick(screen->Continue, Qt::LeftButton);
+        QCOMPARE(machine.messages.shown.size(), size_t(1));
+        QCOMPARE(machine.messages.shown[0].title, QStringLiteral("uninstall"));
+        QCOMPARE(machine.messages.shown[0].text, kExeMissing);
+        QCOMPARE(machine.messages.shown[0].status, QStringLiteral("File Not Found."));
+        QCOMPARE(program->module().ExeChosen, qint16(0));
+        QVERIFY(machine.starts.empty());
+        QVERIFY(program->hasEnded());
+    }
+
+    void aStaleActivationIsNoReturnFromNotFound() {
+        Machine machine;
+        auto program = reachNotFound(machine);
+        // The window manager may still deliver the activation of Uninstall's first showing after it
+        // was hidden again for NotFound.
+        emit program->uninstallScreen()->activated();
+        QVERIFY(machine.messages.shown.empty());
+        QVERIFY(!program->hasEnded());
+        QVERIFY(program->notFoundScreen());
+    }
+
+    void aFailedStartTakesTheErrorPath_data() {
+        QTest::addColumn<bool>("byHand");
+        QTest::newRow("found automatically") << false;
+        QTest::newRow("chosen by hand") << true;
+    }
+    void aFailedStartTakesTheErrorPath() {
+        QFETCH(bool, byHand);
+        Machine machine;
+        machine.starterWorks = false;
+        makeFile(machine.logPath());
+        if (!byHand) makeFile(machine.systemDir + "/" + kExe);
+        auto program = machine.program();
+        pressYes(*program);
+        if (byHand) {
+            makeFile(machine.dir.filePath("here/" + kExe));
+            program->notFoundScreen()->Dir1->setPath(machine.dir.filePath("here"));
+        }
+        QCOMPARE(machine.starts.size(), size_t(1));
+        QCOMPARE(machine.messages.shown.size(), size_t(1));
+        QCOMPARE(machine.messages.shown[0].title, QStringLiteral("uninstall"));
+        QCOMPARE(machine.messages.shown[0].text, kError);
+        QVERIFY(program->hasEnded());
+        QVERIFY(!program->uninstallScreen() && !program->notFoundScreen());
+    }
+
+    void cancelEndsAtOnce_data() {
+        QTest::addColumn<bool>("byFrame");
+        QTest::newRow("Cancel pressed") << false;
+        QTest::newRow("window closed") << true;
+    }
+    void cancelEndsAtOnce() {
+        QFETCH(bool, byFrame);
+        Machine machine;
+        makeFile(machine.logPath());
+        makeFile(machine.systemDir + "/" + kExe);
+        auto program = machine.program();
+        program->run();
+        if (byFrame)
+            program->startScreen()->close();
+        else
+            QTest::mouseClick(program->startScreen()->Cancel, Qt::LeftButton);
+        QVERIFY(program->hasEnded());
+        QVERIFY(!program->uninstallScreen());
+        QVERIFY(machine.starts.empty());
+        QVERIFY(machine.messages.shown.empty());
+    }
+
+    void aDriveChangeMovesTheDirectoryList() {
+        Machine machine;
+        auto program = reachNotFound(machine);
+        NotFoundScreen* screen = program->notFoundScreen();
+        QVERIFY(screen->Drive1->count() > 0);
+        QCOMPARE(screen->Drive1->itemData(0).toString(), QStringLiteral("/"));
+        screen->Dir1->setPath(machine.dir.path());
+        screen->Drive1->setCurrentIndex(0);
+        emit screen->Drive1->changed();
+        QCOMPARE(screen->Dir1->path(), QStringLiteral("/"));
+        QCOMPARE(screen->File1->path(), QStringLiteral("/"));
+    }
+
+    // The real starter and a stand-in uninstaller that records what it was given.
+    void blanksAndQuotesArriveAsThreeArguments() {
+        Machine machine;
+        const QString weird = machine.dir.filePath("a b \"c\" 'd'");
+        const QString programDir = weird + "/program dir";
+        const QString systemDir = weird + "/system dir";
+        const QString record = machine.dir.filePath("arguments.bin");
+        QDir().mkpath(programDir);
+        QDir().mkpath(systemDir);
+        makeFile(programDir + "/ST6UNST.LOG");
+        const QString exePath = systemDir + "/" + kExe;
+        {
+            QFile script(exePath);
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\nprintf '%s\\0' \"$0\" \"$@\" > '" + QFile::encodeName(record) +
+                         ".part'\n"
+                         "mv '" +
+                         QFile::encodeName(record) + ".part' '" + QFile::encodeName(record) + "'\n");
+            script.close();
+            QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+        UninstallProgram program(Platform(systemDir, machine.searchRoot, programDir, &startDetached),
+                                 machine.messages);
+        pressYes(program);
+        QVERIFY(machine.messages.shown.empty());
+        QVERIFY(program.hasEnded());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
+        QFile file(record);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QList<QByteArray> arguments = file.readAll().split('\0');
+        QCOMPARE(arguments.takeLast(), QByteArray()); // after the last terminator
+        const QByteArray log = QFile::encodeName(programDir + "/ST6UNST.LOG");
+        QCOMPARE(arguments, (QList<QByteArray>{QFile::encodeName(exePath), "-n", log}));
+    }
+};
+
+QTEST_MAIN(UninstallFlowTest)
+#include "test_uninstall_flow.moc"
