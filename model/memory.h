@@ -16,13 +16,25 @@ void ResetConnections(ConnectionTable& connections, std::int16_t numInputUnits, 
 void HebbLearning(UnitArray& inputUnits, UnitArray& outputUnits, ConnectionTable& connections, std::int16_t p,
                   std::int16_t numInputUnits, std::int16_t numOutputUnits);
 
-void DeltaLearning(UnitArray& inputUnits, UnitArray& outputUnits, ConnectionTable& connections, std::int16_t p,
-                   std::int16_t numInputUnits, std::int16_t numOutputUnits);
+void DeltaLearning(UnitArray& inputUnits, UnitArray& outputUnits, ConnectionTable& connections,
+                   std::int16_t p, std::int16_t numInputUnits, std::int16_t numOutputUnits);
 
-void ComputeResponse(ConnectionTable& connections, UnitArray& inputUnits, UnitArray& outputUnits, std::int16_t p,
-                     std::int16_t numInputUnits, std::int16_t numOutputUnits);
+void ComputeResponse(ConnectionTable& connections, UnitArray& inputUnits, UnitArray& outputUnits,
+                     std::int16_t p, std::int16_t numInputUnits, std::int16_t numOutputUnits);
 
+// The five operations read InputPatterns, DesiredOutputs and LearningRate from State().
 double PatternSSE(const UnitArray& units, std::int16_t count);
+
+// One training epoch exactly as the training run makes it: TotalSSE = 0; for p = 1..NumPatterns,
+// HebbLearning(p) when LearningRule is "Hebb" (else DeltaLearning(p)), ComputeResponse(p), and
+// TotalSSE += PatternSSE(OutputUnits, NumOutputUnits). Uses the tables and the rate of s.
+// Writes TotalSSE and returns it; every field ends bit-identical to that plain sequence, and a
+// failure leaves the state where the plain sequence would have stopped.
+double TrainEpoch(PublicStuff& s);
+
+// The SSE of the memory as it stands, summed over all patterns (ComputeResponse(p), then
+// PatternSSE): the epoch-0 point of a new run. TotalSSE is not written.
+double UntrainedSSE(PublicStuff& s);
 
 // Hands a 32-bit count to the 16-bit procedures; a count outside 0..32767 is a RunFailure
 // (Overflow), as the assignment to a 16-bit variable would be.

@@ -1,0 +1,307 @@
+#include "loader.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <locale.h>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace mnemra {
+
+namespace {
+
+// Closes the descriptor on every way out of the loader.
+class FileHandle {
+public:
+    explicit FileHandle(int fd) : fd_(fd) {}
+    ~FileHandle() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+std::string BaseName(const std::string& path) {
+    const auto slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Reads the whole file; on failure returns the system's reason.
+std::optional<std::string> ReadWholeFile(const std::string& path, std::string& contents) {
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return std::string(std::strerror(errno));
+    FileHandle handle(fd);
+
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return std::string(std::strerror(errno));
+    if (S_ISDIR(info.st_mode)) return std::string(std::strerror(EISDIR));
+    contents.clear();
+    if (S_ISREG(info.st_mode) && info.st_size > 0) contents.reserve(static_cast<std::size_t>(info.st_size));
+
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return std::string(std::strerror(errno));
+        }
+        contents.append(buffer, static_cast<std::size_t>(n));
+    }
+    return std::nullopt;
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool IsLineBreak(char c) {
+    return c == '\n' || c == '\r';
+}
+bool EndsValue(char c) {
+    return c == ',' || IsBlank(c) || IsLineBreak(c);
+}
+
+// Quotes the offending text, shortened so that a runaway line stays readable.
+std::string Quote(std::string_view text) {
+    constexpr std::size_t limit = 24;
+    std::string shown(text.substr(0, limit));
+    if (text.size() > limit) shown += "...";
+    return "\"" + shown + "\"";
+}
+
+// A C-locale number: optional sign, digits with at most one point (at least one digit),
+// optional exponent. Nothing else, so "inf", "nan" and hexadecimal forms are not numbers.
+bool IsNumberText(std::string_view t) {
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+        ++i, ++digits;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+            ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        std::size_t expDigits = 0;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+            ++i, ++expDigits;
+        if (expDigits == 0) return false;
+    }
+    return i == t.size();
+}
+
+enum class Conversion { Ok, NotANumber, OutOfRange };
+
+Conversion ToDouble(std::string_view t, double& value) {
+    if (!IsNumberText(t)) return Conversion::NotANumber;
+    std::string_view body = t;
+    if (!body.empty() && body.front() == '+') body.remove_prefix(1);
+    const auto result = std::from_chars(body.data(), body.data() + body.size(), value);
+    if (result.ec == std::errc{} && result.ptr == body.data() + body.size()) return Conversion::Ok;
+    if (result.ec != std::errc::result_out_of_range) return Conversion::NotANumber;
+    // Too large, or so small that it underflows: the C library tells the two apart.
+    static const locale_t cLocale = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    const std::string copy(body);
+    value = ::strtod_l(copy.c_str(), nullptr, cLocale);
+    return std::isfinite(value) ? Conversion::Ok : Conversion::OutOfRange;
+}
+
+std::string WholeText(double whole) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.15g", whole);
+    return buffer;
+}
+
+// The whole number nearest to value, halves to even (the current rounding mode is to nearest).
+double NearestEven(double value) {
+    return std::nearbyint(value);
+}
+
+class Reader {
+public:
+    Reader(std::string fileName, std::string_view text) : fileName_(std::move(fileName)), text_(text) {}
+
+    // Reads one value. An empty field between two commas reads as 0.
+    std::optional<LoadError> Next(const std::string& what, double& value, bool& atEnd) {
+        SkipLeading();
+        atEnd = false;
+        startLine_ = line_;
+        startColumn_ = column_;
+        if (pos_ >= text_.size()) {
+            atEnd = true;
+            return std::nullopt;
+        }
+        const std::size_t start = pos_;
+        while (pos_ < text_.size() && !EndsValue(text_[pos_]))
+            Advance();
+        const std::string_view token = text_.substr(start, pos_ - start);
+        SkipDelimiter();
+        if (token.empty()) {
+            value = 0.0;
+            return std::nullopt;
+        }
+        switch (ToDouble(token, value)) {
+        case Conversion::Ok:
+            return std::nullopt;
+        case Conversion::NotANumber:
+            return Error(what, "is not a number: " + Quote(token));
+        case Conversion::OutOfRange:
+            return Error(what, "is too large to be held as a number: " + Quote(token));
+        }
+        return std::nullopt;
+    }
+
+    LoadError Error(const std::string& what, std::string problem) const {
+        return LoadError{fileName_, what, startLine_, startColumn_, std::move(problem)};
+    }
+
+    std::size_t Remaining() const { return text_.size() - pos_; }
+
+private:
+    void Advance() {
+        const char c = text_[pos_++];
+        if (c == '\n' || (c == '\r' && (pos_ >= text_.size() || text_[pos_] != '\n'))) {
+            ++line_;
+            column_ = 1;
+        } else if (c != '\r') {
+            ++column_;
+        }
+    }
+    void SkipLeading() {
+        while (pos_ < text_.size() && (IsBlank(text_[pos_]) || IsLineBreak(text_[pos_])))
+            Advance();
+    }
+    // After a value: trailing blanks, then at most one comma or one line break (CR LF counts as one).
+    void SkipDelimiter() {
+        while (pos_ < text_.size() && IsBlank(text_[pos_]))
+            Advance();
+        if (pos_ >= text_.size()) return;
+        const char c = text_[pos_];
+        if (c == ',') {
+            Advance();
+        } else if (c == '\r') {
+            Advance();
+            if (pos_ < text_.size() && text_[pos_] == '\n') Advance();
+        } else if (c == '\n') {
+            Advance();
+        }
+    }
+
+    std::string fileName_;
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    int line_ = 1;
+    int column_ = 1;
+    int startLine_ = 1;
+    int startColumn_ = 1;
+};
+
+std::string Ended(long long read, long long announced, const char* of) {
+    return "is missing: the file ends after " + std::to_string(read) + " of the " +
+           std::to_string(announced) + " " + of;
+}
+
+} // namespace
+
+std::string LoadError::Message() const {
+    std::string text = "The training file \"" + fileName + "\" ";
+    if (line <= 0) return text + "could not be opened: " + problem + ".";
+    text += "could not be loaded: " + what + " (line " + std::to_string(line) + ", column " +
+            std::to_string(column) + ") " + problem + ".";
+    return text;
+}
+
+std::optional<LoadError> LoadTrainingFile(PublicStuff& state, const std::string& path) {
+    const std::string fileName = BaseName(path);
+    std::string contents;
+    if (auto reason = ReadWholeFile(path, contents)) return LoadError{fileName, "the file", 0, 0, *reason};
+
+    Reader reader(fileName, contents);
+
+    static const char* const headerNames[4] = {"the number of output units", "the second header value",
+                                               "the number of input units", "the number of patterns"};
+    std::int32_t header[4] = {};
+    for (int h = 0; h < 4; ++h) {
+        double value = 0.0;
+        bool atEnd = false;
+        if (auto error = reader.Next(headerNames[h], value, atEnd)) return error;
+        if (atEnd) return reader.Error(headerNames[h], Ended(h, 4, "header values"));
+        const double whole = NearestEven(value);
+        if (h == 1) {
+            // Stored as a 32-bit whole number; nothing reads it.
+            if (whole < -2147483648.0 || whole > 2147483647.0)
+                return reader.Error(headerNames[h], "is too large for a whole number");
+        } else {
+            if (whole < 0) return reader.Error(headerNames[h], "is negative, so it cannot be a count");
+            if (whole > MaxCount)
+                return reader.Error(headerNames[h], "is " + WholeText(whole) +
+                                                        ", more than the largest count, " +
+                                                        std::to_string(MaxCount));
+        }
+        header[h] = static_cast<std::int32_t>(whole);
+    }
+
+    const std::int32_t outputs = header[0];
+    const std::int32_t inputs = header[2];
+    const std::int32_t patterns = header[3];
+    const long long announced = static_cast<long long>(patterns) * (static_cast<long long>(inputs) + outputs);
+    // Every value takes at least one character of the file (an empty field still needs its comma),
+    // so a header announcing more values than that is refused before anything is allocated.
+    if (announced > static_cast<long long>(reader.Remaining()))
+        return reader.Error(headerNames[3], "announces " + std::to_string(announced) +
+                                                " values, but the file is too short to hold them");
+
+    Table2D<double> inputPatterns(inputs, patterns);
+    Table2D<double> desiredOutputs(outputs, patterns);
+    long long read = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        Table2D<double>& table = pass == 0 ? inputPatterns : desiredOutputs;
+        const int units = pass == 0 ? inputs : outputs;
+        const char* const kind = pass == 0 ? "input value " : "desired output ";
+        for (int p = 1; p <= patterns; ++p) {
+            double* column = table.Column(p);
+            for (int u = 1; u <= units; ++u) {
+                double value = 0.0;
+                bool atEnd = false;
+                // The description is built only when something went wrong.
+                auto what = [&] { return kind + std::to_string(u) + " of pattern " + std::to_string(p); };
+                if (auto error = reader.Next(std::string(), value, atEnd)) {
+                    error->what = what();
+                    return error;
+                }
+                if (atEnd) return reader.Error(what(), Ended(read, announced, "values the header announces"));
+                column[u] = value;
+                ++read;
+            }
+        }
+    }
+
+    state.NumOutputUnits = outputs;
+    state.SecondHeaderValue = header[1];
+    state.NumInputUnits = inputs;
+    state.NumPatterns = patterns;
+    state.InputPatterns = std::move(inputPatterns);
+    state.DesiredOutputs = std::move(desiredOutputs);
+    return std::nullopt;
+}
+
+} // namespace mnemra
