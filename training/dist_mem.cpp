@@ -1,0 +1,625 @@
+#include "dist_mem.h"
+
+#include "controls.h"
+#include "dialogs.h"
+#include "error_report.h"
+#include "number_text.h"
+#include "screens.h"
+
+#include "failure.h"
+#include "memory.h"
+#include "network_state.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSlider>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <new>
+
+namespace training {
+
+using shell::FontSpec;
+using shell::Kind;
+using shell::Member;
+
+namespace {
+
+const QString Hebb = QStringLiteral("Hebb");
+const QString Delta = QStringLiteral("Delta");
+const QColor Red(255, 0, 0);
+const QColor Green(0, 255, 0);
+// One display frame: the run draws at most this often, so printing every epoch costs almost
+// nothing while every printout still reaches the screen within a frame.
+constexpr qint64 FrameMilliseconds = 16;
+
+shell::FormDesign DistMemDesign() {
+    const FontSpec title{QStringLiteral("Arial"), 20.25, true, true};
+    const FontSpec frame{QStringLiteral("Arial"), 12, true};
+    const FontSpec option{QStringLiteral("Arial"), 10.5};
+    const FontSpec label{QStringLiteral("Arial"), 9.75, true};
+    const FontSpec status{QStringLiteral("Arial"), 10.5, true};
+    const FontSpec button{QStringLiteral("Arial"), 12, true};
+    const FontSpec exit{QStringLiteral("Arial"), 12, true, true};
+    const FontSpec footer{QStringLiteral("Arial"), 8.25, false, true};
+    const auto centre = Qt::AlignHCenter | Qt::AlignTop;
+    const auto left = Qt::AlignLeft | Qt::AlignTop;
+
+    shell::FormDesign d;
+    d.name = QStringLiteral("DistMem");
+    d.caption = QStringLiteral("Distributed Memory Setup Page -- Orvane Neural Network Code");
+    d.clientWidth = 10740;
+    d.clientHeight = 9495;
+    d.designWidth = 10860;
+    d.designHeight = 9900;
+    d.cornerWidth = 360;
+    d.cornerHeight = 405;
+    d.defaultFont = {QStringLiteral("Arial"), 10.5};
+    d.controls = {
+        {"Label1",
+         Kind::Label,
+         "Orvane Distributed Associative Memory Program 2003 Edition",
+         1380,
+         0,
+         6972,
+         1332,
+         title,
+         -1,
+         {},
+         centre},
+        {"Frame1", Kind::Frame, "Choose A Learning Rule", 240, 1680, 3012, 1332, frame, -1},
+        {"OptionHebb", Kind::OptionButton, "Hebb Rule", 120, 360, 1572, 495, option, 0, "Frame1"},
+        {"OptionDelta", Kind::OptionButton, "Delta Rule", 120, 720, 1572, 495, option, 1, "Frame1"},
+        {"ConvergenceFrame", Kind::Frame, "Choose Method(s) For Ending Training", 3660, 1680, 6135, 1332,
+         frame, -1},
+        // The check boxes sit on the screen over the frame, as designed (screen coordinates).
+        {Member("Check1", 0), Kind::CheckBox, "End After A Maximum Number Of Training Epochs", 3840, 2160,
+         5775, 375, option, 2},
+        {Member("Check1", 1), Kind::CheckBox, "End When A Minimum Level Of Error Has Been Reached", 3840,
+         2520, 5775, 375, option, 3},
+        {"SweepsBox", Kind::TextBox, "100", 360, 3360, 1050, 372, option, 4},
+        {"SweepsUpDown", Kind::UpDown, "SweepsBox", 1440, 3360, 240, 375, {}, -1},
+        {"MaxSweepsLabel",
+         Kind::Label,
+         "Choose The Maximum Number Of Epochs",
+         1800,
+         3360,
+         5055,
+         375,
+         label,
+         -1,
+         {},
+         left},
+        {"PrintSweepsBox", Kind::TextBox, "10", 360, 3901, 1050, 372, option, 5},
+        {"PrintSweepsUpDown", Kind::UpDown, "PrintSweepsBox", 1440, 3900, 240, 375, {}, -1},
+        {"PrintSweepsLabel",
+         Kind::Label,
+         "Choose The Number Of Epochs Between Printouts Of Training Information",
+         1800,
+         3960,
+         7335,
+         375,
+         label,
+         -1,
+         {},
+         left},
+        {"LRateBox", Kind::TextBox, "0.10", 360, 4440, 1050, 372, option, 6},
+        {"LRateSlider", Kind::Slider, {}, 1440, 4440, 2535, 375, {}, 7},
+        {"RateLabel", Kind::Label, "Choose A Learning Rate", 4080, 4440, 3495, 375, label, -1, {}, left},
+        {"MinErrorBox", Kind::TextBox, "0.05", 360, 4920, 1050, 372, option, 8},
+        {"MinErrorSlider", Kind::Slider, {}, 1440, 4920, 2535, 375, {}, 9},
+        {"MinErrorLabel",
+         Kind::Label,
+         "Set The Minimum Level Of Error (SSE)  To Stop Training",
+         4080,
+         4920,
+         5655,
+         375,
+         label,
+         -1,
+         {},
+         left},
+        {"StartTraining", Kind::CommandButton, "Start Training", 360, 5880, 1695, 615, button, 10},
+        {Member("Picture1", 0), Kind::StatusLine, {}, 2460, 5880, 3420, 480, status, -1},
+        {Member("Picture1", 1), Kind::StatusLine, {}, 2460, 6360, 3420, 480, status, -1},
+        {Member("Picture1", 2), Kind::StatusLine, {}, 2460, 6720, 3420, 480, status, -1},
+        {Member("Picture1", 3), Kind::StatusLine, {}, 2460, 7080, 3420, 480, status, -1},
+        {"Continue",
+         Kind::CommandButton,
+         "Continue Training",
+         6240,
+         5880,
+         1695,
+         615,
+         button,
+         11,
+         {},
+         centre,
+         false},
+        // Shown only while a run is under way, where Continue would be; Continue is hidden then.
+        {"StopTraining",
+         Kind::CommandButton,
+         "Stop Training",
+         6240,
+         5880,
+         1695,
+         615,
+         button,
+         12,
+         {},
+         centre,
+         false},
+        {"TestRecall",
+         Kind::CommandButton,
+         "Test Recall",
+         7080,
+         6720,
+         1695,
+         615,
+         button,
+         13,
+         {},
+         centre,
+         false},
+        {"EpochProgress", Kind::ProgressBar, {}, 2520, 7560, 3255, 495, {}, -1, {}, left, false},
+        {"Command2", Kind::CommandButton, "Exit", 7920, 7560, 1695, 615, exit, 14},
+        {"Label3", Kind::Label, shell::FooterNotice(), 0, 8400, 3135, 735, footer, -1},
+    };
+    return d;
+}
+
+[[noreturn]] void TypeMismatch() {
+    throw mnemra::RunFailure(mnemra::RunFailure::TypeMismatch, "Type mismatch");
+}
+[[noreturn]] void Overflow() {
+    throw mnemra::RunFailure(mnemra::RunFailure::Overflow, "Overflow");
+}
+
+// The number in a box; text that is not a number is a type mismatch, never a zero.
+double BoxNumber(const QLineEdit* box) {
+    const std::optional<double> n = shell::TextToNumber(box->text());
+    if (!n) TypeMismatch();
+    if (!std::isfinite(*n)) Overflow();
+    return *n;
+}
+
+std::int32_t Whole32(double value) {
+    const std::optional<std::int32_t> n = shell::ToInt32(value);
+    if (!n) Overflow();
+    return *n;
+}
+
+double Checked(double value) {
+    if (!std::isfinite(value)) Overflow();
+    return value;
+}
+
+// Box to slider. A box that holds no number leaves the slider where it is; a number beyond
+// the slider's range puts it at that end.
+void SliderFromBox(QSlider* slider, const QLineEdit* box) {
+    const std::optional<double> n = shell::TextToNumber(box->text());
+    if (!n || std::isnan(*n)) return;
+    const double position =
+        std::clamp(shell::RoundHalfEven(*n * 100.0), double(slider->minimum()), double(slider->maximum()));
+    const QSignalBlocker quiet(slider); // moving it from the box must not rewrite the box
+    slider->setValue(static_cast<int>(position));
+}
+
+} // namespace
+
+DistMem::DistMem(QWidget* parent) : Form(DistMemDesign(), parent) {
+    optionHebb_ = get<QRadioButton>("OptionHebb");
+    optionDelta_ = get<QRadioButton>("OptionDelta");
+    check0_ = get<QCheckBox>(Member("Check1", 0));
+    check1_ = get<QCheckBox>(Member("Check1", 1));
+    sweepsBox_ = get<QLineEdit>("SweepsBox");
+    printSweepsBox_ = get<QLineEdit>("PrintSweepsBox");
+    lRateBox_ = get<QLineEdit>("LRateBox");
+    minErrorBox_ = get<QLineEdit>("MinErrorBox");
+    sweepsUpDown_ = get<shell::UpDown>("SweepsUpDown");
+    printSweepsUpDown_ = get<shell::UpDown>("PrintSweepsUpDown");
+    lRateSlider_ = get<QSlider>("LRateSlider");
+    minErrorSlider_ = get<QSlider>("MinErrorSlider");
+    epochProgress_ = get<QProgressBar>("EpochProgress");
+    continue_ = get<QPushButton>("Continue");
+    testRecall_ = get<QPushButton>("TestRecall");
+    stopTraining_ = get<QPushButton>("StopTraining");
+    for (int i = 0; i < 4; ++i)
+        boxes_[i] = get<shell::StatusLine>(Member("Picture1", i));
+
+    check0_->setChecked(true);
+    check1_->setChecked(false);
+    sweepsUpDown_->setRange(1, 50000);
+    sweepsUpDown_->setIncrement(1);
+    sweepsUpDown_->setValue(100);
+    printSweepsUpDown_->setRange(1, 10000);
+    printSweepsUpDown_->setIncrement(1);
+    printSweepsUpDown_->setValue(10);
+    lRateSlider_->setRange(0, 200);
+    lRateSlider_->setSingleStep(1);
+    lRateSlider_->setPageStep(5);
+    minErrorSlider_->setRange(0, 100);
+    minErrorSlider_->setSingleStep(1);
+    minErrorSlider_->setPageStep(5);
+
+    auto& s = mnemra::State();
+    if (s.NewNetwork == 1) s.RebuildNetwork();
+
+    optionDelta_->setChecked(false);
+    optionHebb_->setChecked(true);
+    s.LearningRule = Hebb.toStdString();
+
+    SlidersFromBoxes();
+    epochProgress_->hide();
+
+    connect(optionHebb_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) OptionHebb_Click();
+    });
+    connect(optionDelta_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) OptionDelta_Click();
+    });
+    connect(lRateSlider_, &QSlider::valueChanged, this, &DistMem::LRateSlider_Change);
+    connect(minErrorSlider_, &QSlider::valueChanged, this, &DistMem::MinErrorSlider_Change);
+    connect(get<QPushButton>("StartTraining"), &QPushButton::clicked, this, &DistMem::StartTraining_Click);
+    connect(continue_, &QPushButton::clicked, this, &DistMem::Continue_Click);
+    connect(testRecall_, &QPushButton::clicked, this, &DistMem::TestRecall_Click);
+    connect(get<QPushButton>("Command2"), &QPushButton::clicked, this, &DistMem::Command2_Click);
+    connect(stopTraining_, &QPushButton::clicked, this, &DistMem::StopTraining_Click);
+
+    LoadTimeStep();
+}
+
+DistMem::~DistMem() {
+    if (running_) qApp->removeEventFilter(this);
+}
+
+shell::StatusLine* DistMem::box(int index) const {
+    return boxes_[index];
+}
+
+void DistMem::SlidersFromBoxes() {
+    SliderFromBox(lRateSlider_, lRateBox_);
+    SliderFromBox(minErrorSlider_, minErrorBox_);
+}
+
+void DistMem::Form_Activate() {
+    // A run owns the network until it ends; an activation meanwhile must not rebuild it.
+    if (running_) return;
+    auto& s = mnemra::State();
+    if (s.NewNetwork == 1) s.RebuildNetwork();
+    SlidersFromBoxes();
+    SetSettingsEnabled(true);
+    if (s.NewNetwork == 1)
+        for (auto* b : boxes_)
+            b->hide();
+    LoadTimeStep();
+}
+
+void DistMem::SetSettingsEnabled(bool enabled) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             check0_, check1_, optionHebb_, optionDelta_, printSweepsBox_, printSweepsUpDown_, sweepsBox_,
+             sweepsUpDown_, lRateBox_, lRateSlider_, minErrorBox_, minErrorSlider_})
+        w->setEnabled(enabled);
+}
+
+void DistMem::OptionHebb_Click() {
+    mnemra::State().LearningRule = Hebb.toStdString();
+}
+void DistMem::OptionDelta_Click() {
+    mnemra::State().LearningRule = Delta.toStdString();
+}
+
+void DistMem::LRateSlider_Change(int position) {
+    lRateBox_->setText(shell::GeneralNumber(position / 100.0));
+}
+void DistMem::MinErrorSlider_Change(int position) {
+    minErrorBox_->setText(shell::GeneralNumber(position / 100.0));
+}
+
+void DistMem::StartTraining_Click() {
+    if (running_) return;
+    auto& s = mnemra::State();
+    s.NewNetwork = 1;
+    for (int i = 1; i <= 3; ++i)
+        box(i)->Cls();
+    try {
+        mnemra::ResetConnections(s.Connections, mnemra::Count16(s.NumInputUnits),
+                                 mnemra::Count16(s.NumOutputUnits));
+    } catch (const mnemra::RunFailure& failure) {
+        // A problem too large for the memory: say so instead of training a network that is not there.
+        ShowErrorReport(failure);
+        return;
+    }
+    if (CheckSettings() == 1) TrainNetwork();
+}
+
+void DistMem::Continue_Click() {
+    if (running_) return;
+    mnemra::State().NewNetwork = 0;
+    if (CheckSettings() == 1) TrainNetwork();
+}
+
+void DistMem::TestRecall_Click() {
+    shell::Screens::instance().show(QStringLiteral("TestDAM"));
+}
+
+void DistMem::Command2_Click() {
+    if (running_) {
+        // Finish the epoch under way first, so nothing is torn down beneath it.
+        exitAfterRun_ = true;
+        stopByStudent_ = true;
+        return;
+    }
+    shell::Screens::instance().unloadAll();
+}
+
+void DistMem::StopTraining_Click() {
+    if (running_) stopByStudent_ = true;
+}
+
+std::int16_t DistMem::CheckSettings() {
+    auto& s = mnemra::State();
+    try {
+        s.UseMaxEpochs = check0_->isChecked() ? 1 : 0;
+        s.UseMinSSE = check1_->isChecked() ? 1 : 0;
+
+        const double sweeps = BoxNumber(sweepsBox_);
+        // A maximum that rounds to no epoch at all could never be reached.
+        if (s.UseMaxEpochs == 1 && (!(sweeps > 0) || shell::RoundHalfEven(sweeps) < 1)) {
+            shell::MsgBox(QStringLiteral("Maximum number of training epochs must be greater than zero."),
+                          shell::Icon::Warning, shell::Buttons::Ok, QStringLiteral("Maximum Epochs"));
+            sweepsBox_->setText(QStringLiteral("1"));
+            return 0;
+        }
+        if (s.UseMaxEpochs == 0 && s.UseMinSSE == 0) {
+            shell::MsgBox(QStringLiteral("At least one box for method of ending training must be checked."),
+                          shell::Icon::Warning, shell::Buttons::Ok, QStringLiteral("No stopping method set"));
+            check0_->setChecked(true);
+            check1_->setChecked(true);
+            return 0;
+        }
+
+        const double rate = BoxNumber(lRateBox_);
+        if (rate < 0) {
+            shell::MsgBox(QStringLiteral("Learning rate cannot be negative"), shell::Icon::Warning,
+                          shell::Buttons::Ok, QStringLiteral("Learning Rate"));
+            s.LearningRate = 0.1;
+            lRateBox_->setText(QStringLiteral("0.10"));
+            return 0;
+        }
+        s.LearningRate = rate;
+
+        s.PrintInterval = Whole32(BoxNumber(printSweepsBox_));
+
+        if (!minErrorBox_->text().isEmpty()) s.MinSSE = BoxNumber(minErrorBox_);
+
+        if (s.UseMaxEpochs == 1) {
+            if (s.NewNetwork == 1)
+                s.MaxEpochs = Whole32(BoxNumber(sweepsBox_));
+            else
+                s.MaxEpochs = Whole32(BoxNumber(sweepsBox_) + s.EpochCount);
+        }
+
+        SetSettingsEnabled(false);
+        for (QPushButton* b : {testRecall_, continue_}) {
+            b->setEnabled(false);
+            b->hide();
+        }
+        return 1;
+    } catch (const mnemra::RunFailure& failure) {
+        ShowErrorReport(failure);
+    } catch (const std::bad_alloc&) {
+        ShowOutOfMemoryReport();
+    }
+    return 0;
+}
+
+void DistMem::BeginRunMode() {
+    running_ = true;
+    stopByStudent_ = false;
+    exitAfterRun_ = false;
+    stopTraining_->setEnabled(true);
+    stopTraining_->show();
+    stopTraining_->raise();
+    qApp->installEventFilter(this);
+    sincePaint_.start();
+}
+
+void DistMem::EndRunMode() {
+    qApp->removeEventFilter(this);
+    running_ = false;
+    stopTraining_->hide();
+    for (int i = 1; i <= 3; ++i)
+        box(i)->setUpdatesEnabled(true);
+    epochProgress_->setUpdatesEnabled(true);
+}
+
+void DistMem::PaintPoint(bool) {
+    // The lines changing every epoch are drawn here, once per frame, rather than at each change.
+    for (int i = 1; i <= 3; ++i)
+        box(i)->setUpdatesEnabled(true);
+    epochProgress_->setUpdatesEnabled(true);
+    QPointer<DistMem> self(this);
+    QApplication::processEvents(QEventLoop::AllEvents);
+    if (!self) return;
+    for (int i = 1; i <= 3; ++i)
+        box(i)->setUpdatesEnabled(false);
+    epochProgress_->setUpdatesEnabled(false);
+    sincePaint_.restart();
+}
+
+void DistMem::TrainNetwork() {
+    if (running_) return; // never a run inside a run
+    auto& s = mnemra::State();
+    QPointer<DistMem> self(this);
+    BeginRunMode();
+    const QString epochsText = QStringLiteral("Epochs: ");
+    const QString totalText = QStringLiteral("Total SSE: ");
+    const QString changeText = QStringLiteral("Change in SSE: ");
+    try {
+        for (auto* b : boxes_)
+            b->show();
+        if (s.UseMaxEpochs == 1) {
+            const float maximum = static_cast<float>(BoxNumber(sweepsBox_));
+            epochProgress_->setMinimum(0);
+            epochProgress_->setMaximum(Whole32(maximum));
+            epochProgress_->setValue(0);
+            epochProgress_->show();
+        }
+        if (s.NewNetwork == 1) {
+            box(0)->Cls();
+            box(0)->Print(QStringLiteral("Training: ") + QString::fromStdString(s.TrainingFileName));
+            s.EpochCount = 0;
+        }
+        std::int16_t StopRequested = 0;
+        std::int32_t EpochsSincePrint = 0;
+        double PreviousSSE = 0;
+        double SSEChange = 0;
+        // A continued run measures its first change against where the earlier run ended.
+        if (s.NewNetwork == 0 && s.EpochCount > 0) PreviousSSE = s.TotalSSE;
+        if (s.EpochCount == 0) {
+            s.SSEPointCount = 1;
+            s.SSEHistory(1, 1) = 0;
+            s.SSEHistory(1, 2) = mnemra::UntrainedSSE(s);
+        }
+
+        PaintPoint(true);
+        if (!self) return;
+
+        while (StopRequested == 0) {
+            if (s.EpochCount == std::numeric_limits<std::int32_t>::max()) Overflow();
+            ++s.EpochCount;
+            ++EpochsSincePrint;
+            if (s.UseMaxEpochs == 1) epochProgress_->setValue(epochProgress_->value() + 1);
+
+            const double total = mnemra::TrainEpoch(s);
+
+            if (s.EpochCount != 1) SSEChange = Checked(PreviousSSE - total);
+            PreviousSSE = total;
+
+            if (EpochsSincePrint == s.PrintInterval) {
+                EpochsSincePrint = 0;
+                for (int i = 1; i <= 3; ++i) {
+                    box(i)->setAutoRedraw(false);
+                    box(i)->Cls();
+                }
+                box(1)->Print(epochsText + shell::PlainInteger(s.EpochCount));
+                box(2)->Print(totalText + shell::StandardNumber(s.TotalSSE));
+                if (s.EpochCount != 1) {
+                    box(3)->setBackColor(SSEChange < 0 ? Red : Green);
+                    box(3)->Print(changeText + shell::ScientificNumber(SSEChange));
+                }
+                if (s.SSEPointCount < mnemra::MaxHistoryPoints) {
+                    ++s.SSEPointCount;
+                    s.SSEHistory(s.SSEPointCount, 1) = s.EpochCount;
+                    s.SSEHistory(s.SSEPointCount, 2) = s.TotalSSE;
+                }
+            }
+
+            if (s.UseMaxEpochs == 1 && s.EpochCount == s.MaxEpochs) StopRequested = 1;
+            if (s.UseMinSSE == 1 && s.TotalSSE < s.MinSSE) StopRequested = 1;
+
+            if (sincePaint_.elapsed() >= FrameMilliseconds) {
+                PaintPoint(false);
+                if (!self) return;
+            }
+            if (stopByStudent_) StopRequested = 1;
+        }
+
+        // The end of the run: the final lines stay for repainting.
+        for (int i = 1; i <= 3; ++i) {
+            box(i)->Cls();
+            box(i)->setAutoRedraw(true);
+        }
+        box(1)->Print(epochsText + shell::PlainInteger(s.EpochCount));
+        box(2)->setBackColor(s.TotalSSE < s.MinSSE ? Green : Red);
+        box(3)->setBackColor(box(3)->palette().color(QPalette::Button));
+        box(2)->Print(totalText + shell::StandardNumber(s.TotalSSE));
+        if (s.EpochCount != 1) box(3)->Print(changeText + shell::ScientificNumber(SSEChange));
+        SetSettingsEnabled(true);
+        for (QPushButton* b : {testRecall_, continue_}) {
+            b->setEnabled(true);
+            b->show();
+        }
+        epochProgress_->hide();
+        EndRunMode();
+    } catch (const mnemra::RunFailure& failure) {
+        // The run stops where it failed: the settings stay locked and the network as far as it got.
+        EndRunMode();
+        ShowErrorReport(failure);
+    } catch (const std::bad_alloc&) {
+        EndRunMode();
+        ShowOutOfMemoryReport();
+    }
+    if (self && exitAfterRun_) shell::Screens::instance().unloadAll();
+}
+
+bool DistMem::eventFilter(QObject* watched, QEvent* event) {
+    if (!running_) return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: {
+        // The window hands the press on to the widget under the mouse; decide there.
+        if (!watched->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(watched);
+        auto* exit = control(QStringLiteral("Command2"));
+        const bool allowed =
+            w == stopTraining_ || stopTraining_->isAncestorOf(w) || w == exit || exit->isAncestorOf(w);
+        return !allowed;
+    }
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) stopByStudent_ = true;
+        return true;
+    }
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void DistMem::closeEvent(QCloseEvent* event) {
+    if (running_) {
+        // Closing mid-run ends the program once the epoch under way is done.
+        event->ignore();
+        exitAfterRun_ = true;
+        stopByStudent_ = true;
+        return;
+    }
+    Form::closeEvent(event);
+}
+
+void DistMem::hideEvent(QHideEvent* event) {
+    // Hidden by the program (unloaded) rather than minimised by the student: stop.
+    if (running_ && !event->spontaneous()) stopByStudent_ = true;
+    Form::hideEvent(event);
+}
+
+} // namespace training

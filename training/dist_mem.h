@@ -1,0 +1,93 @@
+// The training screen: the student chooses the learning rule, the rate, how training ends and
+// how often progress is printed, then trains the memory and watches its error fall.
+#pragma once
+
+#include "form.h"
+
+#include <QElapsedTimer>
+
+#include <cstdint>
+
+class QCheckBox;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+
+namespace shell {
+class StatusLine;
+class UpDown;
+} // namespace shell
+
+namespace training {
+
+class DistMem : public shell::Form {
+    Q_OBJECT
+public:
+    // The load handler.
+    explicit DistMem(QWidget* parent = nullptr);
+    ~DistMem() override;
+
+    // Button handlers, public so that the program and tests can press them.
+    void StartTraining_Click();
+    void Continue_Click();
+    void TestRecall_Click();
+    void Command2_Click();
+    void StopTraining_Click();
+
+    // True from the first epoch of a run to its end-of-run display (or failure).
+    bool runUnderWay() const { return running_; }
+
+    // The settings check: 1 accepted (settings copied, controls locked), 0 refused or failed.
+    std::int16_t CheckSettings();
+    // One training run with the settings CheckSettings accepted.
+    void TrainNetwork();
+
+protected:
+    void Form_Activate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void OptionHebb_Click();
+    void OptionDelta_Click();
+    void LRateSlider_Change(int position);
+    void MinErrorSlider_Change(int position);
+
+    void SlidersFromBoxes();
+    void SetSettingsEnabled(bool enabled);
+    // Draws what changed since the last call, at most once per display frame, and lets the
+    // stop button and Esc through; everything else is held back by the event filter.
+    void PaintPoint(bool force);
+    void BeginRunMode();
+    void EndRunMode();
+
+    shell::StatusLine* box(int index) const;
+
+    QRadioButton* optionHebb_;
+    QRadioButton* optionDelta_;
+    QCheckBox* check0_;
+    QCheckBox* check1_;
+    QLineEdit* sweepsBox_;
+    QLineEdit* printSweepsBox_;
+    QLineEdit* lRateBox_;
+    QLineEdit* minErrorBox_;
+    shell::UpDown* sweepsUpDown_;
+    shell::UpDown* printSweepsUpDown_;
+    QSlider* lRateSlider_;
+    QSlider* minErrorSlider_;
+    QProgressBar* epochProgress_;
+    QPushButton* continue_;
+    QPushButton* testRecall_;
+    QPushButton* stopTraining_;
+    shell::StatusLine* boxes_[4];
+
+    bool running_ = false;
+    bool stopByStudent_ = false;
+    bool exitAfterRun_ = false;
+    QElapsedTimer sincePaint_;
+};
+
+} // namespace training
