@@ -14,6 +14,10 @@ std::function<void(QPrinter&)>& Target() {
     static std::function<void(QPrinter&)> target;
     return target;
 }
+std::function<QPrinterInfo()>& DefaultPrinterLookup() {
+    static std::function<QPrinterInfo()> lookup;
+    return lookup;
+}
 } // namespace
 
 struct PrintJob::State {
@@ -34,7 +38,12 @@ PrintJob::~PrintJob() {
     }
 }
 
-void PrintJob::SetTarget(std::function<void(QPrinter&)> configure) { Target() = std::move(configure); }
+void PrintJob::SetTarget(std::function<void(QPrinter&)> configure) {
+    Target() = std::move(configure);
+}
+void PrintJob::SetDefaultPrinterLookup(std::function<QPrinterInfo()> lookup) {
+    DefaultPrinterLookup() = std::move(lookup);
+}
 
 bool PrintJob::open() {
     if (s_->opened) return !s_->failed;
@@ -43,11 +52,18 @@ bool PrintJob::open() {
         s_->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         Target()(*s_->printer);
     } else {
-        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        const QPrinterInfo info =
+            DefaultPrinterLookup() ? DefaultPrinterLookup()() : QPrinterInfo::defaultPrinter();
         if (info.isNull()) {
             s_->failed = true;
-            error_ = QStringLiteral("No printer is installed, so nothing was printed.\r"
-                                    "Install a printer (or make one the default) and try again.");
+            // Printers without a default one are a different fault from none at all.
+            if (!DefaultPrinterLookup() && !QPrinterInfo::availablePrinterNames().isEmpty())
+                error_ =
+                    QStringLiteral("No printer is chosen as the default printer, so nothing was printed.\r"
+                                   "Make one of the installed printers the default and try again.");
+            else
+                error_ = QStringLiteral("No printer is installed, so nothing was printed.\r"
+                                        "Install a printer (or make one the default) and try again.");
             return false;
         }
         s_->printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
@@ -56,7 +72,7 @@ bool PrintJob::open() {
         s_->failed = true;
         error_ = QStringLiteral("The printer \"%1\" could not start the print job, so nothing was printed.")
                      .arg(s_->printer->printerName().isEmpty() ? s_->printer->outputFileName()
-                                                                : s_->printer->printerName());
+                                                               : s_->printer->printerName());
         return false;
     }
     s_->painter.setFont(s_->font);
@@ -84,19 +100,26 @@ void PrintJob::Print(const QString& text) {
     }
 }
 
-void PrintJob::SetFontName(const QString& family) { s_->font.setFamily(family); }
-void PrintJob::SetFontSize(double points) { s_->font.setPointSizeF(points); }
-void PrintJob::SetFontBold(bool bold) { s_->font.setBold(bold); }
+void PrintJob::SetFontName(const QString& family) {
+    s_->font.setFamily(family);
+}
+void PrintJob::SetFontSize(double points) {
+    s_->font.setPointSizeF(points);
+}
+void PrintJob::SetFontBold(bool bold) {
+    s_->font.setBold(bold);
+}
 
 void PrintJob::PaintPicture(const QImage& picture, double xTwips, double yTwips) {
     if (!open()) return;
     const double dpiX = s_->printer->logicalDpiX(), dpiY = s_->printer->logicalDpiY();
-    const QPointF origin = QPointF(xTwips * dpiX / 1440.0, yTwips * dpiY / 1440.0) -
-                           s_->printer->pageRect(QPrinter::DevicePixel).topLeft();
+    // The painter's origin is the printable area's corner, the same one the text starts from.
+    const QPointF origin(xTwips * dpiX / 1440.0, yTwips * dpiY / 1440.0);
     // The picture's own size: its pixels at its own resolution.
     const double pxPerMetreX = picture.dotsPerMeterX() > 0 ? picture.dotsPerMeterX() : 96 / 0.0254;
     const double pxPerMetreY = picture.dotsPerMeterY() > 0 ? picture.dotsPerMeterY() : 96 / 0.0254;
-    const QSizeF size(picture.width() / pxPerMetreX / 0.0254 * dpiX, picture.height() / pxPerMetreY / 0.0254 * dpiY);
+    const QSizeF size(picture.width() / pxPerMetreX / 0.0254 * dpiX,
+                      picture.height() / pxPerMetreY / 0.0254 * dpiY);
     s_->painter.drawImage(QRectF(origin, size), picture);
 }
 

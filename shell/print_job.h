@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPrinterInfo>
 #include <QString>
 
 #include <functional>
@@ -29,7 +30,9 @@ public:
     void SetFontSize(double points);
     void SetFontBold(bool bold);
     // Draws the picture with its top-left corner at (x, y) twips from the page's top-left
-    // corner, at its own size (its dots per metre decide the size).
+    // corner, at its own size (its dots per metre decide the size). The page's corner is the
+    // corner of its printable area, where the first printed line starts, so a picture at
+    // (0, 0) is never cut off by the printer's margin.
     void PaintPicture(const QImage& picture, double xTwips, double yTwips);
     // Ends the job so that the pages go to the printer. False when it failed; error() says why.
     bool EndDoc();
@@ -38,6 +41,9 @@ public:
     // Where jobs go. The default is the system's default printer; tests send them to a PDF
     // file through the same code path. An empty function restores the default.
     static void SetTarget(std::function<void(QPrinter&)> configure);
+    // How the default printer is found when no target is set; an empty function restores
+    // QPrinterInfo::defaultPrinter. Tests use it to stand for a machine without a printer.
+    static void SetDefaultPrinterLookup(std::function<QPrinterInfo()> lookup);
 
 private:
     bool open();

@@ -1,0 +1,260 @@
+#include "probe_network.h"
+
+#include "controls.h"
+#include "dialogs.h"
+#include "failure.h"
+#include "memory.h"
+#include "network_state.h"
+#include "number_text.h"
+#include "print_job.h"
+#include "screens.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+
+#include <cmath>
+
+namespace results {
+
+namespace {
+
+using shell::ControlRow;
+using shell::FontSpec;
+using shell::Kind;
+
+const QString Arial = QStringLiteral("Arial");
+const QString CrLf = QStringLiteral("\r\n");
+
+shell::FormDesign Design() {
+    shell::FormDesign d;
+    d.name = QStringLiteral("ProbeNetwork");
+    d.caption = QStringLiteral("Distributed Memory Program -- Probe Network Responses To Selected Patterns");
+    d.clientWidth = 10650;
+    d.clientHeight = 9090;
+    d.designWidth = 10770;
+    d.designHeight = 9495;
+    d.cornerWidth = 390;
+    d.cornerHeight = 390;
+    d.controls = {
+        {QStringLiteral("Label2"),
+         Kind::Label,
+         QStringLiteral("Examine The Network's Responses To Individual Patterns"),
+         1002,
+         720,
+         8640,
+         492,
+         FontSpec{Arial, 14.25, true},
+         7,
+         {},
+         Qt::AlignHCenter | Qt::AlignTop},
+        {QStringLiteral("PatternLabel"),
+         Kind::Label,
+         QStringLiteral("Use the control to the left to choose a pattern to present to the network.  "
+                        "The results will be added to the text in the textbox below."),
+         840,
+         1440,
+         5892,
+         612,
+         FontSpec{Arial, 9, true},
+         6,
+         {},
+         Qt::AlignHCenter | Qt::AlignTop},
+        {QStringLiteral("PatternBox"),
+         Kind::TextBox,
+         QStringLiteral("1"),
+         7416,
+         1500,
+         756,
+         372,
+         FontSpec{Arial, 10.5},
+         4,
+         {},
+         Qt::AlignHCenter},
+        {QStringLiteral("PatternUpDown"),
+         Kind::UpDown,
+         QStringLiteral("PatternBox"),
+         8173,
+         1500,
+         156,
+         372,
+         {},
+         5},
+        {QStringLiteral("PatternOK"), Kind::CommandButton, QStringLiteral("Ok"), 8760, 1440, 492, 492,
+         FontSpec{Arial, 10.5, true}, 3},
+        {QStringLiteral("ResultsText"),
+         Kind::MultiLineText,
+         {},
+         255,
+         2265,
+         9852,
+         2175,
+         FontSpec{QStringLiteral("Courier"), 9.75},
+         2},
+        {QStringLiteral("ClearText"), Kind::CommandButton, QStringLiteral("Clear The Text In The Window"),
+         4296, 4680, 2052, 612, FontSpec{Arial, 9.75, true}, 0},
+        {QStringLiteral("PrintResults"), Kind::CommandButton, QStringLiteral("Print The Text In The Window"),
+         4296, 5520, 2052, 612, FontSpec{Arial, 9.75, true}, 1},
+        {QStringLiteral("Command2"), Kind::CommandButton, QStringLiteral("Close Form"), 8415, 8070, 1695, 615,
+         FontSpec{Arial, 12, true, true}, 8},
+        // The layout controls where the Form would put them, listed for their place in the tab order.
+        {QStringLiteral("HorFormScroll"), Kind::HScrollBar, {}, 0, 9090 - 330, 10650 - 330, 330, {}, 9},
+        {QStringLiteral("VerFormScroll"), Kind::VScrollBar, {}, 10650 - 330, 0, 330, 9090 - 330, {}, 10},
+        {QStringLiteral("Corner"), Kind::PictureBox, {}, 10650 - 390, 9090 - 390, 390, 390, {}, 11},
+    };
+    return d;
+}
+
+// Values joined the way every line of the block ends them: each followed by a TAB.
+template <typename Value> QString Row(int count, Value value) {
+    QString text;
+    for (int j = 1; j <= count; ++j)
+        text += shell::SignedTwoDecimal(value(j)) + QLatin1Char('\t');
+    return text;
+}
+
+// The widget keeps paragraphs; the text the screen builds, reads and prints has CR LF lines.
+QString ToCrLf(QString text) {
+    text.replace(CrLf, QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QLatin1Char('\n'), CrLf);
+    return text;
+}
+
+QString ForWidget(QString text) {
+    text.replace(CrLf, QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+// Whether the memory has been built for the loaded sizes, so that a presentation stays inside
+// its tables.
+bool NetworkBuilt(const mnemra::PublicStuff& st) {
+    return st.NumInputUnits >= 0 && st.NumOutputUnits >= 0 &&
+           st.InputUnits.size() > static_cast<std::size_t>(st.NumInputUnits) &&
+           st.OutputUnits.size() > static_cast<std::size_t>(st.NumOutputUnits) &&
+           st.Connections.Upper1() >= st.NumOutputUnits && st.Connections.Upper2() >= st.NumInputUnits &&
+           st.InputPatterns.Upper1() >= st.NumInputUnits && st.InputPatterns.Upper2() >= st.NumPatterns &&
+           st.DesiredOutputs.Upper1() >= st.NumOutputUnits && st.DesiredOutputs.Upper2() >= st.NumPatterns;
+}
+
+} // namespace
+
+ProbeNetwork::ProbeNetwork()
+    : shell::Form(Design()), patternBox_(get<QLineEdit>(QStringLiteral("PatternBox"))),
+      resultsText_(get<QPlainTextEdit>(QStringLiteral("ResultsText"))) {
+    auto* upDown = get<shell::UpDown>(QStringLiteral("PatternUpDown"));
+    upDown->setRange(1, mnemra::State().NumPatterns);
+    upDown->setValue(1);
+
+    connect(get<QPushButton>(QStringLiteral("PatternOK")), &QPushButton::clicked, this,
+            &ProbeNetwork::PatternOK_Click);
+    // Enter in the pattern box presents the pattern, as the Ok button beside it does.
+    connect(patternBox_, &QLineEdit::returnPressed, this, &ProbeNetwork::PatternOK_Click);
+    connect(get<QPushButton>(QStringLiteral("ClearText")), &QPushButton::clicked, this,
+            &ProbeNetwork::ClearText_Click);
+    connect(get<QPushButton>(QStringLiteral("PrintResults")), &QPushButton::clicked, this,
+            &ProbeNetwork::PrintResults_Click);
+    connect(get<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
+            &ProbeNetwork::Command2_Click);
+    get<QPushButton>(QStringLiteral("ClearText"))->setFocus();
+
+    LoadTimeStep();
+}
+
+QString ProbeNetwork::TextBlock(const QString& patternText, int p) {
+    const mnemra::PublicStuff& st = mnemra::State();
+    QString block;
+    block += QStringLiteral("Pattern: ") + patternText + QLatin1Char('\t') +
+             Row(st.NumInputUnits, [&](int i) { return st.InputPatterns(i, p); }) + CrLf;
+    block += QString(15, QLatin1Char('-')) + CrLf;
+    block +=
+        QStringLiteral("Response (A):\t") +
+        Row(st.NumOutputUnits, [&](int k) { return st.OutputUnits[static_cast<std::size_t>(k)].Activity; }) +
+        CrLf;
+    block += QStringLiteral("Desired  (D):\t") +
+             Row(st.NumOutputUnits, [&](int k) { return st.DesiredOutputs(k, p); }) + CrLf;
+    block +=
+        QStringLiteral("Error  (D-A):\t") +
+        Row(st.NumOutputUnits, [&](int k) { return st.OutputUnits[static_cast<std::size_t>(k)].Error; }) +
+        CrLf;
+    block += QString(45, QLatin1Char('=')) + CrLf;
+    return block;
+}
+
+QString ProbeNetwork::ResultsTextValue() const {
+    return ToCrLf(resultsText_->toPlainText());
+}
+
+std::optional<int> ProbeNetwork::ChosenPattern() {
+    const int count = mnemra::State().NumPatterns;
+    const QString title = QStringLiteral("Pattern Number");
+    if (count < 1) {
+        shell::MsgBox(QStringLiteral("There are no patterns to present: the training file holds none."),
+                      shell::Icon::Warning, shell::Buttons::Ok, title);
+        return std::nullopt;
+    }
+    // Row 0 of the pattern tables is never filled and rows above NumPatterns do not exist, so
+    // only the file's own pattern numbers are presented.
+    const std::optional<double> typed = shell::TextToNumber(patternBox_->text());
+    const double p = typed ? shell::RoundHalfEven(*typed) : std::nan("");
+    if (!(p >= 1 && p <= count)) {
+        shell::MsgBox(QStringLiteral("Please enter a pattern number from 1 to %1.").arg(count),
+                      shell::Icon::Warning, shell::Buttons::Ok, title);
+        return std::nullopt;
+    }
+    return static_cast<int>(p);
+}
+
+void ProbeNetwork::PatternOK_Click() {
+    const std::optional<int> p = ChosenPattern();
+    if (!p) return;
+    mnemra::PublicStuff& st = mnemra::State();
+    if (!NetworkBuilt(st)) {
+        shell::MsgBox(QStringLiteral("The memory has not been built yet. Train the network, then probe it."),
+                      shell::Icon::Warning, shell::Buttons::Ok, QStringLiteral("Pattern Number"));
+        return;
+    }
+    try {
+        mnemra::ComputeResponse(st.Connections, st.InputUnits, st.OutputUnits, mnemra::Count16(*p),
+                                mnemra::Count16(st.NumInputUnits), mnemra::Count16(st.NumOutputUnits));
+    } catch (const mnemra::RunFailure& failure) {
+        // A response beyond the range of numbers would otherwise end the program.
+        shell::MsgBox(QStringLiteral("Pattern %1 could not be presented: %2")
+                          .arg(*p)
+                          .arg(QString::fromStdString(failure.description)),
+                      shell::Icon::Warning, shell::Buttons::Ok, QStringLiteral("Pattern Number"));
+        return;
+    }
+    // The newest block goes on top; inserting it keeps the older text, and whatever the
+    // student typed, below it untouched.
+    QTextCursor cursor(resultsText_->document());
+    cursor.movePosition(QTextCursor::Start);
+    cursor.insertText(ForWidget(TextBlock(patternBox_->text(), *p)));
+    resultsText_->moveCursor(QTextCursor::Start);
+}
+
+void ProbeNetwork::ClearText_Click() {
+    resultsText_->setPlainText(QString());
+}
+
+void ProbeNetwork::PrintResults_Click() {
+    shell::PrintJob job;
+    job.Print();
+    job.SetFontName(QStringLiteral("Courier"));
+    job.SetFontSize(10);
+    job.SetFontBold(true);
+    job.Print(QStringLiteral("Results Of Testing Distributed Memory On ") +
+              QString::fromStdString(mnemra::State().TrainingFileName));
+    job.SetFontBold(false);
+    job.Print();
+    job.Print(ResultsTextValue());
+    if (!job.EndDoc()) shell::MsgBox(job.error(), shell::Icon::Warning);
+}
+
+void ProbeNetwork::Command2_Click() {
+    shell::Screens::instance().unload(designName());
+}
+
+} // namespace results

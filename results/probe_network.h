@@ -1,0 +1,44 @@
+// The pattern probe: the student presents one training pattern at a time to the trained
+// memory and reads its inputs, the memory's response, the desired output and the error,
+// newest presentation on top, in a text window that can be cleared and printed.
+#pragma once
+
+#include "form.h"
+
+#include <QString>
+
+#include <optional>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace results {
+
+class ProbeNetwork : public shell::Form {
+    Q_OBJECT
+public:
+    ProbeNetwork();
+
+    // The six CR LF lines of one presentation of pattern p, as the probe writes them. The
+    // pattern line shows patternText exactly as the student typed it. Reads the state's
+    // patterns and the output units as the last ComputeResponse left them.
+    static QString TextBlock(const QString& patternText, int p);
+
+    // The text of ResultsText with CR LF line ends, whatever the widget keeps internally.
+    QString ResultsTextValue() const;
+
+    void PatternOK_Click();
+    void ClearText_Click();
+    void PrintResults_Click();
+    void Command2_Click();
+
+private:
+    // The pattern number that PatternBox names, or nothing (after saying why) when it names
+    // no pattern of the loaded file.
+    std::optional<int> ChosenPattern();
+
+    QLineEdit* patternBox_;
+    QPlainTextEdit* resultsText_;
+};
+
+} // namespace results
