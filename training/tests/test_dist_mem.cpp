@@ -1,0 +1,383 @@
+// The training screen before any run: its defaults, the slider and spin-control coupling, the
+// settings check with its warnings and corrections, a box that holds no number, and the error
+// report texts.
+#include "dist_mem.h"
+#include "error_report.h"
+#include "fixtures.h"
+
+#include "controls.h"
+#include "dialogs.h"
+
+#include "network_state.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QtTest>
+
+using training::DistMem;
+
+namespace {
+
+const QChar CR(13);
+
+bool SettingsEnabled(const DistMem& f) {
+    const char* names[] = {"Check1(0)", "Check1(1)",    "OptionHebb",     "OptionDelta",
+                           "SweepsBox", "SweepsUpDown", "PrintSweepsBox", "PrintSweepsUpDown",
+                           "LRateBox",  "LRateSlider",  "MinErrorBox",    "MinErrorSlider"};
+    for (const char* n : names)
+        if (!f.control(n)->isEnabled()) return false;
+    return true;
+}
+
+} // namespace
+
+class DistMemTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { fixtures::OrthogonalProblem(); }
+
+    void errorReportTexts_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("helpFile");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("out of memory: two lines, each ended by CR, the first with a trailing blank")
+            << 7 << "Out of memory"
+            << ""
+            << QString("Out of memory error: ") + CR + "Please try closing some applications and retrying." +
+                   CR;
+        const QString head = QString("This version of the code has encountered an error.") + CR +
+                             "It would be helpful if you could report this error to mnemra-razu@example.org" +
+                             CR + "Please include the following error message as well as" + CR +
+                             "where the error occured and what version of windows you are using:" + CR;
+        QTest::newRow("type mismatch, no help file") << 13 << "Type mismatch"
+                                                     << "" << head + "Type mismatch ";
+        QTest::newRow("overflow with a help file") << 6 << "Overflow"
+                                                   << "help.hlp" << head + "Overflow help.hlp";
+    }
+    void errorReportTexts() {
+        QFETCH(int, number);
+        QFETCH(QString, description);
+        QFETCH(QString, helpFile);
+        QFETCH(QString, expected);
+        shell::ScriptedDialogs dialogs;
+        training::ShowErrorReport(number, description, helpFile);
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        const auto& m = dialogs.messages[0];
+        QCOMPARE(m.text, expected);
+        QVERIFY(!m.text.contains(QChar(10)));
+        QCOMPARE(m.icon, shell::Icon::None);
+        QCOMPARE(m.buttons, shell::Buttons::Ok);
+        QCOMPARE(m.title, QString("Mnemra Razu"));
+    }
+
+    void loadsWithTheDesignedDefaults() {
+        auto& s = mnemra::State();
+        s.LearningRule = "Delta";
+        DistMem f;
+        QCOMPARE(f.windowTitle(), QString("Distributed Memory Setup Page -- Orvane Neural Network Code"));
+        QCOMPARE(QString::fromStdString(s.LearningRule), QString("Hebb"));
+        QVERIFY(f.get<QRadioButton>("OptionHebb")->isChecked());
+        QVERIFY(f.get<QCheckBox>("Check1(0)")->isChecked());
+        QVERIFY(!f.get<QCheckBox>("Check1(1)")->isChecked());
+        QCOMPARE(f.get<QSlider>("LRateSlider")->value(), 10);
+        QCOMPARE(f.get<QSlider>("MinErrorSlider")->value(), 5);
+        // Moving the sliders from the boxes must not rewrite the boxes.
+        QCOMPARE(f.get<QLineEdit>("LRateBox")->text(), QString("0.10"));
+        QCOMPARE(f.get<QLineEdit>("MinErrorBox")->text(), QString("0.05"));
+        QVERIFY(f.get<QProgressBar>("EpochProgress")->isHidden());
+        QVERIFY(f.get<QPushButton>("Continue")->isHidden());
+        QVERIFY(f.get<QPushButton>("TestRecall")->isHidden());
+        QVERIFY(f.get<QPushButton>("StopTraining")->isHidden());
+        // The arrays are built for the loaded problem.
+        QCOMPARE(int(s.InputUnits.size()), 3);
+        QCOMPARE(int(s.OutputUnits.size()), 2);
+        QCOMPARE(s.Connections.Upper1(), 1);
+        QCOMPARE(s.Connections.Upper2(), 2);
+        // The choice of rule reaches the state.
+        f.get<QRadioButton>("OptionDelta")->click();
+        QCOMPARE(QString::fromStdString(s.LearningRule), QString("Delta"));
+        f.get<QRadioButton>("OptionHebb")->click();
+        QCOMPARE(QString::fromStdString(s.LearningRule), QString("Hebb"));
+    }
+
+    void carriesTheScrollableLayout() {
+        DistMem f;
+        f.show();
+        f.resizeClientTwips(10740, 9495);
+        QApplication::processEvents();
+        QVERIFY(!f.horFormScroll()->isVisible());
+        QVERIFY(!f.verFormScroll()->isVisible());
+        f.resizeClientTwips(9000, 7000);
+        QApplication::processEvents();
+        QVERIFY(f.horFormScroll()->isVisible());
+        QVERIFY(f.verFormScroll()->isVisible());
+        QVERIFY(f.corner()->isVisible());
+        QCOMPARE(f.horFormScroll()->maximum(), 10860 - 9000);
+        QCOMPARE(f.verFormScroll()->maximum(), 9900 - 7000);
+        QCOMPARE(f.twipsRect("Corner").size(), QSize(360, 405));
+        f.verFormScroll()->setValue(500);
+        QCOMPARE(f.twipsRect("StartTraining").top(), 5880 - 500);
+    }
+
+    void slidersWriteTheirBoxesAndBoxesMoveSlidersOnActivation() {
+        DistMem f;
+        auto* rate = f.get<QSlider>("LRateSlider");
+        auto* rateBox = f.get<QLineEdit>("LRateBox");
+        auto* minSlider = f.get<QSlider>("MinErrorSlider");
+        auto* minBox = f.get<QLineEdit>("MinErrorBox");
+        rate->setValue(25);
+        QCOMPARE(rateBox->text(), QString("0.25"));
+        rate->setValue(200);
+        QCOMPARE(rateBox->text(), QString("2"));
+        rate->setValue(0);
+        QCOMPARE(rateBox->text(), QString("0"));
+        minSlider->setValue(10);
+        QCOMPARE(minBox->text(), QString("0.1"));
+        rate->setValue(25);
+        rateBox->setText("0.3");
+        QCOMPARE(rate->value(), 25);
+        f.activate();
+        QCOMPARE(rate->value(), 30);
+        QCOMPARE(rateBox->text(), QString("0.3"));
+
+        struct Case {
+            const char* text;
+            int position;
+        };
+        // Letters leave the slider where it is; a number beyond the range puts it at that end.
+        for (const Case& c :
+             {Case{"abc", 30}, Case{"5", 200}, Case{"-1", 0}, Case{"1e300", 200}, Case{"0.125", 12}}) {
+            rateBox->setText(c.text);
+            f.activate();
+            QCOMPARE(rate->value(), c.position);
+            QCOMPARE(rateBox->text(), QString(c.text));
+        }
+    }
+
+    void spinControlsStepWithinTheirLimits_data() {
+        QTest::addColumn<QString>("spin");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("epochs up") << "SweepsUpDown"
+                                   << "SweepsBox"
+                                   << "100" << true << "101";
+        QTest::newRow("epochs lower limit") << "SweepsUpDown"
+                                            << "SweepsBox"
+                                            << "1" << false << "1";
+        QTest::newRow("epochs upper limit") << "SweepsUpDown"
+                                            << "SweepsBox"
+                                            << "50000" << true << "50000";
+        QTest::newRow("printouts down") << "PrintSweepsUpDown"
+                                        << "PrintSweepsBox"
+                                        << "10" << false << "9";
+        QTest::newRow("printouts lower limit") << "PrintSweepsUpDown"
+                                               << "PrintSweepsBox"
+                                               << "1" << false << "1";
+        QTest::newRow("printouts upper limit") << "PrintSweepsUpDown"
+                                               << "PrintSweepsBox"
+                                               << "10000" << true << "10000";
+    }
+    void spinControlsStepWithinTheirLimits() {
+        QFETCH(QString, spin);
+        QFETCH(QString, box);
+        QFETCH(QString, before);
+        QFETCH(bool, up);
+        QFETCH(QString, after);
+        DistMem f;
+        auto* updown = f.get<shell::UpDown>(spin);
+        QCOMPARE(updown->buddy(), f.get<QLineEdit>(box));
+        f.get<QLineEdit>(box)->setText(before);
+        up ? updown->stepUp() : updown->stepDown();
+        QCOMPARE(f.get<QLineEdit>(box)->text(), after);
+    }
+
+    void activationWithANewNetworkDueRebuildsAndHidesTheStatusBoxes() {
+        auto& s = mnemra::State();
+        DistMem f;
+        f.show();
+        s.Connections(1, 1).Weight = 3;
+        s.NewNetwork = 0;
+        f.control("Picture1(2)")->show();
+        f.activate();
+        QCOMPARE(s.Connections(1, 1).Weight, 3.0);
+        QVERIFY(f.control("Picture1(2)")->isVisible());
+        s.NewNetwork = 1;
+        f.activate();
+        QCOMPARE(s.Connections(1, 1).Weight, 0.0);
+        QVERIFY(f.control("Picture1(2)")->isHidden());
+    }
+
+    // Each refusal: its warning, its correction written back, nothing locked, no run; pressing
+    // Start again with the correction in place is accepted.
+    void warningsAndTheirCorrections_data() {
+        QTest::addColumn<QString>("sweeps");
+        QTest::addColumn<bool>("maxTicked");
+        QTest::addColumn<bool>("minTicked");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        const QString maxText = "Maximum number of training epochs must be greater than zero.";
+        QTest::newRow("no epochs") << "0" << true << false << "0.10"
+                                   << "Maximum Epochs" << maxText;
+        QTest::newRow("negative epochs") << "-5" << true << false << "0.10"
+                                         << "Maximum Epochs" << maxText;
+        QTest::newRow("epochs that round to none") << "0.3" << true << true << "0.10"
+                                                   << "Maximum Epochs" << maxText;
+        QTest::newRow("a half rounds to even: none") << "0.5" << true << false << "0.10"
+                                                     << "Maximum Epochs" << maxText;
+        QTest::newRow("no stopping method")
+            << "100" << false << false << "0.10"
+            << "No stopping method set"
+            << "At least one box for method of ending training must be checked.";
+        QTest::newRow("negative rate") << "100" << true << false << "-0.5"
+                                       << "Learning Rate"
+                                       << "Learning rate cannot be negative";
+    }
+    void warningsAndTheirCorrections() {
+        QFETCH(QString, sweeps);
+        QFETCH(bool, maxTicked);
+        QFETCH(bool, minTicked);
+        QFETCH(QString, rate);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        auto& s = mnemra::State();
+        shell::ScriptedDialogs dialogs;
+        DistMem f;
+        f.show();
+        f.get<QLineEdit>("SweepsBox")->setText(sweeps);
+        f.get<QCheckBox>("Check1(0)")->setChecked(maxTicked);
+        f.get<QCheckBox>("Check1(1)")->setChecked(minTicked);
+        f.get<QLineEdit>("LRateBox")->setText(rate);
+        f.get<QLineEdit>("MinErrorBox")->setText("0");
+        s.Connections(1, 1).Weight = 7;
+        s.LearningRate = 5;
+
+        QTest::mouseClick(f.get<QPushButton>("StartTraining"), Qt::LeftButton);
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(dialogs.messages[0].title, title);
+        QCOMPARE(dialogs.messages[0].text, text);
+        QCOMPARE(dialogs.messages[0].icon, shell::Icon::Warning);
+        QCOMPARE(dialogs.messages[0].buttons, shell::Buttons::Ok);
+        QCOMPARE(s.EpochCount, 0);
+        QCOMPARE(s.SSEPointCount, std::int16_t(0));
+        QCOMPARE(s.Connections(1, 1).Weight, 0.0); // reset before the check
+        QVERIFY(SettingsEnabled(f));
+        QCOMPARE(s.UseMaxEpochs, std::int16_t(maxTicked));
+        QCOMPARE(s.UseMinSSE, std::int16_t(minTicked));
+
+        if (title == "Maximum Epochs") QCOMPARE(f.get<QLineEdit>("SweepsBox")->text(), QString("1"));
+        if (title == "No stopping method set") {
+            QVERIFY(f.get<QCheckBox>("Check1(0)")->isChecked());
+            QVERIFY(f.get<QCheckBox>("Check1(1)")->isChecked());
+            QCOMPARE(s.LearningRate, 5.0); // nothing else taken
+        }
+        if (title == "Learning Rate") {
+            QCOMPARE(f.get<QLineEdit>("LRateBox")->text(), QString("0.10"));
+            QCOMPARE(s.LearningRate, 0.1);
+        }
+
+        // With the correction in place the next press trains.
+        QTest::mouseClick(f.get<QPushButton>("StartTraining"), Qt::LeftButton);
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        QVERIFY(s.EpochCount >= 1);
+        QVERIFY(f.get<QPushButton>("TestRecall")->isVisible());
+    }
+
+    void acceptedEdgeSettings() {
+        auto& s = mnemra::State();
+        shell::ScriptedDialogs dialogs;
+        DistMem f;
+        f.show();
+        // Zero epochs with only the minimum-error rule, a rate of 0 and an empty minimum box are
+        // all accepted; the empty box keeps the earlier MinSSE and MaxEpochs is left alone.
+        s.MaxEpochs = 42;
+        s.MinSSE = 2.0;
+        f.get<QLineEdit>("SweepsBox")->setText("0");
+        f.get<QCheckBox>("Check1(0)")->setChecked(false);
+        f.get<QCheckBox>("Check1(1)")->setChecked(true);
+        f.get<QLineEdit>("LRateBox")->setText("0");
+        f.get<QLineEdit>("MinErrorBox")->setText("");
+        f.get<QLineEdit>("PrintSweepsBox")->setText("2.5"); // halves round to even
+        QCOMPARE(f.CheckSettings(), std::int16_t(1));
+        QVERIFY(dialogs.messages.empty());
+        QCOMPARE(s.MaxEpochs, 42);
+        QCOMPARE(s.MinSSE, 2.0);
+        QCOMPARE(s.LearningRate, 0.0);
+        QCOMPARE(s.PrintInterval, 2);
+        QVERIFY(!SettingsEnabled(f));
+        QVERIFY(f.get<QPushButton>("Continue")->isHidden());
+    }
+
+    // A box that is not a number: the error report with the type mismatch, no run, nothing locked.
+    void lettersInABoxReportATypeMismatch_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("maxTicked");
+        QTest::newRow("epochs, maximum rule ticked") << "SweepsBox" << true;
+        QTest::newRow("epochs, maximum rule clear: converted anyway") << "SweepsBox" << false;
+        QTest::newRow("rate") << "LRateBox" << true;
+        QTest::newRow("printouts") << "PrintSweepsBox" << true;
+        QTest::newRow("minimum error") << "MinErrorBox" << true;
+    }
+    void lettersInABoxReportATypeMismatch() {
+        QFETCH(QString, box);
+        QFETCH(bool, maxTicked);
+        auto& s = mnemra::State();
+        shell::ScriptedDialogs dialogs;
+        DistMem f;
+        f.show();
+        f.get<QCheckBox>("Check1(0)")->setChecked(maxTicked);
+        f.get<QCheckBox>("Check1(1)")->setChecked(true);
+        f.get<QLineEdit>(box)->setText("ten");
+        QTest::mouseClick(f.get<QPushButton>("StartTraining"), Qt::LeftButton);
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(dialogs.messages[0].text, training::ErrorReportText(13, "Type mismatch", ""));
+        QVERIFY(dialogs.messages[0].text.endsWith(QString(CR) + "Type mismatch "));
+        QCOMPARE(s.EpochCount, 0);
+        QCOMPARE(s.SSEPointCount, std::int16_t(0));
+        QVERIFY(SettingsEnabled(f));
+        QVERIFY(!f.runUnderWay());
+        QVERIFY(f.get<QProgressBar>("EpochProgress")->isHidden());
+    }
+
+    void enterInABoxStartsNothing() {
+        auto& s = mnemra::State();
+        shell::ScriptedDialogs dialogs;
+        DistMem f;
+        f.show();
+        for (const char* name : {"SweepsBox", "PrintSweepsBox", "LRateBox", "MinErrorBox"}) {
+            QTest::keyClick(f.get<QLineEdit>(name), Qt::Key_Return);
+            QTest::keyClick(f.get<QLineEdit>(name), Qt::Key_Enter);
+        }
+        QTest::keyClick(&f, Qt::Key_Escape);
+        QCOMPARE(s.EpochCount, 0);
+        QVERIFY(dialogs.messages.empty());
+        QVERIFY(f.isVisible());
+    }
+
+    void tooManyUnitsIsReportedNotTrained() {
+        fixtures::SetProblem({}, {});
+        auto& s = mnemra::State();
+        s.NumInputUnits = 40000;
+        s.NumOutputUnits = 1;
+        shell::ScriptedDialogs dialogs;
+        DistMem f;
+        f.show();
+        QTest::mouseClick(f.get<QPushButton>("StartTraining"), Qt::LeftButton);
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        QVERIFY(dialogs.messages[0].text.startsWith("This version of the code has encountered an error."));
+        QCOMPARE(s.SSEPointCount, std::int16_t(0));
+        QVERIFY(SettingsEnabled(f));
+    }
+};
+
+QTEST_MAIN(DistMemTest)
+#include "test_dist_mem.moc"
