@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -10,7 +11,30 @@ namespace uninst {
 
 namespace {
 constexpr int kPathRole = Qt::UserRole;
-}
+constexpr int kDepthRole = Qt::UserRole + 1;
+
+// Indents each directory by its depth in the tree. The names themselves stay bare, so that typing
+// the start of a name finds it.
+class IndentingDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem shifted(option);
+        shifted.rect.setLeft(option.rect.left() + indent(option, index));
+        QStyledItemDelegate::paint(painter, shifted, index);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QSize size = QStyledItemDelegate::sizeHint(option, index);
+        return {size.width() + indent(option, index), size.height()};
+    }
+
+private:
+    static int indent(const QStyleOptionViewItem& option, const QModelIndex& index) {
+        return index.data(kDepthRole).toInt() * option.fontMetrics.averageCharWidth() * 2;
+    }
+};
+} // namespace
 
 DriveList::DriveList(QWidget* parent) : QComboBox(parent) {
     for (const QString& root : mountedDrives())
@@ -46,6 +70,7 @@ void DriveList::setDriveOf(const QString& path) {
 }
 
 DirList::DirList(QWidget* parent) : QListWidget(parent) {
+    setItemDelegate(new IndentingDelegate(this));
     connect(this, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { setPath(item->data(kPathRole).toString()); });
 }
@@ -73,17 +98,18 @@ void DirList::fill() {
     for (const QString& ancestor : chain) {
         const QString name =
             QDir(ancestor).isRoot() ? QDir::toNativeSeparators(ancestor) : QFileInfo(ancestor).fileName();
-        auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + name, this);
+        auto* item = new QListWidgetItem(name, this);
         item->setData(kPathRole, ancestor);
+        item->setData(kDepthRole, depth);
         ++depth;
     }
     setCurrentRow(count() - 1);
     const QFileInfoList subdirectories = QDir(path_).entryInfoList(
         QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& subdirectory : subdirectories) {
-        auto* item =
-            new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + subdirectory.fileName(), this);
+        auto* item = new QListWidgetItem(subdirectory.fileName(), this);
         item->setData(kPathRole, QDir::cleanPath(subdirectory.absoluteFilePath()));
+        item->setData(kDepthRole, depth);
     }
 }
 

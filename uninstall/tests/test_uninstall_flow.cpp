@@ -195,7 +195,7 @@ private slots:
 
         // Double-clicking an entry of Dir1 makes it the path, as a user chooses a directory.
         screen->Dir1->setPath(machine.dir.path());
-        const auto entries = screen->Dir1->findItems("by hand", Qt::MatchContains);
+        const auto entries = screen->Dir1->findItems("by hand \"quoted\"", Qt::MatchExactly);
         QCOMPARE(entries.size(), 1);
         emit screen->Dir1->itemActivated(entries[0]);
 

@@ -148,8 +148,8 @@ private slots:
         QCOMPARE(list.count(), 1 + ancestors.size() + 2);
         QCOMPARE(list.item(0)->text(), QStringLiteral("/"));
         QCOMPARE(list.currentRow(), ancestors.size()); // the path's own entry
-        QCOMPARE(list.item(list.count() - 2)->text().trimmed(), QStringLiteral("A"));
-        QCOMPARE(list.item(list.count() - 1)->text().trimmed(), QStringLiteral("b"));
+        QCOMPARE(list.item(list.count() - 2)->text(), QStringLiteral("A"));
+        QCOMPARE(list.item(list.count() - 1)->text(), QStringLiteral("b"));
         // A path that is no directory leaves the list where it was.
         QVERIFY(!list.setPath(dir.filePath("missing")));
         QCOMPARE(list.path(), dir.filePath("here"));
