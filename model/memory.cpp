@@ -36,6 +36,7 @@ static_assert(sizeof(ConnectionRecord) == 2 * sizeof(double),
 
 struct Kernels {
     decltype(&generic_kernels::ResponseSweep) response;
+    decltype(&generic_kernels::ResponseAndMax) responseAndMax;
     decltype(&generic_kernels::MaxAbsWeight) maxAbsWeight;
     decltype(&generic_kernels::LearnSweep) learn;
 };
@@ -44,9 +45,10 @@ const Kernels& Sweeps() {
     static const Kernels kernels = [] {
         __builtin_cpu_init();
         if (__builtin_cpu_supports("avx2"))
-            return Kernels{avx2_kernels::ResponseSweep, avx2_kernels::MaxAbsWeight, avx2_kernels::LearnSweep};
-        return Kernels{generic_kernels::ResponseSweep, generic_kernels::MaxAbsWeight,
-                       generic_kernels::LearnSweep};
+            return Kernels{avx2_kernels::ResponseSweep, avx2_kernels::ResponseAndMax,
+                           avx2_kernels::MaxAbsWeight, avx2_kernels::LearnSweep};
+        return Kernels{generic_kernels::ResponseSweep, generic_kernels::ResponseAndMax,
+                       generic_kernels::MaxAbsWeight, generic_kernels::LearnSweep};
     }();
     return kernels;
 }
@@ -365,12 +367,11 @@ private:
 
     double RunDelta() {
         double total = 0.0;
-        double maxW = Sweeps().maxAbsWeight(W(), Stride(), nI_, nO_);
         // Slots: before[b] is the response to pattern p before its step, after[a] the one after.
         int b = 0;
         int a = 2;
+        double maxW = Sweeps().responseAndMax(W(), Stride(), nI_, nO_, X(1), sc_.net[b].data());
         if (!std::isfinite(maxW)) return CarefulRest(1, Stage::Learn, total);
-        Sweeps().response(W(), Stride(), nI_, nO_, X(1), sc_.net[b].data());
         if (!Errors(D(1), sc_.net[b].data(), sc_.err[b].data(), nO_))
             return CarefulRest(1, Stage::Learn, total);
         for (int p = 1; p <= P_; ++p) {

@@ -1,0 +1,85 @@
+// Whole training epochs as the training run makes them, and loading a large training file.
+// Epochs report connection steps per second (inputs x outputs x patterns per epoch).
+#include "loader.h"
+#include "memory.h"
+#include "network_state.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+namespace {
+
+void RandomProblem(mnemra::PublicStuff& s, int inputs, int outputs, int patterns, const char* rule) {
+    std::mt19937 rng(12345);
+    std::bernoulli_distribution bit(0.5);
+    s.NumInputUnits = inputs;
+    s.NumOutputUnits = outputs;
+    s.NumPatterns = patterns;
+    s.InputPatterns.Allocate(inputs, patterns);
+    s.DesiredOutputs.Allocate(outputs, patterns);
+    for (int p = 1; p <= patterns; ++p) {
+        for (int i = 1; i <= inputs; ++i)
+            s.InputPatterns(i, p) = bit(rng) ? 1.0 : 0.0;
+        for (int k = 1; k <= outputs; ++k)
+            s.DesiredOutputs(k, p) = bit(rng) ? 1.0 : 0.0;
+    }
+    s.LearningRule = rule;
+    s.LearningRate = 1.0 / inputs;
+    s.RebuildNetwork();
+}
+
+void Epochs(benchmark::State& state, const char* rule, int inputs, int outputs, int patterns) {
+    mnemra::PublicStuff s;
+    RandomProblem(s, inputs, outputs, patterns, rule);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(mnemra::TrainEpoch(s));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(inputs) * outputs * patterns);
+}
+
+void LoadFile(benchmark::State& state, int inputs, int outputs, int patterns) {
+    const auto path = std::filesystem::temp_directory_path() / "mnemra_bench_load.net";
+    {
+        std::mt19937 rng(7);
+        std::uniform_int_distribution<int> digit(0, 99);
+        std::ofstream out(path, std::ios::binary);
+        out << outputs << ",0," << inputs << "," << patterns << "\n";
+        for (int p = 1; p <= patterns; ++p) {
+            for (int i = 1; i <= inputs; ++i)
+                out << (i > 1 ? "," : "") << "0." << digit(rng);
+            out << "\n";
+        }
+        for (int p = 1; p <= patterns; ++p) {
+            for (int k = 1; k <= outputs; ++k)
+                out << (k > 1 ? " " : "") << (digit(rng) < 50 ? "1" : "-1.5e-1");
+            out << "\n";
+        }
+    }
+    const auto bytes = static_cast<std::int64_t>(std::filesystem::file_size(path));
+    mnemra::PublicStuff s;
+    for (auto _ : state) {
+        const auto error = mnemra::LoadTrainingFile(s, path.string());
+        if (error) state.SkipWithError(error->Message().c_str());
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+    std::filesystem::remove(path);
+}
+
+const bool registered = [] {
+    const int sizes[][3] = {{8, 8, 4}, {256, 256, 64}, {2048, 2048, 8}};
+    for (const char* rule : {"Delta", "Hebb"})
+        for (const auto& n : sizes) {
+            const std::string name = std::string("TrainEpoch/") + rule + "/" + std::to_string(n[0]) + "/" +
+                                     std::to_string(n[1]) + "/" + std::to_string(n[2]);
+            benchmark::RegisterBenchmark(name.c_str(), Epochs, rule, n[0], n[1], n[2]);
+        }
+    benchmark::RegisterBenchmark("LoadTrainingFile/100/100/32767", LoadFile, 100, 100, 32767)
+        ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+} // namespace
