@@ -58,6 +58,8 @@ TEST(Examples, LargeProblemIsLearnedByDelta) {
     const Outcome delta = Train("large.net", "Delta", 0.002, 60);
     EXPECT_GT(delta.first, 1.0);
     EXPECT_LT(delta.last, 1e-3);
+    const Outcome tooFast = Train("large.net", "Delta", 0.02, 20);
+    EXPECT_GT(tooFast.last, 1e6 * tooFast.first) << "a rate above 2 / 200 makes the errors grow";
 }
 
 } // namespace
