@@ -9,6 +9,7 @@
 #include "print_job.h"
 #include "screens.h"
 
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -159,6 +160,21 @@ ProbeNetwork::ProbeNetwork()
     connect(get<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
             &ProbeNetwork::Command2_Click);
     get<QPushButton>(QStringLiteral("ClearText"))->setFocus();
+
+    // Tab stops every eight characters, so the values of the block line up in columns.
+    resultsText_->setTabStopDistance(QFontMetricsF(resultsText_->font()).horizontalAdvance(QLatin1Char('0')) *
+                                     8);
+    // The two long captions break onto a second line, as a button caption does when it is
+    // wider than its button; one line would be cut off at both ends.
+    for (const QString& name : {QStringLiteral("ClearText"), QStringLiteral("PrintResults")}) {
+        auto* button = get<QPushButton>(name);
+        const QFontMetrics metrics(button->font());
+        const QString caption = button->accessibleName();
+        if (metrics.horizontalAdvance(caption) > button->width() - 8) {
+            const qsizetype cut = caption.lastIndexOf(QLatin1Char(' '), caption.size() / 2 + 2);
+            if (cut > 0) button->setText(caption.left(cut) + QLatin1Char('\n') + caption.mid(cut + 1));
+        }
+    }
 
     LoadTimeStep();
 }

@@ -1,0 +1,188 @@
+// The SSE chart: its design, the bars and labels it draws from the SSE history, and that
+// a long history stays visible.
+#include "plot_sse_data.h"
+
+#include "network_state.h"
+#include "screens.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QValueAxis>
+#include <QtTest>
+
+#include <set>
+
+using results::PlotSSEdata;
+
+namespace {
+
+// n history points at epochs 0, step, 2*step, ... with a falling SSE.
+void History(int n, int step = 10) {
+    mnemra::State() = mnemra::PublicStuff();
+    mnemra::PublicStuff& st = mnemra::State();
+    st.SSEPointCount = static_cast<std::int16_t>(n);
+    for (int p = 1; p <= n; ++p) {
+        st.SSEHistory(p, 1) = (p - 1) * step;
+        st.SSEHistory(p, 2) = 2.5 * (n - p + 1);
+    }
+}
+
+bool IsBarGrey(QRgb c) {
+    return qRed(c) == 200 && qGreen(c) == 200 && qBlue(c) == 200;
+}
+
+} // namespace
+
+class ChartTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void screenAsDesigned() {
+        History(11);
+        PlotSSEdata plot;
+        QCOMPARE(plot.windowTitle(), QStringLiteral("Graph of SSE as a function of sweeps of training"));
+        QCOMPARE(plot.clientWidthTwips(), 10620);
+        QCOMPARE(plot.clientHeightTwips(), 9195);
+        QCOMPARE(plot.twipsRect("SSEgraph"), QRect(960, 1080, 8535, 6135));
+        QCOMPARE(plot.twipsRect("HorFormScroll"), QRect(0, 8880, 10305, 330));
+        QCOMPARE(plot.twipsRect("VerFormScroll"), QRect(10305, 0, 330, 8895));
+        QCOMPARE(plot.twipsRect("Corner"), QRect(10245, 8835, 390, 375));
+        QVERIFY(plot.get<QLabel>("Label1")->text().startsWith(
+            "To work with this graph electronically, return to the previous page and create an Excel "
+            "spreadsheet.  The"));
+        QCOMPARE(plot.get<QPushButton>("PrintThisGraph")->text(), QStringLiteral("Print The Graph"));
+        QCOMPARE(plot.get<QPushButton>("CloseThisForm")->text(), QStringLiteral("Exit This Page"));
+        plot.show();
+        QVERIFY(!plot.horFormScroll()->isVisible());
+        QVERIFY(!plot.verFormScroll()->isVisible());
+        QVERIFY(!plot.corner()->isVisible());
+    }
+
+    void chartStyledAsDesigned() {
+        History(11);
+        PlotSSEdata plot;
+        QChart* chart = plot.chart();
+        QCOMPARE(chart->title(),
+                 QStringLiteral("Total Sum Of Squared Error As A Function Of Training Sweeps"));
+        QCOMPARE(chart->titleFont().pointSizeF(), 14.0);
+        QCOMPARE(plot.categoryAxis()->titleText(), QStringLiteral("Sweeps Of Training"));
+        QCOMPARE(plot.valueAxis()->titleText(), QStringLiteral("Network SSE"));
+        QCOMPARE(plot.valueAxis()->min(), 0.0);
+        QVERIFY(plot.valueAxis()->max() >= 27.5);
+        QVERIFY(!plot.categoryAxis()->isGridLineVisible());
+        QVERIFY(!plot.valueAxis()->isGridLineVisible());
+        QCOMPARE(plot.barSet()->brush().color(), QColor(200, 200, 200));
+        QCOMPARE(plot.barSet()->pen().color(), QColor(Qt::black));
+        QCOMPARE(plot.barSet()->pen().style(), Qt::SolidLine);
+        QCOMPARE(chart->backgroundBrush().color(), QColor(Qt::white));
+        QCOMPARE(chart->series().size(), 1);
+    }
+
+    void barPerHistoryPoint_data() {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("step");
+        QTest::newRow("the default run") << 11 << 10;
+        QTest::newRow("one point") << 1 << 10;
+        QTest::newRow("fractionless large epochs") << 40 << 250;
+        QTest::newRow("the full history") << 2000 << 5;
+    }
+    void barPerHistoryPoint() {
+        QFETCH(int, points);
+        QFETCH(int, step);
+        History(points, step);
+        PlotSSEdata plot;
+        QBarSet* set = plot.barSet();
+        QCOMPARE(set->count(), points);
+        QCOMPARE(plot.RowLabels().size(), points);
+        for (int n = 0; n < points; ++n) {
+            QCOMPARE(plot.RowLabels()[n], QString::number(n * step));
+            QCOMPARE(set->at(n), 2.5 * (points - n));
+        }
+        // The axis names every stride-th row, under its bar.
+        const QStringList shown = plot.categoryAxis()->categoriesLabels();
+        const int stride = plot.LabelStride();
+        QCOMPARE(shown.size(), (points + stride - 1) / stride);
+        for (int i = 0; i < shown.size(); ++i) {
+            QCOMPARE(shown[i], plot.RowLabels()[i * stride]);
+            QCOMPARE(plot.categoryAxis()->endValue(shown[i]), qreal(i * stride));
+        }
+        if (points <= 11) QCOMPARE(stride, 1);
+    }
+
+    void longHistoryStaysVisible() {
+        History(2000, 5);
+        PlotSSEdata plot;
+        plot.show();
+        const QImage image = plot.chartView()->grab().toImage();
+        QApplication::processEvents();
+        const QImage shot = plot.chartView()->grab().toImage();
+        const QRect area = plot.chart()->plotArea().toRect();
+        // Every column of the plot shows bar grey near the axis, where all bars are tall.
+        int grey = 0, columns = 0;
+        for (int x = area.left() + 1; x < area.right() - 1; ++x, ++columns)
+            if (IsBarGrey(shot.pixel(x, area.bottom() - 3))) ++grey;
+        QVERIFY2(grey > columns * 9 / 10, qPrintable(QString("%1 of %2 columns").arg(grey).arg(columns)));
+        // A handful of readable labels, not 2000 and not none.
+        const int stride = plot.LabelStride();
+        QVERIFY(stride > 1);
+        const int shown = (2000 + stride - 1) / stride;
+        QVERIFY2(shown >= 4 && shown <= 30, qPrintable(QString::number(shown)));
+        QVERIFY(plot.barSet()->pen().style() == Qt::NoPen ||
+                plot.barSet()->pen().color() == QColor(200, 200, 200));
+        Q_UNUSED(image);
+    }
+
+    void fewBarsKeepTheirOutline() {
+        History(11);
+        PlotSSEdata plot;
+        plot.show();
+        const QImage shot = plot.chartView()->grab().toImage();
+        const QRect area = plot.chart()->plotArea().toRect();
+        int black = 0, grey = 0;
+        for (int x = area.left(); x < area.right(); ++x) {
+            const QRgb c = shot.pixel(x, area.bottom() - 3);
+            if (c == qRgb(0, 0, 0)) ++black;
+            if (IsBarGrey(c)) ++grey;
+        }
+        QVERIFY(black >= 22); // both edges of eleven bars
+        QVERIFY(grey > area.width() / 3);
+    }
+
+    void emptyHistoryShowsTitles() {
+        History(0);
+        PlotSSEdata plot;
+        plot.show();
+        QCOMPARE(plot.barSet()->count(), 0);
+        QVERIFY(plot.categoryAxis()->categoriesLabels().isEmpty());
+        QCOMPARE(plot.chart()->title(),
+                 QStringLiteral("Total Sum Of Squared Error As A Function Of Training Sweeps"));
+        QVERIFY(!plot.chartView()->grab().isNull());
+    }
+
+    void builtOncePerLoad() {
+        auto& screens = shell::Screens::instance();
+        screens.registerScreen("PlotSSEdata", [] { return new PlotSSEdata; });
+        History(11);
+        auto* first = static_cast<PlotSSEdata*>(screens.show("PlotSSEdata"));
+        History(3);
+        // Opening it again while it is open only brings it forward: the chart is unchanged.
+        QCOMPARE(screens.show("PlotSSEdata"), first);
+        QCOMPARE(first->barSet()->count(), 11);
+        QPointer<PlotSSEdata> alive(first);
+        QTest::mouseClick(first->get<QPushButton>("CloseThisForm"), Qt::LeftButton);
+        QVERIFY(!screens.isLoaded("PlotSSEdata"));
+        QTRY_VERIFY(alive.isNull());
+        auto* second = static_cast<PlotSSEdata*>(screens.show("PlotSSEdata"));
+        QCOMPARE(second->barSet()->count(), 3);
+        screens.unload("PlotSSEdata");
+    }
+};
+
+QTEST_MAIN(ChartTest)
+#include "test_chart.moc"
