@@ -3,11 +3,14 @@
 #include "memory.h"
 #include "number_text.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace results {
 
@@ -64,22 +67,36 @@ QString ErrnoText(int number) {
 }
 
 // Why a file cannot be written at path, found from the path itself where Qt's own message
-// would only say that the file could not be opened.
+// would only say that the file could not be opened. Empty when nothing is wrong with the path.
 QString DiagnosePath(const QString& path) {
-    const QFileInfo target(path);
-    if (target.isDir()) return QStringLiteral("A directory of that name exists");
-    const QFileInfo dir(target.absolutePath());
-    if (!dir.exists()) {
-        // A missing directory, or a path that runs through a file.
-        for (QFileInfo up = dir; !up.isRoot() && up.absoluteFilePath() != up.absolutePath();
-             up = QFileInfo(up.absolutePath())) {
-            if (up.exists() && !up.isDir()) return ErrnoText(ENOTDIR);
-            if (up.exists()) break;
-        }
-        return QStringLiteral("No such directory");
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) == 0) {
+        if (S_ISDIR(info.st_mode)) return QStringLiteral("A directory of that name exists");
+        return {};
     }
-    if (!dir.isDir()) return ErrnoText(ENOTDIR);
+    const QString dir = QFileInfo(path).absolutePath();
+    if (::stat(QFile::encodeName(dir).constData(), &info) != 0) {
+        const int error = errno;
+        return error == ENOENT ? QStringLiteral("No such directory") : ErrnoText(error);
+    }
+    if (!S_ISDIR(info.st_mode)) return ErrnoText(ENOTDIR);
     return {};
+}
+
+// The system's words for errno when a call left one, else Qt's message.
+QString SystemReason(int error, const QString& qtMessage) {
+    return error != 0 ? ErrnoText(error) : qtMessage;
+}
+
+// Qt refuses a file or directory it may not write to in words of its own; the system's are
+// plainer ("Permission denied", "Read-only file system").
+QString OpenFailure(const QString& path, const QString& qtMessage) {
+    const QByteArray file = QFile::encodeName(path);
+    if (::access(file.constData(), F_OK) == 0 && ::access(file.constData(), W_OK) != 0)
+        return ErrnoText(errno);
+    const QByteArray dir = QFile::encodeName(QFileInfo(path).absolutePath());
+    if (::access(dir.constData(), W_OK) != 0) return ErrnoText(errno);
+    return qtMessage;
 }
 
 } // namespace
@@ -213,13 +230,24 @@ std::optional<QString> SaveReportFile(const QString& path, const QByteArray& byt
     QSaveFile file(path);
     // Never fall back to writing the file in place: that would destroy it on a failure.
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    // Unbuffered, so that a failing write is seen here rather than lost in a final flush
+    // that the commit does not check.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return OpenFailure(path, file.errorString());
+    errno = 0;
     if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
+        const QString reason = SystemReason(errno, file.errorString());
         file.cancelWriting();
         return reason;
     }
-    if (!file.commit()) return file.errorString();
+    // A file system that allocates late reports a full disk only here.
+    if (::fsync(file.handle()) != 0) {
+        const QString reason = ErrnoText(errno);
+        file.cancelWriting();
+        return reason;
+    }
+    errno = 0;
+    if (!file.commit()) return SystemReason(errno, file.errorString());
     return std::nullopt;
 }
 

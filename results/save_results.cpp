@@ -1,0 +1,302 @@
+#include "save_results.h"
+
+#include "dialogs.h"
+#include "failure.h"
+#include "file_lists.h"
+#include "network_state.h"
+#include "screens.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTime>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace results {
+
+using shell::ControlRow;
+using shell::FontSpec;
+using shell::Kind;
+using shell::Member;
+
+namespace {
+
+const QString Arial = QStringLiteral("Arial");
+const QString SansSerif = QStringLiteral("MS Sans Serif");
+constexpr Qt::Alignment Centred = Qt::AlignHCenter | Qt::AlignTop;
+
+shell::FormDesign Design() {
+    shell::FormDesign d;
+    d.name = QStringLiteral("SaveResults");
+    d.caption = QStringLiteral("Save Results To A Text File -- Orvane Neural Network Code");
+    d.clientWidth = 10515;
+    d.clientHeight = 9000;
+    d.designWidth = 10635;
+    d.designHeight = 9405;
+    d.cornerWidth = 390;
+    d.cornerHeight = 390;
+    auto check = [](int index, const char* caption, int top, int tab) {
+        return ControlRow{Member(QStringLiteral("Check1"), index),
+                          Kind::CheckBox,
+                          QString::fromLatin1(caption),
+                          5400,
+                          top,
+                          3615,
+                          495,
+                          {},
+                          tab};
+    };
+    d.controls = {
+        {QStringLiteral("Label1"),
+         Kind::Label,
+         QStringLiteral("Orvane Distributed Associative Memory Program 2003 Edition"),
+         1320,
+         0,
+         6975,
+         1335,
+         FontSpec{Arial, 20.25, true, true},
+         7,
+         {},
+         Centred},
+        {QStringLiteral("Label2"),
+         Kind::Label,
+         QStringLiteral("Choose The Name Of The File To Be Saved"),
+         480,
+         1800,
+         3735,
+         735,
+         FontSpec{SansSerif, 12, true},
+         18,
+         {},
+         Centred},
+        {QStringLiteral("PropertyLabel"),
+         Kind::Label,
+         QStringLiteral("Choose The Properties To Save In The File"),
+         5400,
+         1800,
+         3735,
+         735,
+         FontSpec{SansSerif, 12, true},
+         8,
+         {},
+         Centred},
+        {QStringLiteral("Drive1"), Kind::DriveList, {}, 60, 2760, 2295, 315, {}, 2},
+        {QStringLiteral("Dir1"), Kind::DirList, {}, 60, 3090, 2295, 2565, {}, 1},
+        {QStringLiteral("DirButton"), Kind::CommandButton, QStringLiteral("Create A New Directory"), 2400,
+         2880, 2292, 372, FontSpec{SansSerif, 8.25, true}, 15},
+        {QStringLiteral("FileButton"), Kind::CommandButton, QStringLiteral("Create A New Filename"), 2400,
+         3240, 2292, 372, FontSpec{SansSerif, 8.25, true}, 16},
+        {QStringLiteral("File1"), Kind::FileList, {}, 2400, 3600, 2295, 1845, {}, 0},
+        {QStringLiteral("FileLabel"),
+         Kind::Label,
+         QStringLiteral("Name Of File To Be Saved:"),
+         240,
+         5640,
+         3975,
+         375,
+         FontSpec{Arial, 12, true, false, true},
+         6,
+         {},
+         Centred},
+        {QStringLiteral("FileNameLabel"),
+         Kind::Label,
+         {},
+         360,
+         6120,
+         3975,
+         615,
+         FontSpec{Arial, 12, true, true},
+         17,
+         {},
+         Centred},
+        check(1, "General Information (Training info etc.)", 2640, 9),
+        check(2, "Network Responses", 3075, 10),
+        check(3, "Network Errors", 3510, 11),
+        check(4, "Connection Weights", 3930, 12),
+        check(0, "Input Patterns", 4365, 13),
+        check(5, "Output Patterns", 4800, 14),
+        check(6, "Network SSE As A Function Of Sweeps", 5280, 19),
+        {QStringLiteral("SaveFile"), Kind::CommandButton, QStringLiteral("Save The File"), 7440, 6480, 2292,
+         732, FontSpec{Arial, 12, true}, 4},
+        {QStringLiteral("Command2"), Kind::CommandButton, QStringLiteral("Close"), 7920, 7440, 1695, 615,
+         FontSpec{Arial, 12, true, true}, 3},
+        {QStringLiteral("Label3"), Kind::Label, shell::FooterNotice(), 0, 7080, 3135, 735,
+         FontSpec{Arial, 8.25, false, true}, 5},
+    };
+    return d;
+}
+
+QString StateText(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+SaveResults::SaveResults() : Form(Design()) {
+    // The layout controls close the tab order, after Check1(6).
+    QWidget* last = control(Member(QStringLiteral("Check1"), 6));
+    for (QWidget* w :
+         {static_cast<QWidget*>(horFormScroll()), static_cast<QWidget*>(verFormScroll()), corner()}) {
+        QWidget::setTabOrder(last, w);
+        last = w;
+    }
+    for (int box : {1, 2, 3, 4})
+        get<QCheckBox>(Member(QStringLiteral("Check1"), box))->setChecked(true);
+
+    auto* drive = get<shell::DriveList>(QStringLiteral("Drive1"));
+    auto* dir = get<shell::DirList>(QStringLiteral("Dir1"));
+    auto* file = get<shell::FileList>(QStringLiteral("File1"));
+    // The lists open at the program's current directory; the file list shows reports only.
+    dir->setPath(QDir::currentPath());
+    file->setPath(dir->path());
+    file->setPattern(QStringLiteral("*.txt"));
+    drive->selectDriveOf(dir->path());
+
+    connect(drive, &shell::DriveList::driveChanged, this, &SaveResults::Drive1_Change);
+    connect(dir, &shell::DirList::pathChanged, this, &SaveResults::Dir1_Change);
+    connect(dir, &shell::DirList::pathFailed, this, &SaveResults::ListFailed);
+    connect(file, &shell::FileList::pathFailed, this, &SaveResults::ListFailed);
+    connect(file, &shell::FileList::fileClicked, this, &SaveResults::File1_Click);
+    connect(get<QPushButton>(QStringLiteral("FileButton")), &QPushButton::clicked, this,
+            &SaveResults::FileButton_Click);
+    connect(get<QPushButton>(QStringLiteral("DirButton")), &QPushButton::clicked, this,
+            &SaveResults::DirButton_Click);
+    connect(get<QPushButton>(QStringLiteral("SaveFile")), &QPushButton::clicked, this,
+            &SaveResults::SaveFile_Click);
+    connect(get<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
+            &SaveResults::Command2_Click);
+
+    LoadTimeStep();
+}
+
+ReportSections SaveResults::sections() const {
+    ReportSections values{};
+    for (int box = 0; box < 7; ++box) {
+        const auto state = get<QCheckBox>(Member(QStringLiteral("Check1"), box))->checkState();
+        values[static_cast<std::size_t>(box)] = state == Qt::Checked            ? 1
+                                                : state == Qt::PartiallyChecked ? 2
+                                                                                : 0;
+    }
+    return values;
+}
+
+void SaveResults::Drive1_Change(const QString& root) {
+    auto* dir = get<shell::DirList>(QStringLiteral("Dir1"));
+    // A drive that cannot be read has been reported by the list; keep the drive list on the
+    // directory still shown, so the two lists agree.
+    if (!dir->setPath(root)) get<shell::DriveList>(QStringLiteral("Drive1"))->selectDriveOf(dir->path());
+}
+
+void SaveResults::Dir1_Change(const QString& path) {
+    get<shell::FileList>(QStringLiteral("File1"))->setPath(path);
+}
+
+void SaveResults::ListFailed(const QString& path, const QString& reason) {
+    shell::MsgBox(QStringLiteral("Cannot read the directory %1: %2.").arg(path, reason), shell::Icon::Warning,
+                  shell::Buttons::Ok, QStringLiteral("Directory Not Readable"));
+}
+
+void SaveResults::File1_Click(const QString& name) {
+    get<QLabel>(QStringLiteral("FileNameLabel"))->setText(name);
+    mnemra::State().ReportFileName =
+        shell::JoinPath(get<shell::FileList>(QStringLiteral("File1"))->path(), name).toStdString();
+}
+
+void SaveResults::FileButton_Click() {
+    QString name =
+        shell::InputBox(QStringLiteral("Enter name of file to save:"), QStringLiteral("Name File"));
+    // A cancelled or empty answer leaves no file chosen.
+    mnemra::State().ReportFileName = name.toStdString();
+    if (name.isEmpty()) return;
+    if (!name.endsWith(QStringLiteral(".txt"), Qt::CaseSensitive)) name += QStringLiteral(".txt");
+    get<QLabel>(QStringLiteral("FileNameLabel"))->setText(name);
+    mnemra::State().ReportFileName =
+        shell::JoinPath(get<shell::FileList>(QStringLiteral("File1"))->path(), name).toStdString();
+}
+
+void SaveResults::DirButton_Click() {
+    const QString name =
+        shell::InputBox(QStringLiteral("Enter name of directory:"), QStringLiteral("Create Directory"));
+    if (name.isEmpty()) return;
+    const QString path = shell::JoinPath(get<shell::FileList>(QStringLiteral("File1"))->path(), name);
+    auto fail = [&path](const QString& reason) {
+        shell::MsgBox(QStringLiteral("Cannot create the directory %1: %2.").arg(path, reason),
+                      shell::Icon::Warning, shell::Buttons::Ok, QStringLiteral("Create Directory"));
+    };
+    // One new directory inside the one shown; a name that is a path of its own is not a name.
+    if (name.contains(QLatin1Char('/')) || name == QStringLiteral(".") || name == QStringLiteral("..") ||
+        name.contains(QChar(0))) {
+        fail(QStringLiteral("This is not a valid directory name"));
+        return;
+    }
+    if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0) {
+        const int error = errno;
+        if (error == EEXIST)
+            fail(QFileInfo(path).isDir() ? QStringLiteral("A directory of that name exists")
+                                         : QStringLiteral("A file of that name exists"));
+        else
+            fail(QString::fromLocal8Bit(std::strerror(error)));
+        return;
+    }
+    QDir::setCurrent(path);
+    auto* dir = get<shell::DirList>(QStringLiteral("Dir1"));
+    dir->setPath(path);
+    get<shell::DriveList>(QStringLiteral("Drive1"))->selectDriveOf(dir->path());
+}
+
+void SaveResults::SaveFile_Click() {
+    const QString path = StateText(mnemra::State().ReportFileName);
+    if (path.isEmpty()) return;
+    // Any existing file is asked about, hidden ones too.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isDir()) {
+        const auto answer =
+            shell::MsgBox(QStringLiteral("File already exists -- overwrite it?"), shell::Icon::Question,
+                          shell::Buttons::YesNo, QStringLiteral("Pre-existing Filename"), shell::Answer::No);
+        if (answer != shell::Answer::Yes) return;
+    }
+    WriteResultsReport();
+}
+
+void SaveResults::WriteResultsReport() {
+    mnemra::PublicStuff& state = mnemra::State();
+    const QString path = StateText(state.ReportFileName);
+    auto fail = [&path](const QString& reason) {
+        shell::MsgBox(QStringLiteral("The report could not be saved to %1: %2.").arg(path, reason),
+                      shell::Icon::Warning, shell::Buttons::Ok, QStringLiteral("Save The File"));
+    };
+    // The clock is read once for the date and once more for the time.
+    const QDate date = QDate::currentDate();
+    const QTime time = QTime::currentTime();
+    QByteArray bytes;
+    try {
+        bytes = BuildResultsReport(state, sections(), date, time);
+    } catch (const mnemra::RunFailure& failure) {
+        fail(QString::fromStdString(failure.description));
+        return;
+    }
+    if (const auto reason = SaveReportFile(path, bytes)) {
+        fail(*reason);
+        return;
+    }
+    // A report just written into the listed directory joins the list, still selected.
+    auto* file = get<shell::FileList>(QStringLiteral("File1"));
+    const QFileInfo written(path);
+    if (written.absolutePath() == file->path()) {
+        file->refresh();
+        file->selectFile(written.fileName());
+    }
+}
+
+void SaveResults::Command2_Click() {
+    shell::Screens::instance().unload(designName());
+}
+
+} // namespace results
