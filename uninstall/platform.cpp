@@ -64,7 +64,17 @@ bool fileExists(const QString& path) {
 }
 
 bool startDetached(const QString& program, const QStringList& arguments) {
-    return QProcess::startDetached(program, arguments);
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+#ifdef _WIN32
+    // The uninstaller opens minimised and takes the focus.
+    process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* startup) {
+        startup->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
+        startup->startupInfo->wShowWindow = SW_SHOWMINIMIZED;
+    });
+#endif
+    return process.startDetached();
 }
 
 #ifdef _WIN32

@@ -163,4 +163,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TreeSearchTest)
-#include "test_tree_search.moc"
+#include "tree_search_test.moc"

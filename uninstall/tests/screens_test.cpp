@@ -157,4 +157,4 @@ private slots:
 };
 
 QTEST_MAIN(UninstallScreensTest)
-#include "test_uninstall_screens.moc"
+#include "screens_test.moc"

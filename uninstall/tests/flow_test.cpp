@@ -367,4 +367,4 @@ private slots:
 };
 
 QTEST_MAIN(UninstallFlowTest)
-#include "test_uninstall_flow.moc"
+#include "flow_test.moc"
