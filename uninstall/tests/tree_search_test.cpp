@@ -24,7 +24,7 @@ void makeFile(const QString& path) {
     file.write("stand-in\n");
 }
 
-// Runs the search as a user without special rights: a super-user reads every directory, so only
+// Runs the search as an ordinary user: a super-user reads every directory, so only
 // such a user meets an unreadable one.
 QString searchWithoutPrivileges(const QString& root, const QString& name) {
     if (geteuid() != 0) return FindFileInTree(root, name);
