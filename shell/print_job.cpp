@@ -5,7 +5,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
-#include <QTextOption>
+
+#include <cmath>
 
 namespace shell {
 
@@ -85,17 +86,22 @@ void PrintJob::Print(const QString& text) {
     const QFontMetricsF metrics(s_->font, s_->printer.get());
     const double lineHeight = metrics.lineSpacing();
     const QRectF page = s_->printer->pageRect(QPrinter::DevicePixel);
-    QTextOption option;
-    // Tab stops every 14 character widths, like the columns of a printed report.
-    option.setTabStopDistance(metrics.horizontalAdvance(QLatin1Char('0')) * 14);
-    option.setWrapMode(QTextOption::NoWrap);
+    // Tab stops every 14 character widths, like the columns of a printed report. The tabs are
+    // expanded here: a painter given a text with tabs drops everything after the first one.
+    const double tab = metrics.horizontalAdvance(QLatin1Char('0')) * 14;
     const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     for (const QString& line : lines) {
         if (s_->y + lineHeight > page.height() && s_->y > 0) {
             s_->printer->newPage();
             s_->y = 0;
         }
-        s_->painter.drawText(QRectF(0, s_->y, page.width(), lineHeight), line, option);
+        double x = 0;
+        const QStringList cells = line.split(QLatin1Char('\t'));
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            if (i > 0) x = (std::floor(x / tab + 1e-9) + 1) * tab;
+            if (!cells[i].isEmpty()) s_->painter.drawText(QPointF(x, s_->y + metrics.ascent()), cells[i]);
+            x += metrics.horizontalAdvance(cells[i]);
+        }
         s_->y += lineHeight;
     }
 }
