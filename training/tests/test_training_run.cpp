@@ -1,0 +1,449 @@
+// Training runs through the screen: printouts, the SSE history and its cap, both stop rules,
+// continuing, stopping a run by hand, input held back during a run, and a run that diverges.
+#include "dist_mem.h"
+#include "error_report.h"
+#include "fixtures.h"
+
+#include "controls.h"
+#include "dialogs.h"
+#include "number_text.h"
+
+#include "memory.h"
+#include "network_state.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+using training::DistMem;
+
+namespace {
+
+const QColor Red(255, 0, 0);
+const QColor Green(0, 255, 0);
+
+QString Line(const DistMem& f, int index) {
+    return f.get<shell::StatusLine>(shell::Member("Picture1", index))->text();
+}
+QColor Back(const DistMem& f, int index) {
+    return f.get<shell::StatusLine>(shell::Member("Picture1", index))->backColor();
+}
+
+struct Settings {
+    QString sweeps = "100";
+    QString print = "10";
+    QString rate = "0.10";
+    QString minError = "0.05";
+    bool useMax = true;
+    bool useMin = false;
+    bool delta = false;
+};
+
+void Apply(DistMem& f, const Settings& s) {
+    f.get<QLineEdit>("SweepsBox")->setText(s.sweeps);
+    f.get<QLineEdit>("PrintSweepsBox")->setText(s.print);
+    f.get<QLineEdit>("LRateBox")->setText(s.rate);
+    f.get<QLineEdit>("MinErrorBox")->setText(s.minError);
+    f.get<QCheckBox>("Check1(0)")->setChecked(s.useMax);
+    f.get<QCheckBox>("Check1(1)")->setChecked(s.useMin);
+    f.get<QRadioButton>(s.delta ? "OptionDelta" : "OptionHebb")->click();
+}
+
+bool Locked(const DistMem& f) {
+    for (const char* n :
+         {"Check1(0)", "Check1(1)", "OptionHebb", "OptionDelta", "SweepsBox", "SweepsUpDown",
+          "PrintSweepsBox", "PrintSweepsUpDown", "LRateBox", "LRateSlider", "MinErrorBox", "MinErrorSlider"})
+        if (f.control(n)->isEnabled()) return false;
+    return true;
+}
+
+void Press(DistMem& f, const char* button) {
+    QTest::mouseClick(f.get<QPushButton>(button), Qt::LeftButton);
+}
+
+// Runs `during` once, a little after the run has started (from inside the run's own event
+// processing), and `stop` a little later if the run is still going.
+void DuringRun(DistMem& f, std::function<void()> during, std::function<void()> stop) {
+    QTimer::singleShot(30, &f, [during] { during(); });
+    QTimer::singleShot(120, &f, [&f, stop] {
+        if (f.runUnderWay()) stop();
+    });
+}
+
+} // namespace
+
+class TrainingRunTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { fixtures::RegisterScreens(); }
+    void init() { fixtures::OrthogonalProblem(); }
+    void cleanup() { fixtures::UnloadEverything(); }
+
+    void defaultRunPrintsEveryTenEpochsAndEndsAtOneHundred() {
+        auto& s = mnemra::State();
+        shell::ScriptedDialogs dialogs;
+        DistMem f;
+        f.show();
+        Press(f, "StartTraining");
+        QVERIFY(dialogs.messages.empty());
+        QCOMPARE(s.EpochCount, 100);
+        QCOMPARE(s.MaxEpochs, 100);
+        QCOMPARE(s.SSEPointCount, std::int16_t(11));
+        QCOMPARE(s.SSEHistory(1, 1), 0.0);
+        QCOMPARE(s.SSEHistory(1, 2), 1.25); // the untrained network: the squared desired outputs
+        for (int n = 2; n <= 11; ++n) {
+            const int epoch = (n - 1) * 10;
+            QCOMPARE(s.SSEHistory(n, 1), double(epoch));
+            QVERIFY(qAbs(s.SSEHistory(n, 2) - fixtures::OrthogonalHebbSSE(epoch, 0.1)) < 1e-9);
+        }
+        QCOMPARE(Line(f, 0), QString("Training: tiny.net"));
+        QCOMPARE(Line(f, 1), QString("Epochs: 100"));
+        QCOMPARE(Line(f, 2), "Total SSE: " + shell::StandardNumber(s.TotalSSE));
+        QCOMPARE(Line(f, 2), QString("Total SSE: 101.25"));
+        // Hebb overshoots: the error rose in the last epoch.
+        QVERIFY(Line(f, 3).startsWith("Change in SSE: -"));
+        QCOMPARE(Back(f, 2), Red); // 101.25 is not below 0.05
+        QCOMPARE(Back(f, 3), f.palette().color(QPalette::Button));
+        QVERIFY(!Locked(f));
+        QVERIFY(f.get<QPushButton>("Continue")->isVisible());
+        QVERIFY(f.get<QPushButton>("TestRecall")->isVisible());
+        QVERIFY(f.get<QPushButton>("StopTraining")->isHidden());
+        QVERIFY(f.get<QProgressBar>("EpochProgress")->isHidden());
+        QCOMPARE(f.get<QProgressBar>("EpochProgress")->value(), 100);
+        QVERIFY(!f.runUnderWay());
+        // TestRecall opens the menu beside the screen.
+        Press(f, "TestRecall");
+        QVERIFY(shell::Screens::instance().find("TestDAM"));
+        QVERIFY(f.isVisible());
+    }
+
+    void continuingMeasuresAgainstTheEarlierRun() {
+        auto& s = mnemra::State();
+        shell::ScriptedDialogs dialogs;
+        DistMem f;
+        f.show();
+        Press(f, "StartTraining");
+        const double after100 = s.TotalSSE;
+        const auto* bar = f.get<QProgressBar>("EpochProgress");
+
+        // Fifty more: the bar runs 0..50, points every ten epochs from 110 to 150.
+        Apply(f, {.sweeps = "50"});
+        Press(f, "Continue");
+        QCOMPARE(s.NewNetwork, std::int16_t(0));
+        QCOMPARE(s.MaxEpochs, 150);
+        QCOMPARE(s.EpochCount, 150);
+        QCOMPARE(bar->maximum(), 50);
+        QCOMPARE(bar->value(), 50);
+        QCOMPARE(s.SSEPointCount, std::int16_t(16));
+        QCOMPARE(s.SSEHistory(12, 1), 110.0);
+        QCOMPARE(s.SSEHistory(16, 1), 150.0);
+        QVERIFY(qAbs(s.TotalSSE - fixtures::OrthogonalHebbSSE(150, 0.1)) < 1e-9);
+        QCOMPARE(Line(f, 0), QString("Training: tiny.net"));
+        const double after150 = s.TotalSSE;
+        QVERIFY(after150 != after100);
+
+        // One more epoch, printed: its change is against epoch 150, not against zero.
+        Apply(f, {.sweeps = "1", .print = "1"});
+        Press(f, "Continue");
+        QCOMPARE(s.EpochCount, 151);
+        QCOMPARE(bar->maximum(), 1);
+        QCOMPARE(s.SSEPointCount, std::int16_t(17));
+        QCOMPARE(s.SSEHistory(17, 1), 151.0);
+        QCOMPARE(Line(f, 3), "Change in SSE: " + shell::ScientificNumber(after150 - s.TotalSSE));
+        QVERIFY(dialogs.messages.empty());
+
+        // Start again: a new network, its count and history from the beginning.
+        Apply(f, {});
+        Press(f, "StartTraining");
+        QCOMPARE(s.EpochCount, 100);
+        QCOMPARE(s.SSEPointCount, std::int16_t(11));
+    }
+
+    void printingEveryEpochLeavesTheFirstChangeEmpty() {
+        auto& s = mnemra::State();
+        shell::ScriptedDialogs dialogs;
+        DistMem f;
+        f.show();
+        // One epoch of a new network: no change line, either at the printout or at the end.
+        Apply(f, {.sweeps = "1", .print = "1"});
+        Press(f, "StartTraining");
+        QCOMPARE(s.EpochCount, 1);
+        QCOMPARE(s.SSEPointCount, std::int16_t(2));
+        QCOMPARE(s.SSEHistory(2, 1), 1.0);
+        QCOMPARE(Line(f, 1), QString("Epochs: 1"));
+        QCOMPARE(Line(f, 3), QString());
+
+        // Every epoch printed: a point each, the change from epoch 2 on.
+        Apply(f, {.sweeps = "3", .print = "1"});
+        Press(f, "StartTraining");
+        QCOMPARE(s.SSEPointCount, std::int16_t(4));
+        QCOMPARE(Line(f, 3),
+                 "Change in SSE: " + shell::ScientificNumber(s.SSEHistory(3, 2) - s.SSEHistory(4, 2)));
+    }
+
+    void noPrintoutsWhenTheIntervalIsNeverReached_data() {
+        QTest::addColumn<QString>("print");
+        QTest::newRow("zero") << "0";
+        QTest::newRow("negative") << "-3";
+        QTest::newRow("longer than the run") << "500";
+    }
+    void noPrintoutsWhenTheIntervalIsNeverReached() {
+        QFETCH(QString, print);
+        auto& s = mnemra::State();
+        shell::ScriptedDialogs dialogs;
+        DistMem f;
+        f.show();
+        Apply(f, {.sweeps = "20", .print = print});
+        Press(f, "StartTraining");
+        QCOMPARE(s.EpochCount, 20);
+        QCOMPARE(s.SSEPointCount, std::int16_t(1));
+        QCOMPARE(Line(f, 1), QString("Epochs: 20"));
+    }
+
+    // Delta at rate 1 on orthogonal unit inputs learns every pattern in one step: every
+    // epoch's SSE is exactly 0. Delta at 0.5 halves each error per epoch.
+    void stopRules_data() {
+        QTest::addColumn<QString>("sweeps");
+        QTest::addColumn<bool>("useMax");
+        QTest::addColumn<QString>("minError");
+        QTest::addColumn<bool>("useMin");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<int>("epochs");
+        QTest::addColumn<QColor>("box2");
+        QTest::newRow("SSE equal to the minimum does not stop")
+            << "5" << true << "0" << true << "1" << 5 << Red;
+        QTest::newRow("minimum met first") << "100" << true << "0.05" << true << "0.5" << 3 << Green;
+        QTest::newRow("maximum met first") << "2" << true << "0.05" << true << "0.5" << 2 << Red;
+        QTest::newRow("at least one epoch although already below")
+            << "0" << false << "100" << true << "0.5" << 1 << Green;
+        QTest::newRow("green without the minimum rule")
+            << "5" << true << "0.05" << false << "0.5" << 5 << Green;
+    }
+    void stopRules() {
+        QFETCH(QString, sweeps);
+        QFETCH(bool, useMax);
+        QFETCH(QString, minError);
+        QFETCH(bool, useMin);
+        QFETCH(QString, rate);
+        QFETCH(int, epochs);
+        QFETCH(QColor, box2);
+        auto& s = mnemra::State();
+        shell::ScriptedDialogs dialogs;
+        DistMem f;
+        f.show();
+        Apply(f, {.sweeps = sweeps,
+                  .print = "1",
+                  .rate = rate,
+                  .minError = minError,
+                  .useMax = useMax,
+                  .useMin = useMin,
+                  .delta = true});
+        Press(f, "StartTraining");
+        QVERIFY(dialogs.messages.empty());
+        QCOMPARE(s.EpochCount, epochs);
+        QCOMPARE(Back(f, 2), box2);
+        QCOMPARE(Line(f, 3).isEmpty(), epochs == 1);
+        QVERIFY(f.get<QPushButton>("Continue")->isVisible());
+    }
+
+    void historyStopsGrowingAtTwoThousandPoints() {
+        auto& s = mnemra::State();
+        shell::ScriptedDialogs dialogs;
+        DistMem f;
+        f.show();
+        Apply(f, {.sweeps = "2500", .print = "1", .rate = "0.001"});
+        Press(f, "StartTraining");
+        QCOMPARE(s.EpochCount, 2500);
+        QCOMPARE(s.SSEPointCount, std::int16_t(2000));
+        QCOMPARE(s.SSEHistory(2000, 1), 1999.0);
+        QCOMPARE(s.SSEHistory(1999, 1), 1998.0);
+        QCOMPARE(Line(f, 1), QString("Epochs: 2500"));
+        QCOMPARE(Line(f, 2), "Total SSE: " + shell::StandardNumber(fixtures::OrthogonalHebbSSE(2500, 0.001)));
+    }
+
+    // A run whose only rule is an SSE below 0 never ends by itself: the stop button and Esc end
+    // it after the epoch under way, with the display of an ordinary end.
+    void aRunCanBeStopped_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("stop button") << false;
+        QTest::newRow("Esc") << true;
+    }
+    void aRunCanBeStopped() {
+        QFETCH(bool, escape);
+        auto& s = mnemra::State();
+        shell::ScriptedDialogs dialogs;
+        DistMem f;
+        f.show();
+        Apply(f, {.sweeps = "0", .print = "1", .minError = "0", .useMax = false, .useMin = true});
+        bool stopShown = false, continueHidden = false, lockedMeanwhile = false;
+        int epochsSeen = 0;
+        QString lineSeen;
+        auto stop = [&f, escape] {
+            if (escape)
+                QTest::keyClick(&f, Qt::Key_Escape);
+            else
+                QTest::mouseClick(f.get<QPushButton>("StopTraining"), Qt::LeftButton);
+        };
+        DuringRun(
+            f,
+            [&] {
+                stopShown = f.get<QPushButton>("StopTraining")->isVisible();
+                continueHidden = f.get<QPushButton>("Continue")->isHidden();
+                lockedMeanwhile = Locked(f);
+                epochsSeen = s.EpochCount;
+                lineSeen = Line(f, 1);
+            },
+            stop);
+        Press(f, "StartTraining");
+        QVERIFY(stopShown);
+        QVERIFY(continueHidden);
+        QVERIFY(lockedMeanwhile);
+        // Each printout is in place at once, whenever anyone looks.
+        QVERIFY(epochsSeen > 0);
+        QCOMPARE(lineSeen, "Epochs: " + QString::number(epochsSeen));
+        QVERIFY(s.EpochCount > epochsSeen);
+        QVERIFY(dialogs.messages.empty());
+        QCOMPARE(Line(f, 1), "Epochs: " + QString::number(s.EpochCount));
+        QVERIFY(!Locked(f));
+        QVERIFY(f.get<QPushButton>("Continue")->isVisible());
+        QVERIFY(f.get<QPushButton>("TestRecall")->isVisible());
+        QVERIFY(f.get<QPushButton>("StopTraining")->isHidden());
+        QVERIFY(!f.runUnderWay());
+        // Esc outside a run does nothing.
+        const int epochs = s.EpochCount;
+        QTest::keyClick(&f, Qt::Key_Escape);
+        QCOMPARE(s.EpochCount, epochs);
+    }
+
+    void inputToOtherWindowsIsHeldBackDuringARun() {
+        auto& s = mnemra::State();
+        shell::ScriptedDialogs dialogs;
+        DistMem f;
+        f.show();
+        Press(f, "StartTraining");
+        auto* menu = static_cast<fixtures::StandIn*>(shell::Screens::instance().show("TestDAM"));
+        auto* probe = menu->get<QLineEdit>("Probe");
+
+        // A long continued run; meanwhile the menu is typed into and clicked, and Start pressed.
+        Apply(f, {.sweeps = "0", .print = "1", .minError = "0", .useMax = false, .useMin = true});
+        int epochsAtPoke = 0;
+        DuringRun(
+            f,
+            [&] {
+                epochsAtPoke = s.EpochCount;
+                QTest::keyClicks(probe, "abc");
+                QTest::mouseClick(menu->get<QPushButton>("Poke"), Qt::LeftButton);
+                QTest::mouseClick(f.get<QPushButton>("StartTraining"), Qt::LeftButton);
+                QTest::mouseClick(f.get<QPushButton>("Continue"), Qt::LeftButton);
+            },
+            [&f] { QTest::mouseClick(f.get<QPushButton>("StopTraining"), Qt::LeftButton); });
+        Press(f, "Continue");
+        QVERIFY(epochsAtPoke > 100);
+        QCOMPARE(probe->text(), QString());
+        QCOMPARE(menu->pokes, 0);
+        QCOMPARE(s.NewNetwork, std::int16_t(0)); // Start never reached
+        QVERIFY(s.EpochCount > epochsAtPoke);
+        QVERIFY(dialogs.messages.empty());
+        // After the run the menu takes input again.
+        QTest::keyClicks(probe, "abc");
+        QTest::mouseClick(menu->get<QPushButton>("Poke"), Qt::LeftButton);
+        QCOMPARE(probe->text(), QString("abc"));
+        QCOMPARE(menu->pokes, 1);
+    }
+
+    // Exit or closing the window during a run: the epoch ends, then every screen is unloaded.
+    void exitDuringARunEndsTheProgramCleanly_data() {
+        QTest::addColumn<bool>("close");
+        QTest::newRow("Exit button") << false;
+        QTest::newRow("window closed") << true;
+    }
+    void exitDuringARunEndsTheProgramCleanly() {
+        QFETCH(bool, close);
+        auto& s = mnemra::State();
+        shell::ScriptedDialogs dialogs;
+        auto& screens = shell::Screens::instance();
+        QPointer<DistMem> f = static_cast<DistMem*>(screens.show("DistMem"));
+        screens.show("TestDAM");
+        QSignalSpy last(&screens, &shell::Screens::lastUnloaded);
+        Apply(*f, {.sweeps = "0", .print = "1", .minError = "0", .useMax = false, .useMin = true});
+        QTimer::singleShot(50, f, [f, close] {
+            if (close)
+                f->close();
+            else
+                QTest::mouseClick(f->get<QPushButton>("Command2"), Qt::LeftButton);
+        });
+        Press(*f, "StartTraining");
+        QVERIFY(s.EpochCount > 0);
+        QCOMPARE(last.count(), 1);
+        QVERIFY(screens.loadedNames().isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(f.isNull());
+        QVERIFY(dialogs.messages.empty());
+    }
+
+    // Delta at rate 2 on inputs of 10: every error grows 399-fold per pattern step until the
+    // arithmetic overflows. The run stops with the error report, nothing infinite is left.
+    void aDivergentRunEndsInTheErrorReport() {
+        fixtures::SetProblem({{10, 10}, {10, -10}}, {{1, 2}, {-1, 0}}, "big.net");
+        auto& s = mnemra::State();
+        shell::ScriptedDialogs dialogs;
+        DistMem f;
+        f.show();
+        Apply(f, {.sweeps = "5000", .print = "1", .rate = "2", .delta = true});
+        Press(f, "StartTraining");
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        const QString report = dialogs.messages[0].text;
+        QVERIFY2(report.startsWith("This version of the code has encountered an error."), qPrintable(report));
+        QCOMPARE(dialogs.messages[0].icon, shell::Icon::None);
+        QVERIFY(s.EpochCount > 1 && s.EpochCount < 5000);
+
+        using fixtures::Finite;
+        QVERIFY(Finite(s.TotalSSE));
+        for (int n = 1; n <= s.SSEPointCount; ++n)
+            QVERIFY(Finite(s.SSEHistory(n, 1)) && Finite(s.SSEHistory(n, 2)));
+        QCOMPARE(s.SSEPointCount, std::int16_t(std::min(s.EpochCount, 2000))); // every finished epoch printed
+        for (int k = 0; k <= s.NumOutputUnits; ++k) {
+            const auto& u = s.OutputUnits[k];
+            QVERIFY(Finite(u.NetInput) && Finite(u.Activity) && Finite(u.Error));
+            for (int i = 0; i <= s.NumInputUnits; ++i)
+                QVERIFY(Finite(s.Connections(k, i).Weight) && Finite(s.Connections(k, i).WeightChange));
+        }
+        for (const auto& u : s.InputUnits)
+            QVERIFY(Finite(u.Activity));
+        // The status lines show only finite numbers.
+        for (int i = 1; i <= 3; ++i)
+            QVERIFY(!Line(f, i).contains("inf", Qt::CaseInsensitive) &&
+                    !Line(f, i).contains("nan", Qt::CaseInsensitive));
+        QCOMPARE(Back(f, 3), Red); // the last printout: the error rose
+
+        // Left as the failure found it: settings locked, no Continue or Test Recall, the bar as it was.
+        QVERIFY(Locked(f));
+        QVERIFY(f.get<QPushButton>("Continue")->isHidden());
+        QVERIFY(f.get<QPushButton>("TestRecall")->isHidden());
+        QVERIFY(f.get<QPushButton>("StopTraining")->isHidden());
+        QVERIFY(f.get<QProgressBar>("EpochProgress")->isVisible());
+        QCOMPARE(f.get<QProgressBar>("EpochProgress")->value(), s.EpochCount);
+        QVERIFY(!f.runUnderWay());
+
+        // Start Training still works and starts a new network.
+        f.get<QLineEdit>("LRateBox")->setText("0.001");
+        f.get<QLineEdit>("SweepsBox")->setText("30");
+        Press(f, "StartTraining");
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(s.EpochCount, 30);
+        QCOMPARE(s.SSEHistory(1, 2), 6.0);
+        QVERIFY(!Locked(f));
+        QVERIFY(f.get<QPushButton>("Continue")->isVisible());
+    }
+};
+
+QTEST_MAIN(TrainingRunTest)
+#include "test_training_run.moc"
