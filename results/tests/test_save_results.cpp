@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -191,6 +192,17 @@ private slots:
         QVERIFY(!QFile::exists(ReportFileName())); // nothing is created yet
     }
 
+    // At the root the separator is not doubled.
+    void nameAtTheRoot() {
+        SaveResults form;
+        ScriptedDialogs dialogs;
+        QVERIFY(form.get<shell::DirList>(QStringLiteral("Dir1"))->setPath(QStringLiteral("/")));
+        QCOMPARE(form.get<shell::FileList>(QStringLiteral("File1"))->path(), QStringLiteral("/"));
+        dialogs.replies = {QStringLiteral("r")};
+        form.FileButton_Click();
+        QCOMPARE(ReportFileName(), QStringLiteral("/r.txt"));
+    }
+
     // Cancelling after a choice keeps the label but forgets the file: a save then does nothing.
     void cancelledNameForgetsTheFile() {
         SaveResults form;
@@ -335,6 +347,9 @@ private slots:
         QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
                                                   QFileDevice::ReadOther | QFileDevice::ExeOther |
                                                   QFileDevice::ReadGroup | QFileDevice::ExeGroup));
+        const auto unlock = qScopeGuard([&locked] {
+            QFile::setPermissions(locked, QFile::permissions(locked) | QFileDevice::WriteOwner);
+        });
         for (QString d = dir_; d.startsWith(tmp_.path()); d = QFileInfo(d).absolutePath())
             QFile::setPermissions(d, QFile::permissions(d) | QFileDevice::ExeOther | QFileDevice::ReadOther);
         QString reason;
@@ -367,7 +382,6 @@ private slots:
         }
         QVERIFY2(reason.contains(QStringLiteral("Permission denied")), qPrintable(reason));
         QCOMPARE(ReadFile(path), OldReport);
-        QVERIFY(QFile::setPermissions(locked, QFile::permissions(locked) | QFileDevice::WriteOwner));
     }
 
     // A full disk: a small file system filled to the last block.
@@ -377,6 +391,9 @@ private slots:
         QVERIFY(QDir().mkdir(mountPoint));
         if (::mount("tmpfs", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=64k") != 0)
             QSKIP("cannot mount a tmpfs here");
+        // Unmounted however the case ends, so a failure leaves no mount behind.
+        const auto unmount =
+            qScopeGuard([&mountPoint] { ::umount(QFile::encodeName(mountPoint).constData()); });
         const QString path = mountPoint + QStringLiteral("/old.txt");
         bool filled = WriteFile(path, OldReport);
         {
@@ -401,7 +418,6 @@ private slots:
             // No temporary file is left behind.
             QCOMPARE(QDir(mountPoint).entryList(QDir::Files | QDir::Hidden).size(), 2);
         }
-        ::umount(QFile::encodeName(mountPoint).constData());
         QVERIFY(filled);
     }
 
