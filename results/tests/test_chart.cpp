@@ -119,7 +119,6 @@ private slots:
         History(2000, 5);
         PlotSSEdata plot;
         plot.show();
-        const QImage image = plot.chartView()->grab().toImage();
         QApplication::processEvents();
         const QImage shot = plot.chartView()->grab().toImage();
         const QRect area = plot.chart()->plotArea().toRect();
@@ -135,7 +134,6 @@ private slots:
         QVERIFY2(shown >= 4 && shown <= 30, qPrintable(QString::number(shown)));
         QVERIFY(plot.barSet()->pen().style() == Qt::NoPen ||
                 plot.barSet()->pen().color() == QColor(200, 200, 200));
-        Q_UNUSED(image);
     }
 
     void fewBarsKeepTheirOutline() {
