@@ -152,6 +152,8 @@ struct Scratch {
     std::vector<double> t;      // teaching signal, both lanes
     std::vector<double> net[4]; // net inputs, Weight lane
     std::vector<double> err[4]; // errors, both lanes
+    std::vector<double> eaAll;  // eta * x(i, p) of every pattern (blocked epochs)
+    std::vector<double> errAll; // the errors of every pattern after its step (blocked epochs)
 
     // Grows only: the arrays are allocated once for the largest network seen.
     void Fit(int nI, int nO) {
@@ -162,6 +164,13 @@ struct Scratch {
             if (v.size() < units) v.resize(units);
         for (auto& v : err)
             if (v.size() < units) v.resize(units);
+    }
+    void FitEpoch(int patterns, int nI, int nO) {
+        const std::size_t p = static_cast<std::size_t>(patterns) + 1;
+        if (eaAll.size() < p * (static_cast<std::size_t>(nI) + 1))
+            eaAll.resize(p * (static_cast<std::size_t>(nI) + 1));
+        if (errAll.size() < p * (static_cast<std::size_t>(nO) + 1))
+            errAll.resize(p * (static_cast<std::size_t>(nO) + 1));
     }
 };
 
@@ -286,7 +295,10 @@ public:
         sc_.Fit(nI, nO);
     }
 
-    double Run() { return hebb_ ? RunHebb() : RunDelta(); }
+    double Run() {
+        if (Blockable() && CannotFail()) return RunBlocked();
+        return hebb_ ? RunHebb() : RunDelta();
+    }
 
 private:
     enum class Stage { Learn, Response, SSE };
@@ -324,6 +336,124 @@ private:
         if (!std::isfinite(sum)) return false; // the partial sums only grow, so sse overflowed or sum did
         total = sum;
         return true;
+    }
+
+    // A table too large for the second-level cache is best taken a block of output units at a
+    // time through all patterns of the epoch: an output unit's weights, net input and error
+    // depend on no other output unit, so each block stays in the cache for the whole epoch
+    // instead of streaming from memory once per pattern. Every value is still computed by the
+    // same operations in the same order; only the SSE sums wait until all blocks are done.
+    bool Blockable() const {
+        constexpr std::size_t cacheBytes = 2u << 20;
+        constexpr std::size_t scratchLimit = std::size_t{4} << 20; // doubles
+        const std::size_t bytes = sizeof(ConnectionRecord) * (static_cast<std::size_t>(nO_) + 1) *
+                                  (static_cast<std::size_t>(nI_) + 1);
+        const std::size_t p = static_cast<std::size_t>(P_) + 1;
+        return P_ >= 2 && bytes > cacheBytes && p * (static_cast<std::size_t>(nI_) + 1) <= scratchLimit &&
+               p * (static_cast<std::size_t>(nO_) + 1) <= scratchLimit;
+    }
+
+    // True when bounds on every magnitude the epoch can produce stay far inside the double range,
+    // so that no operation of the epoch can fail and no failure point has to be kept.
+    bool CannotFail() {
+        constexpr double limit = 1e300;
+        constexpr double slack = 1.0001; // covers the rounding of up to 32767 additions
+        const double maxW = Sweeps().maxAbsWeight(W(), Stride(), nI_, nO_);
+        if (!(maxW < limit)) return false;
+        double maxX = 0.0, maxSumX = 0.0, maxD = 0.0;
+        for (int p = 1; p <= P_; ++p) {
+            double sum = 0.0;
+            for (int i = 1; i <= nI_; ++i) {
+                const double a = std::fabs(X(p)[i]);
+                if (!(a < limit)) return false;
+                maxX = std::max(maxX, a);
+                sum += a;
+            }
+            maxSumX = std::max(maxSumX, sum * slack);
+            for (int k = 1; k <= nO_; ++k) {
+                const double d = std::fabs(D(p)[k]);
+                if (!(d < limit)) return false;
+                maxD = std::max(maxD, d);
+            }
+        }
+        const double eta = std::fabs(s_.LearningRate);
+        const double maxEa = eta * maxX * slack;
+        if (!(maxEa < limit)) return false;
+        double m = maxW;
+        double total = 0.0;
+        for (int p = 1; p <= P_; ++p) {
+            const double teach = hebb_ ? maxD : (maxD + m * maxSumX) * slack;
+            const double change = maxEa * teach * slack;
+            m = (m + change) * slack;
+            const double e = (maxD + m * maxSumX) * slack;
+            total = (total + static_cast<double>(nO_) * e * e * slack) * slack;
+            if (!(teach < limit && change < limit && m < limit && e < limit && total < limit)) return false;
+        }
+        return true;
+    }
+
+    double RunBlocked() {
+        sc_.FitEpoch(P_, nI_, nO_);
+        const std::size_t inputs = static_cast<std::size_t>(nI_) + 1;
+        const std::size_t outputs = static_cast<std::size_t>(nO_) + 1;
+        for (int p = 1; p <= P_; ++p)
+            for (int i = 1; i <= nI_; ++i)
+                sc_.eaAll[p * inputs + i] = s_.LearningRate * X(p)[i];
+        double* net[3] = {sc_.net[0].data(), sc_.net[1].data(), sc_.net[2].data()};
+        double* err[3] = {sc_.err[0].data(), sc_.err[1].data(), sc_.err[2].data()};
+        double* t = sc_.t.data();
+        // About half the second-level cache per block, an even number of output units.
+        const int block = std::max(
+            2, static_cast<int>((std::size_t{4096} << 10) / (sizeof(ConnectionRecord) * inputs)) & ~1);
+        for (int k0 = 0; k0 < nO_; k0 += block) {
+            const int len = std::min(block, nO_ - k0);
+            const std::size_t off = 2 * static_cast<std::size_t>(k0);
+            double* table = W() + off;
+            auto blockErrors = [&](const double* d, const double* n, double* e) {
+                for (int k = k0 + 1; k <= k0 + len; ++k)
+                    e[2 * k] = e[2 * k + 1] = d[k] - n[2 * k];
+            };
+            int b = 0;
+            if (!hebb_) {
+                Sweeps().response(table, Stride(), nI_, len, X(1), net[0] + off);
+                blockErrors(D(1), net[0], err[0]);
+            }
+            for (int p = 1; p <= P_; ++p) {
+                const bool last = p == P_;
+                const double* ea = &sc_.eaAll[p * inputs];
+                const double* d = D(p);
+                if (hebb_) {
+                    for (int k = k0 + 1; k <= k0 + len; ++k)
+                        t[2 * k] = t[2 * k + 1] = d[k];
+                    Sweeps().learn(table, Stride(), nI_, len, ea, t + off, X(p), net[2] + off, nullptr,
+                                   nullptr);
+                } else {
+                    Sweeps().learn(table, Stride(), nI_, len, ea, err[b] + off, X(p), net[2] + off,
+                                   last ? nullptr : X(p + 1), net[b ^ 1] + off);
+                }
+                double* after = &sc_.errAll[p * outputs];
+                for (int k = k0 + 1; k <= k0 + len; ++k) {
+                    const double e = d[k] - net[2][2 * k];
+                    after[k] = e;
+                    err[2][2 * k] = e;
+                }
+                if (!hebb_ && !last) {
+                    blockErrors(D(p + 1), net[b ^ 1], err[b ^ 1]);
+                    b ^= 1;
+                }
+            }
+        }
+        double total = 0.0;
+        for (int p = 1; p <= P_; ++p) {
+            const double* after = &sc_.errAll[p * outputs];
+            double sse = 0.0;
+            for (int k = 1; k <= nO_; ++k)
+                sse = sse + after[k] * after[k];
+            total = total + sse;
+        }
+        AfterResponse(P_, net[2], err[2]);
+        s_.TotalSSE = total;
+        return total;
     }
 
     double RunHebb() {

@@ -340,13 +340,23 @@ void FillRandom(PublicStuff& s, const RandomCase& c, std::mt19937_64& rng) {
 
 TEST(TrainEpoch, BitIdenticalToThePlainSequence) {
     const RandomCase cases[] = {
-        {1, 1, 1, "Delta", 0.3, false},    {3, 5, 2, "Delta", 0.1, false},
-        {7, 3, 9, "Delta", 0.05, true},    {8, 8, 4, "Delta", 0.125, true},
-        {13, 17, 5, "Delta", 0.07, false}, {33, 31, 11, "Delta", 0.01, true},
-        {64, 65, 3, "Delta", 0.015, true}, {3, 5, 2, "Hebb", 0.1, false},
-        {7, 3, 9, "Hebb", 0.05, true},     {13, 17, 5, "Hebb", 0.07, false},
-        {33, 31, 11, "Hebb", 0.01, true},  {64, 65, 3, "Hebb", 0.015, false},
+        {1, 1, 1, "Delta", 0.3, false},
+        {3, 5, 2, "Delta", 0.1, false},
+        {7, 3, 9, "Delta", 0.05, true},
+        {8, 8, 4, "Delta", 0.125, true},
+        {13, 17, 5, "Delta", 0.07, false},
+        {33, 31, 11, "Delta", 0.01, true},
+        {64, 65, 3, "Delta", 0.015, true},
+        {3, 5, 2, "Hebb", 0.1, false},
+        {7, 3, 9, "Hebb", 0.05, true},
+        {13, 17, 5, "Hebb", 0.07, false},
+        {33, 31, 11, "Hebb", 0.01, true},
+        {64, 65, 3, "Hebb", 0.015, false},
         {9, 4, 6, "hebb", 0.05, false}, // not exactly "Hebb": the Delta rule
+        // tables beyond the cache, taken a block of output units at a time
+        {300, 517, 5, "Delta", 0.002, true},
+        {301, 520, 3, "Hebb", 0.001, false},
+        {1200, 301, 4, "Delta", 0.0005, false},
     };
     std::mt19937_64 rng(20240611);
     for (const RandomCase& c : cases) {
