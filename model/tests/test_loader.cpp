@@ -199,13 +199,24 @@ TEST_F(Loader, FileThatCannotBeOpenedSaysWhy) {
     EXPECT_EQ(folder->Message(), "The training file \"folder.net\" could not be opened: Is a directory.");
 }
 
-TEST_F(Loader, FailedLoadsReleaseTheFile) {
-    // Far more failed loads than a process may hold open files: each one must close its handle.
+TEST_F(Loader, EveryLoadReleasesTheFile) {
+    auto openFiles = [] {
+        std::size_t n = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/fd"))
+            ++n;
+        return n;
+    };
     PublicStuff s;
-    const std::string path = Write("bad.net", "1,0,1,1,x");
-    for (int n = 0; n < 5000; ++n)
-        ASSERT_TRUE(LoadTrainingFile(s, path).has_value());
-    EXPECT_FALSE(LoadTrainingFile(s, Write("good.net", "1,0,1,1,2,3")).has_value());
+    const std::string bad = Write("bad.net", "1,0,1,1,x");
+    const std::string good = Write("good.net", "1,0,1,1,2,3");
+    const std::string shortFile = Write("short.net", "1,0,1,1,2");
+    const std::size_t before = openFiles();
+    for (int n = 0; n < 50; ++n) {
+        ASSERT_TRUE(LoadTrainingFile(s, bad).has_value());
+        ASSERT_TRUE(LoadTrainingFile(s, shortFile).has_value());
+        ASSERT_FALSE(LoadTrainingFile(s, good).has_value());
+    }
+    EXPECT_EQ(openFiles(), before);
     EXPECT_EQ(s.DesiredOutputs(1, 1), 3);
 }
 
