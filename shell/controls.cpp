@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include "number_text.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QToolButton>
@@ -75,12 +77,9 @@ void UpDown::setValue(int value) { value_ = std::clamp(value, min_, max_); }
 
 void UpDown::stepBy(int direction) {
     if (buddy_) {
-        bool ok = false;
-        const double typed = buddy_->text().trimmed().toDouble(&ok);
-        if (ok && std::isfinite(typed)) {
-            const double r = std::nearbyint(typed); // default rounding: halves to even
-            value_ = static_cast<int>(std::clamp(r, double(min_), double(max_)));
-        }
+        const std::optional<double> typed = TextToNumber(buddy_->text());
+        if (typed && std::isfinite(*typed))
+            value_ = static_cast<int>(std::clamp(RoundHalfEven(*typed), double(min_), double(max_)));
     }
     value_ = std::clamp(value_ + direction * step_, min_, max_);
     if (buddy_) buddy_->setText(QString::number(value_));

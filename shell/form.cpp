@@ -32,6 +32,24 @@ constexpr int BarThickness = 330;
 bool IsScrollBar(Kind k) { return k == Kind::HScrollBar || k == Kind::VScrollBar; }
 } // namespace
 
+QString WrapCaption(const QString& caption, const QFontMetrics& metrics, int width) {
+    if (width <= 0 || caption.contains(QLatin1Char('\n')) || metrics.horizontalAdvance(caption) <= width)
+        return caption;
+    QStringList lines;
+    QString line;
+    for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(candidate) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = candidate;
+        }
+    }
+    if (!line.isEmpty()) lines << line;
+    return lines.join(QLatin1Char('\n'));
+}
+
 QString FooterNotice() {
     return QStringLiteral("Mnemra Razu: an instructional program for watching a distributed associative memory "
                           "learn. Free for teaching and study.");
@@ -87,6 +105,13 @@ Form::Form(const FormDesign& design, QWidget* parent) : QWidget(parent), design_
         placed_.push_back(p);
     }
     for (Placed& p : placed_) applyGeometry(p);
+    // A button's caption wraps inside the design's rectangle, as it did on the original
+    // screens; Qt's buttons would cut it off instead.
+    for (Placed& p : placed_) {
+        if (p.row.kind != Kind::CommandButton) continue;
+        auto* button = static_cast<QPushButton*>(p.widget);
+        button->setText(WrapCaption(button->text(), button->fontMetrics(), p.widget->width() - 8));
+    }
 
     // Spin controls write into the text box their caption names.
     for (Placed& p : placed_) {

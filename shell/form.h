@@ -77,6 +77,9 @@ struct FormDesign {
     std::function<QWidget*(const ControlRow&, QWidget* parent)> customFactory;
 };
 
+// Breaks a caption into lines at blanks so that each line fits the width in pixels.
+QString WrapCaption(const QString& caption, const QFontMetrics& metrics, int width);
+
 // The footer notice (Label3) of the screens that carry one.
 QString FooterNotice();
 
