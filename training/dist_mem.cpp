@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <new>
 
@@ -214,6 +215,33 @@ void SliderFromBox(QSlider* slider, const QLineEdit* box) {
     const QSignalBlocker quiet(slider); // moving it from the box must not rewrite the box
     slider->setValue(static_cast<int>(position));
 }
+
+// A status line's text for a number, remembered for the last number it was made for: a run that
+// has settled repeats the same SSE and change epoch after epoch, and a number text costs more
+// than a small epoch does.
+class LineText {
+public:
+    using Format = QString (*)(double, const QLocale&);
+    LineText(const QString& prefix, Format format, const QLocale& locale)
+        : prefix_(prefix), format_(format), locale_(locale) {}
+
+    const QString& operator()(double value) {
+        if (!valid_ || std::memcmp(&value, &last_, sizeof value) != 0) {
+            text_ = prefix_ + format_(value, locale_);
+            last_ = value;
+            valid_ = true;
+        }
+        return text_;
+    }
+
+private:
+    QString prefix_;
+    Format format_;
+    QLocale locale_;
+    QString text_;
+    double last_ = 0;
+    bool valid_ = false;
+};
 
 } // namespace
 
@@ -436,6 +464,7 @@ void DistMem::BeginRunMode() {
 }
 
 void DistMem::EndRunMode() {
+    SyncProgress();
     qApp->removeEventFilter(this);
     running_ = false;
     stopTraining_->hide();
@@ -444,8 +473,15 @@ void DistMem::EndRunMode() {
     epochProgress_->setUpdatesEnabled(true);
 }
 
-void DistMem::PaintPoint(bool) {
+void DistMem::SyncProgress() {
+    // The bar's own setValue does accessibility and text work on every call; once per frame is enough.
+    const int value = std::min(progress_, epochProgress_->maximum());
+    if (value != epochProgress_->value()) epochProgress_->setValue(value);
+}
+
+void DistMem::PaintPoint() {
     // The lines changing every epoch are drawn here, once per frame, rather than at each change.
+    SyncProgress();
     for (int i = 1; i <= 3; ++i)
         box(i)->setUpdatesEnabled(true);
     epochProgress_->setUpdatesEnabled(true);
@@ -463,9 +499,10 @@ void DistMem::TrainNetwork() {
     auto& s = mnemra::State();
     QPointer<DistMem> self(this);
     BeginRunMode();
+    const QLocale locale; // the regional settings, looked up once per run
     const QString epochsText = QStringLiteral("Epochs: ");
-    const QString totalText = QStringLiteral("Total SSE: ");
-    const QString changeText = QStringLiteral("Change in SSE: ");
+    LineText totalText(QStringLiteral("Total SSE: "), shell::StandardNumber, locale);
+    LineText changeText(QStringLiteral("Change in SSE: "), shell::ScientificNumber, locale);
     try {
         for (auto* b : boxes_)
             b->show();
@@ -474,6 +511,7 @@ void DistMem::TrainNetwork() {
             epochProgress_->setMinimum(0);
             epochProgress_->setMaximum(Whole32(maximum));
             epochProgress_->setValue(0);
+            progress_ = 0;
             epochProgress_->show();
         }
         if (s.NewNetwork == 1) {
@@ -493,14 +531,14 @@ void DistMem::TrainNetwork() {
             s.SSEHistory(1, 2) = mnemra::UntrainedSSE(s);
         }
 
-        PaintPoint(true);
+        PaintPoint();
         if (!self) return;
 
         while (StopRequested == 0) {
             if (s.EpochCount == std::numeric_limits<std::int32_t>::max()) Overflow();
             ++s.EpochCount;
             ++EpochsSincePrint;
-            if (s.UseMaxEpochs == 1) epochProgress_->setValue(epochProgress_->value() + 1);
+            if (s.UseMaxEpochs == 1) ++progress_;
 
             const double total = mnemra::TrainEpoch(s);
 
@@ -513,11 +551,11 @@ void DistMem::TrainNetwork() {
                     box(i)->setAutoRedraw(false);
                     box(i)->Cls();
                 }
-                box(1)->Print(epochsText + shell::PlainInteger(s.EpochCount));
-                box(2)->Print(totalText + shell::StandardNumber(s.TotalSSE));
+                box(1)->Print(epochsText + shell::PlainInteger(s.EpochCount, locale));
+                box(2)->Print(totalText(s.TotalSSE));
                 if (s.EpochCount != 1) {
                     box(3)->setBackColor(SSEChange < 0 ? Red : Green);
-                    box(3)->Print(changeText + shell::ScientificNumber(SSEChange));
+                    box(3)->Print(changeText(SSEChange));
                 }
                 if (s.SSEPointCount < mnemra::MaxHistoryPoints) {
                     ++s.SSEPointCount;
@@ -530,7 +568,7 @@ void DistMem::TrainNetwork() {
             if (s.UseMinSSE == 1 && s.TotalSSE < s.MinSSE) StopRequested = 1;
 
             if (sincePaint_.elapsed() >= FrameMilliseconds) {
-                PaintPoint(false);
+                PaintPoint();
                 if (!self) return;
             }
             if (stopByStudent_) StopRequested = 1;
@@ -541,18 +579,18 @@ void DistMem::TrainNetwork() {
             box(i)->Cls();
             box(i)->setAutoRedraw(true);
         }
-        box(1)->Print(epochsText + shell::PlainInteger(s.EpochCount));
+        box(1)->Print(epochsText + shell::PlainInteger(s.EpochCount, locale));
         box(2)->setBackColor(s.TotalSSE < s.MinSSE ? Green : Red);
         box(3)->setBackColor(box(3)->palette().color(QPalette::Button));
-        box(2)->Print(totalText + shell::StandardNumber(s.TotalSSE));
-        if (s.EpochCount != 1) box(3)->Print(changeText + shell::ScientificNumber(SSEChange));
+        box(2)->Print(totalText(s.TotalSSE));
+        if (s.EpochCount != 1) box(3)->Print(changeText(SSEChange));
         SetSettingsEnabled(true);
         for (QPushButton* b : {testRecall_, continue_}) {
             b->setEnabled(true);
             b->show();
         }
-        epochProgress_->hide();
         EndRunMode();
+        epochProgress_->hide();
     } catch (const mnemra::RunFailure& failure) {
         // The run stops where it failed: the settings stay locked and the network as far as it got.
         EndRunMode();

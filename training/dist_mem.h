@@ -60,7 +60,8 @@ private:
     void SetSettingsEnabled(bool enabled);
     // Draws what changed since the last call, at most once per display frame, and lets the
     // stop button and Esc through; everything else is held back by the event filter.
-    void PaintPoint(bool force);
+    void PaintPoint();
+    void SyncProgress();
     void BeginRunMode();
     void EndRunMode();
 
@@ -88,6 +89,7 @@ private:
     bool stopByStudent_ = false;
     bool exitAfterRun_ = false;
     QElapsedTimer sincePaint_;
+    int progress_ = 0; // EpochProgress's value, handed to the bar when it is drawn
 };
 
 } // namespace training

@@ -1,0 +1,89 @@
+// What the training screen costs on top of the memory itself: the same 20,000 Delta epochs of an
+// 8-input, 8-output, 4-pattern problem, once through DistMem printing every epoch and once
+// through the model alone. Items are epochs, so items_per_second is epochs per second.
+#include "dialogs.h"
+#include "dist_mem.h"
+
+#include "memory.h"
+#include "network_state.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Epochs = 20000;
+
+// The fourth input is the sum of the first two but its desired output is not, so no weights
+// give zero error: the Delta rule settles at a lasting, ordinary-sized error instead of
+// driving it into subnormal numbers that would time something else.
+void SetProblem() {
+    auto& s = mnemra::State();
+    s = mnemra::PublicStuff();
+    s.NumInputUnits = 8;
+    s.NumOutputUnits = 8;
+    s.NumPatterns = 4;
+    s.InputPatterns.Allocate(8, 4);
+    s.DesiredOutputs.Allocate(8, 4);
+    for (int i = 1; i <= 8; ++i) {
+        s.InputPatterns(i, 1) = ((i * 37) % 11) / 10.0;
+        s.InputPatterns(i, 2) = ((i * 53) % 7) / 6.0;
+        s.InputPatterns(i, 3) = (i % 3 == 0) ? 1.0 : 0.25;
+        s.InputPatterns(i, 4) = s.InputPatterns(i, 1) + s.InputPatterns(i, 2);
+    }
+    for (int k = 1; k <= 8; ++k) {
+        s.DesiredOutputs(k, 1) = (k % 2) ? 1.0 : 0.0;
+        s.DesiredOutputs(k, 2) = (k % 3) ? 0.0 : 1.0;
+        s.DesiredOutputs(k, 3) = k / 8.0;
+        s.DesiredOutputs(k, 4) = 1.0 - s.DesiredOutputs(k, 1) * s.DesiredOutputs(k, 2);
+    }
+    s.TrainingFileName = "bench.net";
+    s.NewNetwork = 1;
+    s.LearningRate = 0.05;
+    s.LearningRule = "Delta";
+}
+
+void ScreenRun(benchmark::State& state) {
+    SetProblem();
+    shell::ScriptedDialogs dialogs; // a report would be recorded, not shown
+    training::DistMem form;
+    form.show();
+    form.get<QLineEdit>("SweepsBox")->setText(QString::number(Epochs));
+    form.get<QLineEdit>("PrintSweepsBox")->setText(QStringLiteral("1"));
+    form.get<QLineEdit>("LRateBox")->setText(QStringLiteral("0.05"));
+    form.get<QCheckBox>(QStringLiteral("Check1(0)"))->setChecked(true);
+    form.get<QCheckBox>(QStringLiteral("Check1(1)"))->setChecked(false);
+    form.get<QRadioButton>("OptionDelta")->click();
+    for (auto _ : state)
+        form.StartTraining_Click();
+    const auto& s = mnemra::State();
+    if (!dialogs.messages.empty() || s.EpochCount != Epochs || s.SSEPointCount != mnemra::MaxHistoryPoints)
+        state.SkipWithError("the run did not make every epoch");
+    state.counters["final_sse"] = s.TotalSSE;
+    state.SetItemsProcessed(state.iterations() * Epochs);
+}
+
+void ModelRun(benchmark::State& state) {
+    SetProblem();
+    auto& s = mnemra::State();
+    s.RebuildNetwork();
+    for (auto _ : state) {
+        mnemra::ResetConnections(s.Connections, mnemra::Count16(s.NumInputUnits),
+                                 mnemra::Count16(s.NumOutputUnits));
+        benchmark::DoNotOptimize(mnemra::UntrainedSSE(s));
+        for (int e = 0; e < Epochs; ++e)
+            benchmark::DoNotOptimize(mnemra::TrainEpoch(s));
+    }
+    state.counters["final_sse"] = s.TotalSSE;
+    state.SetItemsProcessed(state.iterations() * Epochs);
+}
+
+[[maybe_unused]] const bool registered = [] {
+    benchmark::RegisterBenchmark("TrainingRun/Screen/20000/1", ScreenRun)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("TrainingRun/Model/20000", ModelRun)->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+} // namespace
