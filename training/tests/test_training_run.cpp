@@ -389,6 +389,39 @@ private slots:
         QVERIFY(dialogs.messages.empty());
     }
 
+    // The screen taken away in the middle of a run (unloaded, or even deleted outright): the run
+    // notices and returns without touching it again.
+    void aRunOutlivesNoScreen_data() {
+        QTest::addColumn<bool>("deleteOutright");
+        QTest::newRow("unloaded") << false;
+        QTest::newRow("deleted") << true;
+    }
+    void aRunOutlivesNoScreen() {
+        QFETCH(bool, deleteOutright);
+        auto& s = mnemra::State();
+        shell::ScriptedDialogs dialogs;
+        auto& screens = shell::Screens::instance();
+        // A screen the registry knows is only ever unloaded; one deleted outright is one it never loaded.
+        QPointer<DistMem> f = deleteOutright ? new DistMem : static_cast<DistMem*>(screens.show("DistMem"));
+        f->show();
+        Apply(*f, {.sweeps = "0", .print = "1", .minError = "0", .useMax = false, .useMin = true});
+        QTimer::singleShot(50, [f, deleteOutright] {
+            if (deleteOutright)
+                delete f.data();
+            else
+                shell::Screens::instance().unload("DistMem");
+        });
+        f->StartTraining_Click();
+        QVERIFY(s.EpochCount > 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(f.isNull());
+        QVERIFY(dialogs.messages.empty());
+        // Input flows again: nothing is left filtering the application.
+        auto* menu = static_cast<fixtures::StandIn*>(screens.show("TestDAM"));
+        QTest::keyClicks(menu->get<QLineEdit>("Probe"), "ok");
+        QCOMPARE(menu->get<QLineEdit>("Probe")->text(), QString("ok"));
+    }
+
     // Delta at rate 2 on inputs of 10: every error grows 399-fold per pattern step until the
     // arithmetic overflows. The run stops with the error report, nothing infinite is left.
     void aDivergentRunEndsInTheErrorReport() {
