@@ -1,0 +1,280 @@
+// A whole training cycle through the real screens, as a student walks it: load a file, train,
+// probe, save a report, chart, continue, retrain, change problem, and the two ways out.
+#include "screens_of_the_program.h"
+
+#include "dialogs.h"
+#include "file_lists.h"
+#include "form.h"
+#include "print_job.h"
+#include "screens.h"
+
+#include "network_state.h"
+
+#include <QBarSet>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <QChartView>
+#include <QBarSeries>
+
+using namespace shell;
+
+namespace {
+
+Form* Screen(const char* name) {
+    Form* f = Screens::instance().find(QString::fromLatin1(name));
+    if (!f) qWarning("screen %s is not loaded", name);
+    return f;
+}
+
+void Click(const char* screen, const char* button) {
+    Form* f = Screen(screen);
+    QVERIFY2(f, screen);
+    auto* b = f->get<QPushButton>(QString::fromLatin1(button));
+    QVERIFY2(b && b->isVisible() && b->isEnabled(), button);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void DoubleClickRow(QListWidget* list, int row) {
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+void Choose(const char* list, int row) {
+    Form* menu = Screen("TestDAM");
+    QVERIFY(menu);
+    DoubleClickRow(menu->get<QListWidget>(QString::fromLatin1(list)), row);
+}
+
+void LoadFile(const QString& name) {
+    Form* start = Screen("Network1");
+    QVERIFY(start);
+    auto* files = start->get<FileList>("File1");
+    QVERIFY2(files->selectFile(name), qPrintable(name));
+    const QPoint at = files->visualItemRect(files->currentItem()).center();
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, at);
+}
+
+void SetText(const char* screen, const char* box, const QString& text) {
+    Form* f = Screen(screen);
+    QVERIFY(f);
+    f->get<QLineEdit>(QString::fromLatin1(box))->setText(text);
+}
+
+std::vector<double> HistoryEpochs() {
+    const mnemra::PublicStuff& s = mnemra::State();
+    std::vector<double> epochs;
+    for (int n = 1; n <= s.SSEPointCount; ++n) epochs.push_back(s.SSEHistory(n, 1));
+    return epochs;
+}
+
+void Settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+} // namespace
+
+class TrainingCycleTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString startDir_;
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        for (const char* f : {"cycle.net", "other-sizes.net"})
+            QVERIFY(QFile::copy(QStringLiteral(MNEMRA_CYCLE_DATA "/") + f, dir_.filePath(f)));
+        startDir_ = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir_.path()));
+        // Nothing in this test may reach a real printer.
+        PrintJob::SetTarget([this](QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(dir_.filePath("printout.pdf"));
+        });
+        app::RegisterScreens();
+    }
+    void cleanupTestCase() {
+        PrintJob::SetTarget({});
+        QDir::setCurrent(startDir_);
+    }
+
+    void theTypicalRoadAndBeyond() {
+        ScriptedDialogs boxes;
+        Screens& screens = Screens::instance();
+        mnemra::PublicStuff& s = mnemra::State();
+
+        // 1. The start screen loads a training file.
+        screens.show("Network1");
+        LoadFile("cycle.net");
+        QCOMPARE(s.TrainingFileName, std::string("cycle.net"));
+        QCOMPARE(s.NumPatterns, 3);
+        Click("Network1", "NextPage");
+        Settle();
+        QVERIFY(!screens.isLoaded("Network1"));
+        QVERIFY(screens.isLoaded("DistMem"));
+        Screen("DistMem")->activate();
+
+        // 2. Start Training with the defaults: Hebb, 0.10, 100 epochs, a printout every 10.
+        QCOMPARE(int(s.Connections.Upper1()), 2);
+        QCOMPARE(int(s.Connections.Upper2()), 3);
+        Click("DistMem", "StartTraining");
+        QCOMPARE(s.EpochCount, 100);
+        QCOMPARE(s.SSEPointCount, 11);
+        QCOMPARE(s.LearningRule, std::string("Hebb"));
+        // Orthogonal unit inputs under Hebb: every weight is 100 x 0.1 x its desired output.
+        QVERIFY(qFuzzyCompare(s.Connections(1, 1).Weight, 10.0));
+        QCOMPARE(s.Connections(2, 1).Weight, 0.0);
+        QVERIFY(boxes.messages.empty());
+
+        // 3. Test Recall opens the menu, the training screen stays behind it.
+        Click("DistMem", "TestRecall");
+        QVERIFY(screens.isLoaded("TestDAM"));
+        QVERIFY(Screen("DistMem")->isVisible());
+
+        // 4. Probe two patterns: the newest block stands on top.
+        Choose("TestList", 0);
+        QVERIFY(screens.isLoaded("ProbeNetwork"));
+        SetText("ProbeNetwork", "PatternBox", "1");
+        Click("ProbeNetwork", "PatternOK");
+        SetText("ProbeNetwork", "PatternBox", "3");
+        Click("ProbeNetwork", "PatternOK");
+        const QString probe = Screen("ProbeNetwork")->get<QPlainTextEdit>("ResultsText")->toPlainText();
+        QVERIFY2(probe.startsWith("Pattern: 3\t+.00\t+.00\t+1.00\t"), qPrintable(probe));
+        QVERIFY(probe.indexOf("Pattern: 1\t") > probe.indexOf("Pattern: 3\t"));
+        QVERIFY(probe.contains("Response (A):\t+10.00\t+10.00\t"));
+        QVERIFY(probe.contains("Error  (D-A):\t-9.00\t-9.00\t"));
+
+        // 5. Save a report with every section and compare it with the expected file.
+        Choose("TestList", 1);
+        QVERIFY(screens.isLoaded("SaveResults"));
+        boxes.replies = {QStringLiteral("report")};
+        Click("SaveResults", "FileButton");
+        QCOMPARE(QString::fromStdString(s.ReportFileName), JoinPath(QDir::currentPath(), "report.txt"));
+        for (int i = 0; i <= 6; ++i) Screen("SaveResults")->get<QCheckBox>(Member("Check1", i))->setChecked(true);
+        Click("SaveResults", "SaveFile");
+        QVERIFY2(boxes.messages.empty(), boxes.messages.empty() ? "" : qPrintable(boxes.messages.back().text));
+        const QByteArray report = ReadAll(dir_.filePath("report.txt"));
+        const QString goldenPath = QStringLiteral(MNEMRA_CYCLE_DATA "/cycle-report-all.txt");
+        // After a deliberate change of the report, MNEMRA_WRITE_GOLDEN=1 writes the new
+        // expected file for review.
+        if (qEnvironmentVariableIsSet("MNEMRA_WRITE_GOLDEN")) QVERIFY(QFile::copy(dir_.filePath("report.txt"), goldenPath));
+        const QByteArray golden = ReadAll(goldenPath);
+        QVERIFY(!golden.isEmpty());
+        // The date and time lines are compared by their shape.
+        static const QRegularExpression stamp(QStringLiteral("(Date|Time) Of Analysis: [^\r]*\r\r\n"));
+        QString got = QString::fromLatin1(report), want = QString::fromLatin1(golden);
+        QVERIFY(got.contains(QRegularExpression("Date Of Analysis: [^\r]*\\d\\d[^\r]*\r\r\n")));
+        QVERIFY(got.contains(QRegularExpression("Time Of Analysis: \\d{1,2}.\\d\\d.\\d\\d[^\r]*\r\r\n")));
+        got.replace(stamp, QStringLiteral("\\1 Of Analysis: *\r\r\n"));
+        want.replace(stamp, QStringLiteral("\\1 Of Analysis: *\r\r\n"));
+        QCOMPARE(got, want);
+
+        // 6. The chart shows one bar per history point.
+        Choose("TestList", 2);
+        QVERIFY(screens.isLoaded("PlotSSEdata"));
+        auto* view = Screen("PlotSSEdata")->findChild<QChartView*>();
+        QVERIFY(view);
+        auto bars = view->chart()->findChildren<QBarSet*>();
+        const auto series = view->chart()->series();
+        QCOMPARE(series.size(), 1);
+        QCOMPARE(static_cast<QBarSeries*>(series.first())->barSets().first()->count(), 11);
+        Click("PlotSSEdata", "CloseThisForm");
+        Settle();
+
+        // 7. Keep the weights and continue: epochs and history go on.
+        Choose("ContinueList", 1);
+        Settle();
+        QVERIFY(!screens.isLoaded("TestDAM"));
+        QCOMPARE(s.NewNetwork, 0);
+        const double weightBefore = s.Connections(1, 1).Weight;
+        QVERIFY(weightBefore != 0.0); // activation kept the network
+        SetText("DistMem", "SweepsBox", "50");
+        Click("DistMem", "Continue");
+        QCOMPARE(s.EpochCount, 150);
+        QCOMPARE(s.SSEPointCount, 16);
+        QCOMPARE(HistoryEpochs().back(), 150.0);
+        QCOMPARE(HistoryEpochs()[11], 110.0);
+
+        // 8. Reset the weights and train again: a new history from epoch 0.
+        Click("DistMem", "TestRecall");
+        Choose("ContinueList", 0);
+        Settle();
+        QCOMPARE(s.NewNetwork, 1);
+        QCOMPARE(s.Connections(1, 1).Weight, 0.0); // rebuilt on activation
+        SetText("DistMem", "SweepsBox", "100");
+        Click("DistMem", "StartTraining");
+        QCOMPARE(s.EpochCount, 100);
+        QCOMPARE(s.SSEPointCount, 11);
+
+        // 9. A new problem of other sizes: the arrays are rebuilt and the chart shows the new run.
+        Click("DistMem", "TestRecall");
+        Choose("ContinueList", 2);
+        Settle();
+        // The examination screens stay open beside the new start screen until closed.
+        QCOMPARE(screens.loadedNames(), QStringList({"Network1", "ProbeNetwork", "SaveResults"}));
+        Click("ProbeNetwork", "Command2");
+        Click("SaveResults", "Command2");
+        Settle();
+        QCOMPARE(screens.loadedNames(), QStringList({"Network1"}));
+        LoadFile("other-sizes.net");
+        Click("Network1", "NextPage");
+        Settle();
+        Screen("DistMem")->activate();
+        QCOMPARE(int(s.OutputUnits.size()), 2);
+        QCOMPARE(int(s.InputUnits.size()), 5);
+        SetText("DistMem", "PrintSweepsBox", "25");
+        Click("DistMem", "StartTraining");
+        QCOMPARE(s.SSEPointCount, 5);
+        Click("DistMem", "TestRecall");
+        Choose("TestList", 2);
+        view = Screen("PlotSSEdata")->findChild<QChartView*>();
+        QCOMPARE(static_cast<QBarSeries*>(view->chart()->series().first())->barSets().first()->count(), 5);
+
+        // 10. Exit Program with the chart open: the chart keeps the program alive.
+        QSignalSpy ended(&screens, &Screens::lastUnloaded);
+        Click("TestDAM", "Command2");
+        Settle();
+        QCOMPARE(ended.count(), 0);
+        QCOMPARE(screens.loadedNames(), QStringList({"PlotSSEdata"}));
+        Click("PlotSSEdata", "CloseThisForm");
+        Settle();
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(boxes.messages.empty());
+    }
+
+    void exitOnTheTrainingScreenEndsEverythingAtOnce() {
+        Screens& screens = Screens::instance();
+        screens.show("Network1");
+        LoadFile("cycle.net");
+        Click("Network1", "NextPage");
+        Settle();
+        Click("DistMem", "StartTraining");
+        Click("DistMem", "TestRecall");
+        Choose("TestList", 0);
+        QSignalSpy ended(&screens, &Screens::lastUnloaded);
+        Click("DistMem", "Command2");
+        Settle();
+        QVERIFY(screens.loadedNames().isEmpty());
+        QVERIFY(ended.count() >= 1);
+    }
+};
+
+QTEST_MAIN(TrainingCycleTest)
+#include "test_training_cycle.moc"
