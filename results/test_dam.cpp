@@ -113,9 +113,8 @@ void TestDAM::ContinueList_DblClick() {
     case 0:
     case 1: {
         state.NewNetwork = index == 0 ? 1 : 0;
-        // Brought forward, the training screen activates; a desktop that reports the
-        // activation as well runs the same handler again, which changes nothing more.
-        if (Form* training = screens.show(QStringLiteral("DistMem"))) training->activate();
+        // Brought forward, the training screen activates and acts on the flag.
+        screens.show(QStringLiteral("DistMem"));
         screens.unload(designName());
         break;
     }

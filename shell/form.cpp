@@ -427,7 +427,11 @@ void Form::ShiftControlsHorizontally() {
     LastHorScrollValue = static_cast<std::int16_t>(v);
 }
 
-void Form::activate() { Form_Activate(); }
+void Form::activate() {
+    deliberate_ = true;
+    Form_Activate();
+    deliberate_ = false;
+}
 
 bool Form::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) Form_Activate();

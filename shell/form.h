@@ -142,8 +142,10 @@ public:
     std::int16_t LastVerScrollValue = 0;
     std::int16_t LastHorScrollValue = 0;
 
-    // Runs the screen's activation handler; called by the window system on activation and
-    // by code that brings a screen forward.
+    // Runs the screen's activation handler on the program's behalf: the screen was shown or
+    // brought forward on purpose (Screens::show does this). The window system's own
+    // activations, when the student merely clicks a window, run the handler too, but
+    // deliberateActivation() then says false.
     void activate();
 
 signals:
@@ -151,6 +153,7 @@ signals:
 
 protected:
     virtual void Form_Activate() {}
+    bool deliberateActivation() const { return deliberate_; }
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -171,6 +174,7 @@ private:
     FormDesign design_;
     std::vector<Placed> placed_;
     bool inLayout_ = false;
+    bool deliberate_ = false;
     QSize requestedClient_{-1, -1};
 };
 

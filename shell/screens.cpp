@@ -25,6 +25,10 @@ Form* Screens::load(const QString& name) {
     if (it == factories_.end()) return nullptr;
     Form* form = it->second();
     loaded_[name] = form;
+    // A screen deleted behind the registry's back must not stay listed.
+    connect(form, &QObject::destroyed, this, [this, name, form] {
+        if (find(name) == form) forget(name);
+    });
     // Closing the window by its frame unloads the screen as well.
     connect(form, &Form::unloaded, this, [this, form](const QString& n) {
         if (find(n) == form) {
@@ -41,6 +45,9 @@ Form* Screens::show(const QString& name) {
     form->show();
     form->raise();
     form->activateWindow();
+    // Brought forward on purpose: its activation handler runs now, whatever the desktop
+    // reports later.
+    form->activate();
     return form;
 }
 

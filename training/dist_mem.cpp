@@ -324,10 +324,14 @@ void DistMem::Form_Activate() {
     // A run owns the network until it ends; an activation meanwhile must not rebuild it.
     if (running_) return;
     auto& s = mnemra::State();
-    if (s.NewNetwork == 1) s.RebuildNetwork();
+    // A new network is built when the program brings this screen forward for one (the
+    // start screen's next page, the menu's reset). The student merely clicking back to the
+    // window after a run must not throw the trained network and its results away.
+    const bool newNetwork = s.NewNetwork == 1 && deliberateActivation();
+    if (newNetwork) s.RebuildNetwork();
     SlidersFromBoxes();
     SetSettingsEnabled(true);
-    if (s.NewNetwork == 1)
+    if (newNetwork)
         for (auto* b : boxes_)
             b->hide();
     LoadTimeStep();
