@@ -51,8 +51,7 @@ QString WrapCaption(const QString& caption, const QFontMetrics& metrics, int wid
 }
 
 QString FooterNotice() {
-    return QStringLiteral("Mnemra Razu: an instructional program for watching a distributed associative memory "
-                          "learn. Free for teaching and study.");
+    return QStringLiteral("Mnemra Razu: watch a distributed associative memory learn. Free for teaching.");
 }
 
 void InstallFontSubstitutions() {
@@ -294,7 +293,22 @@ void Form::applyGeometry(Placed& p) {
     const int x = toPixelsX(t.left()), y = toPixelsY(t.top());
     const int w = std::max(0, toPixelsX(t.left() + t.width()) - x);
     const int h = std::max(0, toPixelsY(t.top() + t.height()) - y);
-    p.widget->setGeometry(x, y, w, h);
+    int left = x, width = w;
+    if (p.row.kind == Kind::Label) {
+        // A one-line label whose text is wider than its rectangle grows about its alignment
+        // instead of cutting the text off; the design's fonts ran a little narrower.
+        auto* label = static_cast<QLabel*>(p.widget);
+        const QFontMetrics metrics(label->font());
+        const int needed = metrics.horizontalAdvance(label->text()) + 4;
+        const bool oneLine = h < 2 * metrics.lineSpacing() && !label->text().contains(QLatin1Char('\n'));
+        label->setWordWrap(!oneLine);
+        if (oneLine && needed > w) {
+            width = needed;
+            if (p.row.align & Qt::AlignHCenter) left = x - (needed - w) / 2;
+            else if (p.row.align & Qt::AlignRight) left = x - (needed - w);
+        }
+    }
+    p.widget->setGeometry(left, y, width, h);
 }
 
 // A size set in twips is read back exactly as long as the window still has that size; a size

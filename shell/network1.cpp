@@ -127,6 +127,11 @@ void Network1::ShowSummary() {
         auto* box = get<QLineEdit>(Member("OutputText", i));
         box->show();
         box->setEnabled(false);
+        // Disabled so that it cannot be edited, but as easy to read as ever.
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
+        palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Active, QPalette::Base));
+        box->setPalette(palette);
     }
     control("NextPage")->show();
 }
