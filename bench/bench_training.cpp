@@ -45,7 +45,7 @@ void SetProblem() {
     s.LearningRule = "Delta";
 }
 
-void ScreenRun(benchmark::State& state) {
+void ScreenRun(benchmark::State& state, bool hebb) {
     SetProblem();
     shell::ScriptedDialogs dialogs; // a report would be recorded, not shown
     training::DistMem form;
@@ -55,7 +55,7 @@ void ScreenRun(benchmark::State& state) {
     form.get<QLineEdit>("LRateBox")->setText(QStringLiteral("0.05"));
     form.get<QCheckBox>(QStringLiteral("Check1(0)"))->setChecked(true);
     form.get<QCheckBox>(QStringLiteral("Check1(1)"))->setChecked(false);
-    form.get<QRadioButton>("OptionDelta")->click();
+    form.get<QRadioButton>(hebb ? "OptionHebb" : "OptionDelta")->click();
     for (auto _ : state)
         form.StartTraining_Click();
     const auto& s = mnemra::State();
@@ -65,9 +65,10 @@ void ScreenRun(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * Epochs);
 }
 
-void ModelRun(benchmark::State& state) {
+void ModelRun(benchmark::State& state, bool hebb) {
     SetProblem();
     auto& s = mnemra::State();
+    if (hebb) s.LearningRule = "Hebb";
     s.RebuildNetwork();
     for (auto _ : state) {
         mnemra::ResetConnections(s.Connections, mnemra::Count16(s.NumInputUnits),
@@ -81,8 +82,11 @@ void ModelRun(benchmark::State& state) {
 }
 
 [[maybe_unused]] const bool registered = [] {
-    benchmark::RegisterBenchmark("TrainingRun/Screen/20000/1", ScreenRun)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("TrainingRun/Model/20000", ModelRun)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("TrainingRun/Screen/20000/1", ScreenRun, false)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("TrainingRun/Model/20000", ModelRun, false)->Unit(benchmark::kMillisecond);
+    // Under the Hebb rule the error changes every epoch, so no status text repeats.
+    benchmark::RegisterBenchmark("TrainingRun/Screen/20000/1/Hebb", ScreenRun, true)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("TrainingRun/Model/20000/Hebb", ModelRun, true)->Unit(benchmark::kMillisecond);
     return true;
 }();
 

@@ -15,17 +15,33 @@ StatusLine::StatusLine(QWidget* parent) : QWidget(parent), back_(palette().color
 
 void StatusLine::Cls() {
     text_.clear();
+    make_ = nullptr;
     update();
 }
 
 void StatusLine::Print(const QString& line) {
     text_ = line;
+    make_ = nullptr;
     update();
+}
+
+void StatusLine::PrintDeferred(std::function<QString()> make) {
+    make_ = std::move(make);
+    update();
+}
+
+QString StatusLine::text() const {
+    if (make_) {
+        text_ = make_();
+        make_ = nullptr;
+    }
+    return text_;
 }
 
 void StatusLine::setBackColor(const QColor& colour) {
     back_ = colour;
     text_.clear();
+    make_ = nullptr;
     update();
 }
 
@@ -35,7 +51,7 @@ void StatusLine::paintEvent(QPaintEvent*) {
     p.setPen(palette().color(QPalette::WindowText));
     p.setFont(font());
     // A picture box prints from its top-left corner.
-    p.drawText(rect().adjusted(2, 1, -2, -1), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text_);
+    p.drawText(rect().adjusted(2, 1, -2, -1), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text());
     p.setPen(palette().color(QPalette::Mid));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class QToolButton;
 
 namespace shell {
@@ -19,19 +21,23 @@ public:
 
     void Cls();
     void Print(const QString& line);
+    // Writes a line whose text is made only when it is needed, to be painted or read: a run
+    // that prints every epoch pays for the texts an eye can see, not for every epoch's.
+    void PrintDeferred(std::function<QString()> make);
     void setBackColor(const QColor& colour);
     QColor backColor() const { return back_; }
     // Whether the line is kept for repainting; only a note of the caller's intent here,
     // because every line is kept and repainted anyway.
     void setAutoRedraw(bool on) { autoRedraw_ = on; }
     bool autoRedraw() const { return autoRedraw_; }
-    QString text() const { return text_; }
+    QString text() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString text_;
+    mutable QString text_;
+    mutable std::function<QString()> make_;
     QColor back_;
     bool autoRedraw_ = true;
 };

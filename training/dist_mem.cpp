@@ -555,11 +555,18 @@ void DistMem::TrainNetwork() {
                     box(i)->setAutoRedraw(false);
                     box(i)->Cls();
                 }
-                box(1)->Print(epochsText + shell::PlainInteger(s.EpochCount, locale));
-                box(2)->Print(totalText(s.TotalSSE));
+                // The lines are the epoch's own; their texts are made when painted or read.
+                box(1)->PrintDeferred([epochsText, epoch = s.EpochCount, locale] {
+                    return epochsText + shell::PlainInteger(epoch, locale);
+                });
+                box(2)->PrintDeferred([total = s.TotalSSE, locale] {
+                    return QStringLiteral("Total SSE: ") + shell::StandardNumber(total, locale);
+                });
                 if (s.EpochCount != 1) {
                     box(3)->setBackColor(SSEChange < 0 ? Red : Green);
-                    box(3)->Print(changeText(SSEChange));
+                    box(3)->PrintDeferred([change = SSEChange, locale] {
+                        return QStringLiteral("Change in SSE: ") + shell::ScientificNumber(change, locale);
+                    });
                 }
                 if (s.SSEPointCount < mnemra::MaxHistoryPoints) {
                     ++s.SSEPointCount;
