@@ -2,6 +2,7 @@
 // ends through it. The other screens are stand-ins that count their loads and activations.
 #include "dialogs.h"
 #include "screens.h"
+#include "stand_in_screen.h"
 #include "test_dam.h"
 
 #include "network_state.h"
@@ -12,37 +13,18 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include <map>
 
 using namespace shell;
 using results::TestDAM;
 
 namespace {
 
-std::map<QString, int> g_loads;
-std::map<QString, int> g_activations;
-
-class StandIn : public Form {
-public:
-    explicit StandIn(const QString& name) : Form([&] {
-          FormDesign d;
-          d.name = name;
-          d.clientWidth = d.designWidth = 3000;
-          d.clientHeight = d.designHeight = 3000;
-          return d;
-      }()) {
-        ++g_loads[name];
-    }
-
-protected:
-    void Form_Activate() override { ++g_activations[designName()]; }
-};
+using shell::testing::StandInScreen;
 
 void RegisterStandIns() {
-    Screens& s = Screens::instance();
     for (const char* name : {"DistMem", "Network1", "ProbeNetwork", "SaveResults", "PlotSSEdata"})
-        s.registerScreen(name, [n = QString::fromLatin1(name)] { return new StandIn(n); });
-    s.registerScreen("TestDAM", [] { return new TestDAM; });
+        StandInScreen::registerAs(QString::fromLatin1(name));
+    Screens::instance().registerScreen("TestDAM", [] { return new TestDAM; });
 }
 
 // Press on the item (which selects it), then the double-click, as a mouse delivers them.
@@ -72,8 +54,7 @@ private slots:
     void init() {
         Screens::instance().unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        g_loads.clear();
-        g_activations.clear();
+        StandInScreen::resetCounts();
         mnemra::State() = mnemra::PublicStuff();
     }
 
@@ -133,13 +114,13 @@ private slots:
         QFETCH(int, after);
         TestDAM* m = OpenMenu();
         mnemra::State().NewNetwork = static_cast<std::int16_t>(before);
-        const int activations = g_activations["DistMem"];
+        const int activations = StandInScreen::activations()["DistMem"];
         DoubleClickRow(m->get<QListWidget>("ContinueList"), row);
         QCOMPARE(mnemra::State().NewNetwork, after);
         QVERIFY(!Screens::instance().isLoaded("TestDAM"));
         QVERIFY(Screens::instance().find("DistMem")->isVisible());
-        QCOMPARE(g_loads["DistMem"], 1); // the same training screen, not a new one
-        QVERIFY(g_activations["DistMem"] > activations);
+        QCOMPARE(StandInScreen::loads()["DistMem"], 1); // the same training screen, not a new one
+        QVERIFY(StandInScreen::activations()["DistMem"] > activations);
     }
 
     void newProblemGoesBackToAFreshStartScreen() {
@@ -148,16 +129,16 @@ private slots:
         DoubleClickRow(m->get<QListWidget>("ContinueList"), 2);
         QCOMPARE(mnemra::State().NewNetwork, 0);
         QCOMPARE(Screens::instance().loadedNames(), QStringList({"Network1"}));
-        QCOMPARE(g_loads["Network1"], 1);
+        QCOMPARE(StandInScreen::loads()["Network1"], 1);
     }
 
     void testChoicesOpenTheirScreensOnceEach() {
         TestDAM* m = OpenMenu();
         auto* list = m->get<QListWidget>("TestList");
         for (int row : {0, 1, 2, 2, 0}) DoubleClickRow(list, row);
-        QCOMPARE(g_loads["ProbeNetwork"], 1);
-        QCOMPARE(g_loads["SaveResults"], 1);
-        QCOMPARE(g_loads["PlotSSEdata"], 1);
+        QCOMPARE(StandInScreen::loads()["ProbeNetwork"], 1);
+        QCOMPARE(StandInScreen::loads()["SaveResults"], 1);
+        QCOMPARE(StandInScreen::loads()["PlotSSEdata"], 1);
         QCOMPARE(Screens::instance().loadedNames(),
                  QStringList({"DistMem", "PlotSSEdata", "ProbeNetwork", "SaveResults", "TestDAM"}));
         // A continue choice leaves them open.

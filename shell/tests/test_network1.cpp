@@ -4,6 +4,7 @@
 #include "file_lists.h"
 #include "network1.h"
 #include "screens.h"
+#include "stand_in_screen.h"
 
 #include "network_state.h"
 
@@ -26,17 +27,6 @@ void DoubleClick(Network1& n, const QString& name) {
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, r.center());
     QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, r.center());
 }
-
-class StandIn : public Form {
-public:
-    explicit StandIn(const QString& name) : Form([&] {
-          FormDesign d;
-          d.name = name;
-          d.clientWidth = d.designWidth = 3000;
-          d.clientHeight = d.designHeight = 3000;
-          return d;
-      }()) {}
-};
 
 } // namespace
 
@@ -170,7 +160,7 @@ private slots:
 
     void nextPageOpensTheTrainingScreenAndUnloadsItself() {
         Screens& screens = Screens::instance();
-        screens.registerScreen("DistMem", [] { return new StandIn("DistMem"); });
+        shell::testing::StandInScreen::registerAs("DistMem");
         screens.registerScreen("Network1", [] { return new Network1; });
         auto* n = static_cast<Network1*>(screens.show("Network1"));
         DoubleClick(*n, "small.net");

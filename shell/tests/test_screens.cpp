@@ -1,60 +1,39 @@
 // Opening, finding and unloading screens by name, and when the program's last screen goes.
 #include "form.h"
 #include "screens.h"
+#include "stand_in_screen.h"
 
 #include <QtTest>
 
 using namespace shell;
 
-namespace {
-
-int g_activations = 0;
-bool g_lastDeliberate = false;
-
-class Counting : public Form {
-public:
-    explicit Counting(const QString& name) : Form([&] {
-          FormDesign d;
-          d.name = name;
-          d.clientWidth = d.designWidth = 2000;
-          d.clientHeight = d.designHeight = 2000;
-          return d;
-      }()) {}
-
-protected:
-    void Form_Activate() override {
-        ++g_activations;
-        g_lastDeliberate = deliberateActivation();
-    }
-};
-
-} // namespace
+using shell::testing::StandInScreen;
 
 class ScreensTest : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase() {
-        for (const char* n : {"One", "Two"})
-            Screens::instance().registerScreen(n, [name = QString::fromLatin1(n)] { return new Counting(name); });
+        StandInScreen::registerAs("One");
+        StandInScreen::registerAs("Two");
     }
     void init() {
         Screens::instance().unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        g_activations = 0;
+        StandInScreen::resetCounts();
     }
 
     void showLoadsOnceAndActivatesDeliberately() {
         Screens& s = Screens::instance();
         Form* first = s.show("One");
         QCOMPARE(s.show("One"), first);
-        QCOMPARE(g_activations, 2);
-        QVERIFY(g_lastDeliberate);
+        QCOMPARE(StandInScreen::activations()["One"], 2);
+        QVERIFY(StandInScreen::lastDeliberate());
         // The desktop's own activation is not the program's.
         QEvent e(QEvent::WindowActivate);
         QCoreApplication::sendEvent(first, &e);
-        QCOMPARE(g_activations, 3);
-        QVERIFY(!g_lastDeliberate);
+        QCOMPARE(StandInScreen::activations()["One"], 3);
+        QVERIFY(!StandInScreen::lastDeliberate());
     }
 
     void lastUnloadIsAnnouncedOnce() {
