@@ -27,7 +27,8 @@ QIcon ProgramIcon() {
         const double xs[] = {0.2 * s, 0.5 * s, 0.8 * s};
         p.setPen(QPen(QColor(90, 90, 90), std::max(1.0, s / 32)));
         for (double a : xs)
-            for (double b : xs) p.drawLine(QPointF(a, 0.25 * s), QPointF(b, 0.75 * s));
+            for (double b : xs)
+                p.drawLine(QPointF(a, 0.25 * s), QPointF(b, 0.75 * s));
         p.setPen(Qt::NoPen);
         const double r = s / 9;
         for (double x : xs) {

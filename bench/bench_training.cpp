@@ -82,11 +82,14 @@ void ModelRun(benchmark::State& state, bool hebb) {
 }
 
 [[maybe_unused]] const bool registered = [] {
-    benchmark::RegisterBenchmark("TrainingRun/Screen/20000/1", ScreenRun, false)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("TrainingRun/Screen/20000/1", ScreenRun, false)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("TrainingRun/Model/20000", ModelRun, false)->Unit(benchmark::kMillisecond);
     // Under the Hebb rule the error changes every epoch, so no status text repeats.
-    benchmark::RegisterBenchmark("TrainingRun/Screen/20000/1/Hebb", ScreenRun, true)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("TrainingRun/Model/20000/Hebb", ModelRun, true)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("TrainingRun/Screen/20000/1/Hebb", ScreenRun, true)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("TrainingRun/Model/20000/Hebb", ModelRun, true)
+        ->Unit(benchmark::kMillisecond);
     return true;
 }();
 

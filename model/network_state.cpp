@@ -2,7 +2,9 @@
 
 namespace mnemra {
 
-PublicStuff::PublicStuff() { SSEHistory.Allocate(MaxHistoryPoints, 2); }
+PublicStuff::PublicStuff() {
+    SSEHistory.Allocate(MaxHistoryPoints, 2);
+}
 
 void PublicStuff::RebuildNetwork() {
     InputUnits.assign(static_cast<std::size_t>(NumInputUnits) + 1, UnitRecord{});

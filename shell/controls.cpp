@@ -56,7 +56,9 @@ void StatusLine::paintEvent(QPaintEvent*) {
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-LineControl::LineControl(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+LineControl::LineControl(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
 
 void LineControl::setLocalLine(const QPoint& from, const QPoint& to) {
     from_ = from;
@@ -89,7 +91,9 @@ void UpDown::setRange(int min, int max) {
     value_ = std::clamp(value_, min_, max_);
 }
 
-void UpDown::setValue(int value) { value_ = std::clamp(value, min_, max_); }
+void UpDown::setValue(int value) {
+    value_ = std::clamp(value, min_, max_);
+}
 
 void UpDown::stepBy(int direction) {
     if (buddy_) {

@@ -17,11 +17,21 @@ public:
         box.setText(r.text);
         box.setTextFormat(Qt::PlainText);
         switch (r.icon) {
-        case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
-        case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
-        case Icon::Question: box.setIcon(QMessageBox::Question); break;
-        case Icon::Information: box.setIcon(QMessageBox::Information); break;
-        case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+        case Icon::None:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
+        case Icon::Warning:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case Icon::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case Icon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case Icon::Critical:
+            box.setIcon(QMessageBox::Critical);
+            break;
         }
         if (r.buttons == Buttons::YesNo) {
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -46,14 +56,18 @@ Dialogs* g_override = nullptr;
 
 } // namespace
 
-QString AppTitle() { return QStringLiteral("Mnemra Razu"); }
+QString AppTitle() {
+    return QStringLiteral("Mnemra Razu");
+}
 
 Dialogs& CurrentDialogs() {
     static RealDialogs real;
     return g_override ? *g_override : real;
 }
 
-void SetDialogs(Dialogs* dialogs) { g_override = dialogs; }
+void SetDialogs(Dialogs* dialogs) {
+    g_override = dialogs;
+}
 
 Answer MsgBox(const QString& text, Icon icon, Buttons buttons, const QString& title, Answer defaultButton) {
     MessageRequest r{text, title.isEmpty() ? AppTitle() : title, icon, buttons, defaultButton};

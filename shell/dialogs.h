@@ -61,8 +61,8 @@ public:
 
     std::vector<MessageRequest> messages;
     std::vector<InputRequest> inputs;
-    std::vector<Answer> answers;   // taken from the front
-    std::vector<QString> replies;  // taken from the front
+    std::vector<Answer> answers;  // taken from the front
+    std::vector<QString> replies; // taken from the front
     // Called while a box is "open", e.g. to check what the screen shows meanwhile.
     std::function<void(const MessageRequest&)> onMessage;
 };

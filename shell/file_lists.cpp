@@ -60,16 +60,18 @@ void DriveList::setDrives(const QStringList& roots) {
     selectDriveOf(QDir::currentPath());
 }
 
-QString DriveList::drive() const { return currentText(); }
+QString DriveList::drive() const {
+    return currentText();
+}
 
 void DriveList::selectDriveOf(const QString& path) {
     const QString native = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     int best = -1, bestLength = -1;
     for (int i = 0; i < count(); ++i) {
         const QString root = itemText(i);
-        const bool inside = native == root || native.startsWith(root.endsWith(QDir::separator())
-                                                                    ? root
-                                                                    : root + QDir::separator());
+        const bool inside =
+            native == root ||
+            native.startsWith(root.endsWith(QDir::separator()) ? root : root + QDir::separator());
         if (inside && root.size() > bestLength) {
             best = i;
             bestLength = root.size();
@@ -107,7 +109,7 @@ QString DirList::entryPath(int row) const {
 void DirList::fill() {
     clear();
     QStringList chain;
-    for (QDir d(path_);; ) {
+    for (QDir d(path_);;) {
         chain.prepend(d.absolutePath());
         if (d.isRoot() || !d.cdUp()) break;
     }
@@ -130,7 +132,8 @@ void DirList::fill() {
 }
 
 FileList::FileList(QWidget* parent) : QListWidget(parent) {
-    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { emit fileClicked(it->text()); });
+    connect(this, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* it) { emit fileClicked(it->text()); });
     connect(this, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* it) { emit fileDoubleClicked(it->text()); });
     path_ = QDir::currentPath();

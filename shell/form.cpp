@@ -29,7 +29,9 @@ const QString VerName = QStringLiteral("VerFormScroll");
 const QString CornerName = QStringLiteral("Corner");
 constexpr int BarThickness = 330;
 
-bool IsScrollBar(Kind k) { return k == Kind::HScrollBar || k == Kind::VScrollBar; }
+bool IsScrollBar(Kind k) {
+    return k == Kind::HScrollBar || k == Kind::VScrollBar;
+}
 } // namespace
 
 QString WrapCaption(const QString& caption, const QFontMetrics& metrics, int width) {
@@ -85,11 +87,22 @@ Form::Form(const FormDesign& design, QWidget* parent) : QWidget(parent), design_
     const bool hasHor = std::any_of(rows.begin(), rows.end(), [](auto& r) { return r.name == HorName; });
     if (!hasHor) {
         const int cw = design_.clientWidth, ch = design_.clientHeight;
-        rows.push_back({HorName, Kind::HScrollBar, {}, design_.horScrollLeft, ch - BarThickness,
-                        cw - BarThickness, BarThickness});
-        rows.push_back({VerName, Kind::VScrollBar, {}, cw - BarThickness, 0, BarThickness, ch - BarThickness});
-        rows.push_back({CornerName, Kind::PictureBox, {}, cw - design_.cornerWidth, ch - design_.cornerHeight,
-                        design_.cornerWidth, design_.cornerHeight});
+        rows.push_back({HorName,
+                        Kind::HScrollBar,
+                        {},
+                        design_.horScrollLeft,
+                        ch - BarThickness,
+                        cw - BarThickness,
+                        BarThickness});
+        rows.push_back(
+            {VerName, Kind::VScrollBar, {}, cw - BarThickness, 0, BarThickness, ch - BarThickness});
+        rows.push_back({CornerName,
+                        Kind::PictureBox,
+                        {},
+                        cw - design_.cornerWidth,
+                        ch - design_.cornerHeight,
+                        design_.cornerWidth,
+                        design_.cornerHeight});
     }
     placed_.reserve(rows.size());
     for (const ControlRow& row : rows) {
@@ -103,7 +116,8 @@ Form::Form(const FormDesign& design, QWidget* parent) : QWidget(parent), design_
                  QLine(row.left, row.top, row.width, row.height)};
         placed_.push_back(p);
     }
-    for (Placed& p : placed_) applyGeometry(p);
+    for (Placed& p : placed_)
+        applyGeometry(p);
     // A button's caption wraps inside the design's rectangle, as it did on the original
     // screens; Qt's buttons would cut it off instead.
     for (Placed& p : placed_) {
@@ -154,13 +168,20 @@ QWidget* Form::build(const ControlRow& row, QWidget* parent) {
         w = b;
         break;
     }
-    case Kind::Frame: w = new QGroupBox(row.caption, parent); break;
-    case Kind::OptionButton: w = new QRadioButton(row.caption, parent); break;
-    case Kind::CheckBox: w = new QCheckBox(row.caption, parent); break;
+    case Kind::Frame:
+        w = new QGroupBox(row.caption, parent);
+        break;
+    case Kind::OptionButton:
+        w = new QRadioButton(row.caption, parent);
+        break;
+    case Kind::CheckBox:
+        w = new QCheckBox(row.caption, parent);
+        break;
     case Kind::TextBox: {
         auto* e = new QLineEdit(row.caption, parent);
-        e->setAlignment(row.align & Qt::AlignHorizontal_Mask ? (row.align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter
-                                                              : Qt::AlignLeft | Qt::AlignVCenter);
+        e->setAlignment(row.align & Qt::AlignHorizontal_Mask
+                            ? (row.align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter
+                            : Qt::AlignLeft | Qt::AlignVCenter);
         w = e;
         break;
     }
@@ -178,18 +199,30 @@ QWidget* Form::build(const ControlRow& row, QWidget* parent) {
         w = l;
         break;
     }
-    case Kind::DriveList: w = new DriveList(parent); break;
-    case Kind::DirList: w = new DirList(parent); break;
-    case Kind::FileList: w = new FileList(parent); break;
-    case Kind::StatusLine: w = new StatusLine(parent); break;
-    case Kind::Line: w = new LineControl(parent); break;
+    case Kind::DriveList:
+        w = new DriveList(parent);
+        break;
+    case Kind::DirList:
+        w = new DirList(parent);
+        break;
+    case Kind::FileList:
+        w = new FileList(parent);
+        break;
+    case Kind::StatusLine:
+        w = new StatusLine(parent);
+        break;
+    case Kind::Line:
+        w = new LineControl(parent);
+        break;
     case Kind::Slider: {
         auto* s = new QSlider(Qt::Horizontal, parent);
         s->setTickPosition(QSlider::TicksBelow);
         w = s;
         break;
     }
-    case Kind::UpDown: w = new UpDown(parent); break;
+    case Kind::UpDown:
+        w = new UpDown(parent);
+        break;
     case Kind::ProgressBar: {
         auto* p = new QProgressBar(parent);
         p->setTextVisible(false);
@@ -202,19 +235,26 @@ QWidget* Form::build(const ControlRow& row, QWidget* parent) {
         w->setBackgroundRole(QPalette::Button);
         break;
     }
-    case Kind::HScrollBar: w = new QScrollBar(Qt::Horizontal, parent); break;
-    case Kind::VScrollBar: w = new QScrollBar(Qt::Vertical, parent); break;
+    case Kind::HScrollBar:
+        w = new QScrollBar(Qt::Horizontal, parent);
+        break;
+    case Kind::VScrollBar:
+        w = new QScrollBar(Qt::Vertical, parent);
+        break;
     case Kind::Custom:
         Q_ASSERT_X(design_.customFactory, "Form", "a custom control needs a factory");
         w = design_.customFactory(row, parent);
         break;
     }
     w->setObjectName(row.name);
-    if (!row.caption.isEmpty() && row.kind != Kind::UpDown) w->setAccessibleName(row.caption);
-    else w->setAccessibleName(row.name);
+    if (!row.caption.isEmpty() && row.kind != Kind::UpDown)
+        w->setAccessibleName(row.caption);
+    else
+        w->setAccessibleName(row.name);
     w->setFont(MakeFont(row.font, parent->font()));
     w->setVisible(row.visible);
-    if (row.tabIndex < 0 && row.kind != Kind::Custom) w->setFocusPolicy(static_cast<Qt::FocusPolicy>(w->focusPolicy() & ~Qt::TabFocus));
+    if (row.tabIndex < 0 && row.kind != Kind::Custom)
+        w->setFocusPolicy(static_cast<Qt::FocusPolicy>(w->focusPolicy() & ~Qt::TabFocus));
     return w;
 }
 
@@ -224,7 +264,8 @@ void Form::setOrder() {
         if (p.row.tabIndex >= 0) ordered.push_back(&p);
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const Placed* a, const Placed* b) { return a->row.tabIndex < b->row.tabIndex; });
-    for (std::size_t i = 1; i < ordered.size(); ++i) QWidget::setTabOrder(ordered[i - 1]->widget, ordered[i]->widget);
+    for (std::size_t i = 1; i < ordered.size(); ++i)
+        QWidget::setTabOrder(ordered[i - 1]->widget, ordered[i]->widget);
 }
 
 Form::Placed* Form::find(const QString& name) {
@@ -246,7 +287,8 @@ QWidget* Form::control(const QString& name) const {
 
 QStringList Form::controlNames() const {
     QStringList names;
-    for (const Placed& p : placed_) names << p.row.name;
+    for (const Placed& p : placed_)
+        names << p.row.name;
     return names;
 }
 
@@ -274,10 +316,18 @@ void Form::setTwipsRect(const QString& name, const QRect& rect) {
     applyGeometry(*p);
 }
 
-int Form::toPixelsX(double twips) const { return static_cast<int>(std::lround(twips * logicalDpiX() / TwipsPerInch)); }
-int Form::toPixelsY(double twips) const { return static_cast<int>(std::lround(twips * logicalDpiY() / TwipsPerInch)); }
-double Form::toTwipsX(int pixels) const { return pixels * TwipsPerInch / logicalDpiX(); }
-double Form::toTwipsY(int pixels) const { return pixels * TwipsPerInch / logicalDpiY(); }
+int Form::toPixelsX(double twips) const {
+    return static_cast<int>(std::lround(twips * logicalDpiX() / TwipsPerInch));
+}
+int Form::toPixelsY(double twips) const {
+    return static_cast<int>(std::lround(twips * logicalDpiY() / TwipsPerInch));
+}
+double Form::toTwipsX(int pixels) const {
+    return pixels * TwipsPerInch / logicalDpiX();
+}
+double Form::toTwipsY(int pixels) const {
+    return pixels * TwipsPerInch / logicalDpiY();
+}
 
 void Form::applyGeometry(Placed& p) {
     const QRect& t = p.twips;
@@ -304,8 +354,10 @@ void Form::applyGeometry(Placed& p) {
         label->setWordWrap(!oneLine);
         if (oneLine && needed > w) {
             width = needed;
-            if (p.row.align & Qt::AlignHCenter) left = x - (needed - w) / 2;
-            else if (p.row.align & Qt::AlignRight) left = x - (needed - w);
+            if (p.row.align & Qt::AlignHCenter)
+                left = x - (needed - w) / 2;
+            else if (p.row.align & Qt::AlignRight)
+                left = x - (needed - w);
         }
     }
     p.widget->setGeometry(left, y, width, h);
@@ -314,7 +366,8 @@ void Form::applyGeometry(Placed& p) {
 // A size set in twips is read back exactly as long as the window still has that size; a size
 // the student dragged is measured from the pixels.
 int Form::clientWidthTwips() const {
-    if (requestedClient_.width() >= 0 && width() == toPixelsX(requestedClient_.width())) return requestedClient_.width();
+    if (requestedClient_.width() >= 0 && width() == toPixelsX(requestedClient_.width()))
+        return requestedClient_.width();
     return static_cast<int>(std::lround(toTwipsX(width())));
 }
 int Form::clientHeightTwips() const {
@@ -322,29 +375,42 @@ int Form::clientHeightTwips() const {
         return requestedClient_.height();
     return static_cast<int>(std::lround(toTwipsY(height())));
 }
-int Form::outerWidthTwips() const { return clientWidthTwips() + design_.designWidth - design_.clientWidth; }
-int Form::outerHeightTwips() const { return clientHeightTwips() + design_.designHeight - design_.clientHeight; }
+int Form::outerWidthTwips() const {
+    return clientWidthTwips() + design_.designWidth - design_.clientWidth;
+}
+int Form::outerHeightTwips() const {
+    return clientHeightTwips() + design_.designHeight - design_.clientHeight;
+}
 
 void Form::resizeClientTwips(int width, int height) {
     requestedClient_ = QSize(width, height);
     const QSize pixels(toPixelsX(width), toPixelsY(height));
-    if (pixels == size()) Form_Resize(); // same pixels, other twips: no resize event comes
-    else resize(pixels);
+    if (pixels == size())
+        Form_Resize(); // same pixels, other twips: no resize event comes
+    else
+        resize(pixels);
 }
 void Form::resizeOuterTwips(int width, int height) {
     resizeClientTwips(width - (design_.designWidth - design_.clientWidth),
                       height - (design_.designHeight - design_.clientHeight));
 }
 
-QScrollBar* Form::horFormScroll() const { return qobject_cast<QScrollBar*>(control(HorName)); }
-QScrollBar* Form::verFormScroll() const { return qobject_cast<QScrollBar*>(control(VerName)); }
-QWidget* Form::corner() const { return control(CornerName); }
+QScrollBar* Form::horFormScroll() const {
+    return qobject_cast<QScrollBar*>(control(HorName));
+}
+QScrollBar* Form::verFormScroll() const {
+    return qobject_cast<QScrollBar*>(control(VerName));
+}
+QWidget* Form::corner() const {
+    return control(CornerName);
+}
 
 void Form::LoadTimeStep() {
     horFormScroll()->hide();
     verFormScroll()->hide();
     corner()->hide();
-    if (!(outerWidthTwips() >= design_.designWidth && outerHeightTwips() >= design_.designHeight)) Form_Resize();
+    if (!(outerWidthTwips() >= design_.designWidth && outerHeightTwips() >= design_.designHeight))
+        Form_Resize();
 }
 
 void Form::Form_Resize() {

@@ -25,24 +25,24 @@ namespace shell {
 enum class Kind {
     Label,
     CommandButton,
-    Frame,        // a group box; controls naming it as container sit inside
+    Frame, // a group box; controls naming it as container sit inside
     OptionButton,
     CheckBox,
-    TextBox,      // one line
+    TextBox,       // one line
     MultiLineText, // several lines, both scroll bars, no wrapping
     ListBox,
     DriveList,
     DirList,
     FileList,
-    StatusLine,   // one-line text display with a background colour
-    Line,         // left/top/width/height hold X1, Y1, X2, Y2
-    Slider,       // horizontal
-    UpDown,       // spin control; caption names its bound text box
+    StatusLine, // one-line text display with a background colour
+    Line,       // left/top/width/height hold X1, Y1, X2, Y2
+    Slider,     // horizontal
+    UpDown,     // spin control; caption names its bound text box
     ProgressBar,
-    PictureBox,   // an empty box
+    PictureBox, // an empty box
     HScrollBar,
     VScrollBar,
-    Custom,       // built by FormDesign::customFactory
+    Custom, // built by FormDesign::customFactory
 };
 
 struct FontSpec {
@@ -179,6 +179,8 @@ private:
 };
 
 // The name of an array member: Name(index).
-inline QString Member(const QString& name, int index) { return QStringLiteral("%1(%2)").arg(name).arg(index); }
+inline QString Member(const QString& name, int index) {
+    return QStringLiteral("%1(%2)").arg(name).arg(index);
+}
 
 } // namespace shell

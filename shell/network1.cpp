@@ -40,21 +40,92 @@ FormDesign Network1Design() {
     d.horScrollLeft = -15;
     d.defaultFont = {QStringLiteral("Arial"), 12, true};
     d.controls = {
-        {"Label1", Kind::Label, "Orvane Distributed Associative Memory Program 2003 Edition", 1440, 240, 6975, 1335,
-         title, -1, {}, centre},
-        {"FileLabel", Kind::Label, "Use \"Double Clicks\" To Choose The File To Train The Network", 1080, 1680, 7935,
-         495, caption, -1, {}, centre},
+        {"Label1",
+         Kind::Label,
+         "Orvane Distributed Associative Memory Program 2003 Edition",
+         1440,
+         240,
+         6975,
+         1335,
+         title,
+         -1,
+         {},
+         centre},
+        {"FileLabel",
+         Kind::Label,
+         "Use \"Double Clicks\" To Choose The File To Train The Network",
+         1080,
+         1680,
+         7935,
+         495,
+         caption,
+         -1,
+         {},
+         centre},
         {"Drive1", Kind::DriveList, {}, 1014, 2280, 2295, 315, {}, 0},
         {"Dir1", Kind::DirList, {}, 1014, 2610, 2295, 2790, {}, 1},
         {"File1", Kind::FileList, {}, 3480, 2280, 2295, 1845, {}, 2},
-        {"NextPage", Kind::CommandButton, "Go To Next Page To Set Training Parameters", 3480, 4320, 2292, 1095, {}, 3,
-         {}, centre, false},
-        {Member("Label8", 0), Kind::Label, "Training File Information", 6360, 2880, 2415, 255, head, -1, {}, centre,
+        {"NextPage",
+         Kind::CommandButton,
+         "Go To Next Page To Set Training Parameters",
+         3480,
+         4320,
+         2292,
+         1095,
+         {},
+         3,
+         {},
+         centre,
+         false},
+        {Member("Label8", 0),
+         Kind::Label,
+         "Training File Information",
+         6360,
+         2880,
+         2415,
+         255,
+         head,
+         -1,
+         {},
+         centre,
          false},
         {Member("Label8", 1), Kind::Label, "File Name:", 6060, 3360, 1335, 255, small, -1, {}, right, false},
-        {Member("Label8", 2), Kind::Label, "# of Output Units:", 6060, 3720, 1335, 255, small, -1, {}, right, false},
-        {Member("Label8", 3), Kind::Label, "# of Input Units:", 6060, 4080, 1335, 255, small, -1, {}, right, false},
-        {Member("Label8", 4), Kind::Label, "# of Patterns:", 6060, 4440, 1335, 255, small, -1, {}, right, false},
+        {Member("Label8", 2),
+         Kind::Label,
+         "# of Output Units:",
+         6060,
+         3720,
+         1335,
+         255,
+         small,
+         -1,
+         {},
+         right,
+         false},
+        {Member("Label8", 3),
+         Kind::Label,
+         "# of Input Units:",
+         6060,
+         4080,
+         1335,
+         255,
+         small,
+         -1,
+         {},
+         right,
+         false},
+        {Member("Label8", 4),
+         Kind::Label,
+         "# of Patterns:",
+         6060,
+         4440,
+         1335,
+         255,
+         small,
+         -1,
+         {},
+         right,
+         false},
         {Member("OutputText", 0), Kind::TextBox, {}, 7500, 3360, 1332, 288, box, -1, {}, {}, false},
         {Member("OutputText", 1), Kind::TextBox, {}, 7500, 3720, 1332, 288, box, -1, {}, {}, false},
         {Member("OutputText", 2), Kind::TextBox, {}, 7500, 4080, 1332, 288, box, -1, {}, {}, false},
@@ -96,7 +167,9 @@ void Network1::Drive1_Change() {
     if (!get<DirList>("Dir1")->setPath(drive->drive())) drive->selectDriveOf(get<DirList>("Dir1")->path());
 }
 
-void Network1::Dir1_Change() { get<FileList>("File1")->setPath(get<DirList>("Dir1")->path()); }
+void Network1::Dir1_Change() {
+    get<FileList>("File1")->setPath(get<DirList>("Dir1")->path());
+}
 
 void Network1::File1_DblClick() {
     auto* file = get<FileList>("File1");
@@ -122,7 +195,8 @@ void Network1::ShowSummary() {
     get<QLineEdit>(Member("OutputText", 3))->setText(PlainInteger(state.NumPatterns));
     get<QLineEdit>(Member("OutputText", 2))->setText(PlainInteger(state.NumInputUnits));
     get<QLineEdit>(Member("OutputText", 1))->setText(PlainInteger(state.NumOutputUnits));
-    for (int i = 0; i <= 4; ++i) control(Member("Label8", i))->show();
+    for (int i = 0; i <= 4; ++i)
+        control(Member("Label8", i))->show();
     for (int i = 0; i <= 3; ++i) {
         auto* box = get<QLineEdit>(Member("OutputText", i));
         box->show();
@@ -142,7 +216,9 @@ void Network1::NextPage_Click() {
     Screens::instance().unload(designName());
 }
 
-void Network1::Command2_Click() { Screens::instance().unloadAll(); }
+void Network1::Command2_Click() {
+    Screens::instance().unloadAll();
+}
 
 void Network1::ShowUnreadable(const QString& path, const QString& reason) {
     MsgBox(QStringLiteral("The folder %1 cannot be read: %2.").arg(path, reason), Icon::Warning, Buttons::Ok,

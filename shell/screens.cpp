@@ -9,9 +9,13 @@ Screens& Screens::instance() {
     return screens;
 }
 
-void Screens::registerScreen(const QString& name, Factory factory) { factories_[name] = std::move(factory); }
+void Screens::registerScreen(const QString& name, Factory factory) {
+    factories_[name] = std::move(factory);
+}
 
-bool Screens::isRegistered(const QString& name) const { return factories_.count(name) != 0; }
+bool Screens::isRegistered(const QString& name) const {
+    return factories_.count(name) != 0;
+}
 
 Form* Screens::find(const QString& name) const {
     const auto it = loaded_.find(name);
@@ -79,7 +83,8 @@ void Screens::unloadAll() {
 
 QStringList Screens::loadedNames() const {
     QStringList names;
-    for (const auto& [n, f] : loaded_) names << n;
+    for (const auto& [n, f] : loaded_)
+        names << n;
     return names;
 }
 

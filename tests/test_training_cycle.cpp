@@ -21,8 +21,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <QChartView>
 #include <QBarSeries>
+#include <QChartView>
 
 using namespace shell;
 
@@ -73,7 +73,8 @@ void SetText(const char* screen, const char* box, const QString& text) {
 std::vector<double> HistoryEpochs() {
     const mnemra::PublicStuff& s = mnemra::State();
     std::vector<double> epochs;
-    for (int n = 1; n <= s.SSEPointCount; ++n) epochs.push_back(s.SSEHistory(n, 1));
+    for (int n = 1; n <= s.SSEPointCount; ++n)
+        epochs.push_back(s.SSEHistory(n, 1));
     return epochs;
 }
 
@@ -174,14 +175,17 @@ private slots:
         boxes.replies = {QStringLiteral("report")};
         Click("SaveResults", "FileButton");
         QCOMPARE(QString::fromStdString(s.ReportFileName), JoinPath(QDir::currentPath(), "report.txt"));
-        for (int i = 0; i <= 6; ++i) Screen("SaveResults")->get<QCheckBox>(Member("Check1", i))->setChecked(true);
+        for (int i = 0; i <= 6; ++i)
+            Screen("SaveResults")->get<QCheckBox>(Member("Check1", i))->setChecked(true);
         Click("SaveResults", "SaveFile");
-        QVERIFY2(boxes.messages.empty(), boxes.messages.empty() ? "" : qPrintable(boxes.messages.back().text));
+        QVERIFY2(boxes.messages.empty(),
+                 boxes.messages.empty() ? "" : qPrintable(boxes.messages.back().text));
         const QByteArray report = ReadAll(dir_.filePath("report.txt"));
         const QString goldenPath = QStringLiteral(MNEMRA_CYCLE_DATA "/cycle-report-all.txt");
         // After a deliberate change of the report, MNEMRA_WRITE_GOLDEN=1 writes the new
         // expected file for review.
-        if (qEnvironmentVariableIsSet("MNEMRA_WRITE_GOLDEN")) QVERIFY(QFile::copy(dir_.filePath("report.txt"), goldenPath));
+        if (qEnvironmentVariableIsSet("MNEMRA_WRITE_GOLDEN"))
+            QVERIFY(QFile::copy(dir_.filePath("report.txt"), goldenPath));
         const QByteArray golden = ReadAll(goldenPath);
         QVERIFY(!golden.isEmpty());
         // The date and time lines are compared by their shape.

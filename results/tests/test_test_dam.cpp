@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QtTest>
 
-
 using namespace shell;
 using results::TestDAM;
 
@@ -62,7 +61,8 @@ private slots:
         TestDAM m;
         auto items = [](QListWidget* l) {
             QStringList texts;
-            for (int i = 0; i < l->count(); ++i) texts << l->item(i)->text();
+            for (int i = 0; i < l->count(); ++i)
+                texts << l->item(i)->text();
             return texts;
         };
         QCOMPARE(items(m.get<QListWidget>("TestList")),
@@ -135,7 +135,8 @@ private slots:
     void testChoicesOpenTheirScreensOnceEach() {
         TestDAM* m = OpenMenu();
         auto* list = m->get<QListWidget>("TestList");
-        for (int row : {0, 1, 2, 2, 0}) DoubleClickRow(list, row);
+        for (int row : {0, 1, 2, 2, 0})
+            DoubleClickRow(list, row);
         QCOMPARE(StandInScreen::loads()["ProbeNetwork"], 1);
         QCOMPARE(StandInScreen::loads()["SaveResults"], 1);
         QCOMPARE(StandInScreen::loads()["PlotSSEdata"], 1);

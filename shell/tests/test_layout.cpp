@@ -25,10 +25,26 @@ FormDesign TestDesign() {
     d.controls = {
         {QStringLiteral("Label5"), Kind::Label, QStringLiteral("Choose"), 2742, 120, 5520, 1092, {}, 6},
         {QStringLiteral("Frame1"), Kind::Frame, QStringLiteral("A frame"), 240, 1680, 3012, 1332, {}, 1},
-        {QStringLiteral("Inner"), Kind::CheckBox, QStringLiteral("Inside"), 120, 360, 1572, 495, {}, 2,
+        {QStringLiteral("Inner"),
+         Kind::CheckBox,
+         QStringLiteral("Inside"),
+         120,
+         360,
+         1572,
+         495,
+         {},
+         2,
          QStringLiteral("Frame1")},
         {QStringLiteral("Line1"), Kind::Line, {}, 105, 4080, 10545, 4080},
-        {QStringLiteral("Command2"), Kind::CommandButton, QStringLiteral("Exit Program"), 4527, 7560, 1950, 615, {}, 0},
+        {QStringLiteral("Command2"),
+         Kind::CommandButton,
+         QStringLiteral("Exit Program"),
+         4527,
+         7560,
+         1950,
+         615,
+         {},
+         0},
     };
     return d;
 }

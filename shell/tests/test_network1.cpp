@@ -17,7 +17,9 @@ using namespace shell;
 
 namespace {
 
-QString SummaryText(Network1& n, int i) { return n.get<QLineEdit>(Member("OutputText", i))->text(); }
+QString SummaryText(Network1& n, int i) {
+    return n.get<QLineEdit>(Member("OutputText", i))->text();
+}
 
 void DoubleClick(Network1& n, const QString& name) {
     auto* files = n.get<FileList>("File1");
@@ -55,8 +57,10 @@ private slots:
         QCOMPARE(n.get<DirList>("Dir1")->path(), QDir(dir_.path()).canonicalPath());
         QStringList listed;
         auto* files = n.get<FileList>("File1");
-        for (int i = 0; i < files->count(); ++i) listed << files->item(i)->text();
-        QCOMPARE(listed, QStringList({"letters.net", "negative.net", "other.net", "short.net", "small.net", "UPPER.NET"}));
+        for (int i = 0; i < files->count(); ++i)
+            listed << files->item(i)->text();
+        QCOMPARE(listed, QStringList({"letters.net", "negative.net", "other.net", "short.net", "small.net",
+                                      "UPPER.NET"}));
         for (const char* hidden : {"NextPage", "Label8(0)", "Label8(4)", "OutputText(0)", "OutputText(3)"})
             QVERIFY2(n.control(hidden)->isHidden(), hidden);
     }
@@ -90,9 +94,12 @@ private slots:
     void badFilesKeepThePreviousProblem_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("expected"); // a piece of the message
-        QTest::newRow("letters") << "letters.net" << "x1";
-        QTest::newRow("too short") << "short.net" << "ends";
-        QTest::newRow("negative count") << "negative.net" << "negative";
+        QTest::newRow("letters") << "letters.net"
+                                 << "x1";
+        QTest::newRow("too short") << "short.net"
+                                   << "ends";
+        QTest::newRow("negative count") << "negative.net"
+                                        << "negative";
     }
     void badFilesKeepThePreviousProblem() {
         QFETCH(QString, file);
