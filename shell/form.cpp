@@ -63,14 +63,14 @@ void InstallFontSubstitutions() {
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
 }
 
-QFont MakeFont(const FontSpec& spec, const QFont& base) {
+QFont MakeFont(const FontSpec& wanted, const QFont& base) {
     QFont f = base;
-    if (spec.family.isEmpty() && spec.points <= 0) return f;
-    if (!spec.family.isEmpty()) f.setFamily(spec.family);
-    if (spec.points > 0) f.setPointSizeF(spec.points);
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
-    f.setUnderline(spec.underline);
+    if (wanted.family.isEmpty() && wanted.points <= 0) return f;
+    if (!wanted.family.isEmpty()) f.setFamily(wanted.family);
+    if (wanted.points > 0) f.setPointSizeF(wanted.points);
+    f.setBold(wanted.bold);
+    f.setItalic(wanted.italic);
+    f.setUnderline(wanted.underline);
     return f;
 }
 

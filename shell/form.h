@@ -85,7 +85,7 @@ QString FooterNotice();
 
 // Arial, Courier and MS Sans Serif resolve to their metric twins from fonts-liberation.
 void InstallFontSubstitutions();
-QFont MakeFont(const FontSpec& spec, const QFont& base);
+QFont MakeFont(const FontSpec& wanted, const QFont& base);
 
 // A Form is one screen. Handlers of a screen are its member functions, named after the
 // design (StartTraining_Click, Form_Activate, ...).
