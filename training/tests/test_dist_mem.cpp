@@ -88,6 +88,19 @@ private slots:
         QVERIFY(!f.get<QCheckBox>("Check1(1)")->isChecked());
         QCOMPARE(f.get<QSlider>("LRateSlider")->value(), 10);
         QCOMPARE(f.get<QSlider>("MinErrorSlider")->value(), 5);
+        struct SliderRange {
+            const char* name;
+            int maximum;
+        };
+        for (const SliderRange& r : {SliderRange{"LRateSlider", 200}, SliderRange{"MinErrorSlider", 100}}) {
+            const auto* slider = f.get<QSlider>(r.name);
+            QCOMPARE(slider->minimum(), 0);
+            QCOMPARE(slider->maximum(), r.maximum);
+            QCOMPARE(slider->singleStep(), 1);
+            QCOMPARE(slider->pageStep(), 5);
+        }
+        QCOMPARE(f.get<QLineEdit>("SweepsBox")->text(), QString("100"));
+        QCOMPARE(f.get<QLineEdit>("PrintSweepsBox")->text(), QString("10"));
         // Moving the sliders from the boxes must not rewrite the boxes.
         QCOMPARE(f.get<QLineEdit>("LRateBox")->text(), QString("0.10"));
         QCOMPARE(f.get<QLineEdit>("MinErrorBox")->text(), QString("0.05"));
@@ -214,6 +227,61 @@ private slots:
         f.activate();
         QCOMPARE(s.Connections(1, 1).Weight, 0.0);
         QVERIFY(f.control("Picture1(2)")->isHidden());
+    }
+
+    // The window system activating the screen (the student clicking back to it after a run)
+    // runs the handler but keeps the trained network and its lines, although NewNetwork is
+    // still 1 after Start Training; only the program bringing the screen forward rebuilds.
+    // Neither kind of activation touches the rule, the check boxes, the boxes, Continue,
+    // TestRecall or the progress bar.
+    void activationByTheWindowSystemKeepsTheTrainedNetwork() {
+        auto& s = mnemra::State();
+        shell::ScriptedDialogs dialogs;
+        DistMem f;
+        f.show();
+        f.get<QRadioButton>("OptionDelta")->click();
+        f.get<QLineEdit>("SweepsBox")->setText("20");
+        QTest::mouseClick(f.get<QPushButton>("StartTraining"), Qt::LeftButton);
+        QCOMPARE(s.EpochCount, 20);
+        QCOMPARE(s.NewNetwork, std::int16_t(1));
+        const double weight = s.Connections(1, 1).Weight;
+        QVERIFY(weight != 0.0);
+
+        // Lock the settings by hand, as a failed run leaves them, and type a rate.
+        f.get<QCheckBox>("Check1(1)")->setChecked(true);
+        f.get<QLineEdit>("LRateBox")->setText("0.4");
+        f.get<QLineEdit>("MinErrorBox")->setText("letters");
+        for (const char* n : {"Check1(0)", "OptionHebb", "LRateBox", "MinErrorSlider"})
+            f.control(n)->setEnabled(false);
+
+        auto checkUntouched = [&] {
+            QVERIFY(f.get<QRadioButton>("OptionDelta")->isChecked());
+            QCOMPARE(QString::fromStdString(s.LearningRule), QString("Delta"));
+            QVERIFY(f.get<QCheckBox>("Check1(0)")->isChecked());
+            QVERIFY(f.get<QCheckBox>("Check1(1)")->isChecked());
+            QCOMPARE(f.get<QLineEdit>("SweepsBox")->text(), QString("20"));
+            QCOMPARE(f.get<QLineEdit>("LRateBox")->text(), QString("0.4"));
+            QCOMPARE(f.get<QLineEdit>("MinErrorBox")->text(), QString("letters"));
+            QVERIFY(f.get<QPushButton>("Continue")->isVisible());
+            QVERIFY(f.get<QPushButton>("TestRecall")->isVisible());
+            QVERIFY(f.get<QProgressBar>("EpochProgress")->isHidden());
+        };
+
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&f, &activate);
+        QCOMPARE(s.Connections(1, 1).Weight, weight);
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(f.control(shell::Member("Picture1", i))->isVisible());
+        QCOMPARE(f.get<QSlider>("LRateSlider")->value(), 40);
+        QVERIFY(SettingsEnabled(f));
+        checkUntouched();
+
+        f.activate();
+        QCOMPARE(s.Connections(1, 1).Weight, 0.0);
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(f.control(shell::Member("Picture1", i))->isHidden());
+        checkUntouched();
+        QVERIFY(dialogs.messages.empty());
     }
 
     // Each refusal: its warning, its correction written back, nothing locked, no run; pressing
