@@ -167,6 +167,36 @@ private slots:
         QCOMPARE(s.SSEPointCount, std::int16_t(11));
     }
 
+    // Start pressed after a run and refused: the three number lines and the weights are gone,
+    // everything else stays as the run left it.
+    void aRefusedStartClearsOnlyTheLinesAndTheWeights() {
+        auto& s = mnemra::State();
+        shell::ScriptedDialogs dialogs;
+        DistMem f;
+        f.show();
+        Press(f, "StartTraining");
+        QCOMPARE(s.EpochCount, 100);
+        const double total = s.TotalSSE;
+        QVERIFY(s.Connections(1, 1).Weight != 0.0);
+
+        Apply(f, {.rate = "-1"});
+        Press(f, "StartTraining");
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(dialogs.messages[0].title, QString("Learning Rate"));
+        QCOMPARE(Line(f, 0), QString("Training: tiny.net"));
+        for (int i = 1; i <= 3; ++i)
+            QCOMPARE(Line(f, i), QString());
+        QCOMPARE(s.Connections(1, 1).Weight, 0.0);
+        QCOMPARE(s.Connections(1, 2).Weight, 0.0);
+        QCOMPARE(s.EpochCount, 100);
+        QCOMPARE(s.TotalSSE, total);
+        QCOMPARE(s.SSEPointCount, std::int16_t(11));
+        QCOMPARE(s.NewNetwork, std::int16_t(1));
+        QVERIFY(!Locked(f));
+        QVERIFY(f.get<QPushButton>("Continue")->isVisible());
+        QVERIFY(f.get<QPushButton>("TestRecall")->isVisible());
+    }
+
     void printingEveryEpochLeavesTheFirstChangeEmpty() {
         auto& s = mnemra::State();
         shell::ScriptedDialogs dialogs;
