@@ -75,6 +75,26 @@ double TopOf(const std::vector<Word>& words, const QString& text, int occurrence
     return -1;
 }
 
+// The font of every piece of text on the first page, as "mono 10 bold": Courier (or its
+// metric twin) or not, size in points, bold or not.
+QHash<QString, QString> TextFonts(const QString& pdf) {
+    const QString xml = Run("pdftohtml", {"-xml", "-i", "-zoom", "1", "-stdout", "-f", "1", "-l", "1", pdf});
+    static const QRegularExpression spec(R"re(<fontspec id="(\d+)" size="([^"]*)" family="([^"]*)")re");
+    static const QRegularExpression text(R"re(<text [^>]*font="(\d+)">(<b>)?([^<]*))re");
+    QHash<QString, QString> specs, fonts;
+    for (auto it = spec.globalMatch(xml); it.hasNext();) {
+        const auto m = it.next();
+        const bool mono = m.captured(3).contains("Mono") || m.captured(3).contains("Courier");
+        specs[m.captured(1)] = (mono ? "mono " : "proportional ") + m.captured(2);
+    }
+    for (auto it = text.globalMatch(xml); it.hasNext();) {
+        const auto m = it.next();
+        if (!fonts.contains(m.captured(3)))
+            fonts[m.captured(3)] = specs.value(m.captured(1)) + (m.captured(2).isEmpty() ? "" : " bold");
+    }
+    return fonts;
+}
+
 constexpr double MarginPoints = 72.0 * 10 / 25.4; // 10 mm
 
 } // namespace
@@ -144,6 +164,13 @@ private slots:
         QVERIFY2(std::abs((first - heading) - 2 * line) < 0.2 * line,
                  qPrintable(QString("heading %1, first %2, line %3").arg(heading).arg(first).arg(line)));
         QVERIFY(TopOf(words, "Pattern:", 1) > TopOf(words, "Error", 0));
+
+        // Courier 10 throughout, bold for the heading only.
+        const auto fonts = TextFonts(pdf_);
+        QCOMPARE(fonts.value("Results Of Testing Distributed Memory On tiny.net"),
+                 QStringLiteral("mono 10 bold"));
+        QCOMPARE(fonts.value("---------------"), QStringLiteral("mono 10"));
+        QCOMPARE(fonts.value("============================================="), QStringLiteral("mono 10"));
     }
 
     void emptyWindowPrintsOnlyTheHeading() {

@@ -157,7 +157,6 @@ private slots:
         ProbeNetwork probe;
         Present(probe, "1");
         const QString before = probe.ResultsTextValue();
-        const auto outputsBefore = mnemra::State().OutputUnits[1].Activity;
         mnemra::State().OutputUnits[1].Activity = 77; // any computation would overwrite it
         Present(probe, typed);
         QCOMPARE(dialogs.messages.size(), std::size_t(1));
@@ -166,7 +165,6 @@ private slots:
         QCOMPARE(dialogs.messages[0].buttons, shell::Buttons::Ok);
         QCOMPARE(probe.ResultsTextValue(), before);
         QCOMPARE(mnemra::State().OutputUnits[1].Activity, 77.0);
-        Q_UNUSED(outputsBefore);
     }
 
     void noPatternsSaysSo() {
