@@ -201,6 +201,18 @@ private slots:
         const QStringList cols = rows[2].simplified().split(' ');
         QCOMPARE(cols[3].toInt(), onClipboard.width());
         QCOMPARE(cols[4].toInt(), onClipboard.height());
+        // At the page's corner (where the blank line stands), at the chart's own size: its
+        // design rectangle in points (20 twips each).
+        static const QRegularExpression image(
+            R"re(<image top="(\d+)" left="(\d+)" width="(\d+)" height="(\d+)")re");
+        const auto placed =
+            image.match(Run("pdftohtml", {"-xml", "-zoom", "1", "-stdout", "-f", "1", "-l", "1", pdf_}));
+        QVERIFY(placed.hasMatch());
+        const QRect twips = plot.twipsRect("SSEgraph");
+        QVERIFY(std::abs(placed.captured(1).toInt() - MarginPoints) <= 1);
+        QVERIFY(std::abs(placed.captured(2).toInt() - MarginPoints) <= 1);
+        QVERIFY(std::abs(placed.captured(3).toInt() - twips.width() / 20.0) <= 2);
+        QVERIFY(std::abs(placed.captured(4).toInt() - twips.height() / 20.0) <= 2);
     }
 
     void noPrinterIsSaid_data() {
