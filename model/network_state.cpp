@@ -1,5 +1,7 @@
 #include "network_state.h"
 
+#include <utility>
+
 namespace mnemra {
 
 PublicStuff::PublicStuff() {
@@ -7,9 +9,14 @@ PublicStuff::PublicStuff() {
 }
 
 void PublicStuff::RebuildNetwork() {
-    InputUnits.assign(static_cast<std::size_t>(NumInputUnits) + 1, UnitRecord{});
-    OutputUnits.assign(static_cast<std::size_t>(NumOutputUnits) + 1, UnitRecord{});
-    Connections.Allocate(NumOutputUnits, NumInputUnits);
+    // Everything is allocated before anything is replaced, so that a network too large for the
+    // memory leaves the old one whole instead of units and connections of different sizes.
+    ConnectionTable connections(NumOutputUnits, NumInputUnits);
+    UnitArray inputs(static_cast<std::size_t>(NumInputUnits) + 1);
+    UnitArray outputs(static_cast<std::size_t>(NumOutputUnits) + 1);
+    Connections = std::move(connections);
+    InputUnits = std::move(inputs);
+    OutputUnits = std::move(outputs);
 }
 
 PublicStuff& State() {

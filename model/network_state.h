@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -39,11 +40,17 @@ public:
     Table2D() = default;
     Table2D(int hi1, int hi2) { Allocate(hi1, hi2); }
 
-    // Discards the contents and zero-fills a table of the new bounds.
+    // Discards the contents and zero-fills a table of the new bounds. When the memory cannot be
+    // had, the table keeps its old bounds and contents: bounds that promise more than the data
+    // holds would send every later access outside it.
     void Allocate(int hi1, int hi2) {
+        const std::size_t n1 = hi1 < 0 ? 0 : static_cast<std::size_t>(hi1) + 1;
+        const std::size_t n2 = hi2 < 0 ? 0 : static_cast<std::size_t>(hi2) + 1;
+        if (n2 != 0 && n1 > std::vector<T>().max_size() / n2) throw std::bad_alloc();
+        std::vector<T> fresh(n1 * n2, T{});
+        data_.swap(fresh);
         hi1_ = hi1;
         hi2_ = hi2;
-        data_.assign(static_cast<std::size_t>(hi1 + 1) * static_cast<std::size_t>(hi2 + 1), T{});
     }
     void Release() {
         hi1_ = hi2_ = -1;
@@ -117,7 +124,8 @@ struct PublicStuff {
     std::string TrainingFileName; // without directory
     std::string ReportFileName;   // full path
 
-    // Re-creates InputUnits, OutputUnits and Connections, all zero, for the loaded sizes.
+    // Re-creates InputUnits, OutputUnits and Connections, all zero, for the loaded sizes. When
+    // the memory cannot be had (std::bad_alloc) the old network stays as it was.
     void RebuildNetwork();
 };
 
