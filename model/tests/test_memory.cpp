@@ -8,9 +8,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 using namespace mnemra;
@@ -485,6 +487,159 @@ TEST(TrainEpoch, OverflowInEveryKindOfStep) {
         EXPECT_TRUE(failedAt.has_value()) << c.name;
         EXPECT_TRUE(AllFinite(fused)) << c.name;
         EXPECT_TRUE(SameMemory(fused, plain)) << c.name;
+    }
+}
+
+TEST(TrainEpoch, TroubleAfterOrdinaryPatterns) {
+    // The first pattern runs on the fast path; the trouble of the second one must leave the units,
+    // the weights and the partial TotalSSE exactly where the plain sequence stops.
+    struct Case {
+        const char* name;
+        const char* rule;
+        double rate;
+        std::vector<std::vector<double>> x, d;
+    };
+    const Case cases[] = {
+        {"Hebb: rate times input", "Hebb", 1e10, {{1, 1}, {1e300, 1}}, {{1, 1}, {1, 1}}},
+        {"Hebb: response after the step", "Hebb", 1e-50, {{1, 1}, {1e200, 1}}, {{1, 0.5}, {1e150, 1}}},
+        {"Delta: rate times error", "Delta", 10, {{1, 1}, {1e300, 1}}, {{1, 1}, {1, 1}}},
+        {"Delta: response after the step", "Delta", 1e-50, {{1}, {1e200}}, {{1}, {1}}},
+        {"Delta: squared error", "Delta", 0, {{1}, {1}}, {{1}, {1e200}}},
+    };
+    for (const Case& c : cases) {
+        PublicStuff fused;
+        SetProblem(fused, c.x, c.d, c.rule, c.rate);
+        PublicStuff plain = fused;
+        const auto failedAt = RunUntilFailure(fused, plain, 3);
+        EXPECT_TRUE(failedAt.has_value()) << c.name;
+        EXPECT_TRUE(AllFinite(fused)) << c.name;
+        EXPECT_TRUE(SameMemory(fused, plain)) << c.name;
+    }
+}
+
+// ---- Hostile values: zeros of both signs, subnormals, magnitudes near the top of the double
+// ---- range, rates of every size. Whether the fast path vouches for a step, hands it to the
+// ---- checked loops, or fails, every field must end as the plain sequence leaves it.
+
+double HostileValue(std::mt19937_64& rng, bool calm = false) {
+    std::uniform_real_distribution<double> u(-2.0, 2.0);
+    if (calm) return u(rng);
+    switch (rng() % 10) {
+    case 0:
+        return 0.0;
+    case 1:
+        return -0.0;
+    case 2:
+        return std::ldexp(u(rng), -1060); // subnormal
+    case 3:
+        return (rng() & 1) ? std::numeric_limits<double>::denorm_min()
+                           : -std::numeric_limits<double>::denorm_min();
+    case 4:
+        return u(rng) * 1e300;
+    case 5:
+        return u(rng) * 1e150;
+    default:
+        return u(rng);
+    }
+}
+
+void FillHostile(PublicStuff& s, std::mt19937_64& rng) {
+    const double rates[] = {0.1, -0.0, 1e-310, 1e200, 1.9, -0.5};
+    s.NumInputUnits = static_cast<int>(rng() % 40);
+    s.NumOutputUnits = static_cast<int>(rng() % 40);
+    s.NumPatterns = 1 + static_cast<int>(rng() % 4);
+    s.InputPatterns.Allocate(s.NumInputUnits, s.NumPatterns);
+    s.DesiredOutputs.Allocate(s.NumOutputUnits, s.NumPatterns);
+    // Ordinary patterns first, so that trouble often comes in the middle of an epoch.
+    const int firstHostile = 1 + static_cast<int>(rng() % static_cast<unsigned>(s.NumPatterns + 1));
+    for (int p = 1; p <= s.NumPatterns; ++p) {
+        for (int i = 1; i <= s.NumInputUnits; ++i)
+            s.InputPatterns(i, p) = HostileValue(rng, p < firstHostile);
+        for (int k = 1; k <= s.NumOutputUnits; ++k)
+            s.DesiredOutputs(k, p) = HostileValue(rng, p < firstHostile);
+    }
+    s.LearningRule = (rng() & 1) ? "Hebb" : "Delta";
+    s.LearningRate = rates[rng() % std::size(rates)];
+    s.RebuildNetwork();
+    if (rng() % 4 == 0)
+        for (int i = 1; i <= s.NumInputUnits; ++i)
+            for (int k = 1; k <= s.NumOutputUnits; ++k)
+                s.Connections(k, i).Weight = HostileValue(rng);
+}
+
+TEST(TrainEpoch, HostileValuesEndExactlyWhereThePlainSequenceEnds) {
+    std::mt19937_64 rng(4711);
+    for (int round = 0; round < 400; ++round) {
+        PublicStuff fused;
+        FillHostile(fused, rng);
+        PublicStuff plain = fused;
+        Plain reference{plain, true};
+        const std::string name =
+            std::to_string(fused.NumInputUnits) + "x" + std::to_string(fused.NumOutputUnits) + "x" +
+            std::to_string(fused.NumPatterns) + " " + fused.LearningRule + " round " + std::to_string(round);
+        std::optional<double> untrained, plainUntrained;
+        try {
+            untrained = UntrainedSSE(fused);
+        } catch (const RunFailure&) {
+        }
+        try {
+            double sum = 0;
+            for (int p = 1; p <= plain.NumPatterns; ++p) {
+                reference.Response(p);
+                sum = reference.Check(sum + reference.SSE());
+            }
+            plainUntrained = sum;
+        } catch (const RunFailure&) {
+        }
+        ASSERT_EQ(untrained.has_value(), plainUntrained.has_value()) << name;
+        ASSERT_TRUE(!untrained || SameBits(*untrained, *plainUntrained)) << name;
+        ASSERT_TRUE(SameMemory(fused, plain)) << name << " untrained";
+        if (!untrained) continue;
+        const auto failedAt = RunUntilFailure(fused, plain, 6);
+        ASSERT_TRUE(SameMemory(fused, plain)) << name << (failedAt ? " failed" : " ran through");
+        ASSERT_TRUE(AllFinite(fused)) << name;
+    }
+}
+
+TEST_F(MemoryOps, HostileValuesInSingleOperations) {
+    std::mt19937_64 rng(1234);
+    for (int round = 0; round < 400; ++round) {
+        FillHostile(s, rng);
+        for (UnitRecord& u : s.OutputUnits)
+            u = UnitRecord{HostileValue(rng), HostileValue(rng), HostileValue(rng)};
+        PublicStuff plain = s;
+        Plain reference{plain, true};
+        for (int step = 0; step < 10; ++step) {
+            const int op = static_cast<int>(rng() % 3);
+            const std::int16_t p =
+                static_cast<std::int16_t>(1 + rng() % static_cast<unsigned>(s.NumPatterns));
+            bool failed = false;
+            bool plainFailed = false;
+            try {
+                if (op == 0)
+                    HebbLearning(s.InputUnits, s.OutputUnits, s.Connections, p, nI(), nO());
+                else if (op == 1)
+                    DeltaLearning(s.InputUnits, s.OutputUnits, s.Connections, p, nI(), nO());
+                else
+                    ComputeResponse(s.Connections, s.InputUnits, s.OutputUnits, p, nI(), nO());
+            } catch (const RunFailure& f) {
+                EXPECT_EQ(f.number, RunFailure::Overflow);
+                failed = true;
+            }
+            try {
+                if (op == 0)
+                    reference.Hebb(p);
+                else if (op == 1)
+                    reference.Delta(p);
+                else
+                    reference.Response(p);
+            } catch (const RunFailure&) {
+                plainFailed = true;
+            }
+            ASSERT_EQ(failed, plainFailed) << "round " << round << " operation " << op;
+            ASSERT_TRUE(SameMemory(s, plain)) << "round " << round << " operation " << op;
+            if (failed) break;
+        }
     }
 }
 
