@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 
 using namespace mnemra;
@@ -63,12 +65,28 @@ TEST_F(Loader, EveryLayoutGivesTheSameTables) {
         "2,7,3,2\n1,0,1,0,1,1\n1,0,0,1\nanything after the last value is never read, 1e999 x",
         "2.0,-5,3e0,+2\n1.,0.0,10e-1,0,1E+0,1\n1,0,0,1", // number forms
         "2,0,3,2,1,,1,,1,1,1,,,1",                       // empty fields read as 0
+        "2\r0\r3\r2\r1 0 1\r0 1 1\r1 0\r0 1",            // CR alone ends a line too
     };
     for (const char* text : layouts) {
         PublicStuff s;
         const auto error = LoadTrainingFile(s, Write("example.net", text));
         ASSERT_FALSE(error.has_value()) << error->Message() << "\nfile: " << text;
         ExpectWorkedExample(s);
+    }
+}
+
+TEST_F(Loader, ExtremeValuesAreReadExactly) {
+    PublicStuff s;
+    const auto error = LoadTrainingFile(
+        s, Write("extreme.net", "1,0,1,6\n1e-310\n-0\n1e-400\n4.9e-324\n1.7976931348623157e308\n-2.5E-3\n"
+                                "1,2,3,4,5,6"));
+    ASSERT_FALSE(error.has_value()) << error->Message();
+    const double expected[] = {
+        1e-310, -0.0, 0.0, std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max(),
+        -2.5e-3};
+    for (int p = 1; p <= 6; ++p) {
+        const double got = s.InputPatterns(1, p);
+        EXPECT_EQ(std::memcmp(&got, &expected[p - 1], sizeof got), 0) << "pattern " << p << ": " << got;
     }
 }
 
@@ -152,6 +170,8 @@ TEST_F(Loader, BadFilesChangeNothingAndSayWhatIsWrong) {
         {"1,0,1,1,inf,1",
          "could not be loaded: input value 1 of pattern 1 (line 1, column 9) is not a number: "
          "\"inf\"."},
+        {"1,0,1,1,NaN,1",
+         "could not be loaded: input value 1 of pattern 1 (line 1, column 9) is not a number: \"NaN\"."},
         {"1,0,1,1,1.2.3,1",
          "could not be loaded: input value 1 of pattern 1 (line 1, column 9) is not a number: "
          "\"1.2.3\"."},
