@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <locale.h>
+#include <new>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -224,13 +225,16 @@ std::string Ended(long long read, long long announced, const char* of) {
 
 std::string LoadError::Message() const {
     std::string text = "The training file \"" + fileName + "\" ";
+    if (what.empty()) return text + "could not be loaded: " + problem + ".";
     if (line <= 0) return text + "could not be opened: " + problem + ".";
     text += "could not be loaded: " + what + " (line " + std::to_string(line) + ", column " +
             std::to_string(column) + ") " + problem + ".";
     return text;
 }
 
-std::optional<LoadError> LoadTrainingFile(PublicStuff& state, const std::string& path) {
+namespace {
+
+std::optional<LoadError> Load(PublicStuff& state, const std::string& path) {
     const std::string fileName = BaseName(path);
     std::string contents;
     if (auto reason = ReadWholeFile(path, contents)) return LoadError{fileName, "the file", 0, 0, *reason};
@@ -302,6 +306,18 @@ std::optional<LoadError> LoadTrainingFile(PublicStuff& state, const std::string&
     state.InputPatterns = std::move(inputPatterns);
     state.DesiredOutputs = std::move(desiredOutputs);
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<LoadError> LoadTrainingFile(PublicStuff& state, const std::string& path) {
+    // A file within the counts can still be larger than the memory: its text, or tables of up to
+    // 32767 x 32767 values. That is a failed load like any other, not the end of the program.
+    try {
+        return Load(state, path);
+    } catch (const std::bad_alloc&) {
+        return LoadError{BaseName(path), std::string(), 0, 0, "it is too large for the memory"};
+    }
 }
 
 } // namespace mnemra

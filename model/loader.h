@@ -17,7 +17,8 @@ namespace mnemra {
 
 struct LoadError {
     std::string fileName; // without directory
-    std::string what;     // what was being read: "the number of input units", "input value 3 of pattern 12"
+    std::string what;     // what was being read: "the number of input units", "input value 3 of pattern 12";
+                          // empty when the failure concerns the whole file (too large for the memory)
     int line = 0;         // 1-based; 0 when no position applies (the file could not be opened)
     int column = 0;       // 1-based
     std::string problem;  // what was wrong with it

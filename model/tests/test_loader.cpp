@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -217,6 +220,35 @@ TEST_F(Loader, FileThatCannotBeOpenedSaysWhy) {
     const auto folder = LoadTrainingFile(s, (dir / "folder.net").string());
     ASSERT_TRUE(folder.has_value());
     EXPECT_EQ(folder->Message(), "The training file \"folder.net\" could not be opened: Is a directory.");
+}
+
+// A file whose tables do not fit the memory is a failed load with a message, not a crash. The
+// memory is capped in a child process, so the test needs only a file of a few megabytes.
+TEST_F(Loader, FileTooLargeForTheMemoryIsAFailedLoad) {
+    // 2000 inputs x 4000 patterns, every value an empty field: 8 MB of text, 64 MB of table.
+    std::string text = "0,0,2000,4000\n";
+    text.append(std::size_t{2000} * 4000, ',');
+    const std::string path = Write("huge.net", text);
+    text.clear();
+    text.shrink_to_fit();
+    auto loadWithCappedMemory = [&] {
+        std::size_t virtualKiB = 0;
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("VmSize:", 0) == 0) virtualKiB = std::stoul(line.substr(7));
+        const rlim_t cap = (virtualKiB + 40 * 1024) * 1024;
+        const rlimit limit{cap, cap};
+        if (virtualKiB == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(2);
+        PublicStuff s;
+        const auto error = LoadTrainingFile(s, path);
+        const bool ok = error &&
+                        error->Message() == "The training file \"huge.net\" could not be loaded: it is too "
+                                            "large for the memory." &&
+                        s.NumPatterns == 0 && !s.InputPatterns.Allocated();
+        std::_Exit(ok ? 0 : 1);
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(loadWithCappedMemory(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Loader, EveryLoadReleasesTheFile) {
