@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -507,14 +508,28 @@ void Form::ShiftControlsHorizontally() {
     LastHorScrollValue = static_cast<std::int16_t>(v);
 }
 
+namespace {
+// The screen that was active last. A screen's activation handler runs when the focus comes
+// to it from another screen of the program (or at its first showing); focus coming back
+// from a message box, an input box or another application is no activation of a screen.
+QPointer<Form>& LastActiveScreen() {
+    static QPointer<Form> last;
+    return last;
+}
+} // namespace
+
 void Form::activate() {
+    LastActiveScreen() = this;
     deliberate_ = true;
     Form_Activate();
     deliberate_ = false;
 }
 
 bool Form::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) Form_Activate();
+    if (e->type() == QEvent::WindowActivate && LastActiveScreen() != this) {
+        LastActiveScreen() = this;
+        Form_Activate();
+    }
     return QWidget::event(e);
 }
 

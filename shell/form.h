@@ -143,9 +143,10 @@ public:
     std::int16_t LastHorScrollValue = 0;
 
     // Runs the screen's activation handler on the program's behalf: the screen was shown or
-    // brought forward on purpose (Screens::show does this). The window system's own
-    // activations, when the student merely clicks a window, run the handler too, but
-    // deliberateActivation() then says false.
+    // brought forward on purpose (Screens::show does this). The window system's activations
+    // run the handler too when the focus comes from another screen of the program (the
+    // student clicking from one window to another), and deliberateActivation() then says
+    // false; focus coming back from a message box or another application runs nothing.
     void activate();
 
 signals:

@@ -144,9 +144,10 @@ private slots:
         QCOMPARE(s.Connections(2, 1).Weight, 0.0);
         QVERIFY(boxes.messages.empty());
 
-        // The student clicking back to the window does not throw the trained network away;
-        // only the program bringing the screen forward for a new network does.
+        // The student clicking from another screen back to this one does not throw the trained
+        // network away; only the program bringing the screen forward for a new network does.
         QEvent activation(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(screens.show("TestDAM"), &activation);
         QCoreApplication::sendEvent(Screen("DistMem"), &activation);
         QVERIFY(qFuzzyCompare(s.Connections(1, 1).Weight, 10.0));
         QVERIFY(Screen("DistMem")->control("Picture1(2)")->isVisible());

@@ -29,11 +29,20 @@ private slots:
         QCOMPARE(s.show("One"), first);
         QCOMPARE(StandInScreen::activations()["One"], 2);
         QVERIFY(StandInScreen::lastDeliberate());
-        // The desktop's own activation is not the program's.
+        // Focus coming back to it from a message box or another program is no activation.
         QEvent e(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(first, &e);
+        QCOMPARE(StandInScreen::activations()["One"], 2);
+        // Focus coming from another screen is, but not the program's own.
+        Form* second = s.show("Two");
+        QCOMPARE(StandInScreen::activations()["Two"], 1);
         QCoreApplication::sendEvent(first, &e);
         QCOMPARE(StandInScreen::activations()["One"], 3);
         QVERIFY(!StandInScreen::lastDeliberate());
+        QCoreApplication::sendEvent(first, &e);
+        QCOMPARE(StandInScreen::activations()["One"], 3);
+        QCoreApplication::sendEvent(second, &e);
+        QCOMPARE(StandInScreen::activations()["Two"], 2);
     }
 
     void lastUnloadIsAnnouncedOnce() {

@@ -9,6 +9,7 @@
 #include "dialogs.h"
 
 #include "network_state.h"
+#include "stand_in_screen.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -267,7 +268,16 @@ private slots:
             QVERIFY(f.get<QProgressBar>("EpochProgress")->isHidden());
         };
 
+        // Focus coming back from a message box (or another program) is no activation at all:
+        // a failed run's locked settings stay locked.
         QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&f, &activate);
+        QVERIFY(!f.control("LRateBox")->isEnabled());
+        QCOMPARE(f.get<QSlider>("LRateSlider")->value(), 10);
+
+        // The student clicking from another screen of the program back to this one.
+        shell::testing::StandInScreen menu(QStringLiteral("TestDAM"));
+        QApplication::sendEvent(&menu, &activate);
         QApplication::sendEvent(&f, &activate);
         QCOMPARE(s.Connections(1, 1).Weight, weight);
         for (int i = 0; i < 4; ++i)
