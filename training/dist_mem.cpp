@@ -281,7 +281,7 @@ DistMem::DistMem(QWidget* parent) : Form(DistMemDesign(), parent) {
     minErrorSlider_->setPageStep(5);
 
     auto& s = mnemra::State();
-    if (s.NewNetwork == 1) s.RebuildNetwork();
+    if (s.NewNetwork == 1) RebuildNetwork();
 
     optionDelta_->setChecked(false);
     optionHebb_->setChecked(true);
@@ -320,6 +320,16 @@ void DistMem::SlidersFromBoxes() {
     SliderFromBox(minErrorSlider_, minErrorBox_);
 }
 
+// A problem too large for the memory leaves the old network as it was and says so; a
+// start then reports the mismatch instead of training.
+void DistMem::RebuildNetwork() {
+    try {
+        mnemra::State().RebuildNetwork();
+    } catch (const std::bad_alloc&) {
+        ShowOutOfMemoryReport();
+    }
+}
+
 void DistMem::Form_Activate() {
     // A run owns the network until it ends; an activation meanwhile must not rebuild it.
     if (running_) return;
@@ -328,7 +338,7 @@ void DistMem::Form_Activate() {
     // start screen's next page, the menu's reset). The student merely clicking back to the
     // window after a run must not throw the trained network and its results away.
     const bool newNetwork = s.NewNetwork == 1 && deliberateActivation();
-    if (newNetwork) s.RebuildNetwork();
+    if (newNetwork) RebuildNetwork();
     SlidersFromBoxes();
     SetSettingsEnabled(true);
     if (newNetwork)

@@ -56,6 +56,7 @@ private:
     void LRateSlider_Change(int position);
     void MinErrorSlider_Change(int position);
 
+    void RebuildNetwork();
     void SlidersFromBoxes();
     void SetSettingsEnabled(bool enabled);
     // Draws what changed since the last call, at most once per display frame, and lets the

@@ -20,6 +20,11 @@
 #include <QSlider>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using training::DistMem;
 
 namespace {
@@ -76,6 +81,44 @@ private slots:
         QCOMPARE(m.icon, shell::Icon::None);
         QCOMPARE(m.buttons, shell::Buttons::Ok);
         QCOMPARE(m.title, QString("Mnemra Razu"));
+    }
+
+    // A problem whose network does not fit in the memory: the out-of-memory report, the old
+    // network kept, and a start that reports the mismatch instead of training. Run in a child
+    // process whose address space is capped, so the machine's memory is never touched.
+    void aNetworkTooLargeForTheMemoryIsReportedNotFatal() {
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            // A fault ends the child at once; a child that hangs is ended by the alarm.
+            signal(SIGSEGV, SIG_DFL);
+            alarm(60);
+            rlimit cap{std::size_t(2) << 30, std::size_t(2) << 30};
+            setrlimit(RLIMIT_AS, &cap);
+            // Whatever escapes must end the child here, never return into the test runner.
+            try {
+                auto& s = mnemra::State();
+                s.RebuildNetwork(); // the small problem's network
+                s.NumInputUnits = 20000;
+                s.NumOutputUnits = 20000; // 400 million connections: 6.4 GB
+                s.NewNetwork = 1;
+                shell::ScriptedDialogs dialogs;
+                DistMem f;
+                f.activate();
+                const bool reported = dialogs.messages.size() == 2 &&
+                                      dialogs.messages[0].text.startsWith("Out of memory error: \r");
+                const bool kept = s.Connections.Upper1() == 1 && s.InputUnits.size() == 3;
+                QTest::mouseClick(f.get<QPushButton>("StartTraining"), Qt::LeftButton);
+                const bool noRun = s.EpochCount == 0 && dialogs.messages.size() == 3;
+                _exit(reported && kept && noRun ? 0 : 1);
+            } catch (...) {
+                _exit(4);
+            }
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY2(WIFEXITED(status), "the screen crashed");
+        QCOMPARE(WEXITSTATUS(status), 0);
     }
 
     void loadsWithTheDesignedDefaults() {
