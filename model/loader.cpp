@@ -239,7 +239,10 @@ std::optional<LoadError> Load(PublicStuff& state, const std::string& path) {
     std::string contents;
     if (auto reason = ReadWholeFile(path, contents)) return LoadError{fileName, "the file", 0, 0, *reason};
 
-    Reader reader(fileName, contents);
+    // A text editor may begin the file with a byte-order mark; it is no part of any value.
+    std::string_view text(contents);
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    Reader reader(fileName, text);
 
     static const char* const headerNames[4] = {"the number of output units", "the second header value",
                                                "the number of input units", "the number of patterns"};
