@@ -162,10 +162,11 @@ void PlotSSEdata::BuildChart() {
     chart_->addAxis(axisY_, Qt::AlignLeft);
     series_->attachAxis(axisX_);
     series_->attachAxis(axisY_);
-    axisX_->setStartValue(-0.5);
-    axisX_->setRange(-0.5, std::max(rows, 1) - 0.5);
-    axisX_->setStartValue(-0.5);
-    axisX_->setRange(-0.5, std::max(rows, 1) - 0.5);
+    // A margin of one hundredth of the width on each side keeps the first bar clear of the
+    // value axis line, which would otherwise hide it when the bars are thinner than a pixel.
+    const double margin = 0.01 * std::max(rows, 1);
+    axisX_->setStartValue(-0.5 - margin);
+    axisX_->setRange(-0.5 - margin, std::max(rows, 1) - 0.5 + margin);
     axisY_->setRange(0, top > 0 ? top : 1);
     axisY_->applyNiceNumbers();
     axisY_->setMin(0);
@@ -212,7 +213,11 @@ void PlotSSEdata::FitToPlotWidth() {
     const bool thin = rows > 0 && plotWidth / rows < ThinBarPixels;
     if (thin != thinBars_) {
         thinBars_ = thin;
-        set_->setPen(thin ? QPen(Qt::NoPen) : QPen(Qt::black));
+        // A hairline in the fill colour: a bar narrower than a pixel still draws one pixel, so
+        // no bar disappears between the pixel centres (a black edge would hide the fill).
+        QPen hairline(QColor(200, 200, 200), 0);
+        hairline.setCosmetic(true);
+        set_->setPen(thin ? hairline : QPen(Qt::black));
         series_->setBarWidth(thin ? 1.0 : 0.5);
     }
 }

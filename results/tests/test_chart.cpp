@@ -136,6 +136,29 @@ private slots:
                 plot.barSet()->pen().color() == QColor(200, 200, 200));
     }
 
+    // The untrained network's bar comes first and is usually the tallest: it must not hide
+    // under the value axis line when 2000 bars are thinner than a pixel.
+    void firstBarStandsClearOfTheAxis() {
+        History(2000, 5);
+        mnemra::State().SSEHistory(1, 2) = 50000; // far above every other point
+        PlotSSEdata plot;
+        plot.show();
+        QApplication::processEvents();
+        const QImage shot = plot.chartView()->grab().toImage();
+        const QRect area = plot.chart()->plotArea().toRect();
+        const int y = area.top() + area.height() / 4; // only the first bar reaches this high
+        // A bar thinner than a pixel is drawn blended with the white backdrop.
+        int firstGrey = -1, lastWhite = -1;
+        for (int x = area.left(); x < area.left() + 20; ++x) {
+            const QRgb c = shot.pixel(x, y);
+            const bool white = c == qRgb(255, 255, 255);
+            if (!white && firstGrey < 0 && lastWhite >= 0) firstGrey = x;
+            if (white && firstGrey < 0) lastWhite = x;
+        }
+        QVERIFY2(lastWhite >= 0 && firstGrey > lastWhite,
+                 qPrintable(QString("white up to %1, bar from %2").arg(lastWhite).arg(firstGrey)));
+    }
+
     void fewBarsKeepTheirOutline() {
         History(11);
         PlotSSEdata plot;
