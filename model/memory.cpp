@@ -41,16 +41,22 @@ struct Kernels {
     decltype(&generic_kernels::LearnSweep) learn;
 };
 
+constexpr Kernels GenericKernels{generic_kernels::ResponseSweep, generic_kernels::ResponseAndMax,
+                                 generic_kernels::MaxAbsWeight, generic_kernels::LearnSweep};
+constexpr Kernels Avx2Kernels{avx2_kernels::ResponseSweep, avx2_kernels::ResponseAndMax,
+                              avx2_kernels::MaxAbsWeight, avx2_kernels::LearnSweep};
+
+bool& GenericForced() {
+    static bool forced = false;
+    return forced;
+}
+
 const Kernels& Sweeps() {
-    static const Kernels kernels = [] {
+    static const bool avx2 = [] {
         __builtin_cpu_init();
-        if (__builtin_cpu_supports("avx2"))
-            return Kernels{avx2_kernels::ResponseSweep, avx2_kernels::ResponseAndMax,
-                           avx2_kernels::MaxAbsWeight, avx2_kernels::LearnSweep};
-        return Kernels{generic_kernels::ResponseSweep, generic_kernels::ResponseAndMax,
-                       generic_kernels::MaxAbsWeight, generic_kernels::LearnSweep};
+        return __builtin_cpu_supports("avx2") != 0;
     }();
-    return kernels;
+    return avx2 && !GenericForced() ? Avx2Kernels : GenericKernels;
 }
 
 [[noreturn]] void Overflow() {
@@ -652,5 +658,11 @@ double UntrainedSSE(PublicStuff& s) {
     }
     return total;
 }
+
+namespace testing {
+void UseGenericKernels(bool on) {
+    GenericForced() = on;
+}
+} // namespace testing
 
 } // namespace mnemra

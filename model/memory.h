@@ -40,4 +40,10 @@ double UntrainedSSE(PublicStuff& s);
 // (Overflow), as the assignment to a 16-bit variable would be.
 std::int16_t Count16(std::int32_t count);
 
+namespace testing {
+// Runs the sweeps on the plain x86-64 kernels even where AVX2 is there, so that tests cover
+// what machines without it compute.
+void UseGenericKernels(bool on);
+} // namespace testing
+
 } // namespace mnemra

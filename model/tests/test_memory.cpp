@@ -15,6 +15,11 @@
 #include <string>
 #include <vector>
 
+#ifdef MNEMRA_GENERIC_KERNELS
+// The same tests once more on the kernels that machines without AVX2 run.
+[[maybe_unused]] static const bool genericKernels = (mnemra::testing::UseGenericKernels(true), true);
+#endif
+
 using namespace mnemra;
 
 namespace {
