@@ -79,18 +79,18 @@ double TopOf(const std::vector<Word>& words, const QString& text, int occurrence
 // metric twin) or not, size in points, bold or not.
 QHash<QString, QString> TextFonts(const QString& pdf) {
     const QString xml = Run("pdftohtml", {"-xml", "-i", "-zoom", "1", "-stdout", "-f", "1", "-l", "1", pdf});
-    static const QRegularExpression spec(R"re(<fontspec id="(\d+)" size="([^"]*)" family="([^"]*)")re");
+    static const QRegularExpression fontDef(R"re(<fontspec id="(\d+)" size="([^"]*)" family="([^"]*)")re");
     static const QRegularExpression text(R"re(<text [^>]*font="(\d+)">(<b>)?([^<]*))re");
-    QHash<QString, QString> specs, fonts;
-    for (auto it = spec.globalMatch(xml); it.hasNext();) {
+    QHash<QString, QString> fontDefs, fonts;
+    for (auto it = fontDef.globalMatch(xml); it.hasNext();) {
         const auto m = it.next();
         const bool mono = m.captured(3).contains("Mono") || m.captured(3).contains("Courier");
-        specs[m.captured(1)] = (mono ? "mono " : "proportional ") + m.captured(2);
+        fontDefs[m.captured(1)] = (mono ? "mono " : "proportional ") + m.captured(2);
     }
     for (auto it = text.globalMatch(xml); it.hasNext();) {
         const auto m = it.next();
         if (!fonts.contains(m.captured(3)))
-            fonts[m.captured(3)] = specs.value(m.captured(1)) + (m.captured(2).isEmpty() ? "" : " bold");
+            fonts[m.captured(3)] = fontDefs.value(m.captured(1)) + (m.captured(2).isEmpty() ? "" : " bold");
     }
     return fonts;
 }
