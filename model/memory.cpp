@@ -558,6 +558,28 @@ private:
     Scratch& sc_;
 };
 
+// Pattern p as one operation presents it, after checking that every index it will touch lies
+// inside the tables.
+struct Presented {
+    const double* x = nullptr; // the pattern's inputs; none without input units
+    const double* d = nullptr; // its desired outputs; none without output units
+    double eta = 0.0;
+    bool nothing = false; // no units at all: the operation does nothing
+};
+
+Presented Present(ConnectionTable& connections, UnitArray& inputUnits, UnitArray& outputUnits, std::int16_t p,
+                  std::int16_t numInputUnits, std::int16_t numOutputUnits) {
+    const Problem pr = FromState(State());
+    Validate(connections, inputUnits, outputUnits, pr, p, numInputUnits, numOutputUnits);
+    Presented presented;
+    presented.eta = pr.eta;
+    presented.nothing = numInputUnits == 0 && numOutputUnits == 0;
+    if (presented.nothing) return presented;
+    if (numOutputUnits > 0) presented.d = pr.d.Column(p);
+    if (numInputUnits > 0) presented.x = pr.x.Column(p);
+    return presented;
+}
+
 // Pattern numbers 1..patterns all lie inside the tables when the last one does.
 void ValidateState(PublicStuff& s, int nI, int nO, int patterns) {
     Validate(s.Connections, s.InputUnits, s.OutputUnits, FromState(s), patterns, nI, nO);
@@ -583,47 +605,35 @@ void ResetConnections(ConnectionTable& connections, std::int16_t numInputUnits, 
 
 void HebbLearning(UnitArray& inputUnits, UnitArray& outputUnits, ConnectionTable& connections, std::int16_t p,
                   std::int16_t numInputUnits, std::int16_t numOutputUnits) {
-    const PublicStuff& s = State();
-    const Problem pr = FromState(s);
-    Validate(connections, inputUnits, outputUnits, pr, p, numInputUnits, numOutputUnits);
-    if (numInputUnits == 0 && numOutputUnits == 0) return;
+    const Presented pr = Present(connections, inputUnits, outputUnits, p, numInputUnits, numOutputUnits);
+    if (pr.nothing) return;
     Scratch& sc = TheScratch();
     sc.Fit(numInputUnits, numOutputUnits);
-    const double* d = numOutputUnits > 0 ? pr.d.Column(p) : nullptr;
-    const double* x = numInputUnits > 0 ? pr.x.Column(p) : nullptr;
     for (int k = 1; k <= numOutputUnits; ++k)
-        sc.t[2 * k] = sc.t[2 * k + 1] = d[k];
-    Learn(connections, inputUnits, outputUnits, x, sc.t.data(), pr.eta, numInputUnits, numOutputUnits, true,
-          d);
+        sc.t[2 * k] = sc.t[2 * k + 1] = pr.d[k];
+    Learn(connections, inputUnits, outputUnits, pr.x, sc.t.data(), pr.eta, numInputUnits, numOutputUnits,
+          true, pr.d);
 }
 
 void DeltaLearning(UnitArray& inputUnits, UnitArray& outputUnits, ConnectionTable& connections,
                    std::int16_t p, std::int16_t numInputUnits, std::int16_t numOutputUnits) {
-    const PublicStuff& s = State();
-    const Problem pr = FromState(s);
-    Validate(connections, inputUnits, outputUnits, pr, p, numInputUnits, numOutputUnits);
-    if (numInputUnits == 0 && numOutputUnits == 0) return;
-    const double* d = numOutputUnits > 0 ? pr.d.Column(p) : nullptr;
-    const double* x = numInputUnits > 0 ? pr.x.Column(p) : nullptr;
-    Response(connections, inputUnits, outputUnits, x, d, numInputUnits, numOutputUnits);
+    const Presented pr = Present(connections, inputUnits, outputUnits, p, numInputUnits, numOutputUnits);
+    if (pr.nothing) return;
+    Response(connections, inputUnits, outputUnits, pr.x, pr.d, numInputUnits, numOutputUnits);
     Scratch& sc = TheScratch();
     for (int k = 1; k <= numOutputUnits; ++k) {
         outputUnits[k].Activity = outputUnits[k].Error;
         sc.t[2 * k] = sc.t[2 * k + 1] = outputUnits[k].Error;
     }
-    Learn(connections, inputUnits, outputUnits, x, sc.t.data(), pr.eta, numInputUnits, numOutputUnits, false,
-          d);
+    Learn(connections, inputUnits, outputUnits, pr.x, sc.t.data(), pr.eta, numInputUnits, numOutputUnits,
+          false, pr.d);
 }
 
 void ComputeResponse(ConnectionTable& connections, UnitArray& inputUnits, UnitArray& outputUnits,
                      std::int16_t p, std::int16_t numInputUnits, std::int16_t numOutputUnits) {
-    const PublicStuff& s = State();
-    const Problem pr = FromState(s);
-    Validate(connections, inputUnits, outputUnits, pr, p, numInputUnits, numOutputUnits);
-    if (numInputUnits == 0 && numOutputUnits == 0) return;
-    const double* d = numOutputUnits > 0 ? pr.d.Column(p) : nullptr;
-    const double* x = numInputUnits > 0 ? pr.x.Column(p) : nullptr;
-    Response(connections, inputUnits, outputUnits, x, d, numInputUnits, numOutputUnits);
+    const Presented pr = Present(connections, inputUnits, outputUnits, p, numInputUnits, numOutputUnits);
+    if (pr.nothing) return;
+    Response(connections, inputUnits, outputUnits, pr.x, pr.d, numInputUnits, numOutputUnits);
 }
 
 double PatternSSE(const UnitArray& units, std::int16_t count) {
