@@ -41,29 +41,18 @@ shell::FormDesign Design() {
     d.designHeight = 9600;
     d.cornerWidth = 390;
     d.cornerHeight = 375;
+    // One design row a line, as the design lists them.
+    // clang-format off
     d.controls = {
-        {QStringLiteral("Label1"),
-         Kind::Label,
-         QStringLiteral(
-             "To work with this graph electronically, return to the previous page and create an Excel "
-             "spreadsheet.  The data used to create this graph is saved on one of the worksheets in the "
-             "spreadsheet that is created, and can be used to create a chart that could be imported "
-             "into other software packages, such as a word processor."),
-         960,
-         240,
-         8655,
-         735,
-         {},
-         3},
+        {QStringLiteral("Label1"), Kind::Label, QStringLiteral( "To work with this graph electronically, return to the previous page and create an Excel " "spreadsheet.  The data used to create this graph is saved on one of the worksheets in the " "spreadsheet that is created, and can be used to create a chart that could be imported " "into other software packages, such as a word processor."), 960, 240, 8655, 735, {}, 3},
         {QStringLiteral("SSEgraph"), Kind::Custom, {}, 960, 1080, 8535, 6135, {}, 0},
-        {QStringLiteral("PrintThisGraph"), Kind::CommandButton, QStringLiteral("Print The Graph"), 1440, 7560,
-         2292, 732, FontSpec{Arial, 12, true}, 1},
-        {QStringLiteral("CloseThisForm"), Kind::CommandButton, QStringLiteral("Exit This Page"), 6960, 7560,
-         2292, 732, FontSpec{Arial, 12, true}, 2},
+        {QStringLiteral("PrintThisGraph"), Kind::CommandButton, QStringLiteral("Print The Graph"), 1440, 7560, 2292, 732, FontSpec{Arial, 12, true}, 1},
+        {QStringLiteral("CloseThisForm"), Kind::CommandButton, QStringLiteral("Exit This Page"), 6960, 7560, 2292, 732, FontSpec{Arial, 12, true}, 2},
         {QStringLiteral("HorFormScroll"), Kind::HScrollBar, {}, 0, 8880, 10305, 330, {}, 4},
         {QStringLiteral("VerFormScroll"), Kind::VScrollBar, {}, 10305, 0, 330, 8895, {}, 5},
         {QStringLiteral("Corner"), Kind::PictureBox, {}, 10245, 8835, 390, 375, {}, 6},
     };
+    // clang-format on
     d.customFactory = [](const ControlRow&, QWidget* parent) -> QWidget* {
         auto* view = new QChartView(parent);
         view->setFrameShape(QFrame::NoFrame);

@@ -34,38 +34,21 @@ FormDesign TestDAMDesign() {
     d.designHeight = 9750;
     d.cornerWidth = 375;
     d.cornerHeight = 390;
+    // One design row a line, as the design lists them.
+    // clang-format off
     d.controls = {
-        {"Label5",
-         Kind::Label,
-         "Choose A Method For Examining Network Performance By Double-Clicking One Of The List Items Below:",
-         2742,
-         120,
-         5520,
-         1092,
-         list,
-         6,
-         {},
-         centre},
+        {"Label5", Kind::Label, "Choose A Method For Examining Network Performance By Double-Clicking One Of The List Items Below:", 2742, 120, 5520, 1092, list, 6, {}, centre},
         {"TestList", Kind::ListBox, {}, 2556, 1320, 5892, 1200, list, 5},
         {"FeedBackLabel", Kind::Label, {}, 1182, 3000, 8640, 492, feedback, 2, {}, centre},
         {"ExcelProgressBar", Kind::ProgressBar, {}, 2640, 3600, 5775, 375, {}, 8, {}, {}, false},
         {"Line1", Kind::Line, {}, 105, 4080, 10545, 4080},
-        {"Label4",
-         Kind::Label,
-         "Choose A Method For Continuing Training By Double-Clicking One Of The List Items Below:",
-         2742,
-         4200,
-         5520,
-         732,
-         list,
-         3,
-         {},
-         centre},
+        {"Label4", Kind::Label, "Choose A Method For Continuing Training By Double-Clicking One Of The List Items Below:", 2742, 4200, 5520, 732, list, 3, {}, centre},
         {"ContinueList", Kind::ListBox, {}, 2556, 5160, 5892, 1200, list, 4},
         {"Label1", Kind::Label, "Or....", 5082, 6720, 840, 492, list, 7, {}, centre},
         {"Command2", Kind::CommandButton, "Exit Program", 4527, 7560, 1950, 615, exit, 1},
         {"Label3", Kind::Label, FooterNotice(), -15, 8310, 3135, 735, footer, 0},
     };
+    // clang-format on
     return d;
 }
 

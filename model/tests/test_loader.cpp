@@ -69,7 +69,8 @@ TEST_F(Loader, EveryLayoutGivesTheSameTables) {
         "2.0,-5,3e0,+2\n1.,0.0,10e-1,0,1E+0,1\n1,0,0,1", // number forms
         "2,0,3,2,1,,1,,1,1,1,,,1",                       // empty fields read as 0
         "2\r0\r3\r2\r1 0 1\r0 1 1\r1 0\r0 1",            // CR alone ends a line too
-        "\xEF\xBB\xBF" "2 0 3 2\r\n1 0 1\r\n0 1 1\r\n1 0\r\n0 1\r\n", // saved with a byte-order mark
+        "\xEF\xBB\xBF"
+        "2 0 3 2\r\n1 0 1\r\n0 1 1\r\n1 0\r\n0 1\r\n", // saved with a byte-order mark
     };
     for (const char* text : layouts) {
         PublicStuff s;
