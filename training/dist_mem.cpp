@@ -5,6 +5,7 @@
 #include "error_report.h"
 #include "number_text.h"
 #include "screens.h"
+#include "training_progress.h"
 
 #include "failure.h"
 #include "memory.h"
@@ -402,6 +403,8 @@ void DistMem::BeginRunMode() {
     stopTraining_->raise();
     qApp->installEventFilter(this);
     sincePaint_.start();
+    printoutUnannounced_ = false;
+    shell::TrainingProgress::instance().announceStarted();
 }
 
 void DistMem::EndRunMode() {
@@ -412,6 +415,9 @@ void DistMem::EndRunMode() {
     for (int i = 1; i <= 3; ++i)
         box(i)->setUpdatesEnabled(true);
     epochProgress_->setUpdatesEnabled(true);
+    if (printoutUnannounced_) shell::TrainingProgress::instance().announceAdvanced();
+    printoutUnannounced_ = false;
+    shell::TrainingProgress::instance().announceFinished();
 }
 
 void DistMem::SyncProgress() {
@@ -426,6 +432,11 @@ void DistMem::PaintPoint() {
     for (int i = 1; i <= 3; ++i)
         box(i)->setUpdatesEnabled(true);
     epochProgress_->setUpdatesEnabled(true);
+    // Views that follow the run draw in the same frame as the status lines.
+    if (printoutUnannounced_) {
+        printoutUnannounced_ = false;
+        shell::TrainingProgress::instance().announceAdvanced();
+    }
     QPointer<DistMem> self(this);
     QApplication::processEvents(QEventLoop::AllEvents);
     if (!self) return;
@@ -505,6 +516,7 @@ void DistMem::TrainNetwork() {
                         return QStringLiteral("Change in SSE: ") + shell::ScientificNumber(change, locale);
                     });
                 }
+                printoutUnannounced_ = true;
                 if (s.SSEPointCount < mnemra::MaxHistoryPoints) {
                     ++s.SSEPointCount;
                     s.SSEHistory(s.SSEPointCount, 1) = s.EpochCount;

@@ -90,6 +90,7 @@ private:
     bool stopByStudent_ = false;
     bool exitAfterRun_ = false;
     QElapsedTimer sincePaint_;
+    bool printoutUnannounced_ = false; // a printout since the last frame, not yet told to the views
     int progress_ = 0; // EpochProgress's value, handed to the bar when it is drawn
 };
 

@@ -7,6 +7,7 @@
 #include "controls.h"
 #include "dialogs.h"
 #include "number_text.h"
+#include "training_progress.h"
 
 #include "memory.h"
 #include "network_state.h"
@@ -505,6 +506,45 @@ private slots:
         QCOMPARE(s.SSEHistory(1, 2), 6.0);
         QVERIFY(!Locked(f));
         QVERIFY(f.get<QPushButton>("Continue")->isVisible());
+    }
+    // Views that follow a run hear of it: once at the start, at printouts only, once at the end
+    // with the last printout already announced; a failed run ends its announcements too.
+    void theRunIsAnnouncedToTheViewsThatFollowIt() {
+        auto& progress = shell::TrainingProgress::instance();
+        shell::ScriptedDialogs dialogs;
+        DistMem f;
+        f.show();
+        QSignalSpy started(&progress, &shell::TrainingProgress::started);
+        QSignalSpy advanced(&progress, &shell::TrainingProgress::advanced);
+        QSignalSpy finished(&progress, &shell::TrainingProgress::finished);
+        int pointsAtLastAdvance = -1;
+        auto connection = connect(&progress, &shell::TrainingProgress::advanced,
+                                  [&] { pointsAtLastAdvance = mnemra::State().SSEPointCount; });
+        Apply(f, {.sweeps = "30", .print = "40"}); // no printout in the whole run
+        Press(f, "StartTraining");
+        QCOMPARE(started.count(), 1);
+        QCOMPARE(advanced.count(), 0);
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(!progress.running());
+
+        Apply(f, {.sweeps = "30", .print = "10"});
+        Press(f, "StartTraining");
+        QCOMPARE(started.count(), 2);
+        QVERIFY(advanced.count() >= 1 && advanced.count() <= 3); // coalesced per frame
+        QCOMPARE(pointsAtLastAdvance, 4);                           // the last printout was told
+        QCOMPARE(finished.count(), 2);
+
+        // A run that fails: Delta at rate 2 on inputs of 10 overflows.
+        fixtures::SetProblem({{10, 10}, {10, -10}}, {{1, 2}, {-1, 0}}, "big.net");
+        DistMem g;
+        g.show();
+        Apply(g, {.sweeps = "5000", .print = "1", .rate = "2", .delta = true});
+        Press(g, "StartTraining");
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(started.count(), 3);
+        QCOMPARE(finished.count(), 3);
+        QVERIFY(!progress.running());
+        disconnect(connection);
     }
 };
 
