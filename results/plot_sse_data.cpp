@@ -164,7 +164,10 @@ void PlotSSEdata::BuildChart() {
     labelStride_ = 0;
     thinBars_ = false;
     FitToPlotWidth();
+    // The view made a chart of its own when it was created; setChart does not delete it.
+    QChart* const replaced = view_->chart();
     view_->setChart(chart_);
+    if (replaced != chart_) delete replaced;
     connect(chart_, &QChart::plotAreaChanged, this, &PlotSSEdata::FitToPlotWidth);
 
     view_->setVisible(true);
