@@ -114,7 +114,18 @@ shell::FormDesign DistMemDesign() {
     throw mnemra::RunFailure(mnemra::RunFailure::Overflow, "Overflow");
 }
 
-// The number in a box; text that is not a number is a type mismatch, never a zero.
+// The rate the design starts with, and writes back after refusing a negative one.
+constexpr double SafeRate = 0.1;
+constexpr double DefaultMinSSE = 0.05;
+
+// A number the screen writes into a box, with the two decimals of the design ("0.10") and
+// the locale's decimal point, so that the box reads back as that number under any locale.
+QString BoxText(double value) {
+    return shell::FixedNumber(value, 2);
+}
+
+// The number in a box; text that is not a number is a type mismatch, never a zero, and a
+// number beyond the range of a double an overflow.
 double BoxNumber(const QLineEdit* box) {
     const std::optional<double> n = shell::TextToNumber(box->text());
     if (!n) TypeMismatch();
@@ -207,6 +218,10 @@ DistMem::DistMem(QWidget* parent) : Form(DistMemDesign(), parent) {
     minErrorSlider_->setRange(0, 100);
     minErrorSlider_->setSingleStep(1);
     minErrorSlider_->setPageStep(5);
+
+    // The design writes its defaults with a point, which a comma-decimal locale would not read.
+    lRateBox_->setText(BoxText(SafeRate));
+    minErrorBox_->setText(BoxText(DefaultMinSSE));
 
     auto& s = mnemra::State();
     if (s.NewNetwork == 1) RebuildNetwork();
@@ -363,8 +378,8 @@ std::int16_t DistMem::CheckSettings() {
         if (rate < 0) {
             shell::MsgBox(QStringLiteral("Learning rate cannot be negative"), shell::Icon::Warning,
                           shell::Buttons::Ok, QStringLiteral("Learning Rate"));
-            s.LearningRate = 0.1;
-            lRateBox_->setText(QStringLiteral("0.10"));
+            s.LearningRate = SafeRate;
+            lRateBox_->setText(BoxText(SafeRate));
             return 0;
         }
         s.LearningRate = rate;
@@ -552,12 +567,16 @@ void DistMem::TrainNetwork() {
         EndRunMode();
         epochProgress_->hide();
     } catch (const mnemra::RunFailure& failure) {
-        // The run stops where it failed: the settings stay locked and the network as far as it got.
+        // The run stops where it failed, the network as far as it got. Once the student has
+        // read the report the settings are free again, so that a lower rate can be tried;
+        // Start Training builds the next network from zero weights.
         EndRunMode();
         ShowErrorReport(failure);
+        if (self) SetSettingsEnabled(true);
     } catch (const std::bad_alloc&) {
         EndRunMode();
         ShowOutOfMemoryReport();
+        if (self) SetSettingsEnabled(true);
     }
     if (self && exitAfterRun_) shell::Screens::instance().unloadAll();
 }
