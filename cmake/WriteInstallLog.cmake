@@ -12,17 +12,21 @@ cmake_policy(VERSION 3.22)
 # Given, from the first step and the install rules: MNEMRA_PRIVATE_DIR, MNEMRA_INSTALL_FOLDERS,
 # MNEMRA_FOLDERS_BEFORE, MNEMRA_FOLDERS_CREATED_EARLIER, CMAKE_INSTALL_MANIFEST_FILES.
 
+# The manifest names the files where they will be used, without a staging DESTDIR; the log itself
+# is written where the files are now.
+set(mnemra_prefix "${CMAKE_INSTALL_PREFIX}")
 set(mnemra_root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
 set(mnemra_log_dir "${mnemra_root}/${MNEMRA_PRIVATE_DIR}")
 set(mnemra_log "${mnemra_log_dir}/ST6UNST.LOG")
+set(mnemra_log_in_manifest "${mnemra_prefix}/${MNEMRA_PRIVATE_DIR}/ST6UNST.LOG")
 
 set(mnemra_files "")
 set(mnemra_folders "${MNEMRA_PRIVATE_DIR}")
 foreach(path IN LISTS CMAKE_INSTALL_MANIFEST_FILES)
-  if(path STREQUAL mnemra_log)
+  if(path STREQUAL mnemra_log_in_manifest)
     continue()
   endif()
-  file(RELATIVE_PATH relative "${mnemra_root}" "${path}")
+  file(RELATIVE_PATH relative "${mnemra_prefix}" "${path}")
   if(relative STREQUAL "" OR relative MATCHES "^\\.\\./|^\\.\\.$|\n" OR IS_ABSOLUTE "${relative}")
     message(WARNING "Not logged for the uninstaller, outside the installation folder: ${path}")
     continue()
@@ -52,12 +56,17 @@ foreach(folder IN LISTS mnemra_folders)
     list(APPEND mnemra_created "${folder}")
   endif()
 endforeach()
+# A staged install (DESTDIR) is copied onto another machine later, whose folders this one cannot
+# see: there only the program's own folders count as created.
+if(NOT "$ENV{DESTDIR}" STREQUAL "")
+  list(FILTER mnemra_created INCLUDE REGEX "(^|/)mnemra-razu(/|$)")
+endif()
 # The deepest first: a child sorts after its parent, so the reverse order empties it first.
 list(REVERSE mnemra_created)
 
 message(STATUS "Installing: ${mnemra_log}")
 file(MAKE_DIRECTORY "${mnemra_log_dir}")
-file(RELATIVE_PATH mnemra_up "${mnemra_log_dir}" "${mnemra_root}")
+file(RELATIVE_PATH mnemra_up "${mnemra_prefix}/${MNEMRA_PRIVATE_DIR}" "${mnemra_prefix}")
 string(REGEX REPLACE "/+$" "" mnemra_up "${mnemra_up}")
 if(mnemra_up STREQUAL "")
   set(mnemra_up ".")
@@ -72,4 +81,4 @@ foreach(folder IN LISTS mnemra_created)
   string(APPEND mnemra_text "folder ${folder}\n")
 endforeach()
 file(WRITE "${mnemra_log}" "${mnemra_text}")
-list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${mnemra_log}")
+list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${mnemra_log_in_manifest}")

@@ -58,18 +58,23 @@ class InstallRoundTripTest : public QObject {
 
     QString at(const QString& relative) const { return prefix_ + QLatin1Char('/') + relative; }
 
+    // cmake --install of the build folder into the prefix.
+    bool install() const {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(QStringLiteral(MNEMRA_CMAKE_COMMAND),
+                      {QStringLiteral("--install"), QStringLiteral(MNEMRA_BUILD_DIR),
+                       QStringLiteral("--prefix"), prefix_});
+        const bool finished = process.waitForFinished(120000);
+        const bool ok = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+        if (!ok) qWarning().noquote() << process.readAll();
+        return ok;
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY(top_.isValid());
-        QProcess install;
-        install.setProcessChannelMode(QProcess::MergedChannels);
-        install.start(QStringLiteral(MNEMRA_CMAKE_COMMAND),
-                      {QStringLiteral("--install"), QStringLiteral(MNEMRA_BUILD_DIR),
-                       QStringLiteral("--prefix"), prefix_});
-        QVERIFY(install.waitForFinished(120000));
-        const QByteArray output = install.readAll();
-        if (install.exitCode() != 0) qWarning().noquote() << output;
-        QVERIFY2(install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0, output.constData());
+        QVERIFY(install());
     }
 
     void installsWhatTheDesktopAndTheStudentNeed() {
@@ -118,6 +123,16 @@ private slots:
         QVERIFY(folders.indexOf("share/mnemra-razu/examples") < folders.indexOf("share/mnemra-razu"));
         QVERIFY(folders.indexOf("lib/mnemra-razu") < folders.indexOf("lib"));
         QCOMPARE(LogEntries(log, "root"), QStringList{"../.."});
+    }
+
+    // Every folder exists now, yet an install over the earlier one still owns the folders that one
+    // created.
+    void installingAgainKeepsTheFoldersInTheLog() {
+        const QString log = at("lib/mnemra-razu/ST6UNST.LOG");
+        const QStringList before = LogEntries(log, "folder");
+        QVERIFY(!before.isEmpty());
+        QVERIFY(install());
+        QCOMPARE(LogEntries(log, "folder"), before);
     }
 
     void theUninstallerRemovesItAllButWhatWasPlacedByHand() {
