@@ -110,7 +110,7 @@ private slots:
                                       dialogs.messages[0].text.startsWith("Out of memory error: \r");
                 const bool kept = s.Connections.Upper1() == 1 && s.InputUnits.size() == 3;
                 QTest::mouseClick(f.get<QPushButton>("StartTraining"), Qt::LeftButton);
-        shell::testing::WaitForRun();
+                shell::testing::WaitForRun();
                 const bool noRun = s.EpochCount == 0 && dialogs.messages.size() == 3;
                 _exit(reported && kept && noRun ? 0 : 1);
             } catch (...) {

@@ -537,7 +537,7 @@ private slots:
         Press(f, "StartTraining");
         QCOMPARE(started.count(), 2);
         QVERIFY(advanced.count() >= 1 && advanced.count() <= 3); // coalesced per frame
-        QCOMPARE(pointsAtLastAdvance, 4);                           // the last printout was told
+        QCOMPARE(pointsAtLastAdvance, 4);                        // the last printout was told
         QCOMPARE(finished.count(), 2);
 
         // A run that fails: Delta at rate 2 on inputs of 10 overflows.
