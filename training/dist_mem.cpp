@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -115,7 +116,18 @@ shell::FormDesign DistMemDesign() {
     throw mnemra::RunFailure(mnemra::RunFailure::Overflow, "Overflow");
 }
 
-// The number in a box; text that is not a number is a type mismatch, never a zero.
+// The rate the design starts with, and writes back after refusing a negative one.
+constexpr double SafeRate = 0.1;
+constexpr double DefaultMinSSE = 0.05;
+
+// A number the screen writes into a box, with the two decimals of the design ("0.10") and
+// the locale's decimal point, so that the box reads back as that number under any locale.
+QString BoxText(double value) {
+    return shell::FixedNumber(value, 2);
+}
+
+// The number in a box; text that is not a number is a type mismatch, never a zero, and a
+// number beyond the range of a double an overflow.
 double BoxNumber(const QLineEdit* box) {
     const std::optional<double> n = shell::TextToNumber(box->text());
     if (!n) TypeMismatch();
@@ -181,6 +193,10 @@ DistMem::DistMem(QWidget* parent) : Form(DistMemDesign(), parent) {
     minErrorSlider_->setRange(0, 100);
     minErrorSlider_->setSingleStep(1);
     minErrorSlider_->setPageStep(5);
+
+    // The design writes its defaults with a point, which a comma-decimal locale would not read.
+    lRateBox_->setText(BoxText(SafeRate));
+    minErrorBox_->setText(BoxText(DefaultMinSSE));
 
     auto& s = mnemra::State();
     if (s.NewNetwork == 1) RebuildNetwork();
@@ -341,8 +357,8 @@ std::int16_t DistMem::CheckSettings() {
         const double rate = BoxNumber(lRateBox_);
         if (const auto warning = LearningRateWarning(rate)) {
             Warn(*warning);
-            s.LearningRate = 0.1;
-            lRateBox_->setText(QStringLiteral("0.10"));
+            s.LearningRate = SafeRate;
+            lRateBox_->setText(BoxText(SafeRate));
             return 0;
         }
         s.LearningRate = rate;
@@ -515,10 +531,17 @@ void DistMem::FinishRun() {
 }
 
 void DistMem::FailRun(const mnemra::RunFailure& failure) {
-    // The run stops where it failed: the settings stay locked and the network as far as it got.
-    const mnemra::RunFailure report = failure; // the run that holds it may go with the screen
+    // The run stops where it failed, the network as far as it got. Once the student has read
+    // the report the settings are free again, so that a lower rate can be tried; Start
+    // Training builds the next network from zero weights.
+    const mnemra::RunFailure report = failure; // held by the run, which the next run replaces
     EndRunMode();
+    // The report is a modal box with an event loop of its own, in which the program may take
+    // this screen away (the window system's close); the one guard that remains is for that.
+    QPointer<DistMem> self(this);
     ShowErrorReport(report);
+    if (!self) return;
+    SetSettingsEnabled(true);
     if (exitAfterRun_) shell::Screens::instance().unloadAll();
 }
 
