@@ -525,7 +525,10 @@ private slots:
         auto* rateBox = f.get<QLineEdit>("LRateBox");
         auto* minBox = f.get<QLineEdit>("MinErrorBox");
         auto* sweepsBox = f.get<QLineEdit>("SweepsBox");
-        auto press = [&] { QTest::mouseClick(f.get<QPushButton>("StartTraining"), Qt::LeftButton); };
+        auto press = [&] {
+            QTest::mouseClick(f.get<QPushButton>("StartTraining"), Qt::LeftButton);
+            shell::testing::WaitForRun();
+        };
 
         // The defaults, untouched, train for 100 epochs at 0.1.
         QCOMPARE(f.get<QSlider>("LRateSlider")->value(), 10);
