@@ -4,6 +4,7 @@
 #include "dist_mem.h"
 #include "error_report.h"
 #include "fixtures.h"
+#include "wait_for_run.h"
 
 #include "controls.h"
 #include "dialogs.h"
@@ -120,6 +121,7 @@ private slots:
                                       dialogs.messages[0].text.startsWith("Out of memory error: \r");
                 const bool kept = s.Connections.Upper1() == 1 && s.InputUnits.size() == 3;
                 QTest::mouseClick(f.get<QPushButton>("StartTraining"), Qt::LeftButton);
+                shell::testing::WaitForRun();
                 const bool noRun = s.EpochCount == 0 && dialogs.messages.size() == 3;
                 _exit(reported && kept && noRun ? 0 : 1);
             } catch (...) {
@@ -328,6 +330,7 @@ private slots:
         f.get<QRadioButton>("OptionDelta")->click();
         f.get<QLineEdit>("SweepsBox")->setText("20");
         QTest::mouseClick(f.get<QPushButton>("StartTraining"), Qt::LeftButton);
+        shell::testing::WaitForRun();
         QCOMPARE(s.EpochCount, 20);
         QCOMPARE(s.NewNetwork, std::int16_t(1));
         const double weight = s.Connections(1, 1).Weight;
@@ -425,6 +428,7 @@ private slots:
         s.LearningRate = 5;
 
         QTest::mouseClick(f.get<QPushButton>("StartTraining"), Qt::LeftButton);
+        shell::testing::WaitForRun();
         QCOMPARE(dialogs.messages.size(), std::size_t(1));
         QCOMPARE(dialogs.messages[0].title, title);
         QCOMPARE(dialogs.messages[0].text, text);
@@ -450,6 +454,7 @@ private slots:
 
         // With the correction in place the next press trains.
         QTest::mouseClick(f.get<QPushButton>("StartTraining"), Qt::LeftButton);
+        shell::testing::WaitForRun();
         QCOMPARE(dialogs.messages.size(), std::size_t(1));
         QVERIFY(s.EpochCount >= 1);
         QVERIFY(f.get<QPushButton>("TestRecall")->isVisible());
@@ -501,6 +506,7 @@ private slots:
         f.get<QCheckBox>("Check1(1)")->setChecked(true);
         f.get<QLineEdit>(box)->setText("ten");
         QTest::mouseClick(f.get<QPushButton>("StartTraining"), Qt::LeftButton);
+        shell::testing::WaitForRun();
         QCOMPARE(dialogs.messages.size(), std::size_t(1));
         QCOMPARE(dialogs.messages[0].text, training::ErrorReportText(13, "Type mismatch", ""));
         QVERIFY(dialogs.messages[0].text.endsWith(QString(CR) + "Type mismatch "));
@@ -556,7 +562,10 @@ private slots:
         auto* rateBox = f.get<QLineEdit>("LRateBox");
         auto* minBox = f.get<QLineEdit>("MinErrorBox");
         auto* sweepsBox = f.get<QLineEdit>("SweepsBox");
-        auto press = [&] { QTest::mouseClick(f.get<QPushButton>("StartTraining"), Qt::LeftButton); };
+        auto press = [&] {
+            QTest::mouseClick(f.get<QPushButton>("StartTraining"), Qt::LeftButton);
+            shell::testing::WaitForRun();
+        };
 
         // The defaults, untouched, train for 100 epochs at 0.1.
         QCOMPARE(f.get<QSlider>("LRateSlider")->value(), 10);
@@ -648,6 +657,7 @@ private slots:
         DistMem f;
         f.show();
         QTest::mouseClick(f.get<QPushButton>("StartTraining"), Qt::LeftButton);
+        shell::testing::WaitForRun();
         QCOMPARE(dialogs.messages.size(), std::size_t(1));
         QVERIFY(dialogs.messages[0].text.startsWith("This version of the code has encountered an error."));
         QCOMPARE(s.SSEPointCount, std::int16_t(0));
