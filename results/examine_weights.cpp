@@ -44,7 +44,7 @@ shell::FormDesign Design() {
         {QStringLiteral("PatternOK"), Kind::CommandButton, QStringLiteral("Ok"), 8760, 660, 492, 492, FontSpec{Arial, 10.5, true}, 5},
         {QStringLiteral("WeightPicture"), Kind::Custom, {}, 255, 1380, 10140, 6180, {}, 0},
         {QStringLiteral("WeightStatus"), Kind::StatusLine, {}, 255, 7620, 10140, 330, FontSpec{Arial, 9.75}, -1},
-        {QStringLiteral("PrintWeights"), Kind::CommandButton, QStringLiteral("Print The Weights"), 4296, 8100, 2052, 612, FontSpec{Arial, 9.75, true}, 1},
+        {QStringLiteral("PrintWeights"), Kind::CommandButton, QStringLiteral("Print The Weights"), 4296, 8070, 2052, 615, FontSpec{Arial, 9.75, true}, 1},
         {QStringLiteral("Command2"), Kind::CommandButton, QStringLiteral("Close Form"), 8415, 8070, 1695, 615, FontSpec{Arial, 12, true, true}, 2},
         // The layout controls where the Form would put them, listed for their place in the tab order.
         {QStringLiteral("HorFormScroll"), Kind::HScrollBar, {}, 0, 9090 - 330, 10650 - 330, 330, {}, 8},

@@ -90,7 +90,8 @@ HintonLayout LayOutHinton(int rows, int cols, QSizeF area, QPointF topLeft) {
     const double matrixHeight = l.cellsDown * l.cell;
     const double total = matrixWidth + Gap + 2 * l.cell;
     const double left = std::floor(topLeft.x() + std::max(0.0, (area.width() - total) / 2));
-    const double top = std::floor(topLeft.y());
+    const double totalHeight = l.cell + Gap + matrixHeight;
+    const double top = std::floor(topLeft.y() + std::max(0.0, (area.height() - totalHeight) / 2));
     l.inputStrip = QRectF(left, top, matrixWidth, l.cell);
     l.matrix = QRectF(left, top + l.cell + Gap, matrixWidth, matrixHeight);
     l.responseColumn = QRectF(l.matrix.right() + Gap, l.matrix.top(), l.cell, matrixHeight);

@@ -48,9 +48,9 @@ struct HintonLayout {
     std::pair<int, int> inputsOf(int c) const;
 };
 
-// Lays out a matrix of rows x cols units in an area (the whole view less its caption line),
-// centred across, with whole-pixel cells as large as fit, at most MaxCellPixels, aggregated
-// into blocks when they would be smaller than MinCellPixels.
+// Lays out a matrix of rows x cols units in an area (the whole view less its key), centred, with whole-pixel
+// cells as large as fit, at most MaxCellPixels, aggregated into blocks when they would be smaller than
+// MinCellPixels.
 HintonLayout LayOutHinton(int rows, int cols, QSizeF area, QPointF topLeft = {});
 
 // How a value is marked.

@@ -3,9 +3,9 @@
 #include "failure.h"
 #include "memory.h"
 #include "network_state.h"
-#include "number_text.h"
 
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -29,8 +29,9 @@ int Inputs(const mnemra::PublicStuff& st) {
     return std::max(0, std::min(st.NumInputUnits, st.Connections.Upper2()));
 }
 
+// Six significant digits: enough to tell weights apart, short enough to read at a glance.
 QString Number(double value) {
-    return shell::GeneralNumber(value);
+    return QLocale().toString(value, 'g', 6);
 }
 
 // Squares of one kind drawn together: a few calls paint thousands of cells.
@@ -128,8 +129,8 @@ void WeightView::gather() {
     mnemra::PublicStuff& st = mnemra::State();
     const int rows = Outputs(st);
     const int cols = Inputs(st);
-    // Two lines of key above the drawing.
-    const int keyHeight = 2 * fontMetrics().height() + Margin;
+    // Three lines of key above the drawing.
+    const int keyHeight = 3 * fontMetrics().height() + Margin;
     layout_ = LayOutHinton(rows, cols, QSizeF(width() - 2 * Margin, height() - keyHeight - 2 * Margin),
                            QPointF(Margin, keyHeight + Margin));
     cells_ = AggregateWeights(st.Connections, layout_);
@@ -203,16 +204,18 @@ void WeightView::paintEvent(QPaintEvent*) {
     x += box + line / 3;
     p.setPen(Qt::black);
     p.drawText(x, base, QStringLiteral("negative (outlined)"));
-    QString second;
     if (l.aggregated())
-        second = QStringLiteral("Each square stands for a block of %1 x %1 connections and shows its largest "
-                                "weight. ")
-                     .arg(l.block);
+        p.drawText(
+            Margin, base + line,
+            QStringLiteral("Each square stands for a block of %1 x %1 connections and shows its largest "
+                           "weight.")
+                .arg(l.block));
     if (pattern_ > 0 && !inputCells_.empty())
-        second +=
-            QStringLiteral("Pattern %1: inputs above, response (A) and desired output (D) at the right.")
-                .arg(pattern_);
-    p.drawText(Margin, base + line, second);
+        p.drawText(Margin, base + (l.aggregated() ? 2 : 1) * line,
+                   QStringLiteral("Pattern %1: its inputs above the weights (largest %2); at the right its "
+                                  "response A and desired output D (largest %3).")
+                       .arg(pattern_)
+                       .arg(Number(inputScale_), Number(outputScale_)));
     if (l.rows == 0 || l.cols == 0) return;
 
     // The slots, then the squares.
@@ -235,8 +238,8 @@ void WeightView::paintEvent(QPaintEvent*) {
     }
     marks.draw(p, l.cell);
 
-    // Headings of the two columns, in the row of the input strip.
-    if (!inputCells_.empty()) {
+    // Headings of the two columns, in the row of the input strip, where they fit.
+    if (!inputCells_.empty() && l.cell >= fm.horizontalAdvance(QStringLiteral("D")) + 2) {
         p.setPen(Qt::black);
         p.drawText(QRectF(l.responseColumn.left(), l.inputStrip.top(), l.cell, l.cell), Qt::AlignCenter,
                    QStringLiteral("A"));
