@@ -1,5 +1,6 @@
 #include "plot_sse_data.h"
 
+#include "axis_labels.h"
 #include "dialogs.h"
 #include "network_state.h"
 #include "number_text.h"
@@ -136,9 +137,11 @@ void PlotSSEdata::BuildChart() {
     values.reserve(rows);
     rowLabels_.clear();
     rowLabels_.reserve(rows);
+    rowEpochs_.clear();
     double top = 0;
     for (int n = 1; n <= rows; ++n) {
         rowLabels_ << shell::GeneralNumber(st.SSEHistory(n, 1));
+        rowEpochs_.push_back(st.SSEHistory(n, 1));
         const double sse = st.SSEHistory(n, 2);
         values << sse;
         if (std::isfinite(sse)) top = std::max(top, sse);
@@ -161,7 +164,7 @@ void PlotSSEdata::BuildChart() {
     axisY_->setMin(0);
 
     // Before the first layout the plot is about as wide as the control less the value axis.
-    labelStride_ = 0;
+    labelRows_.clear();
     thinBars_ = false;
     FitToPlotWidth();
     view_->setChart(chart_);
@@ -183,14 +186,16 @@ void PlotSSEdata::FitToPlotWidth() {
         widest = std::max(widest, metrics.horizontalAdvance(rowLabels_[n]));
     if (rows > 0) widest = std::max(widest, metrics.horizontalAdvance(rowLabels_.back()));
     const double slot = widest + metrics.horizontalAdvance(QStringLiteral("00"));
-    const int fit = std::max(1, static_cast<int>(plotWidth / std::max(1.0, slot)));
-    const int stride = std::max(1, (rows + fit - 1) / fit);
-    if (stride != labelStride_) {
-        labelStride_ = stride;
+    // Labels at round epochs, no two closer than a slot.
+    const double rowWidth = plotWidth / std::max(1.0, axisX_->max() - axisX_->min());
+    const int gap = static_cast<int>(std::clamp(std::ceil(slot / rowWidth), 1.0, double(std::max(rows, 1))));
+    std::vector<int> labelled = results::LabelRows(rowEpochs_, gap);
+    if (labelled != labelRows_) {
+        labelRows_ = std::move(labelled);
         for (const QString& label : axisX_->categoriesLabels())
             axisX_->remove(label);
         QStringList shown;
-        for (int n = 0; n < rows; n += stride) {
+        for (int n : labelRows_) {
             // Epoch numbers never repeat in a history; should one do so, it still gets its label.
             QString label = rowLabels_[n];
             if (shown.contains(label)) label += Blank(n);

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 class QChart;
 class QChartView;
 class QBarSeries;
@@ -22,8 +24,9 @@ public:
 
     // The label of every row, history point 1 first: its epoch number as a general number.
     const QStringList& RowLabels() const { return rowLabels_; }
-    // The axis names every stride-th row, as many as fit side by side at the plot's width.
-    int LabelStride() const { return labelStride_; }
+    // The rows (0-based) the axis names: round epochs, as many as fit side by side at the
+    // plot's width.
+    const std::vector<int>& LabelRows() const { return labelRows_; }
 
     QChartView* chartView() const { return view_; }
     QChart* chart() const { return chart_; }
@@ -46,7 +49,8 @@ private:
     QCategoryAxis* axisX_ = nullptr;
     QValueAxis* axisY_ = nullptr;
     QStringList rowLabels_;
-    int labelStride_ = 0;
+    std::vector<double> rowEpochs_; // the epoch of every row, for choosing the labelled ones
+    std::vector<int> labelRows_;
     bool thinBars_ = false;
 };
 
