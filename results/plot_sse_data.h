@@ -23,8 +23,9 @@ public:
 
     // The label of every row, history point 1 first: its epoch number as a general number.
     const QStringList& RowLabels() const { return parts_.rowLabels; }
-    // The axis names every stride-th row, as many as fit side by side at the plot's width.
-    int LabelStride() const { return parts_.labelStride; }
+    // The rows (0-based) the axis names: round epochs, as many as fit side by side at the
+    // plot's width.
+    const std::vector<int>& LabelRows() const { return parts_.labelRows; }
 
     QChartView* chartView() const { return view_; }
     QChart* chart() const { return chart_; }

@@ -1,5 +1,7 @@
 #include "sse_chart_export.h"
 
+#include "axis_labels.h"
+
 #include "form.h"
 #include "number_text.h"
 #include "report_writer.h"
@@ -140,6 +142,7 @@ SseChart BuildSseChart(const mnemra::PublicStuff& st, const QFont& baseFont) {
     double top = 0;
     for (int n = 1; n <= rows; ++n) {
         c.rowLabels << shell::GeneralNumber(st.SSEHistory(n, 1));
+        c.rowEpochs.push_back(st.SSEHistory(n, 1));
         const double sse = st.SSEHistory(n, 2);
         values << sse;
         if (std::isfinite(sse)) top = std::max(top, sse);
@@ -174,14 +177,16 @@ void FitSseChart(SseChart& c, double plotWidth) {
         widest = std::max(widest, metrics.horizontalAdvance(c.rowLabels[n]));
     if (rows > 0) widest = std::max(widest, metrics.horizontalAdvance(c.rowLabels.back()));
     const double slot = widest + metrics.horizontalAdvance(QStringLiteral("00"));
-    const int fit = std::max(1, static_cast<int>(plotWidth / std::max(1.0, slot)));
-    const int stride = std::max(1, (rows + fit - 1) / fit);
-    if (stride != c.labelStride) {
-        c.labelStride = stride;
+    // Labels at round epochs, no two closer than a slot.
+    const double rowWidth = plotWidth / std::max(1.0, c.axisX->max() - c.axisX->min());
+    const int gap = static_cast<int>(std::clamp(std::ceil(slot / rowWidth), 1.0, double(std::max(rows, 1))));
+    std::vector<int> labelled = LabelRows(c.rowEpochs, gap);
+    if (labelled != c.labelRows) {
+        c.labelRows = std::move(labelled);
         for (const QString& label : c.axisX->categoriesLabels())
             c.axisX->remove(label);
         QStringList shown;
-        for (int n = 0; n < rows; n += stride) {
+        for (int n : c.labelRows) {
             // Epoch numbers never repeat in a history; should one do so, it still gets its label.
             QString label = c.rowLabels[n];
             if (shown.contains(label)) label += Blank(n);

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 class QBarSeries;
 class QBarSet;
@@ -32,8 +33,9 @@ struct SseChart {
     QValueAxis* axisY = nullptr;
     // The label of every row, history point 1 first: its epoch number as a general number.
     QStringList rowLabels;
-    // The axis names every labelStride-th row; 0 until the chart is first fitted.
-    int labelStride = 0;
+    std::vector<double> rowEpochs; // the epoch of every row, for choosing the labelled ones
+    // The rows (0-based) the axis names: round epochs, as many as fit side by side.
+    std::vector<int> labelRows;
     bool thinBars = false;
 };
 

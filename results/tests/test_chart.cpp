@@ -10,12 +10,15 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QValueAxis>
 #include <QtTest>
 
+#include <algorithm>
+#include <numeric>
 #include <set>
 
 using results::PlotSSEdata;
@@ -104,15 +107,63 @@ private slots:
             QCOMPARE(plot.RowLabels()[n], QString::number(n * step));
             QCOMPARE(set->at(n), 2.5 * (points - n));
         }
-        // The axis names every stride-th row, under its bar.
+        // The axis names the rows it chose, each under its bar.
         const QStringList shown = plot.categoryAxis()->categoriesLabels();
-        const int stride = plot.LabelStride();
-        QCOMPARE(shown.size(), (points + stride - 1) / stride);
+        const std::vector<int>& labelled = plot.LabelRows();
+        QCOMPARE(shown.size(), qsizetype(labelled.size()));
         for (int i = 0; i < shown.size(); ++i) {
-            QCOMPARE(shown[i], plot.RowLabels()[i * stride]);
-            QCOMPARE(plot.categoryAxis()->endValue(shown[i]), qreal(i * stride));
+            QCOMPARE(shown[i], plot.RowLabels()[labelled[i]]);
+            QCOMPARE(plot.categoryAxis()->endValue(shown[i]), qreal(labelled[i]));
         }
-        if (points <= 11) QCOMPARE(stride, 1);
+        if (points <= 11) QCOMPARE(int(labelled.size()), points);
+    }
+
+    // Labels at round epochs, a round step apart (1, 2 or 5 times a power of ten), that do not
+    // overlap; a long history at one epoch per printout used to read 0, 223, 446, ...
+    void labelsAreRoundEpochsThatDoNotOverlap_data() {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("step");
+        QTest::newRow("2000 points, every epoch") << 2000 << 1;
+        QTest::newRow("2000 points, every 10 epochs") << 2000 << 10;
+        QTest::newRow("300 points, every 3 epochs") << 300 << 3;
+        QTest::newRow("101 points, every epoch") << 101 << 1;
+    }
+    void labelsAreRoundEpochsThatDoNotOverlap() {
+        QFETCH(int, points);
+        QFETCH(int, step);
+        History(points, step);
+        PlotSSEdata plot;
+        plot.show();
+        QApplication::processEvents();
+        const QStringList shown = plot.categoryAxis()->categoriesLabels();
+        QVERIFY2(shown.size() >= 4, qPrintable(shown.join(' ')));
+        std::vector<long long> epochs;
+        for (const QString& label : shown)
+            epochs.push_back(label.toLongLong());
+        // The largest round step that divides every label; the labels are its multiples that
+        // the printouts reach, so they stand lcm(step, round) apart.
+        long long round = 1;
+        for (long long r = 1; r <= epochs.back(); r *= 10)
+            for (long long m : {1, 2, 5})
+                if (std::all_of(epochs.begin(), epochs.end(), [&](long long e) { return e % (m * r) == 0; }))
+                    round = m * r;
+        const long long apart = epochs[1] - epochs[0];
+        QVERIFY2(apart == std::lcm(static_cast<long long>(step), round), qPrintable(shown.join(' ')));
+        for (std::size_t i = 1; i < epochs.size(); ++i)
+            QCOMPARE(epochs[i] - epochs[i - 1], apart);
+        QCOMPARE(epochs[0], 0LL);
+        // Side by side at the plot's width, each label's slot is wider than the widest label.
+        const QRectF area = plot.chart()->plotArea();
+        const double perRow = area.width() / (plot.categoryAxis()->max() - plot.categoryAxis()->min());
+        const QFontMetricsF metrics(plot.categoryAxis()->labelsFont());
+        double widest = 0;
+        for (const QString& label : shown)
+            widest = std::max(widest, metrics.horizontalAdvance(label));
+        for (qsizetype i = 1; i < shown.size(); ++i) {
+            const double rows =
+                plot.categoryAxis()->endValue(shown[i]) - plot.categoryAxis()->endValue(shown[i - 1]);
+            QVERIFY2(rows * perRow > widest, qPrintable(shown.join(' ')));
+        }
     }
 
     void longHistoryStaysVisible() {
@@ -128,9 +179,7 @@ private slots:
             if (IsBarGrey(shot.pixel(x, area.bottom() - 3))) ++grey;
         QVERIFY2(grey > columns * 9 / 10, qPrintable(QString("%1 of %2 columns").arg(grey).arg(columns)));
         // A handful of readable labels, not 2000 and not none.
-        const int stride = plot.LabelStride();
-        QVERIFY(stride > 1);
-        const int shown = (2000 + stride - 1) / stride;
+        const int shown = int(plot.LabelRows().size());
         QVERIFY2(shown >= 4 && shown <= 30, qPrintable(QString::number(shown)));
         QVERIFY(plot.barSet()->pen().style() == Qt::NoPen ||
                 plot.barSet()->pen().color() == QColor(200, 200, 200));
