@@ -10,6 +10,7 @@
 #include "loader.h"
 #include "memory.h"
 #include "network_state.h"
+#include "physical_memory.h"
 
 #include <QDate>
 #include <QDir>
@@ -52,6 +53,8 @@ std::optional<QString> RunOne(const QString& file, const Options& o, bool severa
     try {
         // The training screen's load and Start Training: a new network of zero weights.
         s.NewNetwork = 1;
+        // As on the screen: refused before asking, since an overcommitting system may grant it.
+        if (!mnemra::NetworkFitsInPhysicalMemory(s)) throw std::bad_alloc();
         s.RebuildNetwork();
         mnemra::ResetConnections(s.Connections, mnemra::Count16(s.NumInputUnits),
                                  mnemra::Count16(s.NumOutputUnits));
