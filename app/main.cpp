@@ -14,38 +14,17 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QPainter>
-#include <QPixmap>
 #include <QTextStream>
 
 #include <cstdio>
 
 namespace {
 
-// A small picture of the memory: a row of inputs joined to a row of outputs.
+// The picture of the menu entry, the connection table of the memory, in every size installed.
 QIcon ProgramIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48, 64}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        const double s = size;
-        const double xs[] = {0.2 * s, 0.5 * s, 0.8 * s};
-        p.setPen(QPen(QColor(90, 90, 90), std::max(1.0, s / 32)));
-        for (double a : xs)
-            for (double b : xs)
-                p.drawLine(QPointF(a, 0.25 * s), QPointF(b, 0.75 * s));
-        p.setPen(Qt::NoPen);
-        const double r = s / 9;
-        for (double x : xs) {
-            p.setBrush(QColor(0, 160, 0));
-            p.drawEllipse(QPointF(x, 0.25 * s), r, r);
-            p.setBrush(QColor(200, 0, 0));
-            p.drawEllipse(QPointF(x, 0.75 * s), r, r);
-        }
-        icon.addPixmap(pixmap);
-    }
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/" MNEMRA_APP_ID "-%1.png").arg(size), QSize(size, size));
     return icon;
 }
 
@@ -87,6 +66,8 @@ int main(int argc, char** argv) {
     QApplication application(qtArgc, argv);
     QApplication::setApplicationName(shell::AppTitle());
     QApplication::setWindowIcon(ProgramIcon());
+    // Ties the windows to the menu entry, so that a desktop shows its name and icon for them.
+    QGuiApplication::setDesktopFileName(QStringLiteral(MNEMRA_APP_ID));
     shell::InstallFontSubstitutions();
 
     // Message boxes are windows too; the program's end is its screens', not theirs.

@@ -16,7 +16,6 @@
 #include <QFileInfo>
 #include <QTime>
 
-#include <charconv>
 #include <new>
 #include <vector>
 
@@ -35,21 +34,6 @@ QString ReportForTerminal(const mnemra::RunFailure& failure) {
                                              QString::fromStdString(failure.helpFile));
     text.replace(QChar(13), QLatin1Char('\n'));
     return text.trimmed();
-}
-
-// The shortest text that reads back to the same double.
-QByteArray RoundTrip(double value) {
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return QByteArray(buffer, static_cast<int>(end - buffer));
-}
-
-QByteArray HistoryCsv(const mnemra::PublicStuff& s) {
-    QByteArray csv("epoch,sse\n");
-    const int points = std::min<int>(s.SSEPointCount, s.SSEHistory.Upper1());
-    for (int n = 1; n <= points; ++n)
-        csv += RoundTrip(s.SSEHistory(n, 1)) + ',' + RoundTrip(s.SSEHistory(n, 2)) + '\n';
-    return csv;
 }
 
 struct Output {
@@ -94,7 +78,7 @@ std::optional<QString> RunOne(const QString& file, const Options& o, bool severa
             outputs.push_back({OutputPath(o.report, file, several),
                                results::BuildResultsReport(s, o.sections, date, time)});
         }
-        if (!o.sseCsv.isEmpty()) outputs.push_back({OutputPath(o.sseCsv, file, several), HistoryCsv(s)});
+        if (!o.sseCsv.isEmpty()) outputs.push_back({OutputPath(o.sseCsv, file, several), results::SseHistoryCsv(s)});
         if (!o.chart.isEmpty()) {
             const auto format = results::PictureFormatOf(o.chart);
             outputs.push_back({OutputPath(o.chart, file, several),

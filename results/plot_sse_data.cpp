@@ -86,7 +86,10 @@ void PlotSSEdata::BuildChart() {
 
     // Before the first layout the plot is about as wide as the control less the value axis.
     FitToPlotWidth();
+    // The view made a chart of its own when it was created; setChart does not delete it.
+    QChart* const replaced = view_->chart();
     view_->setChart(chart_);
+    if (replaced != chart_) delete replaced;
     connect(chart_, &QChart::plotAreaChanged, this, &PlotSSEdata::FitToPlotWidth);
 
     view_->setVisible(true);
@@ -106,9 +109,15 @@ void PlotSSEdata::PrintThisGraph_Click() {
     picture.setDotsPerMeterY(static_cast<int>(std::lround(view_->logicalDpiY() / 0.0254)));
     QGuiApplication::clipboard()->setImage(picture);
 
+    // On paper the chart is drawn afresh at the printer's resolution, below the blank line and
+    // at the size it has on the screen, instead of the screen's pixels blown up.
     shell::PrintJob job;
     job.Print(QStringLiteral(" "));
-    job.PaintPicture(QGuiApplication::clipboard()->image(), 0, 0);
+    job.PaintDrawing(0, job.CurrentY(), view_->width() * 1440.0 / view_->logicalDpiX(),
+                     view_->height() * 1440.0 / view_->logicalDpiY(),
+                     [this](QPainter& painter, const QRectF& target) {
+                         view_->render(&painter, target, view_->viewport()->rect(), Qt::IgnoreAspectRatio);
+                     });
     if (!job.EndDoc()) shell::MsgBox(job.error(), shell::Icon::Warning);
 }
 

@@ -6,6 +6,7 @@
 #include "memory.h"
 #include "network_state.h"
 #include "number_text.h"
+#include "pattern_number.h"
 #include "print_job.h"
 #include "screens.h"
 
@@ -27,6 +28,9 @@ using shell::Kind;
 
 const QString Arial = QStringLiteral("Arial");
 const QString CrLf = QStringLiteral("\r\n");
+// Tab stops every eight characters, in the window and on paper, so the values of a block line
+// up in the same columns in both.
+constexpr int TabCharacters = 8;
 
 shell::FormDesign Design() {
     shell::FormDesign d;
@@ -113,9 +117,8 @@ ProbeNetwork::ProbeNetwork()
             &ProbeNetwork::Command2_Click);
     get<QPushButton>(QStringLiteral("ClearText"))->setFocus();
 
-    // Tab stops every eight characters, so the values of the block line up in columns.
     resultsText_->setTabStopDistance(QFontMetricsF(resultsText_->font()).horizontalAdvance(QLatin1Char('0')) *
-                                     8);
+                                     TabCharacters);
     // The two long captions break onto a second line, as a button caption does when it is
     // wider than its button; one line would be cut off at both ends.
     for (const QString& name : {QStringLiteral("ClearText"), QStringLiteral("PrintResults")}) {
@@ -156,23 +159,10 @@ QString ProbeNetwork::ResultsTextValue() const {
 }
 
 std::optional<int> ProbeNetwork::ChosenPattern() {
-    const int count = mnemra::State().NumPatterns;
-    const QString title = QStringLiteral("Pattern Number");
-    if (count < 1) {
-        shell::MsgBox(QStringLiteral("There are no patterns to present: the training file holds none."),
-                      shell::Icon::Warning, shell::Buttons::Ok, title);
-        return std::nullopt;
-    }
-    // Row 0 of the pattern tables is never filled and rows above NumPatterns do not exist, so
-    // only the file's own pattern numbers are presented.
-    const std::optional<double> typed = shell::TextToNumber(patternBox_->text());
-    const double p = typed ? shell::RoundHalfEven(*typed) : std::nan("");
-    if (!(p >= 1 && p <= count)) {
-        shell::MsgBox(QStringLiteral("Please enter a pattern number from 1 to %1.").arg(count),
-                      shell::Icon::Warning, shell::Buttons::Ok, title);
-        return std::nullopt;
-    }
-    return static_cast<int>(p);
+    const PatternChoice choice = CheckPatternNumber(patternBox_->text(), mnemra::State().NumPatterns);
+    if (!choice.pattern)
+        shell::MsgBox(choice.message, shell::Icon::Warning, shell::Buttons::Ok, PatternNumberTitle());
+    return choice.pattern;
 }
 
 void ProbeNetwork::PatternOK_Click() {
@@ -216,6 +206,7 @@ void ProbeNetwork::PrintResults_Click() {
     job.Print(QStringLiteral("Results Of Testing Distributed Memory On ") +
               QString::fromStdString(mnemra::State().TrainingFileName));
     job.SetFontBold(false);
+    job.SetTabStop(TabCharacters);
     job.Print();
     job.Print(ResultsTextValue());
     if (!job.EndDoc()) shell::MsgBox(job.error(), shell::Icon::Warning);

@@ -2,12 +2,15 @@
 
 #include "form.h"
 #include "number_text.h"
+#include "report_writer.h"
 
 #include <QBarSeries>
 #include <QBarSet>
 #include <QBuffer>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QChartView>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
@@ -18,7 +21,9 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace results {
@@ -35,6 +40,52 @@ QString Blank(int index) {
 
 // Below this many pixels per bar an outline would swallow the bar it surrounds.
 constexpr double ThinBarPixels = 4.0;
+
+// The shortest text that reads back to the same double; to_chars ignores the locale.
+void AppendNumber(QByteArray& out, double value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr - buffer);
+}
+
+// PNG pictures carry twice the chart's pixels, so they stay sharp when scaled into a document.
+constexpr int PngScale = 2;
+
+const char* const ChartTitle = "Total Sum Of Squared Error As A Function Of Training Sweeps";
+
+// A picture of size logical pixels at dpi dots per inch, drawn by draw: a PNG at PngScale times
+// the pixels, or an SVG whose lines and texts stay vectors. Placed in a document or printed,
+// either keeps the chart's size on the screen.
+QByteArray PaintPicture(QSize size, int dpi, PictureFormat format, const std::function<void(QPainter&)>& draw) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (format == PictureFormat::Svg) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setResolution(dpi);
+        svg.setTitle(QString::fromLatin1(ChartTitle));
+        QPainter painter(&svg);
+        draw(painter);
+    } else {
+        QImage image(size * PngScale, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(PngScale);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            draw(painter);
+        }
+        const int dotsPerMetre = static_cast<int>(std::lround(dpi * PngScale / 0.0254));
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        image.save(&buffer, "PNG");
+    }
+    return bytes;
+}
 
 } // namespace
 
@@ -71,7 +122,7 @@ SseChart BuildSseChart(const mnemra::PublicStuff& st, const QFont& baseFont) {
 
     // Title at the top.
     c.chart->setTitleFont(shell::MakeFont(shell::FontSpec{QStringLiteral("Arial"), 14}, baseFont));
-    c.chart->setTitle(QStringLiteral("Total Sum Of Squared Error As A Function Of Training Sweeps"));
+    c.chart->setTitle(QString::fromLatin1(ChartTitle));
 
     // Axes. The value axis title of a left axis is written vertically.
     c.axisX->setTitleText(QStringLiteral("Sweeps Of Training"));
@@ -151,10 +202,15 @@ void FitSseChart(SseChart& c, double plotWidth) {
     }
 }
 
-std::optional<PictureFormat> PictureFormatOf(const QString& fileName) {
-    if (fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) return PictureFormat::Png;
-    if (fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) return PictureFormat::Svg;
+std::optional<PictureFormat> PictureFormatOf(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("png")) return PictureFormat::Png;
+    if (suffix == QLatin1String("svg")) return PictureFormat::Svg;
     return std::nullopt;
+}
+
+QString UnknownPictureFormatReason() {
+    return QStringLiteral("the name must end in .png or .svg");
 }
 
 QSize SseChartPixels() {
@@ -172,33 +228,49 @@ QByteArray RenderSseChart(const mnemra::PublicStuff& state, QSize size, PictureF
     c.chart->layout()->activate();
     FitSseChart(c, c.chart->plotArea().width());
     c.chart->layout()->activate();
-
     const QRectF area(QPointF(0, 0), QSizeF(size));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (format == PictureFormat::Png) {
-        QImage picture(size, QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::white);
-        picture.setDotsPerMeterX(static_cast<int>(std::lround(96 / 0.0254)));
-        picture.setDotsPerMeterY(static_cast<int>(std::lround(96 / 0.0254)));
-        {
-            QPainter painter(&picture);
-            painter.setRenderHint(QPainter::Antialiasing);
-            scene.render(&painter, area, area);
-        }
-        picture.save(&buffer, "PNG");
-    } else {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setSize(size);
-        svg.setViewBox(area);
-        svg.setResolution(96);
-        svg.setTitle(c.chart->title());
-        QPainter painter(&svg);
-        scene.render(&painter, area, area);
+    return PaintPicture(size, 96, format, [&](QPainter& painter) { scene.render(&painter, area, area); });
+}
+
+QByteArray ChartPictureBytes(QChartView* view, PictureFormat format) {
+    const QSize size = view->viewport()->size();
+    const QRect source(QPoint(0, 0), size);
+    return PaintPicture(size, view->logicalDpiX(), format,
+                        [&](QPainter& painter) { view->render(&painter, QRectF(source), source); });
+}
+
+QByteArray SseHistoryCsv(const mnemra::PublicStuff& state) {
+    QByteArray csv("epoch,sse\n");
+    const int points =
+        std::clamp<int>(state.SSEPointCount, 0, std::min(mnemra::MaxHistoryPoints, state.SSEHistory.Upper1()));
+    csv.reserve(csv.size() + points * 32);
+    for (int n = 1; n <= points; ++n) {
+        AppendNumber(csv, state.SSEHistory(n, 1));
+        csv.append(',');
+        AppendNumber(csv, state.SSEHistory(n, 2));
+        csv.append('\n');
     }
-    return bytes;
+    return csv;
+}
+
+std::optional<QString> SaveSseHistoryCsv(const QString& path, const mnemra::PublicStuff& state) {
+    return SaveReportFile(path, SseHistoryCsv(state));
+}
+
+std::optional<QString> SaveChartPicture(const QString& path, QChartView* view) {
+    const std::optional<PictureFormat> format = PictureFormatOf(path);
+    if (!format) return UnknownPictureFormatReason();
+    const QByteArray bytes = ChartPictureBytes(view, *format);
+    if (bytes.isEmpty()) return QStringLiteral("the picture could not be drawn");
+    return SaveReportFile(path, bytes);
+}
+
+std::optional<QString> SaveSseChartPicture(const QString& path) {
+    const std::optional<PictureFormat> format = PictureFormatOf(path);
+    if (!format) return UnknownPictureFormatReason();
+    const QByteArray bytes = RenderSseChart(mnemra::State(), SseChartPixels(), *format);
+    if (bytes.isEmpty()) return QStringLiteral("the picture could not be drawn");
+    return SaveReportFile(path, bytes);
 }
 
 } // namespace results

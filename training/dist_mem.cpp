@@ -12,6 +12,7 @@
 #include "failure.h"
 #include "memory.h"
 #include "network_state.h"
+#include "physical_memory.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -249,6 +250,8 @@ void DistMem::SlidersFromBoxes() {
 // A problem too large for the memory leaves the old network as it was and says so; a
 // start then reports the mismatch instead of training.
 void DistMem::RebuildNetwork() {
+    // Refused before asking: an overcommitting system may grant what the machine lacks.
+    if (!mnemra::NetworkFitsInPhysicalMemory(mnemra::State())) return ShowOutOfMemoryReport();
     try {
         mnemra::State().RebuildNetwork();
     } catch (const std::bad_alloc&) {

@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(Batch({"--batch", MNEMRA_CYCLE_DATA "/cycle.net", "--chart", png}).status, 0);
         QCOMPARE(Batch({"--batch", MNEMRA_CYCLE_DATA "/cycle.net", "--chart", svg}).status, 0);
         const QImage picture(png);
-        QCOMPARE(picture.size(), QSize(569, 409));
+        QCOMPARE(picture.size(), QSize(2 * 569, 2 * 409)); // twice the pixels, sharp in a document
         // White backdrop, grey bars.
         QCOMPARE(picture.pixelColor(2, 2), QColor(Qt::white));
         bool grey = false;

@@ -11,6 +11,8 @@
 
 #include "network_state.h"
 #include "number_text.h"
+#include "physical_memory.h"
+#include "sanitizer.h"
 #include "stand_in_screen.h"
 
 #include <QCheckBox>
@@ -93,6 +95,10 @@ private slots:
     // network kept, and a start that reports the mismatch instead of training. Run in a child
     // process whose address space is capped, so the machine's memory is never touched.
     void aNetworkTooLargeForTheMemoryIsReportedNotFatal() {
+#if MNEMRA_ADDRESS_SANITIZER
+        QSKIP("AddressSanitizer reserves terabytes of address space for its shadow memory, so a capped "
+              "address space (RLIMIT_AS) fails before the screen runs");
+#endif
         const pid_t child = fork();
         QVERIFY(child >= 0);
         if (child == 0) {
@@ -126,6 +132,37 @@ private slots:
         QCOMPARE(waitpid(child, &status, 0), child);
         QVERIFY2(WIFEXITED(status), "the screen crashed");
         QCOMPARE(WEXITSTATUS(status), 0);
+    }
+
+    // A network larger than the machine's physical memory is refused before anything is asked
+    // of the system, which may overcommit and grant it: the out-of-memory report, the old
+    // network kept, no run. The machine is made small here; the network asks for 1.5 MB.
+    void aNetworkLargerThanThePhysicalMemoryIsRefusedBeforeItIsBuilt() {
+        auto& s = mnemra::State();
+        s.RebuildNetwork(); // the small problem's network
+        s.NumInputUnits = 300;
+        s.NumOutputUnits = 300;
+        s.NewNetwork = 1;
+        mnemra::testing::PretendPhysicalMemory(std::uint64_t(1) << 20);
+        const auto restore = qScopeGuard([] { mnemra::testing::PretendPhysicalMemory(0); });
+        shell::ScriptedDialogs dialogs;
+        DistMem f;
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        QVERIFY2(dialogs.messages[0].text.startsWith("Out of memory error: \r"),
+                 qPrintable(dialogs.messages[0].text));
+        QCOMPARE(s.Connections.Upper1(), 1);
+        QCOMPARE(s.InputUnits.size(), std::size_t(3));
+        QTest::mouseClick(f.get<QPushButton>("StartTraining"), Qt::LeftButton);
+        QCOMPARE(s.EpochCount, 0);
+        QCOMPARE(dialogs.messages.size(), std::size_t(2));
+
+        // The same problem on a machine that holds it is built as usual.
+        mnemra::testing::PretendPhysicalMemory(std::uint64_t(1) << 30);
+        s.NewNetwork = 1;
+        DistMem g;
+        QCOMPARE(dialogs.messages.size(), std::size_t(2));
+        QCOMPARE(s.Connections.Upper1(), 300);
+        QCOMPARE(s.Connections.Upper2(), 300);
     }
 
     void loadsWithTheDesignedDefaults() {
