@@ -5,6 +5,8 @@
 #include "number_text.h"
 #include "print_job.h"
 #include "screens.h"
+#include "sse_chart_export.h"
+#include "training_progress.h"
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -12,6 +14,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGuiApplication>
@@ -44,10 +48,13 @@ shell::FormDesign Design() {
     // One design row a line, as the design lists them.
     // clang-format off
     d.controls = {
-        {QStringLiteral("Label1"), Kind::Label, QStringLiteral( "To work with this graph electronically, return to the previous page and create an Excel " "spreadsheet.  The data used to create this graph is saved on one of the worksheets in the " "spreadsheet that is created, and can be used to create a chart that could be imported " "into other software packages, such as a word processor."), 960, 240, 8655, 735, {}, 3},
+        {QStringLiteral("Label1"), Kind::Label, QStringLiteral("To work with this graph electronically, use the two save buttons below it.  Save Data... writes the SSE of every point of the graph to a CSV file (columns epoch and sse) that a spreadsheet opens; Save Picture... writes the graph as a PNG or SVG picture that a word processor takes in."), 960, 240, 8655, 735, {}, 3},
         {QStringLiteral("SSEgraph"), Kind::Custom, {}, 960, 1080, 8535, 6135, {}, 0},
         {QStringLiteral("PrintThisGraph"), Kind::CommandButton, QStringLiteral("Print The Graph"), 1440, 7560, 2292, 732, FontSpec{Arial, 12, true}, 1},
         {QStringLiteral("CloseThisForm"), Kind::CommandButton, QStringLiteral("Exit This Page"), 6960, 7560, 2292, 732, FontSpec{Arial, 12, true}, 2},
+        // Two buttons added between the designed ones, which stay where they were.
+        {QStringLiteral("SaveGraphData"), Kind::CommandButton, QStringLiteral("Save Data..."), 3870, 7560, 1440, 732, FontSpec{Arial, 10, true}, 7},
+        {QStringLiteral("SaveGraphPicture"), Kind::CommandButton, QStringLiteral("Save Picture..."), 5430, 7560, 1440, 732, FontSpec{Arial, 10, true}, 8},
         {QStringLiteral("HorFormScroll"), Kind::HScrollBar, {}, 0, 8880, 10305, 330, {}, 4},
         {QStringLiteral("VerFormScroll"), Kind::VScrollBar, {}, 10305, 0, 330, 8895, {}, 5},
         {QStringLiteral("Corner"), Kind::PictureBox, {}, 10245, 8835, 390, 375, {}, 6},
@@ -69,6 +76,11 @@ QString Blank(int index) {
     return text;
 }
 
+// Both NaN, or equal.
+bool SameValue(double a, double b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
 // Below this many pixels per bar an outline would swallow the bar it surrounds.
 constexpr double ThinBarPixels = 4.0;
 
@@ -79,6 +91,18 @@ PlotSSEdata::PlotSSEdata() : shell::Form(Design()), view_(get<QChartView>(QStrin
             &PlotSSEdata::PrintThisGraph_Click);
     connect(get<QPushButton>(QStringLiteral("CloseThisForm")), &QPushButton::clicked, this,
             &PlotSSEdata::CloseThisForm_Click);
+    connect(get<QPushButton>(QStringLiteral("SaveGraphData")), &QPushButton::clicked, this,
+            &PlotSSEdata::SaveGraphData_Click);
+    connect(get<QPushButton>(QStringLiteral("SaveGraphPicture")), &QPushButton::clicked, this,
+            &PlotSSEdata::SaveGraphPicture_Click);
+    // A run going on with the chart open: its new history points join the chart as they come.
+    auto& progress = shell::TrainingProgress::instance();
+    connect(&progress, &shell::TrainingProgress::started, this, [this] {
+        // A run on a new network starts its history again from epoch 0.
+        if (mnemra::State().NewNetwork == 1) restartPending_ = true;
+    });
+    connect(&progress, &shell::TrainingProgress::advanced, this, &PlotSSEdata::FollowHistory);
+    connect(&progress, &shell::TrainingProgress::finished, this, &PlotSSEdata::FollowHistory);
     BuildChart();
     view_->setFocus();
     LoadTimeStep();
@@ -153,12 +177,7 @@ void PlotSSEdata::BuildChart() {
     series_->attachAxis(axisY_);
     // A margin of one hundredth of the width on each side keeps the first bar clear of the
     // value axis line, which would otherwise hide it when the bars are thinner than a pixel.
-    const double margin = 0.01 * std::max(rows, 1);
-    axisX_->setStartValue(-0.5 - margin);
-    axisX_->setRange(-0.5 - margin, std::max(rows, 1) - 0.5 + margin);
-    axisY_->setRange(0, top > 0 ? top : 1);
-    axisY_->applyNiceNumbers();
-    axisY_->setMin(0);
+    SetAxisRanges(rows, top);
 
     // Before the first layout the plot is about as wide as the control less the value axis.
     labelStride_ = 0;
@@ -168,6 +187,77 @@ void PlotSSEdata::BuildChart() {
     connect(chart_, &QChart::plotAreaChanged, this, &PlotSSEdata::FitToPlotWidth);
 
     view_->setVisible(true);
+}
+
+void PlotSSEdata::SetAxisRanges(int rows, double top) {
+    const double margin = 0.01 * std::max(rows, 1);
+    axisX_->setStartValue(-0.5 - margin);
+    axisX_->setRange(-0.5 - margin, std::max(rows, 1) - 0.5 + margin);
+    axisY_->setRange(0, top > 0 ? top : 1);
+    // Nice numbers depend on the tick count they left last time; a chart that grows during a run
+    // gets the axis a chart drawn afresh would.
+    axisY_->setTickCount(5);
+    axisY_->applyNiceNumbers();
+    axisY_->setMin(0);
+}
+
+void PlotSSEdata::FollowHistory() {
+    const mnemra::PublicStuff& st = mnemra::State();
+    const int rows =
+        std::clamp<int>(st.SSEPointCount, 0, std::min(mnemra::MaxHistoryPoints, st.SSEHistory.Upper1()));
+    int shown = static_cast<int>(rowLabels_.size());
+    // A history that started again (a new network) or no longer ends where the chart does is
+    // drawn anew; otherwise only the points stored since are added.
+    const bool moved = shown > 0 && (shell::GeneralNumber(st.SSEHistory(shown, 1)) != rowLabels_.back() ||
+                                     !SameValue(st.SSEHistory(shown, 2), set_->at(shown - 1)));
+    if (restartPending_ || rows < shown || moved) {
+        restartPending_ = false;
+        set_->remove(0, set_->count());
+        rowLabels_.clear();
+        shown = 0;
+    }
+    if (rows == shown) return;
+    QList<qreal> values;
+    values.reserve(rows - shown);
+    for (int n = shown + 1; n <= rows; ++n) {
+        rowLabels_ << shell::GeneralNumber(st.SSEHistory(n, 1));
+        values << st.SSEHistory(n, 2);
+    }
+    set_->append(values);
+    double top = 0;
+    for (int n = 1; n <= rows; ++n)
+        if (std::isfinite(st.SSEHistory(n, 2))) top = std::max(top, st.SSEHistory(n, 2));
+    SetAxisRanges(rows, top);
+    // New labels and bar widths for the new number of rows.
+    labelStride_ = 0;
+    FitToPlotWidth();
+}
+
+QString PlotSSEdata::StartDirectory() const {
+    return lastDirectory_.isEmpty() ? QDir::currentPath() : lastDirectory_;
+}
+
+void PlotSSEdata::SaveGraphData_Click() {
+    const QString title = QStringLiteral("Save Data");
+    const QString path = shell::SaveFileBox(title, QDir(StartDirectory()).filePath(QStringLiteral("sse.csv")),
+                                            {QStringLiteral("Comma-separated values (*.csv)")});
+    if (path.isEmpty()) return;
+    lastDirectory_ = QFileInfo(path).absolutePath();
+    if (const auto reason = SaveSseHistoryCsv(path, mnemra::State()))
+        shell::MsgBox(QStringLiteral("The SSE data could not be saved to %1: %2.").arg(path, *reason),
+                      shell::Icon::Warning, shell::Buttons::Ok, title);
+}
+
+void PlotSSEdata::SaveGraphPicture_Click() {
+    const QString title = QStringLiteral("Save Picture");
+    const QString path =
+        shell::SaveFileBox(title, QDir(StartDirectory()).filePath(QStringLiteral("sse-chart.png")),
+                           {QStringLiteral("PNG picture (*.png)"), QStringLiteral("SVG picture (*.svg)")});
+    if (path.isEmpty()) return;
+    lastDirectory_ = QFileInfo(path).absolutePath();
+    if (const auto reason = SaveChartPicture(path, view_))
+        shell::MsgBox(QStringLiteral("The picture could not be saved to %1: %2.").arg(path, *reason),
+                      shell::Icon::Warning, shell::Buttons::Ok, title);
 }
 
 void PlotSSEdata::FitToPlotWidth() {

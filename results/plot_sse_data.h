@@ -1,5 +1,6 @@
 // The SSE chart: the network's SSE history as a bar chart of SSE against sweeps of training,
-// one bar per stored history point, and its printout.
+// one bar per stored history point, and its printout. The history's numbers and the chart's
+// picture can be saved, and an open chart follows a run that goes on meanwhile.
 #pragma once
 
 #include "form.h"
@@ -33,11 +34,20 @@ public:
 
     void PrintThisGraph_Click();
     void CloseThisForm_Click();
+    void SaveGraphData_Click();
+    void SaveGraphPicture_Click();
+
+    // Brings the chart up to the network's SSE history: adds the points stored since it was
+    // drawn, or draws it anew when the history started again.
+    void FollowHistory();
 
 private:
     void BuildChart();
     // Keeps bars visible and labels readable at the plot's current width.
     void FitToPlotWidth();
+    void SetAxisRanges(int rows, double top);
+    // Where the file dialogs open: the directory of the last file saved from this screen.
+    QString StartDirectory() const;
 
     QChartView* view_ = nullptr;
     QChart* chart_ = nullptr;
@@ -48,6 +58,8 @@ private:
     QStringList rowLabels_;
     int labelStride_ = 0;
     bool thinBars_ = false;
+    QString lastDirectory_;
+    bool restartPending_ = false;
 };
 
 } // namespace results
