@@ -68,22 +68,6 @@ shell::FormDesign Design() {
     return d;
 }
 
-// Text that shows nothing, different for every index: the axis takes each label once only.
-QString Blank(int index) {
-    QString text;
-    for (int n = index + 1; n > 0; n >>= 1)
-        text += QChar(n & 1 ? 0x200B : 0x200C);
-    return text;
-}
-
-// Both NaN, or equal.
-bool SameValue(double a, double b) {
-    return a == b || (std::isnan(a) && std::isnan(b));
-}
-
-// Below this many pixels per bar an outline would swallow the bar it surrounds.
-constexpr double ThinBarPixels = 4.0;
-
 } // namespace
 
 PlotSSEdata::PlotSSEdata() : shell::Form(Design()), view_(get<QChartView>(QStringLiteral("SSEgraph"))) {
@@ -110,127 +94,28 @@ PlotSSEdata::PlotSSEdata() : shell::Form(Design()), view_(get<QChartView>(QStrin
 
 void PlotSSEdata::BuildChart() {
     view_->setVisible(false);
-
-    // A chart of default settings, made a bar chart of one series.
-    chart_ = new QChart;
-    chart_->setAnimationOptions(QChart::NoAnimation);
-    chart_->legend()->hide();
-    series_ = new QBarSeries;
-    set_ = new QBarSet(QString());
-
-    // Style: grey bars with black edges, no grid, no plot wall, a white backdrop.
-    set_->setPen(QPen(Qt::black));
-    set_->setBrush(QColor(200, 200, 200));
-    // The bars stand at 0 .. rows-1 on a value axis that names only the rows it has room
-    // for: a category axis with one label item per row builds thousands of text items and
-    // draws nothing at all once a row is narrower than two pixels.
-    axisX_ = new QCategoryAxis;
-    axisX_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    axisY_ = new QValueAxis;
-    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(axisX_), static_cast<QAbstractAxis*>(axisY_)}) {
-        axis->setGridLineVisible(false);
-        axis->setMinorGridLineVisible(false);
-    }
-    chart_->setPlotAreaBackgroundVisible(false);
-    chart_->setBackgroundVisible(true);
-    chart_->setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
-    chart_->setBackgroundRoundness(0);
-    // Narrow margins leave the title its whole line at the designed width.
-    chart_->setMargins(QMargins(6, 4, 6, 4));
-    chart_->layout()->setContentsMargins(0, 0, 0, 0);
-    chart_->setDropShadowEnabled(false);
+    parts_ = BuildSseChart(mnemra::State(), font());
+    chart_ = parts_.chart;
+    series_ = parts_.series;
+    set_ = parts_.set;
+    axisX_ = parts_.axisX;
+    axisY_ = parts_.axisY;
     view_->setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
 
-    // Title at the top.
-    chart_->setTitleFont(shell::MakeFont(FontSpec{Arial, 14}, font()));
-    chart_->setTitle(QStringLiteral("Total Sum Of Squared Error As A Function Of Training Sweeps"));
-
-    // Axes. The value axis title of a left axis is written vertically.
-    axisX_->setTitleText(QStringLiteral("Sweeps Of Training"));
-    axisX_->setTruncateLabels(false);
-    axisX_->setLineVisible(true);
-    axisY_->setTitleText(QStringLiteral("Network SSE"));
-
-    // Data: one row per history point, labelled with its epoch. The set takes all values at
-    // once, so the chart lays itself out once instead of once per bar.
-    const mnemra::PublicStuff& st = mnemra::State();
-    const int rows =
-        std::clamp<int>(st.SSEPointCount, 0, std::min(mnemra::MaxHistoryPoints, st.SSEHistory.Upper1()));
-    QList<qreal> values;
-    values.reserve(rows);
-    rowLabels_.clear();
-    rowLabels_.reserve(rows);
-    double top = 0;
-    for (int n = 1; n <= rows; ++n) {
-        rowLabels_ << shell::GeneralNumber(st.SSEHistory(n, 1));
-        const double sse = st.SSEHistory(n, 2);
-        values << sse;
-        if (std::isfinite(sse)) top = std::max(top, sse);
-    }
-    set_->append(values);
-    series_->append(set_);
-
-    chart_->addSeries(series_);
-    chart_->addAxis(axisX_, Qt::AlignBottom);
-    chart_->addAxis(axisY_, Qt::AlignLeft);
-    series_->attachAxis(axisX_);
-    series_->attachAxis(axisY_);
-    // A margin of one hundredth of the width on each side keeps the first bar clear of the
-    // value axis line, which would otherwise hide it when the bars are thinner than a pixel.
-    SetAxisRanges(rows, top);
-
     // Before the first layout the plot is about as wide as the control less the value axis.
-    labelStride_ = 0;
-    thinBars_ = false;
     FitToPlotWidth();
+    // The view made a chart of its own when it was created; setChart does not delete it.
+    QChart* const replaced = view_->chart();
     view_->setChart(chart_);
+    if (replaced != chart_) delete replaced;
     connect(chart_, &QChart::plotAreaChanged, this, &PlotSSEdata::FitToPlotWidth);
 
     view_->setVisible(true);
 }
 
-void PlotSSEdata::SetAxisRanges(int rows, double top) {
-    const double margin = 0.01 * std::max(rows, 1);
-    axisX_->setStartValue(-0.5 - margin);
-    axisX_->setRange(-0.5 - margin, std::max(rows, 1) - 0.5 + margin);
-    axisY_->setRange(0, top > 0 ? top : 1);
-    // Nice numbers depend on the tick count they left last time; a chart that grows during a run
-    // gets the axis a chart drawn afresh would.
-    axisY_->setTickCount(5);
-    axisY_->applyNiceNumbers();
-    axisY_->setMin(0);
-}
-
 void PlotSSEdata::FollowHistory() {
-    const mnemra::PublicStuff& st = mnemra::State();
-    const int rows =
-        std::clamp<int>(st.SSEPointCount, 0, std::min(mnemra::MaxHistoryPoints, st.SSEHistory.Upper1()));
-    int shown = static_cast<int>(rowLabels_.size());
-    // A history that started again (a new network) or no longer ends where the chart does is
-    // drawn anew; otherwise only the points stored since are added.
-    const bool moved = shown > 0 && (shell::GeneralNumber(st.SSEHistory(shown, 1)) != rowLabels_.back() ||
-                                     !SameValue(st.SSEHistory(shown, 2), set_->at(shown - 1)));
-    if (restartPending_ || rows < shown || moved) {
-        restartPending_ = false;
-        set_->remove(0, set_->count());
-        rowLabels_.clear();
-        shown = 0;
-    }
-    if (rows == shown) return;
-    QList<qreal> values;
-    values.reserve(rows - shown);
-    for (int n = shown + 1; n <= rows; ++n) {
-        rowLabels_ << shell::GeneralNumber(st.SSEHistory(n, 1));
-        values << st.SSEHistory(n, 2);
-    }
-    set_->append(values);
-    double top = 0;
-    for (int n = 1; n <= rows; ++n)
-        if (std::isfinite(st.SSEHistory(n, 2))) top = std::max(top, st.SSEHistory(n, 2));
-    SetAxisRanges(rows, top);
-    // New labels and bar widths for the new number of rows.
-    labelStride_ = 0;
-    FitToPlotWidth();
+    if (UpdateSseChart(parts_, mnemra::State(), restartPending_)) FitToPlotWidth();
+    restartPending_ = false;
 }
 
 QString PlotSSEdata::StartDirectory() const {
@@ -261,44 +146,10 @@ void PlotSSEdata::SaveGraphPicture_Click() {
 }
 
 void PlotSSEdata::FitToPlotWidth() {
-    const int rows = static_cast<int>(rowLabels_.size());
     double plotWidth = chart_->plotArea().width();
     if (plotWidth <= 1)
         plotWidth = std::max(1, toPixelsX(twipsRect(QStringLiteral("SSEgraph")).width()) - 120);
-
-    // Only as many labels as fit side by side, each with room for the widest one.
-    const QFontMetricsF metrics(axisX_->labelsFont());
-    double widest = 0;
-    for (int n = 0; n < rows; n += std::max(1, rows / 64))
-        widest = std::max(widest, metrics.horizontalAdvance(rowLabels_[n]));
-    if (rows > 0) widest = std::max(widest, metrics.horizontalAdvance(rowLabels_.back()));
-    const double slot = widest + metrics.horizontalAdvance(QStringLiteral("00"));
-    const int fit = std::max(1, static_cast<int>(plotWidth / std::max(1.0, slot)));
-    const int stride = std::max(1, (rows + fit - 1) / fit);
-    if (stride != labelStride_) {
-        labelStride_ = stride;
-        for (const QString& label : axisX_->categoriesLabels())
-            axisX_->remove(label);
-        QStringList shown;
-        for (int n = 0; n < rows; n += stride) {
-            // Epoch numbers never repeat in a history; should one do so, it still gets its label.
-            QString label = rowLabels_[n];
-            if (shown.contains(label)) label += Blank(n);
-            shown << label;
-            axisX_->append(label, n);
-        }
-    }
-
-    const bool thin = rows > 0 && plotWidth / rows < ThinBarPixels;
-    if (thin != thinBars_) {
-        thinBars_ = thin;
-        // A hairline in the fill colour: a bar narrower than a pixel still draws one pixel, so
-        // no bar disappears between the pixel centres (a black edge would hide the fill).
-        QPen hairline(QColor(200, 200, 200), 0);
-        hairline.setCosmetic(true);
-        set_->setPen(thin ? hairline : QPen(Qt::black));
-        series_->setBarWidth(thin ? 1.0 : 0.5);
-    }
+    FitSseChart(parts_, plotWidth);
 }
 
 void PlotSSEdata::PrintThisGraph_Click() {
@@ -308,9 +159,15 @@ void PlotSSEdata::PrintThisGraph_Click() {
     picture.setDotsPerMeterY(static_cast<int>(std::lround(view_->logicalDpiY() / 0.0254)));
     QGuiApplication::clipboard()->setImage(picture);
 
+    // On paper the chart is drawn afresh at the printer's resolution, below the blank line and
+    // at the size it has on the screen, instead of the screen's pixels blown up.
     shell::PrintJob job;
     job.Print(QStringLiteral(" "));
-    job.PaintPicture(QGuiApplication::clipboard()->image(), 0, 0);
+    job.PaintDrawing(0, job.CurrentY(), view_->width() * 1440.0 / view_->logicalDpiX(),
+                     view_->height() * 1440.0 / view_->logicalDpiY(),
+                     [this](QPainter& painter, const QRectF& target) {
+                         view_->render(&painter, target, view_->viewport()->rect(), Qt::IgnoreAspectRatio);
+                     });
     if (!job.EndDoc()) shell::MsgBox(job.error(), shell::Icon::Warning);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "form.h"
+#include "sse_chart_export.h"
 
 #include <QStringList>
 
@@ -22,9 +23,9 @@ public:
     PlotSSEdata();
 
     // The label of every row, history point 1 first: its epoch number as a general number.
-    const QStringList& RowLabels() const { return rowLabels_; }
+    const QStringList& RowLabels() const { return parts_.rowLabels; }
     // The axis names every stride-th row, as many as fit side by side at the plot's width.
-    int LabelStride() const { return labelStride_; }
+    int LabelStride() const { return parts_.labelStride; }
 
     QChartView* chartView() const { return view_; }
     QChart* chart() const { return chart_; }
@@ -45,7 +46,6 @@ private:
     void BuildChart();
     // Keeps bars visible and labels readable at the plot's current width.
     void FitToPlotWidth();
-    void SetAxisRanges(int rows, double top);
     // Where the file dialogs open: the directory of the last file saved from this screen.
     QString StartDirectory() const;
 
@@ -55,9 +55,7 @@ private:
     QBarSet* set_ = nullptr;
     QCategoryAxis* axisX_ = nullptr;
     QValueAxis* axisY_ = nullptr;
-    QStringList rowLabels_;
-    int labelStride_ = 0;
-    bool thinBars_ = false;
+    SseChart parts_;
     QString lastDirectory_;
     bool restartPending_ = false;
 };

@@ -28,6 +28,9 @@ using shell::Kind;
 
 const QString Arial = QStringLiteral("Arial");
 const QString CrLf = QStringLiteral("\r\n");
+// Tab stops every eight characters, in the window and on paper, so the values of a block line
+// up in the same columns in both.
+constexpr int TabCharacters = 8;
 
 shell::FormDesign Design() {
     shell::FormDesign d;
@@ -114,9 +117,8 @@ ProbeNetwork::ProbeNetwork()
             &ProbeNetwork::Command2_Click);
     get<QPushButton>(QStringLiteral("ClearText"))->setFocus();
 
-    // Tab stops every eight characters, so the values of the block line up in columns.
     resultsText_->setTabStopDistance(QFontMetricsF(resultsText_->font()).horizontalAdvance(QLatin1Char('0')) *
-                                     8);
+                                     TabCharacters);
     // The two long captions break onto a second line, as a button caption does when it is
     // wider than its button; one line would be cut off at both ends.
     for (const QString& name : {QStringLiteral("ClearText"), QStringLiteral("PrintResults")}) {
@@ -204,6 +206,7 @@ void ProbeNetwork::PrintResults_Click() {
     job.Print(QStringLiteral("Results Of Testing Distributed Memory On ") +
               QString::fromStdString(mnemra::State().TrainingFileName));
     job.SetFontBold(false);
+    job.SetTabStop(TabCharacters);
     job.Print();
     job.Print(ResultsTextValue());
     if (!job.EndDoc()) shell::MsgBox(job.error(), shell::Icon::Warning);

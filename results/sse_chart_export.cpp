@@ -1,22 +1,45 @@
 #include "sse_chart_export.h"
 
-#include "plot_sse_data.h"
+#include "form.h"
+#include "number_text.h"
 #include "report_writer.h"
 
+#include <QBarSeries>
+#include <QBarSet>
 #include <QBuffer>
+#include <QCategoryAxis>
+#include <QChart>
 #include <QChartView>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
+#include <QValueAxis>
 
 #include <algorithm>
 #include <charconv>
-#include <system_error>
+#include <cmath>
+#include <functional>
+#include <memory>
 
 namespace results {
 
 namespace {
+
+// Text that shows nothing, different for every index: the axis takes each label once only.
+QString Blank(int index) {
+    QString text;
+    for (int n = index + 1; n > 0; n >>= 1)
+        text += QChar(n & 1 ? 0x200B : 0x200C);
+    return text;
+}
+
+// Below this many pixels per bar an outline would swallow the bar it surrounds.
+constexpr double ThinBarPixels = 4.0;
 
 // The shortest text that reads back to the same double; to_chars ignores the locale.
 void AppendNumber(QByteArray& out, double value) {
@@ -25,10 +48,245 @@ void AppendNumber(QByteArray& out, double value) {
     out.append(buffer, result.ptr - buffer);
 }
 
-// PNG pictures carry twice the chart's pixels.
+// PNG pictures carry twice the chart's pixels, so they stay sharp when scaled into a document.
 constexpr int PngScale = 2;
 
+const char* const ChartTitle = "Total Sum Of Squared Error As A Function Of Training Sweeps";
+
+// A picture of size logical pixels at dpi dots per inch, drawn by draw: a PNG at PngScale times
+// the pixels, or an SVG whose lines and texts stay vectors. Placed in a document or printed,
+// either keeps the chart's size on the screen.
+QByteArray PaintPicture(QSize size, int dpi, PictureFormat format,
+                        const std::function<void(QPainter&)>& draw) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (format == PictureFormat::Svg) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setResolution(dpi);
+        svg.setTitle(QString::fromLatin1(ChartTitle));
+        QPainter painter(&svg);
+        draw(painter);
+    } else {
+        QImage image(size * PngScale, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(PngScale);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            draw(painter);
+        }
+        const int dotsPerMetre = static_cast<int>(std::lround(dpi * PngScale / 0.0254));
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        image.save(&buffer, "PNG");
+    }
+    return bytes;
+}
+
+int HistoryRows(const mnemra::PublicStuff& st) {
+    return std::clamp<int>(st.SSEPointCount, 0, std::min(mnemra::MaxHistoryPoints, st.SSEHistory.Upper1()));
+}
+
+// Both NaN, or equal.
+bool SameValue(double a, double b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+void SetRanges(SseChart& c, int rows, double top) {
+    // A margin of one hundredth of the width on each side keeps the first bar clear of the
+    // value axis line, which would otherwise hide it when the bars are thinner than a pixel.
+    const double margin = 0.01 * std::max(rows, 1);
+    c.axisX->setStartValue(-0.5 - margin);
+    c.axisX->setRange(-0.5 - margin, std::max(rows, 1) - 0.5 + margin);
+    c.axisY->setRange(0, top > 0 ? top : 1);
+    // Nice numbers start from the tick count the last call left; a chart that grows during a
+    // run gets the axis a chart built afresh would.
+    c.axisY->setTickCount(5);
+    c.axisY->applyNiceNumbers();
+    c.axisY->setMin(0);
+}
+
 } // namespace
+
+SseChart BuildSseChart(const mnemra::PublicStuff& st, const QFont& baseFont) {
+    SseChart c;
+    // A chart of default settings, made a bar chart of one series.
+    c.chart = new QChart;
+    c.chart->setAnimationOptions(QChart::NoAnimation);
+    c.chart->legend()->hide();
+    c.series = new QBarSeries;
+    c.set = new QBarSet(QString());
+
+    // Style: grey bars with black edges, no grid, no plot wall, a white backdrop.
+    c.set->setPen(QPen(Qt::black));
+    c.set->setBrush(QColor(200, 200, 200));
+    // The bars stand at 0 .. rows-1 on a value axis that names only the rows it has room
+    // for: a category axis with one label item per row builds thousands of text items and
+    // draws nothing at all once a row is narrower than two pixels.
+    c.axisX = new QCategoryAxis;
+    c.axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    c.axisY = new QValueAxis;
+    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(c.axisX), static_cast<QAbstractAxis*>(c.axisY)}) {
+        axis->setGridLineVisible(false);
+        axis->setMinorGridLineVisible(false);
+    }
+    c.chart->setPlotAreaBackgroundVisible(false);
+    c.chart->setBackgroundVisible(true);
+    c.chart->setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
+    c.chart->setBackgroundRoundness(0);
+    // Narrow margins leave the title its whole line at the designed width.
+    c.chart->setMargins(QMargins(6, 4, 6, 4));
+    c.chart->layout()->setContentsMargins(0, 0, 0, 0);
+    c.chart->setDropShadowEnabled(false);
+
+    // Title at the top.
+    c.chart->setTitleFont(shell::MakeFont(shell::FontSpec{QStringLiteral("Arial"), 14}, baseFont));
+    c.chart->setTitle(QString::fromLatin1(ChartTitle));
+
+    // Axes. The value axis title of a left axis is written vertically.
+    c.axisX->setTitleText(QStringLiteral("Sweeps Of Training"));
+    c.axisX->setTruncateLabels(false);
+    c.axisX->setLineVisible(true);
+    c.axisY->setTitleText(QStringLiteral("Network SSE"));
+
+    // Data: one row per history point, labelled with its epoch. The set takes all values at
+    // once, so the chart lays itself out once instead of once per bar.
+    const int rows =
+        std::clamp<int>(st.SSEPointCount, 0, std::min(mnemra::MaxHistoryPoints, st.SSEHistory.Upper1()));
+    QList<qreal> values;
+    values.reserve(rows);
+    c.rowLabels.reserve(rows);
+    double top = 0;
+    for (int n = 1; n <= rows; ++n) {
+        c.rowLabels << shell::GeneralNumber(st.SSEHistory(n, 1));
+        const double sse = st.SSEHistory(n, 2);
+        values << sse;
+        if (std::isfinite(sse)) top = std::max(top, sse);
+    }
+    c.set->append(values);
+    c.series->append(c.set);
+
+    c.chart->addSeries(c.series);
+    c.chart->addAxis(c.axisX, Qt::AlignBottom);
+    c.chart->addAxis(c.axisY, Qt::AlignLeft);
+    c.series->attachAxis(c.axisX);
+    c.series->attachAxis(c.axisY);
+    SetRanges(c, rows, top);
+    return c;
+}
+
+bool UpdateSseChart(SseChart& c, const mnemra::PublicStuff& st, bool restart) {
+    const int rows = HistoryRows(st);
+    int shown = static_cast<int>(c.rowLabels.size());
+    const bool moved =
+        shown > 0 && (shown > rows || shell::GeneralNumber(st.SSEHistory(shown, 1)) != c.rowLabels.back() ||
+                      !SameValue(st.SSEHistory(shown, 2), c.set->at(shown - 1)));
+    if (restart || moved) {
+        if (shown == 0 && rows == 0) return false;
+        c.set->remove(0, c.set->count());
+        c.rowLabels.clear();
+        shown = 0;
+    } else if (rows == shown) {
+        return false;
+    }
+    QList<qreal> values;
+    values.reserve(rows - shown);
+    for (int n = shown + 1; n <= rows; ++n) {
+        c.rowLabels << shell::GeneralNumber(st.SSEHistory(n, 1));
+        values << st.SSEHistory(n, 2);
+    }
+    c.set->append(values);
+    double top = 0;
+    for (int n = 1; n <= rows; ++n)
+        if (std::isfinite(st.SSEHistory(n, 2))) top = std::max(top, st.SSEHistory(n, 2));
+    SetRanges(c, rows, top);
+    // The next fit chooses the labels and sets the bars' pen and width afresh for the new
+    // number of rows.
+    c.labelStride = 0;
+    c.thinBars = !c.thinBars;
+    return true;
+}
+
+void FitSseChart(SseChart& c, double plotWidth) {
+    const int rows = static_cast<int>(c.rowLabels.size());
+    plotWidth = std::max(1.0, plotWidth);
+
+    // Only as many labels as fit side by side, each with room for the widest one.
+    const QFontMetricsF metrics(c.axisX->labelsFont());
+    double widest = 0;
+    for (int n = 0; n < rows; n += std::max(1, rows / 64))
+        widest = std::max(widest, metrics.horizontalAdvance(c.rowLabels[n]));
+    if (rows > 0) widest = std::max(widest, metrics.horizontalAdvance(c.rowLabels.back()));
+    const double slot = widest + metrics.horizontalAdvance(QStringLiteral("00"));
+    const int fit = std::max(1, static_cast<int>(plotWidth / std::max(1.0, slot)));
+    const int stride = std::max(1, (rows + fit - 1) / fit);
+    if (stride != c.labelStride) {
+        c.labelStride = stride;
+        for (const QString& label : c.axisX->categoriesLabels())
+            c.axisX->remove(label);
+        QStringList shown;
+        for (int n = 0; n < rows; n += stride) {
+            // Epoch numbers never repeat in a history; should one do so, it still gets its label.
+            QString label = c.rowLabels[n];
+            if (shown.contains(label)) label += Blank(n);
+            shown << label;
+            c.axisX->append(label, n);
+        }
+    }
+
+    const bool thin = rows > 0 && plotWidth / rows < ThinBarPixels;
+    if (thin != c.thinBars) {
+        c.thinBars = thin;
+        // A hairline in the fill colour: a bar narrower than a pixel still draws one pixel, so
+        // no bar disappears between the pixel centres (a black edge would hide the fill).
+        QPen hairline(QColor(200, 200, 200), 0);
+        hairline.setCosmetic(true);
+        c.set->setPen(thin ? hairline : QPen(Qt::black));
+        c.series->setBarWidth(thin ? 1.0 : 0.5);
+    }
+}
+
+std::optional<PictureFormat> PictureFormatOf(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("png")) return PictureFormat::Png;
+    if (suffix == QLatin1String("svg")) return PictureFormat::Svg;
+    return std::nullopt;
+}
+
+QString UnknownPictureFormatReason() {
+    return QStringLiteral("the name must end in .png or .svg");
+}
+
+QSize SseChartPixels() {
+    // 15 twips a pixel at 96 dots per inch.
+    return QSize(8535 / 15, 6135 / 15);
+}
+
+QByteArray RenderSseChart(const mnemra::PublicStuff& state, QSize size, PictureFormat format) {
+    QGraphicsScene scene;
+    SseChart c = BuildSseChart(state, QGuiApplication::font());
+    scene.addItem(c.chart); // the scene owns the chart from here on
+    c.chart->setGeometry(QRectF(QPointF(0, 0), QSizeF(size)));
+    // Laid out at once, as a shown chart is before it is painted; the labels and bars are then
+    // fitted to the plot the layout left, which may move it once more.
+    c.chart->layout()->activate();
+    FitSseChart(c, c.chart->plotArea().width());
+    c.chart->layout()->activate();
+    const QRectF area(QPointF(0, 0), QSizeF(size));
+    return PaintPicture(size, 96, format, [&](QPainter& painter) { scene.render(&painter, area, area); });
+}
+
+QByteArray ChartPictureBytes(QChartView* view, PictureFormat format) {
+    const QSize size = view->viewport()->size();
+    const QRect source(QPoint(0, 0), size);
+    return PaintPicture(size, view->logicalDpiX(), format,
+                        [&](QPainter& painter) { view->render(&painter, QRectF(source), source); });
+}
 
 QByteArray SseHistoryCsv(const mnemra::PublicStuff& state) {
     QByteArray csv("epoch,sse\n");
@@ -48,53 +306,6 @@ std::optional<QString> SaveSseHistoryCsv(const QString& path, const mnemra::Publ
     return SaveReportFile(path, SseHistoryCsv(state));
 }
 
-std::optional<PictureFormat> PictureFormatOf(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("png")) return PictureFormat::Png;
-    if (suffix == QLatin1String("svg")) return PictureFormat::Svg;
-    return std::nullopt;
-}
-
-QString UnknownPictureFormatReason() {
-    return QStringLiteral("the name must end in .png or .svg");
-}
-
-QByteArray ChartPictureBytes(QChartView* view, PictureFormat format) {
-    const QSize size = view->viewport()->size();
-    const QRect source(QPoint(0, 0), size);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (format == PictureFormat::Svg) {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setSize(size);
-        svg.setViewBox(QRect(QPoint(0, 0), size));
-        // Its size in millimetres, at the screen's resolution, is the chart's size on the screen.
-        svg.setResolution(view->logicalDpiX());
-        svg.setTitle(QStringLiteral("Total Sum Of Squared Error As A Function Of Training Sweeps"));
-        QPainter painter(&svg);
-        view->render(&painter, QRectF(source), source);
-        painter.end();
-    } else {
-        QImage image(size * PngScale, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(PngScale);
-        image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setRenderHint(QPainter::TextAntialiasing);
-            view->render(&painter, QRectF(source), source);
-        }
-        // Printed or placed in a document, the picture keeps the chart's size on the screen.
-        const int dotsPerMetre = static_cast<int>(view->logicalDpiX() * PngScale / 0.0254 + 0.5);
-        image.setDotsPerMeterX(dotsPerMetre);
-        image.setDotsPerMeterY(dotsPerMetre);
-        image.save(&buffer, "PNG");
-    }
-    return bytes;
-}
-
 std::optional<QString> SaveChartPicture(const QString& path, QChartView* view) {
     const std::optional<PictureFormat> format = PictureFormatOf(path);
     if (!format) return UnknownPictureFormatReason();
@@ -104,15 +315,11 @@ std::optional<QString> SaveChartPicture(const QString& path, QChartView* view) {
 }
 
 std::optional<QString> SaveSseChartPicture(const QString& path) {
-    if (!PictureFormatOf(path)) return UnknownPictureFormatReason();
-    PlotSSEdata screen;
-    // Laid out as on the screen, never shown.
-    screen.setAttribute(Qt::WA_DontShowOnScreen);
-    screen.show();
-    screen.chartView()->grab();
-    std::optional<QString> result = SaveChartPicture(path, screen.chartView());
-    screen.hide();
-    return result;
+    const std::optional<PictureFormat> format = PictureFormatOf(path);
+    if (!format) return UnknownPictureFormatReason();
+    const QByteArray bytes = RenderSseChart(mnemra::State(), SseChartPixels(), *format);
+    if (bytes.isEmpty()) return QStringLiteral("the picture could not be drawn");
+    return SaveReportFile(path, bytes);
 }
 
 } // namespace results

@@ -66,7 +66,7 @@ FormDesign Network1Design() {
 
 } // namespace
 
-Network1::Network1() : Form(Network1Design()) {
+Network1::Network1(const QString& examplesFolder) : Form(Network1Design()) {
     // Long captions wrap inside the design's button, as they did on the original screen.
     auto* next = get<QPushButton>("NextPage");
     next->setText(QStringLiteral("Go To Next Page To\nSet Training\nParameters"));
@@ -84,6 +84,10 @@ Network1::Network1() : Form(Network1Design()) {
     connect(file, &FileList::fileDoubleClicked, this, &Network1::File1_DblClick);
     connect(next, &QPushButton::clicked, this, &Network1::NextPage_Click);
     connect(get<QPushButton>("Command2"), &QPushButton::clicked, this, &Network1::Command2_Click);
+
+    // Only the lists move: the process's current folder stays where it is.
+    const QString start = StartFolder(dir->path(), examplesFolder);
+    if (start != dir->path() && dir->setPath(start)) drive->selectDriveOf(start);
 
     LoadTimeStep();
 }

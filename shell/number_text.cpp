@@ -1,5 +1,6 @@
 #include "number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -181,13 +182,35 @@ QString ScientificNumber(double value, const QLocale& locale) {
            QString::number(e);
 }
 
+QString FixedNumber(double value, int decimals, const QLocale& locale) {
+    if (!std::isfinite(value)) return locale.toString(value);
+    // QString::number writes the C locale's point whatever the process locale is.
+    QString text = QString::number(value, 'f', std::max(0, decimals));
+    text.replace(QLatin1Char('.'), locale.decimalPoint());
+    return text;
+}
+
+namespace {
+// One reading of the text: a finite number, a number out of range (an infinity), or nothing.
+std::optional<double> Read(const QString& text, const QLocale& locale) {
+    bool ok = false;
+    const double value = locale.toDouble(text, &ok);
+    // Qt reports a number too large for a double as a failure that returns an infinity.
+    if (ok ? std::isfinite(value) : std::isinf(value)) return value;
+    return std::nullopt;
+}
+} // namespace
+
 std::optional<double> TextToNumber(const QString& text, const QLocale& locale) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) return std::nullopt;
-    bool ok = false;
-    const double value = locale.toDouble(trimmed, &ok);
-    if (!ok || !std::isfinite(value)) return std::nullopt;
-    return value;
+    if (const auto value = Read(trimmed, locale)) return value;
+    // A plain number with a point: under a locale whose decimal point is a comma, a student
+    // copying 0.25 from a sheet means a quarter. No thousands separators here: "1,5" must
+    // not turn into fifteen.
+    QLocale plain = QLocale::c();
+    plain.setNumberOptions(QLocale::RejectGroupSeparator);
+    return Read(trimmed, plain);
 }
 
 double RoundHalfEven(double value) {

@@ -23,8 +23,17 @@ QString StandardNumber(double value, const QLocale& locale = QLocale());
 // "Scientific": 0.012345 -> 1.23E-02, 0 -> 0.00E+00
 QString ScientificNumber(double value, const QLocale& locale = QLocale());
 
+// A number the program writes into a box for the student to edit: exactly `decimals`
+// decimals, the locale's decimal point, no thousands separators, so that TextToNumber reads
+// it back as the same number: (0.1, 2) -> 0.10 (0,10 in German).
+QString FixedNumber(double value, int decimals, const QLocale& locale = QLocale());
+
 // Locale-aware text to number; nothing when the text is not a number (a type mismatch).
-// Surrounding blanks are allowed, as are the locale's thousands separators.
+// Surrounding blanks are allowed, as are the locale's thousands separators. Text the locale
+// refuses is still read when it is a plain number written with a point ("0.25", "-1e-3"), as
+// exercise sheets print them. A number beyond the range of a double comes back as an
+// infinity of its sign, so that the caller can call it an overflow; "inf" and "nan" are
+// words, not numbers.
 std::optional<double> TextToNumber(const QString& text, const QLocale& locale = QLocale());
 
 // Nearest whole number, halves to even (2.5 -> 2, 3.5 -> 4).

@@ -9,14 +9,21 @@
 
 #include <QChartView>
 #include <QClipboard>
+#include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
+#include <tuple>
 
 using results::PlotSSEdata;
 using results::ProbeNetwork;
@@ -45,6 +52,25 @@ void TinyNetwork() {
     }
 }
 
+// n input and n output units; input i of pattern 1 is i/100, the weights pass it straight
+// through, and the desired output k is -k/100, so every value of a line differs from the next.
+void WideNetwork(int n) {
+    mnemra::State() = mnemra::PublicStuff();
+    mnemra::PublicStuff& st = mnemra::State();
+    st.NumInputUnits = n;
+    st.NumOutputUnits = n;
+    st.NumPatterns = 1;
+    st.InputPatterns.Allocate(n, 1);
+    st.DesiredOutputs.Allocate(n, 1);
+    st.RebuildNetwork();
+    for (int i = 1; i <= n; ++i) {
+        st.InputPatterns(i, 1) = i / 100.0;
+        st.DesiredOutputs(i, 1) = -i / 100.0;
+        st.Connections(i, i).Weight = 1;
+    }
+    st.TrainingFileName = "wide.net";
+}
+
 QString Run(const QString& program, const QStringList& args) {
     QProcess p;
     p.start(program, args);
@@ -67,6 +93,53 @@ std::vector<Word> Words(const QString& pdf) {
         words.push_back({m.captured(2), m.captured(1).toDouble()});
     }
     return words;
+}
+
+struct PlacedWord {
+    QString text;
+    int page;
+    double xMin, yMin, xMax, yMax;
+};
+
+// Every word of every page with its box in points, in reading order, and the pages' widths.
+std::vector<PlacedWord> AllWords(const QString& pdf, std::vector<double>* pageWidths = nullptr) {
+    std::vector<PlacedWord> words;
+    const QString html = Run("pdftotext", {"-bbox", pdf, "-"});
+    static const QRegularExpression box(
+        R"re(xMin="([^"]*)" yMin="([^"]*)" xMax="([^"]*)" yMax="([^"]*)">([^<]*)<)re");
+    const QStringList pages = html.split(QStringLiteral("<page width=\""));
+    for (qsizetype page = 1; page < pages.size(); ++page) {
+        if (pageWidths) pageWidths->push_back(pages[page].section(QLatin1Char('"'), 0, 0).toDouble());
+        for (auto it = box.globalMatch(pages[page]); it.hasNext();) {
+            const auto m = it.next();
+            words.push_back({m.captured(5), int(page - 1), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                             m.captured(3).toDouble(), m.captured(4).toDouble()});
+        }
+    }
+    // Line by line, left to right: pdftotext's own order follows the columns it finds.
+    std::stable_sort(words.begin(), words.end(), [](const PlacedWord& a, const PlacedWord& b) {
+        return std::make_tuple(a.page, std::lround(a.yMin), a.xMin) <
+               std::make_tuple(b.page, std::lround(b.yMin), b.xMin);
+    });
+    return words;
+}
+
+// The first such word in reading order, or the last.
+const PlacedWord* Find(const std::vector<PlacedWord>& words, const QString& text, bool last = false) {
+    const PlacedWord* found = nullptr;
+    for (const PlacedWord& w : words)
+        if (w.text == text && (!found || last)) found = &w;
+    return found;
+}
+
+// Where the chart's own text item with this text stands in the chart view, in pixels.
+QRectF OnScreen(QChartView* view, const QString& text) {
+    for (QGraphicsItem* item : view->scene()->items()) {
+        auto* t = dynamic_cast<QGraphicsTextItem*>(item);
+        if (t && t->isVisible() && t->toPlainText() == text)
+            return view->mapFromScene(t->sceneBoundingRect()).boundingRect();
+    }
+    return {};
 }
 
 double TopOf(const std::vector<Word>& words, const QString& text, int occurrence = 0) {
@@ -173,6 +246,85 @@ private slots:
         QCOMPARE(fonts.value("============================================="), QStringLiteral("mono 10"));
     }
 
+    // A line wider than the paper goes on in further lines, indented to the first value
+    // column, with every value whole and on the columns of the line it continues.
+    void probePrintoutKeepsEveryValue_data() {
+        QTest::addColumn<int>("units");
+        QTest::newRow("4 values a line") << 4;
+        QTest::newRow("8 values a line") << 8;
+        QTest::newRow("200 values a line") << 200;
+    }
+    void probePrintoutKeepsEveryValue() {
+        QFETCH(int, units);
+        WideNetwork(units);
+        shell::ScriptedDialogs dialogs;
+        ProbeNetwork probe;
+        probe.PatternOK_Click();
+        probe.PrintResults_Click();
+        QVERIFY(dialogs.messages.empty());
+
+        std::vector<double> pageWidths;
+        const std::vector<PlacedWord> words = AllWords(pdf_, &pageWidths);
+        QVERIFY(!pageWidths.empty());
+        QStringList printed;
+        for (const PlacedWord& w : words)
+            printed << w.text;
+        const QString text =
+            QStringLiteral("Results Of Testing Distributed Memory On wide.net\n") + probe.ResultsTextValue();
+        QCOMPARE(printed, text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts));
+
+        // Nothing beyond the right margin; each value on a column of the first one's grid.
+        static const QRegularExpression value("^[+-]\\d*\\.\\d\\d$");
+        std::vector<const PlacedWord*> values;
+        for (const PlacedWord& w : words) {
+            QVERIFY2(w.xMax <= pageWidths[w.page] - MarginPoints + 0.5,
+                     qPrintable(QString("%1 ends at %2").arg(w.text).arg(w.xMax)));
+            if (value.match(w.text).hasMatch()) values.push_back(&w);
+        }
+        QCOMPARE(int(values.size()), 4 * units);
+        const double first = values[0]->xMin, tab = values[1]->xMin - values[0]->xMin;
+        QVERIFY(tab > 0);
+        int continued = 0;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const double column = (values[i]->xMin - first) / tab;
+            QVERIFY2(column > -0.02 && std::abs(column - std::round(column)) < 0.02,
+                     qPrintable(QString("%1 at %2").arg(values[i]->text).arg(values[i]->xMin)));
+            if (i > 0 && values[i]->yMin > values[i - 1]->yMin + 1 && i % units != 0) {
+                ++continued;
+                QVERIFY2(std::abs(column) < 0.02, qPrintable(values[i]->text)); // the continuation's indent
+            }
+        }
+        QCOMPARE(continued > 0, units > 8);
+    }
+
+    // Text the student typed into the window without tabs: a long sentence breaks between
+    // words, a word wider than the paper between characters; nothing is lost.
+    void typedTextWiderThanThePageIsKept() {
+        shell::ScriptedDialogs dialogs;
+        ProbeNetwork probe;
+        QString sentence, word;
+        for (int n = 1; n <= 60; ++n)
+            sentence += QStringLiteral("word%1 ").arg(n);
+        for (int n = 0; n < 250; ++n)
+            word += QChar('a' + n % 26);
+        probe.get<QPlainTextEdit>("ResultsText")->setPlainText(sentence.trimmed() + "\n" + word);
+        probe.PrintResults_Click();
+        QVERIFY(dialogs.messages.empty());
+        std::vector<double> pageWidths;
+        const auto words = AllWords(pdf_, &pageWidths);
+        QString printed;
+        QStringList sentenceWords;
+        for (const PlacedWord& w : words) {
+            QVERIFY2(w.xMax <= pageWidths[w.page] - MarginPoints + 0.5, qPrintable(w.text));
+            if (w.text.startsWith("word"))
+                sentenceWords << w.text;
+            else if (w.text.startsWith("abc") || !printed.isEmpty())
+                printed += w.text;
+        }
+        QCOMPARE(sentenceWords, sentence.split(' ', Qt::SkipEmptyParts));
+        QCOMPARE(printed, word);
+    }
+
     void emptyWindowPrintsOnlyTheHeading() {
         ProbeNetwork probe;
         probe.PrintResults_Click();
@@ -195,24 +347,43 @@ private slots:
         for (int x = 0; x < onClipboard.width() && !grey; ++x)
             grey = onClipboard.pixelColor(x, onClipboard.height() * 3 / 4) == QColor(200, 200, 200);
         QVERIFY(grey);
-        // One picture on the page, at the chart's own pixel size.
+        // The chart is drawn into the printer, not pasted as a picture: no image on the page,
+        // its texts are text.
         const QStringList rows = Run("pdfimages", {"-list", pdf_}).split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(rows.size(), 3); // two header rows, one image
-        const QStringList cols = rows[2].simplified().split(' ');
-        QCOMPARE(cols[3].toInt(), onClipboard.width());
-        QCOMPARE(cols[4].toInt(), onClipboard.height());
-        // At the page's corner (where the blank line stands), at the chart's own size: its
-        // design rectangle in points (20 twips each).
-        static const QRegularExpression image(
-            R"re(<image top="(\d+)" left="(\d+)" width="(\d+)" height="(\d+)")re");
-        const auto placed =
-            image.match(Run("pdftohtml", {"-xml", "-zoom", "1", "-stdout", "-f", "1", "-l", "1", pdf_}));
-        QVERIFY(placed.hasMatch());
+        QCOMPARE(rows.size(), 2); // the two header rows only
+        const auto words = AllWords(pdf_);
+        const PlacedWord* title = Find(words, "Total");
+        const PlacedWord* sweeps = Find(words, "Sweeps", true); // the axis title's, below the title's
+        const PlacedWord* sse = Find(words, "SSE");
+        QVERIFY(title && sweeps && sse);
+        QVERIFY(Find(words, "Network"));
+
+        // Below the blank line, at the size it has on the screen: every text stands where it
+        // stands in the window, a point for every 1/72 inch of the screen.
+        const double ptPerPixelX = 72.0 / plot.chartView()->logicalDpiX();
+        const double ptPerPixelY = 72.0 / plot.chartView()->logicalDpiY();
+        const QRectF titleOnScreen =
+            OnScreen(plot.chartView(), "Total Sum Of Squared Error As A Function Of Training Sweeps");
+        const QRectF sweepsOnScreen = OnScreen(plot.chartView(), "Sweeps Of Training");
+        QVERIFY(titleOnScreen.isValid() && sweepsOnScreen.isValid());
+        const double top = title->yMin - titleOnScreen.top() * ptPerPixelY;
+        const double left = title->xMin - titleOnScreen.left() * ptPerPixelX;
+        QFont blankLineFont(QStringLiteral("Liberation Sans"), 10);
+        const double blankLine = QFontMetricsF(blankLineFont).lineSpacing() * 72.0 / 96.0;
+        QVERIFY2(
+            std::abs(top - (MarginPoints + blankLine)) < 4,
+            qPrintable(
+                QString("chart top at %1, margin %2, line %3").arg(top).arg(MarginPoints).arg(blankLine)));
+        QVERIFY2(std::abs(left - MarginPoints) < 4, qPrintable(QString("chart left at %1").arg(left)));
+        QVERIFY2(std::abs((sweeps->yMin - title->yMin) -
+                          (sweepsOnScreen.top() - titleOnScreen.top()) * ptPerPixelY) < 3,
+                 qPrintable(QString("sweeps %1, title %2").arg(sweeps->yMin).arg(title->yMin)));
+        QVERIFY2(std::abs((sweeps->xMin - title->xMin) -
+                          (sweepsOnScreen.left() - titleOnScreen.left()) * ptPerPixelX) < 3,
+                 qPrintable(QString("sweeps %1, title %2").arg(sweeps->xMin).arg(title->xMin)));
+        // The whole chart is on the page, inside the margins.
         const QRect twips = plot.twipsRect("SSEgraph");
-        QVERIFY(std::abs(placed.captured(1).toInt() - MarginPoints) <= 1);
-        QVERIFY(std::abs(placed.captured(2).toInt() - MarginPoints) <= 1);
-        QVERIFY(std::abs(placed.captured(3).toInt() - twips.width() / 20.0) <= 2);
-        QVERIFY(std::abs(placed.captured(4).toInt() - twips.height() / 20.0) <= 2);
+        QVERIFY(top + twips.height() / 20.0 < 842 - MarginPoints);
     }
 
     void noPrinterIsSaid_data() {

@@ -11,6 +11,8 @@ namespace {
 
 const QLocale english(QLocale::English, QLocale::UnitedStates);
 const QLocale german(QLocale::German, QLocale::Germany);
+const QLocale french(QLocale::French, QLocale::France);
+const double infinity = std::numeric_limits<double>::infinity();
 
 struct TextCase {
     const char* name;
@@ -107,11 +109,46 @@ TEST(TextToNumber, ReadsLocaleNumbersAndRefusesTheRest) {
         {"1.2.3", &english, std::nullopt},
         {"inf", &english, std::nullopt},
         {"nan", &english, std::nullopt},
-        {"1e999", &english, std::nullopt},
+        // A plain number with a point is read whatever the locale's decimal point; one with
+        // thousands separators is read only in the locale's own form.
+        {"0.25", &german, 0.25},
+        {"0.10", &french, 0.1},
+        {"-1e-3", &german, -1e-3},
+        {"1.000", &german, 1000.0},
+        {"1,000.5", &german, std::nullopt},
+        {"1,5", &english, std::nullopt},
+        {"0,10", &english, std::nullopt},
+        {"inf", &german, std::nullopt},
+        // Beyond the range of a double: an infinity of its sign, which the caller calls an overflow.
+        {"1e999", &english, infinity},
+        {"1e400", &german, infinity},
+        {"-1e400", &french, -infinity},
+        {"1,5E400", &german, infinity},
     };
     for (const ParseCase& c : cases) {
         const auto got = shell::TextToNumber(QString::fromUtf8(c.text), *c.locale);
         EXPECT_EQ(got, c.expected) << "\"" << c.text << "\" in " << c.locale->name().toStdString();
+    }
+}
+
+TEST(FixedNumber, WritesWhatTextToNumberReadsBack) {
+    struct Case {
+        double value;
+        int decimals;
+        const char* englishText;
+        const char* germanText;
+    };
+    const Case cases[] = {{0.1, 2, "0.10", "0,10"},
+                          {0.05, 2, "0.05", "0,05"},
+                          {1.0, 0, "1", "1"},
+                          {2.5, 1, "2.5", "2,5"},
+                          {1234.5, 2, "1234.50", "1234,50"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(shell::FixedNumber(c.value, c.decimals, english).toStdString(), c.englishText);
+        EXPECT_EQ(shell::FixedNumber(c.value, c.decimals, german).toStdString(), c.germanText);
+        for (const QLocale* locale : {&english, &german, &french})
+            EXPECT_EQ(shell::TextToNumber(shell::FixedNumber(c.value, c.decimals, *locale), *locale), c.value)
+                << c.value << " in " << locale->name().toStdString();
     }
 }
 

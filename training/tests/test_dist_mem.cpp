@@ -4,11 +4,15 @@
 #include "dist_mem.h"
 #include "error_report.h"
 #include "fixtures.h"
+#include "wait_for_run.h"
 
 #include "controls.h"
 #include "dialogs.h"
 
 #include "network_state.h"
+#include "number_text.h"
+#include "physical_memory.h"
+#include "sanitizer.h"
 #include "stand_in_screen.h"
 
 #include <QCheckBox>
@@ -45,8 +49,12 @@ bool SettingsEnabled(const DistMem& f) {
 class DistMemTest : public QObject {
     Q_OBJECT
 
+    QLocale startLocale_;
+
 private slots:
+    void initTestCase() { startLocale_ = QLocale(); }
     void init() { fixtures::OrthogonalProblem(); }
+    void cleanup() { QLocale::setDefault(startLocale_); }
 
     void errorReportTexts_data() {
         QTest::addColumn<int>("number");
@@ -87,6 +95,10 @@ private slots:
     // network kept, and a start that reports the mismatch instead of training. Run in a child
     // process whose address space is capped, so the machine's memory is never touched.
     void aNetworkTooLargeForTheMemoryIsReportedNotFatal() {
+#if MNEMRA_ADDRESS_SANITIZER
+        QSKIP("AddressSanitizer reserves terabytes of address space for its shadow memory, so a capped "
+              "address space (RLIMIT_AS) fails before the screen runs");
+#endif
         const pid_t child = fork();
         QVERIFY(child >= 0);
         if (child == 0) {
@@ -109,6 +121,7 @@ private slots:
                                       dialogs.messages[0].text.startsWith("Out of memory error: \r");
                 const bool kept = s.Connections.Upper1() == 1 && s.InputUnits.size() == 3;
                 QTest::mouseClick(f.get<QPushButton>("StartTraining"), Qt::LeftButton);
+                shell::testing::WaitForRun();
                 const bool noRun = s.EpochCount == 0 && dialogs.messages.size() == 3;
                 _exit(reported && kept && noRun ? 0 : 1);
             } catch (...) {
@@ -119,6 +132,37 @@ private slots:
         QCOMPARE(waitpid(child, &status, 0), child);
         QVERIFY2(WIFEXITED(status), "the screen crashed");
         QCOMPARE(WEXITSTATUS(status), 0);
+    }
+
+    // A network larger than the machine's physical memory is refused before anything is asked
+    // of the system, which may overcommit and grant it: the out-of-memory report, the old
+    // network kept, no run. The machine is made small here; the network asks for 1.5 MB.
+    void aNetworkLargerThanThePhysicalMemoryIsRefusedBeforeItIsBuilt() {
+        auto& s = mnemra::State();
+        s.RebuildNetwork(); // the small problem's network
+        s.NumInputUnits = 300;
+        s.NumOutputUnits = 300;
+        s.NewNetwork = 1;
+        mnemra::testing::PretendPhysicalMemory(std::uint64_t(1) << 20);
+        const auto restore = qScopeGuard([] { mnemra::testing::PretendPhysicalMemory(0); });
+        shell::ScriptedDialogs dialogs;
+        DistMem f;
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        QVERIFY2(dialogs.messages[0].text.startsWith("Out of memory error: \r"),
+                 qPrintable(dialogs.messages[0].text));
+        QCOMPARE(s.Connections.Upper1(), 1);
+        QCOMPARE(s.InputUnits.size(), std::size_t(3));
+        QTest::mouseClick(f.get<QPushButton>("StartTraining"), Qt::LeftButton);
+        QCOMPARE(s.EpochCount, 0);
+        QCOMPARE(dialogs.messages.size(), std::size_t(2));
+
+        // The same problem on a machine that holds it is built as usual.
+        mnemra::testing::PretendPhysicalMemory(std::uint64_t(1) << 30);
+        s.NewNetwork = 1;
+        DistMem g;
+        QCOMPARE(dialogs.messages.size(), std::size_t(2));
+        QCOMPARE(s.Connections.Upper1(), 300);
+        QCOMPARE(s.Connections.Upper2(), 300);
     }
 
     void loadsWithTheDesignedDefaults() {
@@ -286,12 +330,13 @@ private slots:
         f.get<QRadioButton>("OptionDelta")->click();
         f.get<QLineEdit>("SweepsBox")->setText("20");
         QTest::mouseClick(f.get<QPushButton>("StartTraining"), Qt::LeftButton);
+        shell::testing::WaitForRun();
         QCOMPARE(s.EpochCount, 20);
         QCOMPARE(s.NewNetwork, std::int16_t(1));
         const double weight = s.Connections(1, 1).Weight;
         QVERIFY(weight != 0.0);
 
-        // Lock the settings by hand, as a failed run leaves them, and type a rate.
+        // Lock the settings by hand, as a run under way leaves them, and type a rate.
         f.get<QCheckBox>("Check1(1)")->setChecked(true);
         f.get<QLineEdit>("LRateBox")->setText("0.4");
         f.get<QLineEdit>("MinErrorBox")->setText("letters");
@@ -312,7 +357,7 @@ private slots:
         };
 
         // Focus coming back from a message box (or another program) is no activation at all:
-        // a failed run's locked settings stay locked.
+        // locked settings stay locked.
         QEvent activate(QEvent::WindowActivate);
         QApplication::sendEvent(&f, &activate);
         QVERIFY(!f.control("LRateBox")->isEnabled());
@@ -383,6 +428,7 @@ private slots:
         s.LearningRate = 5;
 
         QTest::mouseClick(f.get<QPushButton>("StartTraining"), Qt::LeftButton);
+        shell::testing::WaitForRun();
         QCOMPARE(dialogs.messages.size(), std::size_t(1));
         QCOMPARE(dialogs.messages[0].title, title);
         QCOMPARE(dialogs.messages[0].text, text);
@@ -408,6 +454,7 @@ private slots:
 
         // With the correction in place the next press trains.
         QTest::mouseClick(f.get<QPushButton>("StartTraining"), Qt::LeftButton);
+        shell::testing::WaitForRun();
         QCOMPARE(dialogs.messages.size(), std::size_t(1));
         QVERIFY(s.EpochCount >= 1);
         QVERIFY(f.get<QPushButton>("TestRecall")->isVisible());
@@ -459,6 +506,7 @@ private slots:
         f.get<QCheckBox>("Check1(1)")->setChecked(true);
         f.get<QLineEdit>(box)->setText("ten");
         QTest::mouseClick(f.get<QPushButton>("StartTraining"), Qt::LeftButton);
+        shell::testing::WaitForRun();
         QCOMPARE(dialogs.messages.size(), std::size_t(1));
         QCOMPARE(dialogs.messages[0].text, training::ErrorReportText(13, "Type mismatch", ""));
         QVERIFY(dialogs.messages[0].text.endsWith(QString(CR) + "Type mismatch "));
@@ -467,6 +515,122 @@ private slots:
         QVERIFY(SettingsEnabled(f));
         QVERIFY(!f.runUnderWay());
         QVERIFY(f.get<QProgressBar>("EpochProgress")->isHidden());
+    }
+
+    // A number too large for a double is an overflow, not text that is no number.
+    void aNumberBeyondTheRangeOfADoubleIsAnOverflow_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("rate") << "LRateBox"
+                              << "1e400";
+        QTest::newRow("epochs") << "SweepsBox"
+                                << "1e400";
+        QTest::newRow("minimum error, negative") << "MinErrorBox"
+                                                 << "-1e400";
+    }
+    void aNumberBeyondTheRangeOfADoubleIsAnOverflow() {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        auto& s = mnemra::State();
+        shell::ScriptedDialogs dialogs;
+        DistMem f;
+        f.show();
+        f.get<QLineEdit>(box)->setText(text);
+        QTest::mouseClick(f.get<QPushButton>("StartTraining"), Qt::LeftButton);
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(dialogs.messages[0].text, training::ErrorReportText(6, "Overflow", ""));
+        QCOMPARE(s.EpochCount, 0);
+        QVERIFY(SettingsEnabled(f));
+    }
+
+    // Under a locale whose decimal point is a comma the numbers the screen writes itself (its
+    // defaults, the safe values written back after a warning, the sliders' values) must read
+    // back as the same numbers; a plain number with a point, as exercise sheets print it, is
+    // read as well.
+    void everyLocaleTrainsWithTheNumbersTheScreenWrites_data() {
+        QTest::addColumn<QString>("locale");
+        for (const char* name : {"C", "en_US", "de_DE", "fr_FR"})
+            QTest::newRow(name) << QString(name);
+    }
+    void everyLocaleTrainsWithTheNumbersTheScreenWrites() {
+        QFETCH(QString, locale);
+        QLocale::setDefault(QLocale(locale));
+        auto& s = mnemra::State();
+        shell::ScriptedDialogs dialogs;
+        DistMem f;
+        f.show();
+        auto* rateBox = f.get<QLineEdit>("LRateBox");
+        auto* minBox = f.get<QLineEdit>("MinErrorBox");
+        auto* sweepsBox = f.get<QLineEdit>("SweepsBox");
+        auto press = [&] {
+            QTest::mouseClick(f.get<QPushButton>("StartTraining"), Qt::LeftButton);
+            shell::testing::WaitForRun();
+        };
+
+        // The defaults, untouched, train for 100 epochs at 0.1.
+        QCOMPARE(f.get<QSlider>("LRateSlider")->value(), 10);
+        QCOMPARE(f.get<QSlider>("MinErrorSlider")->value(), 5);
+        press();
+        QVERIFY2(dialogs.messages.empty(),
+                 qPrintable(dialogs.messages.empty() ? "" : dialogs.messages[0].text));
+        QCOMPARE(s.EpochCount, 100);
+        QCOMPARE(s.LearningRate, 0.1);
+        QCOMPARE(s.MinSSE, 0.05);
+
+        // The rate written back after the negative-rate warning trains.
+        rateBox->setText(QLocale().toString(-0.5));
+        press();
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(dialogs.messages[0].title, QString("Learning Rate"));
+        press();
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(s.LearningRate, 0.1);
+        QCOMPARE(s.EpochCount, 100);
+
+        // The epochs written back after the no-epochs warning train.
+        sweepsBox->setText("0");
+        press();
+        QCOMPARE(dialogs.messages.size(), std::size_t(2));
+        QCOMPARE(dialogs.messages[1].title, QString("Maximum Epochs"));
+        press();
+        QCOMPARE(dialogs.messages.size(), std::size_t(2));
+        QCOMPARE(s.EpochCount, 1);
+
+        // Every slider position writes a box that reads back as that position.
+        auto* rateSlider = f.get<QSlider>("LRateSlider");
+        auto* minSlider = f.get<QSlider>("MinErrorSlider");
+        for (int position = 0; position <= 200; ++position) {
+            rateSlider->setValue(position);
+            QCOMPARE(shell::TextToNumber(rateBox->text()), std::optional<double>(position / 100.0));
+            if (position <= 100) {
+                minSlider->setValue(position);
+                QCOMPARE(shell::TextToNumber(minBox->text()), std::optional<double>(position / 100.0));
+            }
+            // Moved away without touching the box, the slider comes back from the box.
+            for (QSlider* slider : {rateSlider, minSlider}) {
+                const QSignalBlocker quiet(slider);
+                slider->setValue(position == 0 ? 1 : 0);
+            }
+            f.activate();
+            QCOMPARE(rateSlider->value(), position);
+            QCOMPARE(minSlider->value(), std::min(position, 100));
+        }
+        rateSlider->setValue(25);
+        minSlider->setValue(2);
+        sweepsBox->setText("3");
+        press();
+        QCOMPARE(dialogs.messages.size(), std::size_t(2));
+        QCOMPARE(s.LearningRate, 0.25);
+        QCOMPARE(s.MinSSE, 0.02);
+        QCOMPARE(s.EpochCount, 3);
+
+        // Typed by the student: the locale's own form, and a plain number with a point.
+        for (const QString& typed : {QLocale().toString(0.3), QString("0.3")}) {
+            rateBox->setText(typed);
+            press();
+            QCOMPARE(dialogs.messages.size(), std::size_t(2));
+            QCOMPARE(s.LearningRate, 0.3);
+        }
     }
 
     void enterInABoxStartsNothing() {
@@ -493,6 +657,7 @@ private slots:
         DistMem f;
         f.show();
         QTest::mouseClick(f.get<QPushButton>("StartTraining"), Qt::LeftButton);
+        shell::testing::WaitForRun();
         QCOMPARE(dialogs.messages.size(), std::size_t(1));
         QVERIFY(dialogs.messages[0].text.startsWith("This version of the code has encountered an error."));
         QCOMPARE(s.SSEPointCount, std::int16_t(0));

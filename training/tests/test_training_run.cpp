@@ -8,6 +8,7 @@
 #include "dialogs.h"
 #include "number_text.h"
 #include "training_progress.h"
+#include "wait_for_run.h"
 
 #include "memory.h"
 #include "network_state.h"
@@ -65,8 +66,12 @@ bool Locked(const DistMem& f) {
     return true;
 }
 
+// Presses the button and waits for the run it starts, if any, to end. The window has settled
+// first (its activation arrived), as it has before a student's hand reaches a button.
 void Press(DistMem& f, const char* button) {
+    QCoreApplication::processEvents();
     QTest::mouseClick(f.get<QPushButton>(button), Qt::LeftButton);
+    shell::testing::WaitForRun();
 }
 
 // Runs `during` once, a little after the run has started (from inside the run's own event
@@ -443,6 +448,7 @@ private slots:
                 shell::Screens::instance().unload("DistMem");
         });
         f->StartTraining_Click();
+        shell::testing::WaitForRun();
         QVERIFY(s.EpochCount > 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(f.isNull());
@@ -454,13 +460,16 @@ private slots:
     }
 
     // Delta at rate 2 on inputs of 10: every error grows 399-fold per pattern step until the
-    // arithmetic overflows. The run stops with the error report, nothing infinite is left.
+    // arithmetic overflows. The run stops with the error report, nothing infinite is left, and
+    // the student can lower the rate and train again from zero weights.
     void aDivergentRunEndsInTheErrorReport() {
         fixtures::SetProblem({{10, 10}, {10, -10}}, {{1, 2}, {-1, 0}}, "big.net");
         auto& s = mnemra::State();
         shell::ScriptedDialogs dialogs;
         DistMem f;
         f.show();
+        bool lockedWhileReported = false;
+        dialogs.onMessage = [&](const shell::MessageRequest&) { lockedWhileReported = Locked(f); };
         Apply(f, {.sweeps = "5000", .print = "1", .rate = "2", .delta = true});
         Press(f, "StartTraining");
         QCOMPARE(dialogs.messages.size(), std::size_t(1));
@@ -488,8 +497,13 @@ private slots:
                     !Line(f, i).contains("nan", Qt::CaseInsensitive));
         QCOMPARE(Back(f, 3), Red); // the last printout: the error rose
 
-        // Left as the failure found it: settings locked, no Continue or Test Recall, the bar as it was.
-        QVERIFY(Locked(f));
+        // The report is shown over the locked settings; once it is dismissed they are enabled
+        // again. No Continue or Test Recall for a network that failed; the bar as it was.
+        QVERIFY(lockedWhileReported);
+        for (const char* n : {"Check1(0)", "Check1(1)", "OptionHebb", "OptionDelta", "SweepsBox",
+                              "SweepsUpDown", "PrintSweepsBox", "PrintSweepsUpDown", "LRateBox",
+                              "LRateSlider", "MinErrorBox", "MinErrorSlider"})
+            QVERIFY2(f.control(n)->isEnabled(), n);
         QVERIFY(f.get<QPushButton>("Continue")->isHidden());
         QVERIFY(f.get<QPushButton>("TestRecall")->isHidden());
         QVERIFY(f.get<QPushButton>("StopTraining")->isHidden());
@@ -497,15 +511,25 @@ private slots:
         QCOMPARE(f.get<QProgressBar>("EpochProgress")->value(), s.EpochCount);
         QVERIFY(!f.runUnderWay());
 
-        // Start Training still works and starts a new network.
-        f.get<QLineEdit>("LRateBox")->setText("0.001");
-        f.get<QLineEdit>("SweepsBox")->setText("30");
+        // The student types a lower rate and fewer epochs and starts again: a new network from
+        // zero weights trains to the end.
+        for (const char* name : {"LRateBox", "SweepsBox"}) {
+            auto* box = f.get<QLineEdit>(name);
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, name == QByteArray("LRateBox") ? "0.001" : "30");
+        }
+        QCOMPARE(f.get<QLineEdit>("LRateBox")->text(), QString("0.001"));
+        QCOMPARE(f.get<QLineEdit>("SweepsBox")->text(), QString("30"));
         Press(f, "StartTraining");
         QCOMPARE(dialogs.messages.size(), std::size_t(1));
         QCOMPARE(s.EpochCount, 30);
-        QCOMPARE(s.SSEHistory(1, 2), 6.0);
+        QCOMPARE(s.LearningRate, 0.001);
+        QCOMPARE(s.SSEHistory(1, 2), 6.0); // the untrained network's error: the weights were zero
+        QVERIFY(Finite(s.TotalSSE) && s.TotalSSE < 6.0);
         QVERIFY(!Locked(f));
         QVERIFY(f.get<QPushButton>("Continue")->isVisible());
+        QVERIFY(f.get<QPushButton>("TestRecall")->isVisible());
     }
     // Views that follow a run hear of it: once at the start, at printouts only, once at the end
     // with the last printout already announced; a failed run ends its announcements too.
@@ -531,7 +555,7 @@ private slots:
         Press(f, "StartTraining");
         QCOMPARE(started.count(), 2);
         QVERIFY(advanced.count() >= 1 && advanced.count() <= 3); // coalesced per frame
-        QCOMPARE(pointsAtLastAdvance, 4);                           // the last printout was told
+        QCOMPARE(pointsAtLastAdvance, 4);                        // the last printout was told
         QCOMPARE(finished.count(), 2);
 
         // A run that fails: Delta at rate 2 on inputs of 10 overflows.
