@@ -86,6 +86,8 @@ ExamineWeights::ExamineWeights()
     connect(&progress, &shell::TrainingProgress::finished, view_, &WeightView::refresh);
 
     view_->setPattern(patterns >= 1 ? 1 : 0);
+    // The status line names the first connection from the start.
+    view_->setCursorCell(0, 0);
     view_->setFocus();
     LoadTimeStep();
 }

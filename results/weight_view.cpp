@@ -94,9 +94,11 @@ void WeightView::setPattern(int pattern) {
 }
 
 void WeightView::refresh() {
+    // Gathered when next painted, with the rest of the frame: a run announcing printouts pays
+    // nothing for a view that is not drawn, and never more than once a frame for one that is.
     dirty_ = true;
+    statusStale_ = true;
     update();
-    announce();
 }
 
 const HintonLayout& WeightView::layout() {
@@ -177,6 +179,11 @@ void WeightView::gather() {
 
 void WeightView::paintEvent(QPaintEvent*) {
     if (dirty_) gather();
+    // The connection under the cursor may hold a new weight.
+    if (statusStale_) {
+        statusStale_ = false;
+        announce();
+    }
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
     const HintonLayout& l = layout_;
@@ -294,6 +301,7 @@ QString WeightView::cursorText() const {
 
 void WeightView::announce() {
     if (dirty_) gather();
+    statusStale_ = false;
     emit statusChanged(hoverRow_ >= 0 ? cellText(hoverRow_, hoverColumn_) : cursorText());
 }
 

@@ -67,6 +67,7 @@ private:
 
     int pattern_ = 0;
     bool dirty_ = true;
+    bool statusStale_ = true;
     HintonLayout layout_;
     std::vector<HintonCell> cells_;
     double scale_ = 0;
