@@ -4,6 +4,7 @@
 #include "network_state.h"
 #include "number_text.h"
 #include "print_job.h"
+#include "run_follower.h"
 #include "screens.h"
 #include "sse_chart_export.h"
 #include "training_progress.h"
@@ -15,6 +16,7 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
@@ -24,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace results {
 
@@ -34,6 +37,25 @@ using shell::FontSpec;
 using shell::Kind;
 
 const QString Arial = QStringLiteral("Arial");
+
+// A display frame.
+constexpr int FrameMilliseconds = 16;
+
+// A chart view that tells how long its drawing took, so that following a run can keep its
+// drawing to a fraction of the run's time.
+class TimedChartView : public QChartView {
+public:
+    using QChartView::QChartView;
+    std::function<void(qint64)> painted;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QElapsedTimer timer;
+        timer.start();
+        QChartView::paintEvent(event);
+        if (painted) painted(timer.elapsed());
+    }
+};
 
 shell::FormDesign Design() {
     shell::FormDesign d;
@@ -61,7 +83,7 @@ shell::FormDesign Design() {
     };
     // clang-format on
     d.customFactory = [](const ControlRow&, QWidget* parent) -> QWidget* {
-        auto* view = new QChartView(parent);
+        auto* view = new TimedChartView(parent);
         view->setFrameShape(QFrame::NoFrame);
         return view;
     };
@@ -79,14 +101,16 @@ PlotSSEdata::PlotSSEdata() : shell::Form(Design()), view_(get<QChartView>(QStrin
             &PlotSSEdata::SaveGraphData_Click);
     connect(get<QPushButton>(QStringLiteral("SaveGraphPicture")), &QPushButton::clicked, this,
             &PlotSSEdata::SaveGraphPicture_Click);
-    // A run going on with the chart open: its new history points join the chart as they come.
-    auto& progress = shell::TrainingProgress::instance();
-    connect(&progress, &shell::TrainingProgress::started, this, [this] {
+    // A run going on with the chart open: its new history points join the chart as they are
+    // printed, a frame at the most and less often while the chart is dear to draw; the run's
+    // end is drawn at once.
+    connect(&shell::TrainingProgress::instance(), &shell::TrainingProgress::started, this, [this] {
         // A run on a new network starts its history again from epoch 0.
         if (mnemra::State().NewNetwork == 1) restartPending_ = true;
     });
-    connect(&progress, &shell::TrainingProgress::advanced, this, &PlotSSEdata::FollowHistory);
-    connect(&progress, &shell::TrainingProgress::finished, this, &PlotSSEdata::FollowHistory);
+    follower_ = new RunFollower(
+        this, [this] { FollowHistory(); }, FrameMilliseconds);
+    static_cast<TimedChartView*>(view_)->painted = [this](qint64 ms) { follower_->reportDrawingCost(ms); };
     BuildChart();
     view_->setFocus();
     LoadTimeStep();

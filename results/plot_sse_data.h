@@ -17,6 +17,8 @@ class QValueAxis;
 
 namespace results {
 
+class RunFollower;
+
 class PlotSSEdata : public shell::Form {
     Q_OBJECT
 public:
@@ -41,6 +43,8 @@ public:
     // Brings the chart up to the network's SSE history: adds the points stored since it was
     // drawn, or draws it anew when the history started again.
     void FollowHistory();
+    // How the chart follows a run.
+    RunFollower* follower() const { return follower_; }
 
 private:
     void BuildChart();
@@ -58,6 +62,7 @@ private:
     SseChart parts_;
     QString lastDirectory_;
     bool restartPending_ = false;
+    RunFollower* follower_ = nullptr;
 };
 
 } // namespace results

@@ -4,10 +4,12 @@
 #include "memory.h"
 #include "network_state.h"
 
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
@@ -178,6 +180,10 @@ void WeightView::gather() {
 }
 
 void WeightView::paintEvent(QPaintEvent*) {
+    QElapsedTimer timer;
+    timer.start();
+    // Measured however the painting ends.
+    const auto measure = qScopeGuard([&] { lastPaint_ = timer.elapsed(); });
     if (dirty_) gather();
     // The connection under the cursor may hold a new weight.
     if (statusStale_) {

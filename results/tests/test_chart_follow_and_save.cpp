@@ -5,6 +5,7 @@
 
 #include "dialogs.h"
 #include "network_state.h"
+#include "run_follower.h"
 #include "training_progress.h"
 
 #include <QBarSet>
@@ -204,6 +205,8 @@ private slots:
         progress.announceStarted();
         for (int n = 1; n <= 30; ++n)
             Printout(100 + 10 * n, 30.0 + n); // rising above the old top
+        // Printouts that come faster than the chart is drawn are taken together.
+        QVERIFY(plot.follower()->updates() < 30);
         progress.announceFinished();
         QCOMPARE(plot.barSet()->count(), 41);
         QCOMPARE(plot.RowLabels().size(), 41);
@@ -217,6 +220,22 @@ private slots:
             QCOMPARE(plot.barSet()->at(n), fresh.barSet()->at(n));
         QCOMPARE(plot.categoryAxis()->categoriesLabels(), fresh.categoryAxis()->categoriesLabels());
         QCOMPARE(plot.valueAxis()->max(), fresh.valueAxis()->max());
+    }
+
+    // While the run still goes on, each printout reaches the chart within a frame or so.
+    void drawnDuringTheRun() {
+        History(5);
+        mnemra::State().NewNetwork = 0;
+        PlotSSEdata plot;
+        plot.show();
+        auto& progress = shell::TrainingProgress::instance();
+        progress.announceStarted();
+        for (int n = 1; n <= 3; ++n) {
+            Printout(40 + 10 * n, 1.0 / n);
+            QTRY_COMPARE(plot.barSet()->count(), 5 + n);
+            QCOMPARE(plot.barSet()->at(4 + n), 1.0 / n);
+        }
+        progress.announceFinished();
     }
 
     // Training a new network with the chart open starts the chart again with the new history.
@@ -248,6 +267,7 @@ private slots:
                 shell::TrainingProgress::instance().announceAdvanced();
             }
         }
+        shell::TrainingProgress::instance().announceFinished();
         QCOMPARE(plot.barSet()->count(), 2000);
         QCOMPARE(plot.RowLabels().back(), QStringLiteral("1999"));
     }
