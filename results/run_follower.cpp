@@ -12,6 +12,9 @@ RunFollower::RunFollower(QObject* parent, std::function<void()> update, int mini
     pending_.setTimerType(Qt::PreciseTimer);
     connect(&pending_, &QTimer::timeout, this, &RunFollower::run);
     auto& progress = shell::TrainingProgress::instance();
+    // The run's start counts as an update: the first printouts wait as later ones do, so a
+    // short run on a view dear to draw pays for its drawing once, at the end.
+    connect(&progress, &shell::TrainingProgress::started, this, [this] { since_.start(); });
     connect(&progress, &shell::TrainingProgress::advanced, this, &RunFollower::advanced);
     connect(&progress, &shell::TrainingProgress::finished, this, &RunFollower::finished);
 }
