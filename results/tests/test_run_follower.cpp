@@ -1,5 +1,5 @@
-// Following a run: the first printout is drawn at once, printouts that come faster than the view
-// can be drawn are taken together, a view dear to draw is drawn less often, and the run's end is
+// Following a run: printouts that come faster than the view can be drawn are taken together, the
+// first ones counted from the run's start, a view dear to draw is drawn less often, and the run's end is
 // always drawn at once.
 #include "run_follower.h"
 
@@ -18,16 +18,19 @@ private slots:
     void coalescesAndEnds() {
         int updates = 0;
         RunFollower follower(
-            nullptr, [&] { ++updates; }, 50);
+            nullptr, [&] { ++updates; }, 300);
         auto& progress = shell::TrainingProgress::instance();
         progress.announceStarted();
-        progress.announceAdvanced();
-        QCOMPARE(updates, 1); // at once
+        // The start counts as an update: the first printouts wait the interval, together.
+        for (int n = 0; n < 10; ++n)
+            progress.announceAdvanced();
+        QCOMPARE(updates, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(updates, 1, 1000);
         for (int n = 0; n < 10; ++n)
             progress.announceAdvanced();
         QCOMPARE(updates, 1); // waiting, together
         QTRY_COMPARE_WITH_TIMEOUT(updates, 2, 1000);
-        QTest::qWait(120);
+        QTest::qWait(350);
         QCOMPARE(updates, 2); // nothing more came, nothing more drawn
         progress.announceAdvanced();
         QCOMPARE(updates, 3); // the interval has passed: at once again
