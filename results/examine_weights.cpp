@@ -5,8 +5,8 @@
 #include "network_state.h"
 #include "pattern_number.h"
 #include "print_job.h"
+#include "run_follower.h"
 #include "screens.h"
-#include "training_progress.h"
 #include "weight_view.h"
 
 #include <QLineEdit>
@@ -23,6 +23,8 @@ using shell::FontSpec;
 using shell::Kind;
 
 const QString Arial = QStringLiteral("Arial");
+// A display frame.
+constexpr int FrameMilliseconds = 16;
 
 shell::FormDesign Design() {
     shell::FormDesign d;
@@ -80,12 +82,19 @@ ExamineWeights::ExamineWeights()
     connect(get<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
             &ExamineWeights::Command2_Click);
 
-    // A run going on with the screen open: every printout, and the run's end, is drawn.
-    auto& progress = shell::TrainingProgress::instance();
-    connect(&progress, &shell::TrainingProgress::advanced, view_, &WeightView::refresh);
-    connect(&progress, &shell::TrainingProgress::finished, view_, &WeightView::refresh);
+    // A run going on with the screen open: its printouts are drawn, a frame at the most, and
+    // less often when a large matrix is dear to draw; the run's end is drawn at once.
+    follower_ = new RunFollower(
+        this,
+        [this] {
+            view_->refresh();
+            follower_->reportDrawingCost(view_->lastPaintMilliseconds());
+        },
+        FrameMilliseconds);
 
     view_->setPattern(patterns >= 1 ? 1 : 0);
+    // The status line names the first connection from the start.
+    view_->setCursorCell(0, 0);
     view_->setFocus();
     LoadTimeStep();
 }

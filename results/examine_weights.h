@@ -12,6 +12,7 @@ class QLineEdit;
 
 namespace results {
 
+class RunFollower;
 class WeightView;
 
 class ExamineWeights : public shell::Form {
@@ -20,6 +21,8 @@ public:
     ExamineWeights();
 
     WeightView* view() const { return view_; }
+    // How the view follows a run.
+    RunFollower* follower() const { return follower_; }
     QString StatusText() const;
 
     void PatternOK_Click();
@@ -32,6 +35,7 @@ protected:
 private:
     QLineEdit* patternBox_;
     WeightView* view_;
+    RunFollower* follower_ = nullptr;
 };
 
 } // namespace results

@@ -58,7 +58,8 @@ const char* const ChartTitle = "Total Sum Of Squared Error As A Function Of Trai
 // A picture of size logical pixels at dpi dots per inch, drawn by draw: a PNG at PngScale times
 // the pixels, or an SVG whose lines and texts stay vectors. Placed in a document or printed,
 // either keeps the chart's size on the screen.
-QByteArray PaintPicture(QSize size, int dpi, PictureFormat format, const std::function<void(QPainter&)>& draw) {
+QByteArray PaintPicture(QSize size, int dpi, PictureFormat format,
+                        const std::function<void(QPainter&)>& draw) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -87,6 +88,29 @@ QByteArray PaintPicture(QSize size, int dpi, PictureFormat format, const std::fu
         image.save(&buffer, "PNG");
     }
     return bytes;
+}
+
+int HistoryRows(const mnemra::PublicStuff& st) {
+    return std::clamp<int>(st.SSEPointCount, 0, std::min(mnemra::MaxHistoryPoints, st.SSEHistory.Upper1()));
+}
+
+// Both NaN, or equal.
+bool SameValue(double a, double b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+void SetRanges(SseChart& c, int rows, double top) {
+    // A margin of one hundredth of the width on each side keeps the first bar clear of the
+    // value axis line, which would otherwise hide it when the bars are thinner than a pixel.
+    const double margin = 0.01 * std::max(rows, 1);
+    c.axisX->setStartValue(-0.5 - margin);
+    c.axisX->setRange(-0.5 - margin, std::max(rows, 1) - 0.5 + margin);
+    c.axisY->setRange(0, top > 0 ? top : 1);
+    // Nice numbers start from the tick count the last call left; a chart that grows during a
+    // run gets the axis a chart built afresh would.
+    c.axisY->setTickCount(5);
+    c.axisY->applyNiceNumbers();
+    c.axisY->setMin(0);
 }
 
 } // namespace
@@ -155,15 +179,40 @@ SseChart BuildSseChart(const mnemra::PublicStuff& st, const QFont& baseFont) {
     c.chart->addAxis(c.axisY, Qt::AlignLeft);
     c.series->attachAxis(c.axisX);
     c.series->attachAxis(c.axisY);
-    // A margin of one hundredth of the width on each side keeps the first bar clear of the
-    // value axis line, which would otherwise hide it when the bars are thinner than a pixel.
-    const double margin = 0.01 * std::max(rows, 1);
-    c.axisX->setStartValue(-0.5 - margin);
-    c.axisX->setRange(-0.5 - margin, std::max(rows, 1) - 0.5 + margin);
-    c.axisY->setRange(0, top > 0 ? top : 1);
-    c.axisY->applyNiceNumbers();
-    c.axisY->setMin(0);
+    SetRanges(c, rows, top);
     return c;
+}
+
+bool UpdateSseChart(SseChart& c, const mnemra::PublicStuff& st, bool restart) {
+    const int rows = HistoryRows(st);
+    int shown = static_cast<int>(c.rowLabels.size());
+    const bool moved =
+        shown > 0 && (shown > rows || shell::GeneralNumber(st.SSEHistory(shown, 1)) != c.rowLabels.back() ||
+                      !SameValue(st.SSEHistory(shown, 2), c.set->at(shown - 1)));
+    if (restart || moved) {
+        if (shown == 0 && rows == 0) return false;
+        c.set->remove(0, c.set->count());
+        c.rowLabels.clear();
+        shown = 0;
+    } else if (rows == shown) {
+        return false;
+    }
+    QList<qreal> values;
+    values.reserve(rows - shown);
+    for (int n = shown + 1; n <= rows; ++n) {
+        c.rowLabels << shell::GeneralNumber(st.SSEHistory(n, 1));
+        values << st.SSEHistory(n, 2);
+    }
+    c.set->append(values);
+    double top = 0;
+    for (int n = 1; n <= rows; ++n)
+        if (std::isfinite(st.SSEHistory(n, 2))) top = std::max(top, st.SSEHistory(n, 2));
+    SetRanges(c, rows, top);
+    // The next fit chooses the labels and sets the bars' pen and width afresh for the new
+    // number of rows.
+    c.labelStride = 0;
+    c.thinBars = !c.thinBars;
+    return true;
 }
 
 void FitSseChart(SseChart& c, double plotWidth) {
@@ -246,8 +295,8 @@ QByteArray ChartPictureBytes(QChartView* view, PictureFormat format) {
 
 QByteArray SseHistoryCsv(const mnemra::PublicStuff& state) {
     QByteArray csv("epoch,sse\n");
-    const int points =
-        std::clamp<int>(state.SSEPointCount, 0, std::min(mnemra::MaxHistoryPoints, state.SSEHistory.Upper1()));
+    const int points = std::clamp<int>(state.SSEPointCount, 0,
+                                       std::min(mnemra::MaxHistoryPoints, state.SSEHistory.Upper1()));
     csv.reserve(csv.size() + points * 32);
     for (int n = 1; n <= points; ++n) {
         AppendNumber(csv, state.SSEHistory(n, 1));

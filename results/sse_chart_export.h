@@ -46,6 +46,13 @@ SseChart BuildSseChart(const mnemra::PublicStuff& state, const QFont& baseFont);
 // Keeps the bars visible and the labels readable at a plot area this many pixels wide.
 void FitSseChart(SseChart& chart, double plotWidth);
 
+// Brings a built chart up to the state's history while a run stores new points: adds the
+// points stored since, or refills it when the history started again (restart, a history
+// shorter than the chart, or one that no longer ends where the chart does). The axes are set
+// as BuildSseChart sets them and the labels are fitted anew at the next FitSseChart. Returns
+// whether anything changed.
+bool UpdateSseChart(SseChart& chart, const mnemra::PublicStuff& state, bool restart = false);
+
 enum class PictureFormat { Png, Svg };
 
 // The picture format named by the file's extension (.png or .svg, any case); nothing for any

@@ -4,10 +4,12 @@
 #include "memory.h"
 #include "network_state.h"
 
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
@@ -94,9 +96,11 @@ void WeightView::setPattern(int pattern) {
 }
 
 void WeightView::refresh() {
+    // Gathered when next painted, with the rest of the frame: a run announcing printouts pays
+    // nothing for a view that is not drawn, and never more than once a frame for one that is.
     dirty_ = true;
+    statusStale_ = true;
     update();
-    announce();
 }
 
 const HintonLayout& WeightView::layout() {
@@ -176,7 +180,16 @@ void WeightView::gather() {
 }
 
 void WeightView::paintEvent(QPaintEvent*) {
+    QElapsedTimer timer;
+    timer.start();
+    // Measured however the painting ends.
+    const auto measure = qScopeGuard([&] { lastPaint_ = timer.elapsed(); });
     if (dirty_) gather();
+    // The connection under the cursor may hold a new weight.
+    if (statusStale_) {
+        statusStale_ = false;
+        announce();
+    }
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
     const HintonLayout& l = layout_;
@@ -294,6 +307,7 @@ QString WeightView::cursorText() const {
 
 void WeightView::announce() {
     if (dirty_) gather();
+    statusStale_ = false;
     emit statusChanged(hoverRow_ >= 0 ? cellText(hoverRow_, hoverColumn_) : cursorText());
 }
 

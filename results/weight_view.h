@@ -48,6 +48,9 @@ public:
     // Why no response is drawn, or empty.
     QString responseProblem() const { return responseProblem_; }
 
+    // How long the last gathering and painting took.
+    qint64 lastPaintMilliseconds() const { return lastPaint_; }
+
 signals:
     // The text of the status line changed: the cell under the cursor or its weight.
     void statusChanged(const QString& text);
@@ -66,7 +69,9 @@ private:
     void announce();
 
     int pattern_ = 0;
+    qint64 lastPaint_ = 0;
     bool dirty_ = true;
+    bool statusStale_ = true;
     HintonLayout layout_;
     std::vector<HintonCell> cells_;
     double scale_ = 0;

@@ -8,6 +8,7 @@
 #include "memory.h"
 #include "network_state.h"
 #include "print_job.h"
+#include "run_follower.h"
 #include "training_progress.h"
 #include "weight_view.h"
 
@@ -243,13 +244,20 @@ private slots:
         for (int epoch = 1; epoch <= 5; ++epoch) {
             mnemra::TrainEpoch(s);
             progress.announceAdvanced();
-            // What the view would draw now is the state's weight.
-            QCOMPARE(view->cells()[0].value, s.Connections(1, 1).Weight);
+            // Drawn within a frame or so: what the view draws is the state's weights.
+            QTRY_COMPARE(view->cells()[0].value, s.Connections(1, 1).Weight);
             QCOMPARE(view->cells()[7].value, s.Connections(2, 4).Weight);
-            QCoreApplication::processEvents();
             ++painted;
         }
+        // Printouts close together are drawn together; the end of the run is drawn at once.
+        const int updates = form.follower()->updates();
+        for (int epoch = 6; epoch <= 9; ++epoch) {
+            mnemra::TrainEpoch(s);
+            progress.announceAdvanced();
+        }
         progress.announceFinished();
+        QVERIFY(form.follower()->updates() - updates <= 2);
+        QCOMPARE(view->cells()[0].value, s.Connections(1, 1).Weight);
         QVERIFY(view->cells()[0].value != before);
         QCOMPARE(view->scale(), results::LargestMagnitude(view->cells()));
         // The response column is the response to the trained weights.
@@ -270,7 +278,7 @@ private slots:
         form.view()->refresh();
         QCOMPARE(form.view()->layout().cellsAcross, 4);
         QCOMPARE(form.view()->layout().cellsDown, 3);
-        form.view()->grab();                        // draws without reading outside the tables
+        form.view()->grab(); // draws without reading outside the tables
         QCOMPARE(form.view()->inputCells().size(), std::size_t(4));
     }
 
