@@ -193,6 +193,7 @@ bool UpdateSseChart(SseChart& c, const mnemra::PublicStuff& st, bool restart) {
         if (shown == 0 && rows == 0) return false;
         c.set->remove(0, c.set->count());
         c.rowLabels.clear();
+        c.rowEpochs.clear();
         shown = 0;
     } else if (rows == shown) {
         return false;
@@ -201,6 +202,7 @@ bool UpdateSseChart(SseChart& c, const mnemra::PublicStuff& st, bool restart) {
     values.reserve(rows - shown);
     for (int n = shown + 1; n <= rows; ++n) {
         c.rowLabels << shell::GeneralNumber(st.SSEHistory(n, 1));
+        c.rowEpochs.push_back(st.SSEHistory(n, 1));
         values << st.SSEHistory(n, 2);
     }
     c.set->append(values);
@@ -210,7 +212,7 @@ bool UpdateSseChart(SseChart& c, const mnemra::PublicStuff& st, bool restart) {
     SetRanges(c, rows, top);
     // The next fit chooses the labels and sets the bars' pen and width afresh for the new
     // number of rows.
-    c.labelStride = 0;
+    c.labelRows.clear();
     c.thinBars = !c.thinBars;
     return true;
 }
