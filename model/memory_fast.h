@@ -22,8 +22,8 @@ namespace mnemra::fast {
 // One core's second-level cache on the development machine: 2 MiB. A connection table larger
 // than this is trained a block of output units at a time (memory_blocked.cpp).
 constexpr std::size_t secondLevelCacheBytes = std::size_t{2} << 20;
-// A block holds up to 4 MiB of connection records, twice that cache, so that a table just over
-// the threshold is still one block and only tables of more than twice the cache are split.
+// A block holds up to 4 MiB of connection records, twice that cache: a table of up to about
+// 4 MiB is carried through the epoch as one block, a larger one is split.
 constexpr std::size_t blockBytes = std::size_t{4} << 20;
 // The blocked epoch keeps eta * x and the errors of every pattern: at most 4 Mi doubles of each.
 constexpr std::size_t blockedScratchDoubles = std::size_t{4} << 20;

@@ -1,4 +1,5 @@
-// The vector sweeps, compiled once per kernel set, and the choice of the set.
+// The vector sweeps, compiled once per kernel set, and the choice of the set. Every fast path
+// runs on them; they keep the reference order of every sum (see memory_kernels.inc).
 //
 // On x86-64 there are two sets: one for any x86-64 and one for processors with AVX2, chosen at
 // run time. Every other processor gets the same sweeps once, in the portable vector extensions.

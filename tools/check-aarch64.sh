@@ -5,6 +5,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+if [ "$(uname -m)" = aarch64 ]; then
+    echo "This machine is 64-bit ARM: the model's tests run natively in the main test run."
+    exit 0
+fi
+
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON
 launcher=()
