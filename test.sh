@@ -4,5 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/ensure-packages.sh $(grep -v '^#' tools/packages.txt) $(grep -v '^#' tools/test-packages.txt)
 tools/build.sh
+tools/check-aarch64.sh
 cd build
 ctest --output-on-failure -j "$(nproc)" --timeout 600

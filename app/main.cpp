@@ -1,8 +1,12 @@
 // Mnemra Razu: an instructional program for watching a distributed associative memory learn.
 //
-// The program has no command line and keeps no settings: it starts on the start screen and
-// ends when its last screen is unloaded (or at once through an "Exit" button).
+// The program keeps no settings: without arguments it starts on the start screen and ends when
+// its last screen is unloaded (or at once through an "Exit" button). --help and --version
+// answer without a display; --batch trains training files without any window.
 #include "screens_of_the_program.h"
+
+#include "batch_mode.h"
+#include "command_line.h"
 
 #include "dialogs.h"
 #include "form.h"
@@ -10,44 +14,60 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QPainter>
-#include <QPixmap>
+#include <QTextStream>
+
+#include <cstdio>
 
 namespace {
 
-// A small picture of the memory: a row of inputs joined to a row of outputs.
+// The picture of the menu entry, the connection table of the memory, in every size installed.
 QIcon ProgramIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48, 64}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        const double s = size;
-        const double xs[] = {0.2 * s, 0.5 * s, 0.8 * s};
-        p.setPen(QPen(QColor(90, 90, 90), std::max(1.0, s / 32)));
-        for (double a : xs)
-            for (double b : xs)
-                p.drawLine(QPointF(a, 0.25 * s), QPointF(b, 0.75 * s));
-        p.setPen(Qt::NoPen);
-        const double r = s / 9;
-        for (double x : xs) {
-            p.setBrush(QColor(0, 160, 0));
-            p.drawEllipse(QPointF(x, 0.25 * s), r, r);
-            p.setBrush(QColor(200, 0, 0));
-            p.drawEllipse(QPointF(x, 0.75 * s), r, r);
-        }
-        icon.addPixmap(pixmap);
-    }
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/" MNEMRA_APP_ID "-%1.png").arg(size), QSize(size, size));
     return icon;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const batch::CommandLine commandLine = batch::ParseCommandLine(arguments);
+    // Qt sees no argument of ours: the screens take none, and a batch run needs none of Qt's.
+    int qtArgc = 1;
+    switch (commandLine.action) {
+    case batch::Action::Help:
+        std::fputs(batch::HelpText().toLocal8Bit().constData(), stdout);
+        return 0;
+    case batch::Action::Version:
+        std::fputs(batch::VersionText().toLocal8Bit().constData(), stdout);
+        return 0;
+    case batch::Action::UsageError:
+        std::fputs(
+            ("mnemra-razu: " + commandLine.error + '\n' + batch::UsageText()).toLocal8Bit().constData(),
+            stderr);
+        return 2;
+    case batch::Action::Batch: {
+        // No display is needed: the chart is drawn on the offscreen platform.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication application(qtArgc, argv);
+        QApplication::setApplicationName(shell::AppTitle());
+        shell::InstallFontSubstitutions();
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return batch::RunBatch(commandLine.options, out, err);
+    }
+    case batch::Action::Screens:
+        break;
+    }
+
+    QApplication application(qtArgc, argv);
     QApplication::setApplicationName(shell::AppTitle());
     QApplication::setWindowIcon(ProgramIcon());
+    // Ties the windows to the menu entry, so that a desktop shows its name and icon for them.
+    QGuiApplication::setDesktopFileName(QStringLiteral(MNEMRA_APP_ID));
     shell::InstallFontSubstitutions();
 
     // Message boxes are windows too; the program's end is its screens', not theirs.

@@ -3,6 +3,7 @@
 // through the model alone. Items are epochs, so items_per_second is epochs per second.
 #include "dialogs.h"
 #include "dist_mem.h"
+#include "wait_for_run.h"
 
 #include "memory.h"
 #include "network_state.h"
@@ -56,8 +57,10 @@ void ScreenRun(benchmark::State& state, bool hebb) {
     form.get<QCheckBox>(QStringLiteral("Check1(0)"))->setChecked(true);
     form.get<QCheckBox>(QStringLiteral("Check1(1)"))->setChecked(false);
     form.get<QRadioButton>(hebb ? "OptionHebb" : "OptionDelta")->click();
-    for (auto _ : state)
+    for (auto _ : state) {
         form.StartTraining_Click();
+        shell::testing::WaitForRun(); // the run goes on in slices from the event loop
+    }
     const auto& s = mnemra::State();
     if (!dialogs.messages.empty() || s.EpochCount != Epochs || s.SSEPointCount != mnemra::MaxHistoryPoints)
         state.SkipWithError("the run did not make every epoch");

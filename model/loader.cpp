@@ -39,20 +39,32 @@ std::string BaseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Only a regular file is read: a FIFO or a terminal would block the program until someone
+// writes to it, and a device such as /dev/zero never ends.
+std::optional<std::string> NotRegular(const struct stat& info) {
+    if (S_ISREG(info.st_mode)) return std::nullopt;
+    if (S_ISDIR(info.st_mode)) return std::string(std::strerror(EISDIR));
+    return std::string("It is not a regular file");
+}
+
 // Reads the whole file; on failure returns the system's reason.
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string& contents) {
+    // Asked before opening, because opening a FIFO for reading waits for a writer.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return std::string(std::strerror(errno));
+    if (auto reason = NotRegular(info)) return reason;
     int fd;
     do {
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        // Should the name be replaced by a FIFO meanwhile, the open must still not wait.
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) return std::string(std::strerror(errno));
     FileHandle handle(fd);
 
-    struct stat info {};
     if (::fstat(fd, &info) != 0) return std::string(std::strerror(errno));
-    if (S_ISDIR(info.st_mode)) return std::string(std::strerror(EISDIR));
+    if (auto reason = NotRegular(info)) return reason;
     contents.clear();
-    if (S_ISREG(info.st_mode) && info.st_size > 0) contents.reserve(static_cast<std::size_t>(info.st_size));
+    if (info.st_size > 0) contents.reserve(static_cast<std::size_t>(info.st_size));
 
     char buffer[1 << 16];
     for (;;) {
@@ -77,11 +89,76 @@ bool EndsValue(char c) {
     return c == ',' || IsBlank(c) || IsLineBreak(c);
 }
 
-// Quotes the offending text, shortened so that a runaway line stays readable.
+// The length of the well-formed UTF-8 character at the start of text and its code point, or 0
+// when the bytes there are not one (a stray continuation byte, a cut or overlong sequence, a
+// surrogate, a value beyond U+10FFFF).
+std::size_t Utf8Character(std::string_view text, char32_t& code) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) {
+        code = lead;
+        return 1;
+    }
+    std::size_t length;
+    char32_t min;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2, code = lead & 0x1F, min = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, code = lead & 0x0F, min = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, code = lead & 0x07, min = 0x10000;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (byte(i) & 0x3F);
+    }
+    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return length;
+}
+
+// Characters that would act rather than show in a message box: control characters, and the
+// marks that reorder or break the text around them.
+bool ActsRatherThanShows(char32_t code) {
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x2028 || code == 0x2029 ||
+           (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069) || code == 0x200E ||
+           code == 0x200F || code == 0x061C;
+}
+
+// Quotes the offending text for a message: at most 24 whole characters, so that a runaway line
+// stays readable and no character is cut in two. A control character or a byte that is no
+// character is shown escaped (\x1B, \u202E), and so is the backslash that begins an escape.
 std::string Quote(std::string_view text) {
     constexpr std::size_t limit = 24;
-    std::string shown(text.substr(0, limit));
-    if (text.size() > limit) shown += "...";
+    static const char hex[] = "0123456789ABCDEF";
+    std::string shown;
+    std::size_t characters = 0;
+    std::size_t i = 0;
+    for (; i < text.size() && characters < limit; ++characters) {
+        char32_t code = 0;
+        const std::size_t length = Utf8Character(text.substr(i), code);
+        if (length == 0) {
+            const auto b = static_cast<unsigned char>(text[i]);
+            shown += {'\\', 'x', hex[b >> 4], hex[b & 15]};
+            ++i;
+            continue;
+        }
+        if (code == '\\') {
+            shown += "\\\\";
+        } else if (code < 0x100 && ActsRatherThanShows(code)) {
+            shown += {'\\', 'x', hex[code >> 4], hex[code & 15]};
+        } else if (ActsRatherThanShows(code)) {
+            shown +=
+                {'\\',          'u', hex[(code >> 12) & 15], hex[(code >> 8) & 15], hex[(code >> 4) & 15],
+                 hex[code & 15]};
+        } else {
+            shown.append(text.substr(i, length));
+        }
+        i += length;
+    }
+    if (i < text.size()) shown += "...";
     return "\"" + shown + "\"";
 }
 
@@ -153,7 +230,8 @@ public:
         }
         const std::size_t start = pos_;
         while (pos_ < text_.size() && !EndsValue(text_[pos_]))
-            Advance();
+            ++pos_;
+        column_ += static_cast<std::int64_t>(pos_ - start); // a value holds no line break
         const std::string_view token = text_.substr(start, pos_ - start);
         SkipDelimiter();
         if (token.empty()) {
@@ -187,14 +265,21 @@ private:
             ++column_;
         }
     }
+    // A run of blanks moves the column by its length; it is counted in one step, so that even a
+    // line of billions of blanks is passed at the speed of memory.
+    void SkipBlanks() {
+        const std::size_t start = pos_;
+        while (pos_ < text_.size() && IsBlank(text_[pos_]))
+            ++pos_;
+        column_ += static_cast<std::int64_t>(pos_ - start);
+    }
     void SkipLeading() {
-        while (pos_ < text_.size() && (IsBlank(text_[pos_]) || IsLineBreak(text_[pos_])))
+        for (SkipBlanks(); pos_ < text_.size() && IsLineBreak(text_[pos_]); SkipBlanks())
             Advance();
     }
     // After a value: trailing blanks, then at most one comma or one line break (CR LF counts as one).
     void SkipDelimiter() {
-        while (pos_ < text_.size() && IsBlank(text_[pos_]))
-            Advance();
+        SkipBlanks();
         if (pos_ >= text_.size()) return;
         const char c = text_[pos_];
         if (c == ',') {
@@ -210,10 +295,10 @@ private:
     std::string fileName_;
     std::string_view text_;
     std::size_t pos_ = 0;
-    int line_ = 1;
-    int column_ = 1;
-    int startLine_ = 1;
-    int startColumn_ = 1;
+    std::int64_t line_ = 1;
+    std::int64_t column_ = 1;
+    std::int64_t startLine_ = 1;
+    std::int64_t startColumn_ = 1;
 };
 
 std::string Ended(long long read, long long announced, const char* of) {

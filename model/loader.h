@@ -10,6 +10,7 @@
 
 #include "network_state.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -19,9 +20,11 @@ struct LoadError {
     std::string fileName; // without directory
     std::string what;     // what was being read: "the number of input units", "input value 3 of pattern 12";
                           // empty when the failure concerns the whole file (too large for the memory)
-    int line = 0;         // 1-based; 0 when no position applies (the file could not be opened)
-    int column = 0;       // 1-based
-    std::string problem;  // what was wrong with it
+    // 1-based; 0 when no position applies (the file could not be opened). A file may hold one
+    // line of more than 2^31 characters, so the counters are 64-bit.
+    std::int64_t line = 0;
+    std::int64_t column = 0;
+    std::string problem; // what was wrong with it
 
     // One sentence for the student, naming the file, the place and the problem.
     std::string Message() const;

@@ -9,9 +9,10 @@
 #include <limits>
 #include <vector>
 
-// Two copies of the sweeps: one for any x86-64, one for processors with AVX2. No fused
-// multiply-add is ever formed (fp contraction is off for the whole build), so both give the
-// same bits.
+// The sweeps, compiled once per kernel set. On x86-64 there are two: one for any x86-64 and one
+// for processors with AVX2, chosen at run time. Every other processor gets the same sweeps once,
+// in the portable vector extensions. No fused multiply-add is ever formed (fp contraction is off
+// for the whole build) and no sum is reassociated, so every set gives the same bits.
 // The 256-bit vector helpers are all internal and inlined, so the ABI note on passing them
 // without AVX concerns no interface.
 #pragma GCC diagnostic push
@@ -19,12 +20,15 @@
 namespace mnemra::generic_kernels {
 #include "memory_kernels.inc"
 }
+#if defined(__x86_64__)
+#define MNEMRA_AVX2_KERNELS 1
 #pragma GCC push_options
 #pragma GCC target("avx2")
 namespace mnemra::avx2_kernels {
 #include "memory_kernels.inc"
 }
 #pragma GCC pop_options
+#endif
 #pragma GCC diagnostic pop
 
 namespace mnemra {
@@ -43,13 +47,15 @@ struct Kernels {
 
 constexpr Kernels GenericKernels{generic_kernels::ResponseSweep, generic_kernels::ResponseAndMax,
                                  generic_kernels::MaxAbsWeight, generic_kernels::LearnSweep};
-constexpr Kernels Avx2Kernels{avx2_kernels::ResponseSweep, avx2_kernels::ResponseAndMax,
-                              avx2_kernels::MaxAbsWeight, avx2_kernels::LearnSweep};
 
 bool& GenericForced() {
     static bool forced = false;
     return forced;
 }
+
+#if defined(MNEMRA_AVX2_KERNELS)
+constexpr Kernels Avx2Kernels{avx2_kernels::ResponseSweep, avx2_kernels::ResponseAndMax,
+                              avx2_kernels::MaxAbsWeight, avx2_kernels::LearnSweep};
 
 const Kernels& Sweeps() {
     static const bool avx2 = [] {
@@ -58,6 +64,11 @@ const Kernels& Sweeps() {
     }();
     return avx2 && !GenericForced() ? Avx2Kernels : GenericKernels;
 }
+#else
+const Kernels& Sweeps() {
+    return GenericKernels;
+}
+#endif
 
 [[noreturn]] void Overflow() {
     throw RunFailure(RunFailure::Overflow, "Overflow");

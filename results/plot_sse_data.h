@@ -3,10 +3,9 @@
 #pragma once
 
 #include "form.h"
+#include "sse_chart_export.h"
 
 #include <QStringList>
-
-#include <vector>
 
 class QChart;
 class QChartView;
@@ -23,10 +22,10 @@ public:
     PlotSSEdata();
 
     // The label of every row, history point 1 first: its epoch number as a general number.
-    const QStringList& RowLabels() const { return rowLabels_; }
+    const QStringList& RowLabels() const { return parts_.rowLabels; }
     // The rows (0-based) the axis names: round epochs, as many as fit side by side at the
     // plot's width.
-    const std::vector<int>& LabelRows() const { return labelRows_; }
+    const std::vector<int>& LabelRows() const { return parts_.labelRows; }
 
     QChartView* chartView() const { return view_; }
     QChart* chart() const { return chart_; }
@@ -48,10 +47,7 @@ private:
     QBarSet* set_ = nullptr;
     QCategoryAxis* axisX_ = nullptr;
     QValueAxis* axisY_ = nullptr;
-    QStringList rowLabels_;
-    std::vector<double> rowEpochs_; // the epoch of every row, for choosing the labelled ones
-    std::vector<int> labelRows_;
-    bool thinBars_ = false;
+    SseChart parts_;
 };
 
 } // namespace results

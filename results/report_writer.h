@@ -37,10 +37,21 @@ QString ReportTimeText(const QTime& time, const QLocale& locale = QLocale());
 QByteArray BuildResultsReport(mnemra::PublicStuff& state, const ReportSections& sections, const QDate& date,
                               const QTime& time, const QLocale& locale = QLocale());
 
-// Replaces the file at path with bytes, all or nothing: the bytes go to a temporary file
-// beside it, which takes the file's place only once it has been written and flushed, so a
+// Why no report may be written at path, or nothing when one may. Only a regular file is ever
+// replaced: a FIFO, socket or device of that name is refused, naming what it is. A symbolic link
+// is followed to its end, which must be a regular file or a name not yet taken, in a directory
+// that exists and is writable.
+std::optional<QString> ReportTargetProblem(const QString& path);
+
+// True when something already has the name path, a dangling symbolic link included: writing
+// there replaces or creates a file the student has not named, so it is asked about first.
+bool ReportNameTaken(const QString& path);
+
+// Replaces the file at path (at the end of its links) with bytes, all or nothing: the bytes go
+// to a temporary file beside it, which takes the file's place only once it has been written
+// and flushed, and the directory is synced after, so that a crash cannot lose the new name. A
 // failure leaves an existing file as it was. Returns the reason of a failure in the system's
-// words, or nothing on success.
+// words (ReportTargetProblem's reasons included), or nothing on success.
 std::optional<QString> SaveReportFile(const QString& path, const QByteArray& bytes);
 
 } // namespace results

@@ -202,9 +202,13 @@ void SaveResults::DirButton_Click() {
 void SaveResults::SaveFile_Click() {
     const QString path = StateText(mnemra::State().ReportFileName);
     if (path.isEmpty()) return;
-    // Any existing file is asked about, hidden ones too.
-    const QFileInfo target(path);
-    if (target.exists() && !target.isDir()) {
+    // What may never be replaced is refused before anything is asked.
+    if (const auto problem = ReportTargetProblem(path)) {
+        SaveFailed(path, *problem);
+        return;
+    }
+    // Any existing name is asked about, hidden files and links that lead nowhere too.
+    if (ReportNameTaken(path)) {
         const auto answer =
             shell::MsgBox(QStringLiteral("File already exists -- overwrite it?"), shell::Icon::Question,
                           shell::Buttons::YesNo, QStringLiteral("Pre-existing Filename"), shell::Answer::No);
@@ -216,10 +220,7 @@ void SaveResults::SaveFile_Click() {
 void SaveResults::WriteResultsReport() {
     mnemra::PublicStuff& state = mnemra::State();
     const QString path = StateText(state.ReportFileName);
-    auto fail = [&path](const QString& reason) {
-        shell::MsgBox(QStringLiteral("The report could not be saved to %1: %2.").arg(path, reason),
-                      shell::Icon::Warning, shell::Buttons::Ok, QStringLiteral("Save The File"));
-    };
+    auto fail = [&path](const QString& reason) { SaveFailed(path, reason); };
     // The clock is read once for the date and once more for the time.
     const QDate date = QDate::currentDate();
     const QTime time = QTime::currentTime();
@@ -241,6 +242,11 @@ void SaveResults::WriteResultsReport() {
         file->refresh();
         file->selectFile(written.fileName());
     }
+}
+
+void SaveResults::SaveFailed(const QString& path, const QString& reason) {
+    shell::MsgBox(QStringLiteral("The report could not be saved to %1: %2.").arg(path, reason),
+                  shell::Icon::Warning, shell::Buttons::Ok, QStringLiteral("Save The File"));
 }
 
 void SaveResults::Command2_Click() {

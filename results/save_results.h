@@ -27,6 +27,7 @@ public:
 private:
     void WriteResultsReport();
     void ListFailed(const QString& path, const QString& reason);
+    static void SaveFailed(const QString& path, const QString& reason);
 };
 
 } // namespace results

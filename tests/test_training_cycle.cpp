@@ -7,6 +7,7 @@
 #include "form.h"
 #include "print_job.h"
 #include "screens.h"
+#include "wait_for_run.h"
 
 #include "network_state.h"
 
@@ -40,6 +41,8 @@ void Click(const char* screen, const char* button) {
     auto* b = f->get<QPushButton>(QString::fromLatin1(button));
     QVERIFY2(b && b->isVisible() && b->isEnabled(), button);
     QTest::mouseClick(b, Qt::LeftButton);
+    // A training run goes on from the event loop; the next step of the cycle follows its end.
+    shell::testing::WaitForRun();
 }
 
 void DoubleClickRow(QListWidget* list, int row) {

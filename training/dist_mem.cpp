@@ -5,28 +5,31 @@
 #include "error_report.h"
 #include "number_text.h"
 #include "screens.h"
+#include "settings_check.h"
 #include "training_progress.h"
+#include "training_run.h"
 
 #include "failure.h"
 #include "memory.h"
 #include "network_state.h"
+#include "physical_memory.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <limits>
 #include <new>
 
 namespace training {
@@ -41,9 +44,9 @@ const QString Hebb = QStringLiteral("Hebb");
 const QString Delta = QStringLiteral("Delta");
 const QColor Red(255, 0, 0);
 const QColor Green(0, 255, 0);
-// One display frame: the run draws at most this often, so printing every epoch costs almost
-// nothing while every printout still reaches the screen within a frame.
-constexpr qint64 FrameMilliseconds = 16;
+// One display frame: a slice of epochs lasts at most this long, so the screen is drawn and the
+// stop button heard at least once a frame, while printing every epoch costs almost nothing.
+constexpr qint64 SliceMilliseconds = 16;
 
 shell::FormDesign DistMemDesign() {
     const FontSpec title{QStringLiteral("Arial"), 20.25, true, true};
@@ -139,9 +142,9 @@ std::int32_t Whole32(double value) {
     return *n;
 }
 
-double Checked(double value) {
-    if (!std::isfinite(value)) Overflow();
-    return value;
+void Warn(const SettingsWarning& warning) {
+    shell::MsgBox(QString::fromUtf8(warning.sentence), shell::Icon::Warning, shell::Buttons::Ok,
+                  QString::fromUtf8(warning.title));
 }
 
 // Box to slider. A box that holds no number leaves the slider where it is; a number beyond
@@ -154,33 +157,6 @@ void SliderFromBox(QSlider* slider, const QLineEdit* box) {
     const QSignalBlocker quiet(slider); // moving it from the box must not rewrite the box
     slider->setValue(static_cast<int>(position));
 }
-
-// A status line's text for a number, remembered for the last number it was made for: a run that
-// has settled repeats the same SSE and change epoch after epoch, and a number text costs more
-// than a small epoch does.
-class LineText {
-public:
-    using Format = QString (*)(double, const QLocale&);
-    LineText(const QString& prefix, Format format, const QLocale& locale)
-        : prefix_(prefix), format_(format), locale_(locale) {}
-
-    const QString& operator()(double value) {
-        if (!valid_ || std::memcmp(&value, &last_, sizeof value) != 0) {
-            text_ = prefix_ + format_(value, locale_);
-            last_ = value;
-            valid_ = true;
-        }
-        return text_;
-    }
-
-private:
-    QString prefix_;
-    Format format_;
-    QLocale locale_;
-    QString text_;
-    double last_ = 0;
-    bool valid_ = false;
-};
 
 } // namespace
 
@@ -247,11 +223,19 @@ DistMem::DistMem(QWidget* parent) : Form(DistMemDesign(), parent) {
     connect(get<QPushButton>("Command2"), &QPushButton::clicked, this, &DistMem::Command2_Click);
     connect(stopTraining_, &QPushButton::clicked, this, &DistMem::StopTraining_Click);
 
+    slices_ = new QTimer(this);
+    slices_->setInterval(0);
+    connect(slices_, &QTimer::timeout, this, &DistMem::RunSlice);
+
     LoadTimeStep();
 }
 
 DistMem::~DistMem() {
-    if (running_) qApp->removeEventFilter(this);
+    // Taken away in the middle of a run (deleted outright): the run ends with the screen.
+    if (running_) {
+        qApp->removeEventFilter(this);
+        shell::TrainingProgress::instance().announceFinished();
+    }
 }
 
 shell::StatusLine* DistMem::box(int index) const {
@@ -266,6 +250,8 @@ void DistMem::SlidersFromBoxes() {
 // A problem too large for the memory leaves the old network as it was and says so; a
 // start then reports the mismatch instead of training.
 void DistMem::RebuildNetwork() {
+    // Refused before asking: an overcommitting system may grant what the machine lacks.
+    if (!mnemra::NetworkFitsInPhysicalMemory(mnemra::State())) return ShowOutOfMemoryReport();
     try {
         mnemra::State().RebuildNetwork();
     } catch (const std::bad_alloc&) {
@@ -359,25 +345,21 @@ std::int16_t DistMem::CheckSettings() {
         s.UseMinSSE = check1_->isChecked() ? 1 : 0;
 
         const double sweeps = BoxNumber(sweepsBox_);
-        // A maximum that rounds to no epoch at all could never be reached.
-        if (s.UseMaxEpochs == 1 && (!(sweeps > 0) || shell::RoundHalfEven(sweeps) < 1)) {
-            shell::MsgBox(QStringLiteral("Maximum number of training epochs must be greater than zero."),
-                          shell::Icon::Warning, shell::Buttons::Ok, QStringLiteral("Maximum Epochs"));
+        if (const auto warning = MaxEpochsWarning(s.UseMaxEpochs == 1, sweeps)) {
+            Warn(*warning);
             sweepsBox_->setText(QStringLiteral("1"));
             return 0;
         }
-        if (s.UseMaxEpochs == 0 && s.UseMinSSE == 0) {
-            shell::MsgBox(QStringLiteral("At least one box for method of ending training must be checked."),
-                          shell::Icon::Warning, shell::Buttons::Ok, QStringLiteral("No stopping method set"));
+        if (const auto warning = StoppingMethodWarning(s.UseMaxEpochs == 1, s.UseMinSSE == 1)) {
+            Warn(*warning);
             check0_->setChecked(true);
             check1_->setChecked(true);
             return 0;
         }
 
         const double rate = BoxNumber(lRateBox_);
-        if (rate < 0) {
-            shell::MsgBox(QStringLiteral("Learning rate cannot be negative"), shell::Icon::Warning,
-                          shell::Buttons::Ok, QStringLiteral("Learning Rate"));
+        if (const auto warning = LearningRateWarning(rate)) {
+            Warn(*warning);
             s.LearningRate = SafeRate;
             lRateBox_->setText(BoxText(SafeRate));
             return 0;
@@ -417,59 +399,40 @@ void DistMem::BeginRunMode() {
     stopTraining_->show();
     stopTraining_->raise();
     qApp->installEventFilter(this);
-    sincePaint_.start();
     printoutUnannounced_ = false;
     shell::TrainingProgress::instance().announceStarted();
 }
 
 void DistMem::EndRunMode() {
+    slices_->stop();
     SyncProgress();
     qApp->removeEventFilter(this);
     running_ = false;
     stopTraining_->hide();
-    for (int i = 1; i <= 3; ++i)
-        box(i)->setUpdatesEnabled(true);
-    epochProgress_->setUpdatesEnabled(true);
+    SetLinesUpdating(true);
     if (printoutUnannounced_) shell::TrainingProgress::instance().announceAdvanced();
     printoutUnannounced_ = false;
     shell::TrainingProgress::instance().announceFinished();
 }
 
 void DistMem::SyncProgress() {
-    // The bar's own setValue does accessibility and text work on every call; once per frame is enough.
-    const int value = std::min(progress_, epochProgress_->maximum());
+    // The bar's own setValue does accessibility and text work on every call; once per slice is enough.
+    if (!run_) return;
+    const int value = std::min(run_->EpochsThisRun(), epochProgress_->maximum());
     if (value != epochProgress_->value()) epochProgress_->setValue(value);
 }
 
-void DistMem::PaintPoint() {
-    // The lines changing every epoch are drawn here, once per frame, rather than at each change.
-    SyncProgress();
+void DistMem::SetLinesUpdating(bool on) {
     for (int i = 1; i <= 3; ++i)
-        box(i)->setUpdatesEnabled(true);
-    epochProgress_->setUpdatesEnabled(true);
-    // Views that follow the run draw in the same frame as the status lines.
-    if (printoutUnannounced_) {
-        printoutUnannounced_ = false;
-        shell::TrainingProgress::instance().announceAdvanced();
-    }
-    QPointer<DistMem> self(this);
-    QApplication::processEvents(QEventLoop::AllEvents);
-    if (!self) return;
-    for (int i = 1; i <= 3; ++i)
-        box(i)->setUpdatesEnabled(false);
-    epochProgress_->setUpdatesEnabled(false);
-    sincePaint_.restart();
+        box(i)->setUpdatesEnabled(on);
+    epochProgress_->setUpdatesEnabled(on);
 }
 
 void DistMem::TrainNetwork() {
     if (running_) return; // never a run inside a run
     auto& s = mnemra::State();
-    QPointer<DistMem> self(this);
     BeginRunMode();
-    const QLocale locale; // the regional settings, looked up once per run
-    const QString epochsText = QStringLiteral("Epochs: ");
-    LineText totalText(QStringLiteral("Total SSE: "), shell::StandardNumber, locale);
-    LineText changeText(QStringLiteral("Change in SSE: "), shell::ScientificNumber, locale);
+    run_.reset();
     try {
         for (auto* b : boxes_)
             b->show();
@@ -478,109 +441,118 @@ void DistMem::TrainNetwork() {
             epochProgress_->setMinimum(0);
             epochProgress_->setMaximum(Whole32(maximum));
             epochProgress_->setValue(0);
-            progress_ = 0;
             epochProgress_->show();
         }
         if (s.NewNetwork == 1) {
             box(0)->Cls();
             box(0)->Print(QStringLiteral("Training: ") + QString::fromStdString(s.TrainingFileName));
-            s.EpochCount = 0;
         }
-        std::int16_t StopRequested = 0;
-        std::int32_t EpochsSincePrint = 0;
-        double PreviousSSE = 0;
-        double SSEChange = 0;
-        // A continued run measures its first change against where the earlier run ended.
-        if (s.NewNetwork == 0 && s.EpochCount > 0) PreviousSSE = s.TotalSSE;
-        if (s.EpochCount == 0) {
-            s.SSEPointCount = 1;
-            s.SSEHistory(1, 1) = 0;
-            s.SSEHistory(1, 2) = mnemra::UntrainedSSE(s);
-        }
-
-        PaintPoint();
-        if (!self) return;
-
-        while (StopRequested == 0) {
-            if (s.EpochCount == std::numeric_limits<std::int32_t>::max()) Overflow();
-            ++s.EpochCount;
-            ++EpochsSincePrint;
-            if (s.UseMaxEpochs == 1) ++progress_;
-
-            const double total = mnemra::TrainEpoch(s);
-
-            if (s.EpochCount != 1) SSEChange = Checked(PreviousSSE - total);
-            PreviousSSE = total;
-
-            if (EpochsSincePrint == s.PrintInterval) {
-                EpochsSincePrint = 0;
-                for (int i = 1; i <= 3; ++i) {
-                    box(i)->setAutoRedraw(false);
-                    box(i)->Cls();
-                }
-                // The lines are the epoch's own; their texts are made when painted or read.
-                box(1)->PrintDeferred([epochsText, epoch = s.EpochCount, locale] {
-                    return epochsText + shell::PlainInteger(epoch, locale);
-                });
-                box(2)->PrintDeferred([total = s.TotalSSE, locale] {
-                    return QStringLiteral("Total SSE: ") + shell::StandardNumber(total, locale);
-                });
-                if (s.EpochCount != 1) {
-                    box(3)->setBackColor(SSEChange < 0 ? Red : Green);
-                    box(3)->PrintDeferred([change = SSEChange, locale] {
-                        return QStringLiteral("Change in SSE: ") + shell::ScientificNumber(change, locale);
-                    });
-                }
-                printoutUnannounced_ = true;
-                if (s.SSEPointCount < mnemra::MaxHistoryPoints) {
-                    ++s.SSEPointCount;
-                    s.SSEHistory(s.SSEPointCount, 1) = s.EpochCount;
-                    s.SSEHistory(s.SSEPointCount, 2) = s.TotalSSE;
-                }
-            }
-
-            if (s.UseMaxEpochs == 1 && s.EpochCount == s.MaxEpochs) StopRequested = 1;
-            if (s.UseMinSSE == 1 && s.TotalSSE < s.MinSSE) StopRequested = 1;
-
-            if (sincePaint_.elapsed() >= FrameMilliseconds) {
-                PaintPoint();
-                if (!self) return;
-            }
-            if (stopByStudent_) StopRequested = 1;
-        }
-
-        // The end of the run: the final lines stay for repainting.
-        for (int i = 1; i <= 3; ++i) {
-            box(i)->Cls();
-            box(i)->setAutoRedraw(true);
-        }
-        box(1)->Print(epochsText + shell::PlainInteger(s.EpochCount, locale));
-        box(2)->setBackColor(s.TotalSSE < s.MinSSE ? Green : Red);
-        box(3)->setBackColor(box(3)->palette().color(QPalette::Button));
-        box(2)->Print(totalText(s.TotalSSE));
-        if (s.EpochCount != 1) box(3)->Print(changeText(SSEChange));
-        SetSettingsEnabled(true);
-        for (QPushButton* b : {testRecall_, continue_}) {
-            b->setEnabled(true);
-            b->show();
-        }
-        EndRunMode();
-        epochProgress_->hide();
     } catch (const mnemra::RunFailure& failure) {
-        // The run stops where it failed, the network as far as it got. Once the student has
-        // read the report the settings are free again, so that a lower rate can be tried;
-        // Start Training builds the next network from zero weights.
-        EndRunMode();
-        ShowErrorReport(failure);
-        if (self) SetSettingsEnabled(true);
-    } catch (const std::bad_alloc&) {
-        EndRunMode();
-        ShowOutOfMemoryReport();
-        if (self) SetSettingsEnabled(true);
+        FailRun(failure);
+        return;
     }
-    if (self && exitAfterRun_) shell::Screens::instance().unloadAll();
+    run_ = std::make_unique<TrainingRun>(s);
+    if (run_->Failure()) {
+        FailRun(*run_->Failure());
+        return;
+    }
+    // The epochs run in slices from the event loop, which draws the lines between them.
+    slices_->start();
 }
 
+void DistMem::RunSlice() {
+    if (!running_ || !run_) return;
+    const QLocale locale; // the regional settings, looked up once per slice
+    QElapsedTimer slice;
+    slice.start();
+    // The lines changing every epoch are drawn once per slice, by the event loop, rather than
+    // at each change.
+    SetLinesUpdating(false);
+    do {
+        if (stopByStudent_) run_->RequestStop();
+        run_->Step();
+        if (run_->PrintoutDue() && !run_->Failure()) WritePrintout(locale);
+    } while (!run_->Finished() && slice.elapsed() < SliceMilliseconds);
+    if (run_->Failure()) {
+        FailRun(*run_->Failure());
+        return;
+    }
+    SyncProgress();
+    SetLinesUpdating(true);
+    // Views that follow the run draw in the same frame as the status lines.
+    if (printoutUnannounced_) {
+        printoutUnannounced_ = false;
+        shell::TrainingProgress::instance().announceAdvanced();
+    }
+    if (run_->Finished()) FinishRun();
+}
+
+void DistMem::WritePrintout(const QLocale& locale) {
+    for (int i = 1; i <= 3; ++i) {
+        box(i)->setAutoRedraw(false);
+        box(i)->Cls();
+    }
+    // The lines are the epoch's own; their texts are made when painted or read.
+    box(1)->PrintDeferred([epoch = run_->Epoch(), locale] {
+        return QStringLiteral("Epochs: ") + shell::PlainInteger(epoch, locale);
+    });
+    box(2)->PrintDeferred([total = run_->TotalSSE(), locale] {
+        return QStringLiteral("Total SSE: ") + shell::StandardNumber(total, locale);
+    });
+    if (run_->ChangeShown()) {
+        const double change = run_->Change();
+        box(3)->setBackColor(change < 0 ? Red : Green);
+        box(3)->PrintDeferred([change, locale] {
+            return QStringLiteral("Change in SSE: ") + shell::ScientificNumber(change, locale);
+        });
+    }
+    printoutUnannounced_ = true;
+}
+
+void DistMem::FinishRun() {
+    auto& s = mnemra::State();
+    const QLocale locale;
+    // The end of the run: the final lines stay for repainting.
+    for (int i = 1; i <= 3; ++i) {
+        box(i)->Cls();
+        box(i)->setAutoRedraw(true);
+    }
+    box(1)->Print(QStringLiteral("Epochs: ") + shell::PlainInteger(s.EpochCount, locale));
+    box(2)->setBackColor(s.TotalSSE < s.MinSSE ? Green : Red);
+    box(3)->setBackColor(box(3)->palette().color(QPalette::Button));
+    box(2)->Print(QStringLiteral("Total SSE: ") + shell::StandardNumber(s.TotalSSE, locale));
+    if (run_->ChangeShown())
+        box(3)->Print(QStringLiteral("Change in SSE: ") + shell::ScientificNumber(run_->Change(), locale));
+    SetSettingsEnabled(true);
+    for (QPushButton* b : {testRecall_, continue_}) {
+        b->setEnabled(true);
+        b->show();
+    }
+    EndRunMode();
+    epochProgress_->hide();
+    if (exitAfterRun_) shell::Screens::instance().unloadAll();
+}
+
+void DistMem::FailRun(const mnemra::RunFailure& failure) {
+    // The run stops where it failed, the network as far as it got. Once the student has read
+    // the report the settings are free again, so that a lower rate can be tried; Start
+    // Training builds the next network from zero weights.
+    const mnemra::RunFailure report = failure; // held by the run, which the next run replaces
+    EndRunMode();
+    // The report is a modal box with an event loop of its own, in which the program may take
+    // this screen away (the window system's close); the one guard that remains is for that.
+    QPointer<DistMem> self(this);
+    ShowErrorReport(report);
+    if (!self) return;
+    SetSettingsEnabled(true);
+    if (exitAfterRun_) shell::Screens::instance().unloadAll();
+}
+
+// The run holds back input to every window of the program, as a run that owned the thread
+// would: the settings, the menu and its screens read and write the network state the run is
+// changing. Qt has no other way to do that without greying every window (disabling them) or
+// showing this one anew (making it modal), so the application-wide filter stays for the length
+// of a run. It guards nothing else: the run's slices come from the event loop like any event.
 bool DistMem::eventFilter(QObject* watched, QEvent* event) {
     if (!running_) return false;
     switch (event->type()) {

@@ -4,16 +4,21 @@
 
 #include "form.h"
 
-#include <QElapsedTimer>
-
 #include <cstdint>
+#include <memory>
 
 class QCheckBox;
+class QLocale;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSlider;
+class QTimer;
+
+namespace mnemra {
+struct RunFailure;
+}
 
 namespace shell {
 class StatusLine;
@@ -21,6 +26,8 @@ class UpDown;
 } // namespace shell
 
 namespace training {
+
+class TrainingRun;
 
 class DistMem : public shell::Form {
     Q_OBJECT
@@ -36,12 +43,13 @@ public:
     void Command2_Click();
     void StopTraining_Click();
 
-    // True from the first epoch of a run to its end-of-run display (or failure).
+    // True from the start of a run to its end-of-run display (or failure). A run goes on in
+    // slices from the event loop after the button's handler has returned.
     bool runUnderWay() const { return running_; }
 
     // The settings check: 1 accepted (settings copied, controls locked), 0 refused or failed.
     std::int16_t CheckSettings();
-    // One training run with the settings CheckSettings accepted.
+    // Starts one training run with the settings CheckSettings accepted.
     void TrainNetwork();
 
 protected:
@@ -59,10 +67,14 @@ private:
     void RebuildNetwork();
     void SlidersFromBoxes();
     void SetSettingsEnabled(bool enabled);
-    // Draws what changed since the last call, at most once per display frame, and lets the
-    // stop button and Esc through; everything else is held back by the event filter.
-    void PaintPoint();
+    // Epochs for at most one display frame, then back to the event loop, which draws the lines
+    // and hears the stop button and Esc; every other input is held back by the event filter.
+    void RunSlice();
+    void WritePrintout(const QLocale& locale);
+    void FinishRun();
+    void FailRun(const mnemra::RunFailure& failure);
     void SyncProgress();
+    void SetLinesUpdating(bool on);
     void BeginRunMode();
     void EndRunMode();
 
@@ -89,9 +101,9 @@ private:
     bool running_ = false;
     bool stopByStudent_ = false;
     bool exitAfterRun_ = false;
-    QElapsedTimer sincePaint_;
     bool printoutUnannounced_ = false; // a printout since the last frame, not yet told to the views
-    int progress_ = 0; // EpochProgress's value, handed to the bar when it is drawn
+    QTimer* slices_ = nullptr;
+    std::unique_ptr<TrainingRun> run_;
 };
 
 } // namespace training

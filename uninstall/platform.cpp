@@ -15,10 +15,6 @@
 #include <windows.h>
 #endif
 
-#ifndef MNEMRA_UNINSTALL_SYSTEM_DIR
-#define MNEMRA_UNINSTALL_SYSTEM_DIR "/usr/local/lib/mnemra-razu"
-#endif
-
 namespace uninst {
 
 Platform::Platform(QString systemDirectory, QString searchRoot, QString programDirectory,
@@ -27,7 +23,11 @@ Platform::Platform(QString systemDirectory, QString searchRoot, QString programD
       programDirectory_(std::move(programDirectory)), starter_(std::move(starter)) {}
 
 Platform Platform::native() {
-    return Platform(nativeSystemDirectory(), nativeSearchRoot(), QCoreApplication::applicationDirPath(),
+    return forProgramDirectory(QCoreApplication::applicationDirPath());
+}
+
+Platform Platform::forProgramDirectory(const QString& programDirectory) {
+    return Platform(nativeSystemDirectory(programDirectory), nativeSearchRoot(), programDirectory,
                     &startDetached);
 }
 
@@ -79,7 +79,7 @@ bool startDetached(const QString& program, const QStringList& arguments) {
 
 #ifdef _WIN32
 
-QString nativeSystemDirectory() {
+QString nativeSystemDirectory(const QString&) {
     char buffer[255] = {};
     const UINT length = GetWindowsDirectoryA(buffer, sizeof buffer);
     // A length that does not fit means the buffer holds nothing usable.
@@ -112,8 +112,8 @@ QString searchTreeForFile(const QString& root, const QString& fileName) {
 
 #else
 
-QString nativeSystemDirectory() {
-    return QStringLiteral(MNEMRA_UNINSTALL_SYSTEM_DIR);
+QString nativeSystemDirectory(const QString& programDirectory) {
+    return programDirectory;
 }
 
 QString nativeSearchRoot() {

@@ -19,6 +19,8 @@ public:
 
     // The directories and starter of the running system.
     static Platform native();
+    // The running system's, for an uninstaller that lies in programDirectory.
+    static Platform forProgramDirectory(const QString& programDirectory);
 
     const QString& systemDirectory() const { return systemDirectory_; }
     const QString& searchRoot() const { return searchRoot_; }
@@ -41,8 +43,11 @@ QString joinPath(const QString& directory, const QString& name);
 // True only for an ordinary file (or a link to one); an empty path is no file.
 bool fileExists(const QString& path);
 
-// The directory where the setup toolkit keeps its uninstaller on this system; empty when unknown.
-QString nativeSystemDirectory();
+// The directory where the setup toolkit keeps its uninstaller on this system, for an uninstall
+// program that lies in programDirectory; empty when unknown. On Windows it is the Windows directory.
+// Elsewhere the installation keeps its removal tool in the program's own private folder
+// (<prefix>/lib/mnemra-razu), so it is found from where the program lies, whatever the prefix.
+QString nativeSystemDirectory(const QString& programDirectory);
 
 // Where a search of the whole machine starts.
 QString nativeSearchRoot();

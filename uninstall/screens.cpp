@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QEvent>
 
+#include "advice.h"
 #include "design.h"
 
 namespace uninst {
@@ -94,7 +95,8 @@ NotFoundScreen::NotFoundScreen(QWidget* parent) : Screen(parent) {
     Label1 = makeLabel(
         this, QStringLiteral("Label1"),
         QStringLiteral("The executable file \"ST6UNST.EXE\" could not be found.  Please indicate its "
-                       "location.  (It is normally found in the \"Windows\" directory.)"),
+                       "location.  ") +
+            UsualToolLocation(),
         120, 240, 4575, 1455, 4, designFont(12, true));
 
     Drive1 = new DriveList(this);

@@ -1,5 +1,7 @@
 #include "uninstall_program.h"
 
+#include "advice.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -12,8 +14,7 @@ namespace {
 
 const QChar kLineBreak(13);
 const QString kTitle = QStringLiteral("uninstall");
-const QString kAdvice =
-    QStringLiteral("Please try using the add/remove programs option in the control panel.");
+const QString kAdvice = RemovalAdvice();
 const QString kFound = QStringLiteral("File found.  Running Uninstallation...");
 
 class StartFailure : public std::runtime_error {

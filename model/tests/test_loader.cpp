@@ -1,10 +1,18 @@
 // The training-file loader: layouts, the worked example, and bad files that must leave the
 // state untouched and say clearly what is wrong.
 #include "loader.h"
+#include "physical_memory.h"
+#include "sanitizer.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -210,6 +218,143 @@ TEST_F(Loader, BadFilesChangeNothingAndSayWhatIsWrong) {
     }
 }
 
+// The quoted text in a message holds whole characters only, and nothing that would act in a
+// message box rather than show: control bytes, bytes that are no character, reordering marks.
+TEST_F(Loader, QuotedTextIsWholeCharactersWithControlsEscaped) {
+    struct Case {
+        std::string token;
+        std::string quoted;
+    };
+    const std::string a23(23, 'a');
+    const Case cases[] = {
+        // A two-byte character across the 24th byte stays whole: it is the 24th character.
+        {a23 + "\xC3\xA9" + "tail", "\"" + a23 + "\xC3\xA9" + "...\""},
+        {a23 + "\xE2\x82\xAC", "\"" + a23 + "\xE2\x82\xAC" + "\""},
+        {std::string("1\0"
+                     "2",
+                     3),
+         "\"1\\x002\""},
+        {"\x1B[31mred", "\"\\x1B[31mred\""},
+        {"a\x7F"
+         "b",
+         "\"a\\x7Fb\""},
+        {"\xFF\xFE"
+         "1",
+         "\"\\xFF\\xFE1\""},
+        {"\xC3"
+         "1",
+         "\"\\xC31\""},                          // a lead byte without its continuation
+        {"\xC0\xB1", "\"\\xC0\\xB1\""},          // an overlong form of "1"
+        {"\xED\xA0\x80", "\"\\xED\\xA0\\x80\""}, // a surrogate
+        {"\xE2\x80\xAE"
+         "1",
+         "\"\\u202E1\""}, // right-to-left override
+        {"\xC2\x85"
+         "1",
+         "\"\\x851\""},             // a C1 control (next line)
+        {"a\\x00", "\"a\\\\x00\""}, // a backslash in the file is not an escape
+        {"\xF0\x9F\x98\x80"
+         "1",
+         "\"\xF0\x9F\x98\x80"
+         "1\""}, // a four-byte character shows as it is
+    };
+    for (const Case& c : cases) {
+        PublicStuff s;
+        const auto error = LoadTrainingFile(s, Write("quote.net", "1,0,1,1," + c.token + ",1"));
+        ASSERT_TRUE(error.has_value()) << c.token;
+        EXPECT_EQ(error->Message(),
+                  "The training file \"quote.net\" could not be loaded: input value 1 of pattern 1 "
+                  "(line 1, column 9) is not a number: " +
+                      c.quoted + ".")
+            << c.token;
+    }
+}
+
+// Only a regular file is read. A FIFO would wait for a writer for ever and a device may never
+// end, so the load runs in a child process that an alarm ends should it hang.
+TEST_F(Loader, WhatIsNotARegularFileIsRefusedAtOnce) {
+    const std::string fifo = (dir / "pipe.net").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string socketPath = (dir / "socket.net").string();
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, socketPath.c_str());
+    ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    fs::create_symlink("/dev/null", dir / "null.net");
+    fs::create_symlink(fifo, dir / "to-pipe.net");
+
+    struct Case {
+        std::string path;
+        std::string name;
+    };
+    const Case cases[] = {{fifo, "pipe.net"},
+                          {(dir / "to-pipe.net").string(), "to-pipe.net"},
+                          {socketPath, "socket.net"},
+                          {"/dev/null", "null"},
+                          {(dir / "null.net").string(), "null.net"}};
+    for (const Case& c : cases) {
+        PublicStuff s;
+        ASSERT_FALSE(LoadTrainingFile(s, Write("good.net", "1,3,1,2,0.5,0.25,-1,-2")).has_value());
+        int channel[2];
+        ASSERT_EQ(::pipe(channel), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(channel[0]);
+            ::alarm(10);
+            const auto error = LoadTrainingFile(s, c.path);
+            const std::string message = error ? error->Message() : std::string("loaded");
+            const bool untouched = s.NumPatterns == 2 && s.InputPatterns(1, 2) == 0.25;
+            const ssize_t n = ::write(channel[1], message.data(), message.size());
+            std::_Exit(n == static_cast<ssize_t>(message.size()) && untouched ? 0 : 1);
+        }
+        ::close(channel[1]);
+        std::string message;
+        char buffer[512];
+        for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+            message.append(buffer, static_cast<std::size_t>(n));
+        ::close(channel[0]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << c.path << ": the load hung or crashed";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << c.path << ": the state changed";
+        EXPECT_EQ(message,
+                  "The training file \"" + c.name + "\" could not be opened: It is not a regular file.")
+            << c.path;
+    }
+    ::close(sock);
+}
+
+// Positions count in 64 bits: a line of more than 2^31 characters is reported where it is.
+TEST_F(Loader, PositionsBeyondTwoBillionCharactersAreExact) {
+    constexpr std::uint64_t blanks = (std::uint64_t{1} << 31) + 5;
+    // The file and the loader's copy of it are both held in memory.
+    if (PhysicalMemoryBytes() != 0 && PhysicalMemoryBytes() < 4 * blanks)
+        GTEST_SKIP() << "needs about " << (4 * blanks >> 30) << " GB of memory for a line of 2^31 characters";
+    const int fd = ::memfd_create("long-line.net", MFD_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const std::string head = "1,0,1,1,";
+    const std::string block(std::size_t{1} << 20, ' ');
+    bool written = ::write(fd, head.data(), head.size()) == static_cast<ssize_t>(head.size());
+    for (std::uint64_t left = blanks; written && left > 0;) {
+        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(left, block.size()));
+        written = ::write(fd, block.data(), n) == static_cast<ssize_t>(n);
+        left -= n;
+    }
+    written = written && ::write(fd, "x,1", 3) == 3;
+    ASSERT_TRUE(written);
+    PublicStuff s;
+    const auto error = LoadTrainingFile(s, "/proc/self/fd/" + std::to_string(fd));
+    ::close(fd);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->line, 1);
+    EXPECT_EQ(error->column, static_cast<std::int64_t>(head.size() + blanks + 1));
+    EXPECT_NE(error->Message().find("(line 1, column 2147483662) is not a number: \"x\""), std::string::npos)
+        << error->Message();
+}
+
 TEST_F(Loader, FileThatCannotBeOpenedSaysWhy) {
     PublicStuff s;
     const auto missing = LoadTrainingFile(s, (dir / "missing.net").string());
@@ -227,6 +372,10 @@ TEST_F(Loader, FileThatCannotBeOpenedSaysWhy) {
 // A file whose tables do not fit the memory is a failed load with a message, not a crash. The
 // memory is capped in a child process, so the test needs only a file of a few megabytes.
 TEST_F(Loader, FileTooLargeForTheMemoryIsAFailedLoad) {
+#if MNEMRA_ADDRESS_SANITIZER
+    GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space for its shadow memory, so a "
+                    "capped address space (RLIMIT_AS) fails before the loader runs";
+#endif
     // 2000 inputs x 4000 patterns, every value an empty field: 8 MB of text, 64 MB of table.
     std::string text = "0,0,2000,4000\n";
     text.append(std::size_t{2000} * 4000, ',');

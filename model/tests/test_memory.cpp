@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <ios>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -663,6 +665,79 @@ TEST_F(MemoryOps, SingleOperationOverflowKeepsWhatWasWritten) {
     EXPECT_EQ(s.Connections(1, 1).Weight, 1.0 + big) << "the weight before the failing one was written";
     EXPECT_EQ(s.Connections(2, 1).Weight, big) << "the failing weight keeps its old value";
     EXPECT_EQ(s.Connections(3, 2).WeightChange, big) << "every change was computed before the weights";
+}
+
+// ---- The same bits on every processor: epochs on patterns built without any library random
+// ---- numbers, compared with what an x86-64 machine (AVX2 and plain kernels alike) computed.
+// ---- Run again for 64-bit ARM under qemu-aarch64, they show that the portable kernels agree.
+
+// FNV-1a over the bits of every field the memory writes.
+std::uint64_t Fingerprint(const PublicStuff& s) {
+    std::uint64_t h = 0xcbf29ce484222325ULL;
+    auto add = [&h](double v) {
+        unsigned char bytes[sizeof v];
+        std::memcpy(bytes, &v, sizeof v);
+        for (unsigned char b : bytes)
+            h = (h ^ b) * 0x100000001b3ULL;
+    };
+    add(s.TotalSSE);
+    for (int i = 0; i <= s.NumInputUnits; ++i)
+        for (int k = 0; k <= s.NumOutputUnits; ++k) {
+            add(s.Connections(k, i).Weight);
+            add(s.Connections(k, i).WeightChange);
+        }
+    for (const UnitArray* units : {&s.InputUnits, &s.OutputUnits})
+        for (const UnitRecord& u : *units) {
+            add(u.NetInput);
+            add(u.Activity);
+            add(u.Error);
+        }
+    return h;
+}
+
+TEST(TrainEpoch, SameBitsOnEveryProcessor) {
+    struct Case {
+        int inputs, outputs, patterns;
+        const char* rule;
+        double rate;
+        double sse;                // TotalSSE after the third epoch
+        std::uint64_t fingerprint; // of the whole memory after it
+    };
+    const Case cases[] = {
+        // few output units (register sweeps), many (column sweeps), a table beyond the cache (blocks)
+        {5, 3, 4, "Delta", 0.05, 0x1.addeadbda5143p+2, 0xf9547ef520e8376bULL},
+        {5, 3, 4, "Hebb", 0.05, 0x1.a8b0befae147bp+2, 0xc57026755d0d8723ULL},
+        {40, 70, 6, "Delta", 0.01, 0x1.a191915aa2894p+7, 0x8dcb05f7cef296efULL},
+        {40, 70, 6, "Hebb", 0.01, 0x1.940b1105e9ad2p+7, 0x6df459b417c717d7ULL},
+        {520, 301, 3, "Delta", 0.001, 0x1.92e5172f18e4fp+8, 0x816ba6fb250ec5f9ULL},
+        {520, 301, 3, "Hebb", 0.001, 0x1.829661c3eb84ap+8, 0xdde7ab7c2c8ab3e8ULL},
+    };
+    for (const Case& c : cases) {
+        // Small dyadic values, one in nineteen inputs exactly zero, so that the zero-input skips run too.
+        std::vector<std::vector<double>> x(c.patterns, std::vector<double>(c.inputs));
+        std::vector<std::vector<double>> d(c.patterns, std::vector<double>(c.outputs));
+        for (int p = 0; p < c.patterns; ++p) {
+            for (int i = 0; i < c.inputs; ++i)
+                x[p][i] = ((i * 37 + p * 101) % 19 - 9) / 16.0;
+            for (int k = 0; k < c.outputs; ++k)
+                d[p][k] = ((k * 53 + p * 29) % 23 - 11) / 8.0;
+        }
+        PublicStuff s;
+        SetProblem(s, x, d, c.rule, c.rate);
+        PublicStuff plain = s;
+        Plain reference{plain};
+        for (int epoch = 1; epoch <= 3; ++epoch) {
+            TrainEpoch(s);
+            reference.Epoch();
+        }
+        ASSERT_TRUE(SameMemory(s, plain))
+            << c.inputs << "x" << c.outputs << "x" << c.patterns << " " << c.rule;
+        EXPECT_TRUE(SameBits(s.TotalSSE, c.sse))
+            << c.inputs << "x" << c.outputs << "x" << c.patterns << " " << c.rule << ": " << std::hexfloat
+            << s.TotalSSE << " vs " << c.sse;
+        EXPECT_EQ(Fingerprint(s), c.fingerprint) << c.inputs << "x" << c.outputs << "x" << c.patterns << " "
+                                                 << c.rule << ": 0x" << std::hex << Fingerprint(s);
+    }
 }
 
 } // namespace

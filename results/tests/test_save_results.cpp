@@ -19,7 +19,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
+
 #include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -335,6 +341,137 @@ private slots:
         QVERIFY2(m.text.contains(path) && m.text.contains(reason), qPrintable(m.text));
         QCOMPARE(ReadFile(dir_ + QStringLiteral("/plain.txt")), OldReport);
         QVERIFY(QFileInfo(dir_ + QStringLiteral("/folder.txt")).isDir());
+    }
+
+    // Only a regular file is ever replaced. A FIFO, a socket or a device named like the report,
+    // or a link that leads to one, is refused at once with a message naming what it is; nothing
+    // is asked, and the special file stays what it was.
+    void specialFilesAreNeverReplaced_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason"); // DIR stands for the case's directory
+        QTest::newRow("FIFO") << "fifo"
+                              << "It is a FIFO (named pipe), not a regular file";
+        QTest::newRow("socket") << "socket"
+                                << "It is a socket, not a regular file";
+        QTest::newRow("device node") << "device"
+                                     << "It is a character device, not a regular file";
+        QTest::newRow("link to a FIFO")
+            << "link to fifo"
+            << "It leads to DIR/pipe, which is a FIFO (named pipe), not a regular file";
+        QTest::newRow("link to /dev/null")
+            << "link to null"
+            << "It leads to /dev/null, which is a character device, not a regular file";
+        QTest::newRow("link to a directory")
+            << "link to directory"
+            << "It leads to DIR/folder, which is a directory, not a regular file";
+    }
+    void specialFilesAreNeverReplaced() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        reason.replace(QStringLiteral("DIR"), dir_);
+        const QString path = dir_ + QStringLiteral("/r.txt");
+        const QByteArray name = QFile::encodeName(path);
+        const QByteArray pipe = QFile::encodeName(dir_ + QStringLiteral("/pipe"));
+        int sock = -1;
+        const auto closeSocket = qScopeGuard([&sock] {
+            if (sock >= 0) ::close(sock);
+        });
+        if (kind == QStringLiteral("fifo")) {
+            QCOMPARE(::mkfifo(name.constData(), 0644), 0);
+        } else if (kind == QStringLiteral("socket")) {
+            sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            QVERIFY(std::size_t(name.size()) < sizeof address.sun_path);
+            std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+            QCOMPARE(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        } else if (kind == QStringLiteral("device")) {
+            // The null device's numbers, made in the test's own directory.
+            if (::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                QSKIP("making a device node needs root");
+        } else if (kind == QStringLiteral("link to fifo")) {
+            QCOMPARE(::mkfifo(pipe.constData(), 0644), 0);
+            QVERIFY(QFile::link(QStringLiteral("pipe"), path)); // relative, as links often are
+        } else if (kind == QStringLiteral("link to null")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+        } else {
+            QVERIFY(QDir(dir_).mkdir(QStringLiteral("folder")));
+            QVERIFY(QFile::link(dir_ + QStringLiteral("/folder"), path));
+        }
+        struct stat before {};
+        QCOMPARE(::lstat(name.constData(), &before), 0);
+        struct stat nullBefore {};
+        QCOMPARE(::stat("/dev/null", &nullBefore), 0);
+
+        SaveResults form;
+        ScriptedDialogs dialogs;
+        dialogs.answers = {Answer::Yes};
+        mnemra::State().ReportFileName = Std(path);
+        form.SaveFile_Click();
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        const shell::MessageRequest& m = dialogs.messages[0];
+        QCOMPARE(m.icon, Icon::Warning);
+        QCOMPARE(m.text, QStringLiteral("The report could not be saved to %1: %2.").arg(path, reason));
+
+        struct stat after {};
+        QCOMPARE(::lstat(name.constData(), &after), 0);
+        QCOMPARE(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+        QCOMPARE(after.st_ino, before.st_ino);
+        struct stat nullAfter {};
+        QCOMPARE(::stat("/dev/null", &nullAfter), 0);
+        QVERIFY(S_ISCHR(nullAfter.st_mode));
+        QCOMPARE(nullAfter.st_ino, nullBefore.st_ino);
+        // Nothing was left beside it either.
+        QCOMPARE(
+            QDir(dir_).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(QStringLiteral("r.txt.")),
+            QStringList());
+    }
+
+    // A link that leads nowhere yet is a name that is taken: the overwrite question comes
+    // first, and only Yes writes, at the name the link leads to; the link stays a link.
+    void danglingLinkIsAskedAbout_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("No writes nothing") << int(Answer::No);
+        QTest::newRow("Yes writes where the link leads") << int(Answer::Yes);
+    }
+    void danglingLinkIsAskedAbout() {
+        QFETCH(int, answer);
+        const QString path = dir_ + QStringLiteral("/r.txt");
+        const QString end = dir_ + QStringLiteral("/elsewhere/new.txt");
+        QVERIFY(QDir(dir_).mkdir(QStringLiteral("elsewhere")));
+        QVERIFY(QFile::link(end, path));
+        SaveResults form;
+        ScriptedDialogs dialogs;
+        dialogs.answers = {Answer(answer)};
+        mnemra::State().ReportFileName = Std(path);
+        form.SaveFile_Click();
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(dialogs.messages[0].text, QStringLiteral("File already exists -- overwrite it?"));
+        QVERIFY(QFileInfo(path).isSymLink());
+        QCOMPARE(QFileInfo(path).symLinkTarget(), end);
+        if (Answer(answer) == Answer::No) {
+            QVERIFY(!QFileInfo::exists(end));
+        } else {
+            QByteArray why;
+            QVERIFY2(MatchesGolden(ReadFile(end), "report_default.txt", &why), why.constData());
+        }
+    }
+
+    // A link to a report: the report it leads to is replaced, and the link stays.
+    void linkToAReportReplacesTheReport() {
+        const QString path = dir_ + QStringLiteral("/r.txt");
+        const QString end = dir_ + QStringLiteral("/real.txt");
+        QVERIFY(WriteFile(end, OldReport));
+        QVERIFY(QFile::link(QStringLiteral("real.txt"), path));
+        SaveResults form;
+        ScriptedDialogs dialogs;
+        dialogs.answers = {Answer::Yes};
+        mnemra::State().ReportFileName = Std(path);
+        form.SaveFile_Click();
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        QVERIFY(QFileInfo(path).isSymLink());
+        QByteArray why;
+        QVERIFY2(MatchesGolden(ReadFile(end), "report_default.txt", &why), why.constData());
     }
 
     // A directory the program may not write to. Root writes anywhere, so as root the save runs

@@ -1,6 +1,7 @@
 // The start screen: loading training files by double-click, the summary, bad files, the
 // linked drive/directory/file lists and the move to the training screen.
 #include "dialogs.h"
+#include "examples_folder.h"
 #include "file_lists.h"
 #include "network1.h"
 #include "screens.h"
@@ -29,6 +30,15 @@ void DoubleClick(Network1& n, const QString& name) {
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, r.center());
     QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, r.center());
 }
+
+// Makes a folder current and goes back to the one before however the test ends.
+struct CurrentFolder {
+    explicit CurrentFolder(const QString& folder)
+        : before(QDir::currentPath()), entered(QDir::setCurrent(folder)) {}
+    ~CurrentFolder() { QDir::setCurrent(before); }
+    QString before;
+    bool entered;
+};
 
 } // namespace
 
@@ -163,6 +173,59 @@ private slots:
         QVERIFY(boxes.messages.front().text.contains("missing"));
         QCOMPARE(n.get<DirList>("Dir1")->path(), before);
         QVERIFY(n.get<FileList>("File1")->count() > 0);
+    }
+
+    // An installation keeps its examples in <prefix>/share/mnemra-razu/examples, found from the
+    // program's own folder <prefix>/bin, wherever the prefix is.
+    void examplesAreFoundBesideTheProgramsFolder() {
+        QTemporaryDir prefix;
+        QVERIFY(QDir(prefix.path()).mkpath("bin"));
+        QCOMPARE(ExamplesFolderBeside(prefix.filePath("bin")), QString());
+        QVERIFY(QDir(prefix.path()).mkpath("share/mnemra-razu/examples"));
+        QCOMPARE(ExamplesFolderBeside(prefix.filePath("bin")), prefix.filePath("share/mnemra-razu/examples"));
+        QCOMPARE(ExamplesFolderBeside(prefix.filePath("bin/")),
+                 prefix.filePath("share/mnemra-razu/examples"));
+        QCOMPARE(ExamplesFolderBeside(QString()), QString());
+    }
+
+    void listsBeginInTheExamplesOnlyWhenTheCurrentFolderHoldsNoTrainingFile_data() {
+        QTest::addColumn<bool>("currentHasTrainingFile");
+        QTest::addColumn<bool>("examplesInstalled");
+        QTest::addColumn<bool>("startsInExamples");
+        QTest::newRow("empty folder, examples installed") << false << true << true;
+        QTest::newRow("folder with a training file") << true << true << false;
+        QTest::newRow("no examples installed") << false << false << false;
+    }
+    void listsBeginInTheExamplesOnlyWhenTheCurrentFolderHoldsNoTrainingFile() {
+        QFETCH(bool, currentHasTrainingFile);
+        QFETCH(bool, examplesInstalled);
+        QFETCH(bool, startsInExamples);
+        QTemporaryDir place;
+        QVERIFY(QDir(place.path()).mkpath("home/student"));
+        QVERIFY(QDir(place.path()).mkpath("share/mnemra-razu/examples"));
+        const QString home = QDir(place.filePath("home/student")).canonicalPath();
+        const QString examples = QDir(place.filePath("share/mnemra-razu/examples")).canonicalPath();
+        // Files that are not training files do not count.
+        QVERIFY(QFile::copy(QDir(MNEMRA_SHELL_TEST_DATA).filePath("small.net"), home + "/notes.txt"));
+        if (currentHasTrainingFile) QVERIFY(QFile::copy(dir_.filePath("UPPER.NET"), home + "/MINE.NET"));
+        if (examplesInstalled) QVERIFY(QFile::copy(dir_.filePath("small.net"), examples + "/small.net"));
+        const CurrentFolder inHome(home);
+        QVERIFY(inHome.entered);
+
+        Network1 n(examples);
+        const QString expected = startsInExamples ? examples : home;
+        QCOMPARE(n.get<DirList>("Dir1")->path(), expected);
+        QCOMPARE(n.get<FileList>("File1")->path(), expected);
+        // Opening the examples moves the lists only, never the process.
+        QCOMPARE(QDir::currentPath(), home);
+        if (!startsInExamples) return;
+
+        // The student double-clicks an example and goes on as with any file.
+        n.show();
+        QCOMPARE(n.get<FileList>("File1")->count(), 1);
+        DoubleClick(n, "small.net");
+        QCOMPARE(mnemra::State().TrainingFileName, std::string("small.net"));
+        QVERIFY(n.control("NextPage")->isVisible());
     }
 
     void nextPageOpensTheTrainingScreenAndUnloadsItself() {

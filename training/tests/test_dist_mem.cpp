@@ -4,12 +4,15 @@
 #include "dist_mem.h"
 #include "error_report.h"
 #include "fixtures.h"
+#include "wait_for_run.h"
 
 #include "controls.h"
 #include "dialogs.h"
 
 #include "network_state.h"
 #include "number_text.h"
+#include "physical_memory.h"
+#include "sanitizer.h"
 #include "stand_in_screen.h"
 
 #include <QCheckBox>
@@ -92,6 +95,10 @@ private slots:
     // network kept, and a start that reports the mismatch instead of training. Run in a child
     // process whose address space is capped, so the machine's memory is never touched.
     void aNetworkTooLargeForTheMemoryIsReportedNotFatal() {
+#if MNEMRA_ADDRESS_SANITIZER
+        QSKIP("AddressSanitizer reserves terabytes of address space for its shadow memory, so a capped "
+              "address space (RLIMIT_AS) fails before the screen runs");
+#endif
         const pid_t child = fork();
         QVERIFY(child >= 0);
         if (child == 0) {
@@ -114,6 +121,7 @@ private slots:
                                       dialogs.messages[0].text.startsWith("Out of memory error: \r");
                 const bool kept = s.Connections.Upper1() == 1 && s.InputUnits.size() == 3;
                 QTest::mouseClick(f.get<QPushButton>("StartTraining"), Qt::LeftButton);
+                shell::testing::WaitForRun();
                 const bool noRun = s.EpochCount == 0 && dialogs.messages.size() == 3;
                 _exit(reported && kept && noRun ? 0 : 1);
             } catch (...) {
@@ -124,6 +132,37 @@ private slots:
         QCOMPARE(waitpid(child, &status, 0), child);
         QVERIFY2(WIFEXITED(status), "the screen crashed");
         QCOMPARE(WEXITSTATUS(status), 0);
+    }
+
+    // A network larger than the machine's physical memory is refused before anything is asked
+    // of the system, which may overcommit and grant it: the out-of-memory report, the old
+    // network kept, no run. The machine is made small here; the network asks for 1.5 MB.
+    void aNetworkLargerThanThePhysicalMemoryIsRefusedBeforeItIsBuilt() {
+        auto& s = mnemra::State();
+        s.RebuildNetwork(); // the small problem's network
+        s.NumInputUnits = 300;
+        s.NumOutputUnits = 300;
+        s.NewNetwork = 1;
+        mnemra::testing::PretendPhysicalMemory(std::uint64_t(1) << 20);
+        const auto restore = qScopeGuard([] { mnemra::testing::PretendPhysicalMemory(0); });
+        shell::ScriptedDialogs dialogs;
+        DistMem f;
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        QVERIFY2(dialogs.messages[0].text.startsWith("Out of memory error: \r"),
+                 qPrintable(dialogs.messages[0].text));
+        QCOMPARE(s.Connections.Upper1(), 1);
+        QCOMPARE(s.InputUnits.size(), std::size_t(3));
+        QTest::mouseClick(f.get<QPushButton>("StartTraining"), Qt::LeftButton);
+        QCOMPARE(s.EpochCount, 0);
+        QCOMPARE(dialogs.messages.size(), std::size_t(2));
+
+        // The same problem on a machine that holds it is built as usual.
+        mnemra::testing::PretendPhysicalMemory(std::uint64_t(1) << 30);
+        s.NewNetwork = 1;
+        DistMem g;
+        QCOMPARE(dialogs.messages.size(), std::size_t(2));
+        QCOMPARE(s.Connections.Upper1(), 300);
+        QCOMPARE(s.Connections.Upper2(), 300);
     }
 
     void loadsWithTheDesignedDefaults() {
@@ -291,6 +330,7 @@ private slots:
         f.get<QRadioButton>("OptionDelta")->click();
         f.get<QLineEdit>("SweepsBox")->setText("20");
         QTest::mouseClick(f.get<QPushButton>("StartTraining"), Qt::LeftButton);
+        shell::testing::WaitForRun();
         QCOMPARE(s.EpochCount, 20);
         QCOMPARE(s.NewNetwork, std::int16_t(1));
         const double weight = s.Connections(1, 1).Weight;
@@ -388,6 +428,7 @@ private slots:
         s.LearningRate = 5;
 
         QTest::mouseClick(f.get<QPushButton>("StartTraining"), Qt::LeftButton);
+        shell::testing::WaitForRun();
         QCOMPARE(dialogs.messages.size(), std::size_t(1));
         QCOMPARE(dialogs.messages[0].title, title);
         QCOMPARE(dialogs.messages[0].text, text);
@@ -413,6 +454,7 @@ private slots:
 
         // With the correction in place the next press trains.
         QTest::mouseClick(f.get<QPushButton>("StartTraining"), Qt::LeftButton);
+        shell::testing::WaitForRun();
         QCOMPARE(dialogs.messages.size(), std::size_t(1));
         QVERIFY(s.EpochCount >= 1);
         QVERIFY(f.get<QPushButton>("TestRecall")->isVisible());
@@ -464,6 +506,7 @@ private slots:
         f.get<QCheckBox>("Check1(1)")->setChecked(true);
         f.get<QLineEdit>(box)->setText("ten");
         QTest::mouseClick(f.get<QPushButton>("StartTraining"), Qt::LeftButton);
+        shell::testing::WaitForRun();
         QCOMPARE(dialogs.messages.size(), std::size_t(1));
         QCOMPARE(dialogs.messages[0].text, training::ErrorReportText(13, "Type mismatch", ""));
         QVERIFY(dialogs.messages[0].text.endsWith(QString(CR) + "Type mismatch "));
@@ -519,7 +562,10 @@ private slots:
         auto* rateBox = f.get<QLineEdit>("LRateBox");
         auto* minBox = f.get<QLineEdit>("MinErrorBox");
         auto* sweepsBox = f.get<QLineEdit>("SweepsBox");
-        auto press = [&] { QTest::mouseClick(f.get<QPushButton>("StartTraining"), Qt::LeftButton); };
+        auto press = [&] {
+            QTest::mouseClick(f.get<QPushButton>("StartTraining"), Qt::LeftButton);
+            shell::testing::WaitForRun();
+        };
 
         // The defaults, untouched, train for 100 epochs at 0.1.
         QCOMPARE(f.get<QSlider>("LRateSlider")->value(), 10);
@@ -611,6 +657,7 @@ private slots:
         DistMem f;
         f.show();
         QTest::mouseClick(f.get<QPushButton>("StartTraining"), Qt::LeftButton);
+        shell::testing::WaitForRun();
         QCOMPARE(dialogs.messages.size(), std::size_t(1));
         QVERIFY(dialogs.messages[0].text.startsWith("This version of the code has encountered an error."));
         QCOMPARE(s.SSEPointCount, std::int16_t(0));

@@ -8,6 +8,7 @@
 #include "dialogs.h"
 #include "number_text.h"
 #include "training_progress.h"
+#include "wait_for_run.h"
 
 #include "memory.h"
 #include "network_state.h"
@@ -65,8 +66,12 @@ bool Locked(const DistMem& f) {
     return true;
 }
 
+// Presses the button and waits for the run it starts, if any, to end. The window has settled
+// first (its activation arrived), as it has before a student's hand reaches a button.
 void Press(DistMem& f, const char* button) {
+    QCoreApplication::processEvents();
     QTest::mouseClick(f.get<QPushButton>(button), Qt::LeftButton);
+    shell::testing::WaitForRun();
 }
 
 // Runs `during` once, a little after the run has started (from inside the run's own event
@@ -443,6 +448,7 @@ private slots:
                 shell::Screens::instance().unload("DistMem");
         });
         f->StartTraining_Click();
+        shell::testing::WaitForRun();
         QVERIFY(s.EpochCount > 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(f.isNull());

@@ -13,17 +13,21 @@ using namespace uninst;
 namespace {
 
 const QString kExe = QStringLiteral("ST6UNST.EXE");
-const QString kLogMissing =
-    QStringLiteral("The installation log file is not in the expected location.\r"
-                   "Uninstall cannot run.\r"
-                   "Please try using the add/remove programs option in the control panel.");
-const QString kExeMissing =
-    QStringLiteral("A necessary executable file cannot be found.\r"
-                   "Uninstall cannot run.\r"
-                   "Please try using the add/remove programs option in the control panel.");
-const QString kError =
-    QStringLiteral("Error - Uninstall cannot run.\r"
-                   "Please try using the add/remove programs option in the control panel.");
+#ifdef _WIN32
+const QString kAdvice =
+    QStringLiteral("Please try using the add/remove programs option in the control panel.");
+#else
+// No control panel here: the advice names the package manager and the installation folder.
+const QString kAdvice = QStringLiteral("Please try using the package manager, or remove the program's files "
+                                       "from its installation folder by hand.");
+#endif
+const QString kLogMissing = QStringLiteral("The installation log file is not in the expected location.\r"
+                                           "Uninstall cannot run.\r") +
+                            kAdvice;
+const QString kExeMissing = QStringLiteral("A necessary executable file cannot be found.\r"
+                                           "Uninstall cannot run.\r") +
+                            kAdvice;
+const QString kError = QStringLiteral("Error - Uninstall cannot run.\r") + kAdvice;
 
 struct Message {
     QString title;
@@ -328,6 +332,19 @@ private slots:
         emit screen->Drive1->changed();
         QCOMPARE(screen->Dir1->path(), QStringLiteral("/"));
         QCOMPARE(screen->File1->path(), QStringLiteral("/"));
+    }
+
+    // An installation under any prefix keeps its removal tool beside the uninstaller, so the
+    // system directory follows the uninstaller wherever it lies.
+    void theSystemDirectoryIsFoundFromTheProgramsOwnDirectory() {
+#ifndef _WIN32
+        for (const QString& programDir : {QStringLiteral("/opt/x/lib/mnemra-razu"),
+                                          QStringLiteral("/home/someone/.local/lib/mnemra-razu")}) {
+            const Platform platform = Platform::forProgramDirectory(programDir);
+            QCOMPARE(platform.programDirectory(), programDir);
+            QCOMPARE(platform.systemDirectory(), programDir);
+        }
+#endif
     }
 
     // The real starter and a stand-in uninstaller that records what it was given.

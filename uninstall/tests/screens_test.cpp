@@ -100,7 +100,11 @@ private slots:
             &screen,
             {{"Label1",
               "The executable file \"ST6UNST.EXE\" could not be found.  Please indicate its location.  "
+#ifdef _WIN32
               "(It is normally found in the \"Windows\" directory.)",
+#else
+              "(It is normally found in the \"lib/mnemra-razu\" folder of the installation.)",
+#endif
               120, 240, 4575, 1455, 12, true, 4},
              {"Drive1", "Drive1", 120, 1680, 2235, 315, 8, false, 0},
              {"Dir1", "Dir1", 120, 2040, 2175, 2115, 8, false, 1},

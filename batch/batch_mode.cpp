@@ -1,0 +1,159 @@
+#include "batch_mode.h"
+
+#include "error_report.h"
+#include "number_text.h"
+#include "settings_check.h"
+#include "sse_chart_export.h"
+#include "training_run.h"
+
+#include "failure.h"
+#include "loader.h"
+#include "memory.h"
+#include "network_state.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QTime>
+
+#include <charconv>
+#include <new>
+#include <vector>
+
+namespace batch {
+
+namespace {
+
+// A whole count as the screen takes it from its box: nearest, halves to even.
+std::optional<std::int32_t> Whole(double value) {
+    return shell::ToInt32(value);
+}
+
+// The error report's lines, joined for a terminal (the box joins them with a bare CR).
+QString ReportForTerminal(const mnemra::RunFailure& failure) {
+    QString text = training::ErrorReportText(failure.number, QString::fromStdString(failure.description),
+                                             QString::fromStdString(failure.helpFile));
+    text.replace(QChar(13), QLatin1Char('\n'));
+    return text.trimmed();
+}
+
+// The shortest text that reads back to the same double.
+QByteArray RoundTrip(double value) {
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return QByteArray(buffer, static_cast<int>(end - buffer));
+}
+
+QByteArray HistoryCsv(const mnemra::PublicStuff& s) {
+    QByteArray csv("epoch,sse\n");
+    const int points = std::min<int>(s.SSEPointCount, s.SSEHistory.Upper1());
+    for (int n = 1; n <= points; ++n)
+        csv += RoundTrip(s.SSEHistory(n, 1)) + ',' + RoundTrip(s.SSEHistory(n, 2)) + '\n';
+    return csv;
+}
+
+struct Output {
+    QString path;
+    QByteArray bytes;
+};
+
+// One training file, start to end. Returns the message for a failure, or nothing.
+std::optional<QString> RunOne(const QString& file, const Options& o, bool several, QTextStream& out) {
+    auto& s = mnemra::State();
+    s = mnemra::PublicStuff();
+    if (const auto error = mnemra::LoadTrainingFile(s, QFile::encodeName(file).toStdString()))
+        return QString::fromStdString(error->Message());
+    s.TrainingFileName = QFileInfo(file).fileName().toStdString();
+
+    try {
+        // The training screen's load and Start Training: a new network of zero weights.
+        s.NewNetwork = 1;
+        s.RebuildNetwork();
+        mnemra::ResetConnections(s.Connections, mnemra::Count16(s.NumInputUnits),
+                                 mnemra::Count16(s.NumOutputUnits));
+        // The settings as the check copies them in.
+        s.LearningRule = o.rule;
+        s.UseMaxEpochs = o.maxEpochs != 0 ? 1 : 0;
+        s.UseMinSSE = o.minSSE ? 1 : 0;
+        s.LearningRate = o.rate;
+        s.PrintInterval = *Whole(o.print);
+        // The screen's minimum-error box holds 0.05 unless changed; it colours the end's SSE line.
+        s.MinSSE = o.minSSE.value_or(0.05);
+        if (s.UseMaxEpochs == 1) s.MaxEpochs = *Whole(o.maxEpochs);
+
+        training::TrainingRun run(s);
+        run.RunToEnd();
+        if (run.Failure()) return ReportForTerminal(*run.Failure());
+
+        // Every output is made before any is written: a failure leaves every file as it was.
+        std::vector<Output> outputs;
+        if (!o.report.isEmpty()) {
+            // The clock is read once for the date and once more for the time, as the screen does.
+            const QDate date = QDate::currentDate();
+            const QTime time = QTime::currentTime();
+            outputs.push_back({OutputPath(o.report, file, several),
+                               results::BuildResultsReport(s, o.sections, date, time)});
+        }
+        if (!o.sseCsv.isEmpty()) outputs.push_back({OutputPath(o.sseCsv, file, several), HistoryCsv(s)});
+        if (!o.chart.isEmpty()) {
+            const auto format = results::PictureFormatOf(o.chart);
+            outputs.push_back({OutputPath(o.chart, file, several),
+                               results::RenderSseChart(s, results::SseChartPixels(), *format)});
+        }
+        for (const Output& output : outputs) {
+            if (const auto reason = results::SaveReportFile(output.path, output.bytes))
+                return QStringLiteral("%1 could not be saved: %2.").arg(output.path, *reason);
+        }
+    } catch (const mnemra::RunFailure& failure) {
+        return ReportForTerminal(failure);
+    } catch (const std::bad_alloc&) {
+        return ReportForTerminal(mnemra::RunFailure(mnemra::RunFailure::OutOfMemory, "Out of memory"));
+    }
+    out << QStringLiteral("%1: %2 epochs, total SSE %3\n")
+               .arg(QString::fromStdString(s.TrainingFileName))
+               .arg(s.EpochCount)
+               .arg(QLocale::c().toString(s.TotalSSE, 'g', 15));
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> SettingsRefusal(const Options& o) {
+    const bool useMax = o.maxEpochs != 0;
+    if (const auto w = training::MaxEpochsWarning(useMax, o.maxEpochs)) return QString::fromUtf8(w->sentence);
+    if (const auto w = training::StoppingMethodWarning(useMax, o.minSSE.has_value()))
+        return QString::fromUtf8(w->sentence);
+    if (const auto w = training::LearningRateWarning(o.rate)) return QString::fromUtf8(w->sentence);
+    // The screen reports a count beyond a 32-bit integer as an overflow.
+    if (!Whole(o.print) || (useMax && !Whole(o.maxEpochs))) return QStringLiteral("Overflow");
+    return std::nullopt;
+}
+
+QString OutputPath(const QString& output, const QString& trainingFile, bool severalFiles) {
+    if (!severalFiles) return output;
+    const QFileInfo target(output);
+    const QString name = QFileInfo(trainingFile).completeBaseName() + QLatin1Char('-') + target.fileName();
+    const QString folder = output.left(output.size() - target.fileName().size());
+    return folder + name;
+}
+
+int RunBatch(const Options& o, QTextStream& out, QTextStream& err) {
+    if (const auto refusal = SettingsRefusal(o)) {
+        err << "mnemra-razu: " << *refusal << '\n' << UsageText();
+        err.flush();
+        return 2;
+    }
+    const bool several = o.files.size() > 1;
+    bool failed = false;
+    for (const QString& file : o.files) {
+        if (const auto message = RunOne(file, o, several, out)) {
+            err << file << ": " << *message << '\n';
+            failed = true;
+        }
+        out.flush();
+        err.flush();
+    }
+    return failed ? 1 : 0;
+}
+
+} // namespace batch

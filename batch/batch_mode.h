@@ -1,0 +1,26 @@
+// The batch mode: trains each training file as the training screen would with the given
+// settings, and writes the report, the SSE history and the chart through the same writers and
+// the same all-or-nothing save as the screens. Needs a QApplication (the offscreen platform
+// serves) for the chart, and no window.
+#pragma once
+
+#include "command_line.h"
+
+#include <QTextStream>
+
+namespace batch {
+
+// The settings as the training screen's check would take them: nothing when they pass, else
+// the sentence of the warning the screen would show.
+std::optional<QString> SettingsRefusal(const Options& options);
+
+// The output name for one training file: with several files the file's base name goes in
+// front of the output's own name (orthogonal-report.txt), in the output's folder.
+QString OutputPath(const QString& output, const QString& trainingFile, bool severalFiles);
+
+// Runs every file; a file that fails does not stop the others. Messages go to err, one line
+// a file to out. Returns the exit status: 0 every file done, 1 any file failed, 2 settings
+// the screen would refuse (nothing is run then).
+int RunBatch(const Options& options, QTextStream& out, QTextStream& err);
+
+} // namespace batch

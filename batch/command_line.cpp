@@ -1,0 +1,167 @@
+#include "command_line.h"
+
+#include <QLocale>
+
+#include <cmath>
+#include <set>
+
+namespace batch {
+
+namespace {
+
+const QString Program = QStringLiteral("mnemra-razu");
+
+// Numbers on the command line are written as in a C program, whatever the regional settings.
+std::optional<double> CNumber(const QString& text) {
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+QString UsageText() {
+    return QStringLiteral(
+        "Usage: mnemra-razu\n"
+        "       mnemra-razu --batch FILE.net... [--rule hebb|delta] [--rate R] [--max-epochs N]\n"
+        "                   [--min-sse S] [--print K] [--report OUT.txt] [--sections DIGITS]\n"
+        "                   [--sse-csv OUT.csv] [--chart OUT.png|OUT.svg]\n"
+        "       mnemra-razu --help | --version\n");
+}
+
+QString HelpText() {
+    return QStringLiteral("Mnemra Razu: watch a distributed associative memory learn.\n"
+                          "\n"
+                          "Without arguments the program starts on its start screen.\n"
+                          "\n") +
+           UsageText() +
+           QStringLiteral(
+               "\n"
+               "--batch trains each training file from zero weights without any window, with the\n"
+               "training screen's defaults unless told otherwise, and writes what the screens would:\n"
+               "  --rule hebb|delta   learning rule (default hebb)\n"
+               "  --rate R            learning rate (default 0.1)\n"
+               "  --max-epochs N      end after N epochs (default 100; 0: no maximum, needs --min-sse)\n"
+               "  --min-sse S         also end once the total SSE falls below S\n"
+               "  --print K           a printout and an SSE history point every K epochs (default 10)\n"
+               "  --report OUT.txt    the results report, as the report screen saves it\n"
+               "  --sections DIGITS   the report's ticked boxes Check1(0)..Check1(6) by index\n"
+               "                      (default 1234; 0123456 is everything)\n"
+               "  --sse-csv OUT.csv   the SSE history: epoch,sse\n"
+               "  --chart OUT.png     the SSE chart as the chart screen draws it (PNG or SVG)\n"
+               "Numbers are written with a decimal point. With several training files each output\n"
+               "name gets the file's base name in front (orthogonal-OUT.txt).\n"
+               "\n"
+               "Exit status: 0 success; 1 a file did not load or its run failed (nothing written\n"
+               "for it); 2 a usage error.\n");
+}
+
+QString VersionText() {
+    return Program + QLatin1Char(' ') + QStringLiteral(MNEMRA_VERSION) + QLatin1Char('\n');
+}
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+    CommandLine result;
+    if (arguments.isEmpty()) return result;
+    if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
+        result.action = Action::Help;
+        return result;
+    }
+    if (arguments.contains(QStringLiteral("--version"))) {
+        result.action = Action::Version;
+        return result;
+    }
+    auto usage = [&result](const QString& error) {
+        result.action = Action::UsageError;
+        result.error = error;
+        return result;
+    };
+
+    Options& o = result.options;
+    bool batch = false;
+    std::set<QString> seen;
+    for (int i = 0; i < arguments.size(); ++i) {
+        QString arg = arguments[i];
+        if (!arg.startsWith(QStringLiteral("--"))) {
+            if (!batch) return usage(QStringLiteral("Unexpected argument \"%1\".").arg(arg));
+            o.files << arg;
+            continue;
+        }
+        if (arg == QStringLiteral("--batch")) {
+            if (batch) return usage(QStringLiteral("--batch is given twice."));
+            batch = true;
+            continue;
+        }
+        // --name value or --name=value
+        QString value;
+        bool hasValue = false;
+        if (const auto eq = arg.indexOf(QLatin1Char('=')); eq > 0) {
+            value = arg.mid(eq + 1);
+            arg = arg.left(eq);
+            hasValue = true;
+        }
+        static const QStringList valued = {
+            QStringLiteral("--rule"),     QStringLiteral("--rate"),    QStringLiteral("--max-epochs"),
+            QStringLiteral("--min-sse"),  QStringLiteral("--print"),   QStringLiteral("--report"),
+            QStringLiteral("--sections"), QStringLiteral("--sse-csv"), QStringLiteral("--chart")};
+        if (!valued.contains(arg)) return usage(QStringLiteral("Unknown option \"%1\".").arg(arg));
+        if (!hasValue) {
+            if (i + 1 >= arguments.size()) return usage(QStringLiteral("%1 needs a value.").arg(arg));
+            value = arguments[++i];
+        }
+        if (!seen.insert(arg).second) return usage(QStringLiteral("%1 is given twice.").arg(arg));
+
+        auto number = [&](double& into) {
+            const auto n = CNumber(value);
+            if (!n) return false;
+            into = *n;
+            return true;
+        };
+        if (arg == QStringLiteral("--rule")) {
+            if (value.compare(QStringLiteral("hebb"), Qt::CaseInsensitive) == 0)
+                o.rule = "Hebb";
+            else if (value.compare(QStringLiteral("delta"), Qt::CaseInsensitive) == 0)
+                o.rule = "Delta";
+            else
+                return usage(QStringLiteral("--rule is hebb or delta, not \"%1\".").arg(value));
+        } else if (arg == QStringLiteral("--rate") || arg == QStringLiteral("--max-epochs") ||
+                   arg == QStringLiteral("--print") || arg == QStringLiteral("--min-sse")) {
+            double n = 0;
+            if (!number(n)) return usage(QStringLiteral("%1 needs a number, not \"%2\".").arg(arg, value));
+            if (arg == QStringLiteral("--rate"))
+                o.rate = n;
+            else if (arg == QStringLiteral("--max-epochs"))
+                o.maxEpochs = n;
+            else if (arg == QStringLiteral("--print"))
+                o.print = n;
+            else
+                o.minSSE = n;
+        } else if (arg == QStringLiteral("--sections")) {
+            results::ReportSections sections{};
+            for (const QChar c : value) {
+                if (c < QLatin1Char('0') || c > QLatin1Char('6'))
+                    return usage(QStringLiteral("--sections takes digits 0 to 6, not \"%1\".").arg(value));
+                sections[c.unicode() - '0'] = 1;
+            }
+            o.sections = sections;
+        } else if (value.isEmpty()) {
+            return usage(QStringLiteral("%1 needs a file name.").arg(arg));
+        } else if (arg == QStringLiteral("--report")) {
+            o.report = value;
+        } else if (arg == QStringLiteral("--sse-csv")) {
+            o.sseCsv = value;
+        } else if (arg == QStringLiteral("--chart")) {
+            if (!value.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) &&
+                !value.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+                return usage(QStringLiteral("--chart writes a .png or a .svg file, not \"%1\".").arg(value));
+            o.chart = value;
+        }
+    }
+    if (!batch) return usage(QStringLiteral("Options other than --help and --version go with --batch."));
+    if (o.files.isEmpty()) return usage(QStringLiteral("--batch needs at least one training file."));
+    result.action = Action::Batch;
+    return result;
+}
+
+} // namespace batch

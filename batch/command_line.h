@@ -1,0 +1,46 @@
+// The program's command line. Without arguments it starts on its screens; --help and
+// --version answer and end; --batch trains one or more training files without any window and
+// writes the report, the SSE history and the chart that the screens would.
+#pragma once
+
+#include "report_writer.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <string>
+
+namespace batch {
+
+// The settings of a batch run, as the training screen's boxes would hold them. The defaults
+// are the screen's.
+struct Options {
+    QStringList files;
+    std::string rule = "Hebb";
+    double rate = 0.1;
+    double maxEpochs = 100;       // 0: the maximum-epochs rule is off
+    std::optional<double> minSSE; // the minimum-error rule, on with this threshold
+    double print = 10;
+    QString report; // empty: none written
+    QString sseCsv; // empty: none written
+    QString chart;  // empty: none written; .png or .svg
+    results::ReportSections sections = results::DefaultReportSections();
+};
+
+enum class Action { Screens, Help, Version, Batch, UsageError };
+
+struct CommandLine {
+    Action action = Action::Screens;
+    Options options;
+    QString error; // for UsageError: what is wrong, one sentence
+};
+
+// The arguments after the program's name.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+QString UsageText();
+QString HelpText();
+QString VersionText();
+
+} // namespace batch

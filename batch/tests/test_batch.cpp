@@ -1,0 +1,310 @@
+// The command line and the batch mode: the report equals the screens' (one expected file for
+// both), the SSE history reads back from its CSV, failures leave existing files alone, several
+// files get their own outputs, and the program's exit statuses without any display.
+#include "batch_mode.h"
+#include "command_line.h"
+
+#include "network_state.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <charconv>
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+struct Outcome {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Outcome Batch(const QStringList& arguments) {
+    Outcome o;
+    const batch::CommandLine line = batch::ParseCommandLine(arguments);
+    if (line.action != batch::Action::Batch) {
+        o.status = line.action == batch::Action::UsageError ? 2 : 0;
+        o.err = line.error;
+        return o;
+    }
+    QTextStream out(&o.out), err(&o.err);
+    o.status = batch::RunBatch(line.options, out, err);
+    return o;
+}
+
+// Delta at rate 2 on inputs of 10 overflows within a few epochs.
+const QByteArray Diverging = "2, 0, 2, 2\n10, 10\n10, -10\n1, 2\n-1, 0\n";
+
+// Date and time lines compared by their shape only.
+QString Stamped(const QByteArray& report) {
+    static const QRegularExpression stamp(QStringLiteral("(Date|Time) Of Analysis: [^\r]*\r\r\n"));
+    QString text = QString::fromLatin1(report);
+    text.replace(stamp, QStringLiteral("\\1 Of Analysis: *\r\r\n"));
+    return text;
+}
+
+} // namespace
+
+class BatchTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+private slots:
+    void commandLinesThatAreNotUnderstood_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("unknown option") << QStringList{"--frobnicate"};
+        QTest::newRow("a file without --batch") << QStringList{"orthogonal.net"};
+        QTest::newRow("an option without --batch") << QStringList{"--rate", "0.5"};
+        QTest::newRow("--batch without a file") << QStringList{"--batch"};
+        QTest::newRow("unknown option in a batch") << QStringList{"--batch", "a.net", "--speed", "2"};
+        QTest::newRow("a value missing") << QStringList{"--batch", "a.net", "--rate"};
+        QTest::newRow("a locale's decimal comma") << QStringList{"--batch", "a.net", "--rate", "0,5"};
+        QTest::newRow("not a number") << QStringList{"--batch", "a.net", "--max-epochs", "many"};
+        QTest::newRow("not finite") << QStringList{"--batch", "a.net", "--min-sse", "inf"};
+        QTest::newRow("unknown rule") << QStringList{"--batch", "a.net", "--rule", "oja"};
+        QTest::newRow("section 7") << QStringList{"--batch", "a.net", "--sections", "127"};
+        QTest::newRow("chart of another kind") << QStringList{"--batch", "a.net", "--chart", "c.jpg"};
+        QTest::newRow("an option twice") << QStringList{"--batch", "a.net", "--rate", "1", "--rate=2"};
+        QTest::newRow("empty report name") << QStringList{"--batch", "a.net", "--report="};
+    }
+    void commandLinesThatAreNotUnderstood() {
+        QFETCH(QStringList, arguments);
+        const auto line = batch::ParseCommandLine(arguments);
+        QCOMPARE(line.action, batch::Action::UsageError);
+        QVERIFY(!line.error.isEmpty());
+    }
+
+    void commandLinesThatAreUnderstood() {
+        QCOMPARE(batch::ParseCommandLine({}).action, batch::Action::Screens);
+        QCOMPARE(batch::ParseCommandLine({"--help"}).action, batch::Action::Help);
+        QCOMPARE(batch::ParseCommandLine({"--version"}).action, batch::Action::Version);
+
+        // The training screen's defaults.
+        auto line = batch::ParseCommandLine({"--batch", "a.net"});
+        QCOMPARE(line.action, batch::Action::Batch);
+        QCOMPARE(line.options.rule, std::string("Hebb"));
+        QCOMPARE(line.options.rate, 0.1);
+        QCOMPARE(line.options.maxEpochs, 100.0);
+        QCOMPARE(line.options.print, 10.0);
+        QVERIFY(!line.options.minSSE);
+        QCOMPARE(line.options.sections, results::DefaultReportSections());
+
+        line = batch::ParseCommandLine(
+            {"--batch",  "a.net",     "b.net",     "--rule",  "delta",   "--rate=1e-3", "--max-epochs",
+             "0",        "--min-sse", "0.25",      "--print", "1",       "--sections",  "06",
+             "--report", "r.txt",     "--sse-csv", "h.csv",   "--chart", "c.SVG"});
+        QCOMPARE(line.action, batch::Action::Batch);
+        const auto& o = line.options;
+        QCOMPARE(o.files, (QStringList{"a.net", "b.net"}));
+        QCOMPARE(o.rule, std::string("Delta"));
+        QCOMPARE(o.rate, 0.001);
+        QCOMPARE(o.maxEpochs, 0.0);
+        QCOMPARE(*o.minSSE, 0.25);
+        QCOMPARE(o.print, 1.0);
+        QCOMPARE(o.sections, (results::ReportSections{1, 0, 0, 0, 0, 0, 1}));
+        QCOMPARE(o.report, QString("r.txt"));
+        QCOMPARE(o.sseCsv, QString("h.csv"));
+        QCOMPARE(o.chart, QString("c.SVG"));
+        QVERIFY(batch::ParseCommandLine({"--batch", "a.net", "--sections", ""}).options.sections ==
+                results::ReportSections{});
+    }
+
+    // Settings the training screen would refuse are refused with its warning's sentence.
+    void settingsTheScreenRefuses_data() {
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("negative maximum") << QStringList{"--max-epochs", "-5"}
+                                          << "Maximum number of training epochs must be greater than zero.";
+        QTest::newRow("a maximum that rounds to none")
+            << QStringList{"--max-epochs", "0.4"}
+            << "Maximum number of training epochs must be greater than zero.";
+        QTest::newRow("no stop rule") << QStringList{"--max-epochs", "0"}
+                                      << "At least one box for method of ending training must be checked.";
+        QTest::newRow("negative rate") << QStringList{"--rate", "-0.5"} << "Learning rate cannot be negative";
+    }
+    void settingsTheScreenRefuses() {
+        QFETCH(QStringList, settings);
+        QFETCH(QString, sentence);
+        const QString report = path("refused.txt");
+        const auto o =
+            Batch(QStringList{"--batch", MNEMRA_CYCLE_DATA "/cycle.net", "--report", report} + settings);
+        QCOMPARE(o.status, 2);
+        QVERIFY2(o.err.contains(sentence), qPrintable(o.err));
+        QVERIFY(!QFile::exists(report));
+    }
+
+    // The same expected file as the whole cycle through the screens: defaults, every section.
+    void theReportIsTheScreensReport() {
+        const QString report = path("report.txt");
+        const auto o =
+            Batch({"--batch", MNEMRA_CYCLE_DATA "/cycle.net", "--sections", "0123456", "--report", report});
+        QCOMPARE(o.status, 0);
+        QVERIFY2(o.err.isEmpty(), qPrintable(o.err));
+        QCOMPARE(o.out,
+                 QString("cycle.net: 100 epochs, total SSE %1\n").arg(mnemra::State().TotalSSE, 0, 'g', 15));
+        const QByteArray got = ReadAll(report);
+        const QByteArray want = ReadAll(MNEMRA_CYCLE_DATA "/cycle-report-all.txt");
+        QVERIFY(!want.isEmpty());
+        QVERIFY(got.contains("Date Of Analysis: ") && got.contains("Time Of Analysis: "));
+        QCOMPARE(Stamped(got), Stamped(want));
+    }
+
+    void theHistoryReadsBackFromItsCsv() {
+        const QString csv = path("history.csv");
+        const auto o = Batch({"--batch", MNEMRA_EXAMPLES "/correlated.net", "--rule", "delta", "--rate",
+                              "0.3", "--max-epochs", "57", "--print", "4", "--sse-csv", csv});
+        QCOMPARE(o.status, 0);
+        const auto& s = mnemra::State();
+        QCOMPARE(s.SSEPointCount, std::int16_t(15)); // epoch 0, then 4, 8, ..., 56
+        const QList<QByteArray> lines = ReadAll(csv).split('\n');
+        QCOMPARE(lines.size(), s.SSEPointCount + 2); // header, points, the empty rest after the last LF
+        QCOMPARE(lines.first(), QByteArray("epoch,sse"));
+        QVERIFY(lines.last().isEmpty());
+        for (int n = 1; n <= s.SSEPointCount; ++n) {
+            const QList<QByteArray> fields = lines[n].split(',');
+            QCOMPARE(fields.size(), 2);
+            QCOMPARE(fields[0].toInt(), int(s.SSEHistory(n, 1)));
+            double sse = 0;
+            const auto [end, ec] =
+                std::from_chars(fields[1].data(), fields[1].data() + fields[1].size(), sse);
+            QVERIFY(ec == std::errc());
+            QCOMPARE(end, fields[1].data() + fields[1].size());
+            QVERIFY2(std::memcmp(&sse, &s.SSEHistory(n, 2), sizeof sse) == 0, fields[1].constData());
+        }
+    }
+
+    void theChartIsWrittenAsPngOrSvg() {
+        const QString png = path("chart.png"), svg = path("chart.svg");
+        QCOMPARE(Batch({"--batch", MNEMRA_CYCLE_DATA "/cycle.net", "--chart", png}).status, 0);
+        QCOMPARE(Batch({"--batch", MNEMRA_CYCLE_DATA "/cycle.net", "--chart", svg}).status, 0);
+        const QImage picture(png);
+        QCOMPARE(picture.size(), QSize(569, 409));
+        // White backdrop, grey bars.
+        QCOMPARE(picture.pixelColor(2, 2), QColor(Qt::white));
+        bool grey = false;
+        for (int x = 0; x < picture.width() && !grey; ++x)
+            for (int y = 0; y < picture.height() && !grey; ++y)
+                grey = picture.pixelColor(x, y) == QColor(200, 200, 200);
+        QVERIFY(grey);
+        const QByteArray drawing = ReadAll(svg);
+        QVERIFY(drawing.startsWith("<?xml"));
+        QVERIFY(drawing.contains("<svg"));
+        QVERIFY(drawing.contains("Total Sum Of Squared Error As A Function Of Training Sweeps"));
+    }
+
+    // A file that does not load and a run that fails: status 1, the reason on the error
+    // stream, and the outputs that were there are left as they were.
+    void failuresLeaveExistingFilesAlone_data() {
+        QTest::addColumn<QByteArray>("training");
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("bad file") << QByteArray("2, 0, 3, x\n") << QStringList{} << "bad.net";
+        QTest::newRow("diverging run")
+            << Diverging
+            << QStringList{"--rule", "delta", "--rate", "2", "--max-epochs", "5000", "--print", "1"}
+            << "This version of the code has encountered an error.";
+    }
+    void failuresLeaveExistingFilesAlone() {
+        QFETCH(QByteArray, training);
+        QFETCH(QStringList, settings);
+        QFETCH(QString, reason);
+        const QString net = path("bad.net");
+        WriteFile(net, training);
+        const QString report = path("old.txt"), csv = path("old.csv"), chart = path("old.png");
+        for (const QString& p : {report, csv, chart})
+            WriteFile(p, "keep me");
+        const QString fresh = path("never.txt");
+        auto o = Batch(QStringList{"--batch", net, "--report", report, "--sse-csv", csv, "--chart", chart} +
+                       settings);
+        QCOMPARE(o.status, 1);
+        QVERIFY2(o.err.contains(reason), qPrintable(o.err));
+        for (const QString& p : {report, csv, chart})
+            QCOMPARE(ReadAll(p), QByteArray("keep me"));
+        o = Batch(QStringList{"--batch", net, "--report", fresh} + settings);
+        QCOMPARE(o.status, 1);
+        QVERIFY(!QFile::exists(fresh));
+    }
+
+    // Several files: each output carries the file's base name; one failing stops no other. At
+    // rate 0.5 the Delta rule learns the examples and overflows on inputs of 10.
+    void severalFilesEachGetTheirOwnOutputs() {
+        const QString net = path("diverging.net");
+        WriteFile(net, Diverging);
+        QDir(dir_.path()).mkdir("out");
+        const auto o = Batch({"--batch", MNEMRA_EXAMPLES "/orthogonal.net", net, MNEMRA_EXAMPLES "/xor.net",
+                              "--rule", "delta", "--rate", "0.5", "--max-epochs", "500", "--report",
+                              path("out/report.txt"), "--sse-csv", path("out/sse.csv")});
+        QCOMPARE(o.status, 1);
+        QVERIFY(o.err.contains("diverging.net: "));
+        QVERIFY(o.out.contains("orthogonal.net: 500 epochs"));
+        QVERIFY(o.out.contains("xor.net: "));
+        const QStringList written = QDir(path("out")).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(written, (QStringList{"orthogonal-report.txt", "orthogonal-sse.csv", "xor-report.txt",
+                                       "xor-sse.csv"}));
+        QVERIFY(ReadAll(path("out/xor-report.txt")).contains("Results Of Training With File: xor.net\r\r\n"));
+        QCOMPARE(batch::OutputPath("r.txt", "/a/b/orthogonal.net", true), QString("orthogonal-r.txt"));
+        QCOMPARE(batch::OutputPath("/x/r.txt", "o.net", false), QString("/x/r.txt"));
+    }
+
+    // The program itself, with no display at all.
+    void exitStatusesOfTheProgram_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("stdoutHas");
+        QTest::addColumn<QString>("stderrHas");
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: mnemra-razu"
+                                << "";
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << "mnemra-razu 1."
+                                   << "";
+        QTest::newRow("unknown") << QStringList{"--colour"} << 2 << ""
+                                 << "Usage: mnemra-razu";
+        QTest::newRow("a stray argument") << QStringList{"stray"} << 2 << ""
+                                          << "Usage: mnemra-razu";
+        QTest::newRow("refused settings") << QStringList{"--batch", "x.net", "--rate", "-1"} << 2 << ""
+                                          << "Learning rate cannot be negative";
+        QTest::newRow("missing file") << QStringList{"--batch", "/nonexistent/x.net"} << 1 << ""
+                                      << "x.net";
+        QTest::newRow("a run") << QStringList{"--batch", MNEMRA_CYCLE_DATA "/cycle.net", "--max-epochs", "3"}
+                               << 0 << "cycle.net: 3 epochs"
+                               << "";
+    }
+    void exitStatusesOfTheProgram() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, stdoutHas);
+        QFETCH(QString, stderrHas);
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        program.setProcessEnvironment(env);
+        program.start(MNEMRA_PROGRAM, arguments);
+        QVERIFY(program.waitForFinished(60000));
+        const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+        const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() == status, qPrintable(out + err));
+        QVERIFY2(out.contains(stdoutHas), qPrintable(out));
+        QVERIFY2(err.contains(stderrHas), qPrintable(err));
+    }
+};
+
+QTEST_MAIN(BatchTest)
+#include "test_batch.moc"

@@ -1,0 +1,85 @@
+# What `cmake --install` puts on a machine and what the Debian package holds.
+#
+#   <prefix>/bin/mnemra-razu                              the program
+#   <prefix>/share/applications/<id>.desktop              the menu entry
+#   <prefix>/share/icons/hicolor/.../<id>.{svg,png}       its icon
+#   <prefix>/share/metainfo/<id>.metainfo.xml             what software centres show
+#   <prefix>/share/mnemra-razu/examples/                  the example problems and their README
+#   <prefix>/lib/mnemra-razu/uninstall                    the uninstaller, off the PATH,
+#   <prefix>/lib/mnemra-razu/ST6UNST.EXE                  the tool it starts, and
+#   <prefix>/lib/mnemra-razu/ST6UNST.LOG                  the log of this installation
+#
+# The program finds its examples as ../share/mnemra-razu/examples from its own folder and the
+# uninstaller finds its tool and log beside itself, so an installation can live under any prefix.
+# Included from the top level before the subdirectories, so that its first step runs before any
+# file is installed and its last (deferred) step after every other.
+
+set(MNEMRA_APP_ID org.mnemra.MnemraRazu)
+set(MNEMRA_PRIVATE_DIR lib/mnemra-razu)
+set(MNEMRA_EXAMPLES_DIR share/mnemra-razu/examples)
+set(MNEMRA_ICON_SIZES 16 32 48 64 128 256)
+set(MNEMRA_DATA_DIR ${CMAKE_SOURCE_DIR}/data)
+
+# Everything belongs to the program unless it says otherwise; only the uninstaller's part
+# (component Uninstaller) stays out of the Debian package, whose package manager removes it.
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME Program)
+
+# Folders the install may create. Before anything is installed, the first step notes which of
+# them already exist, so that the log names only the folders this install created; a folder
+# that is not listed here counts as created only when its parent was.
+set(MNEMRA_INSTALL_FOLDERS
+    bin lib ${MNEMRA_PRIVATE_DIR} share share/applications share/metainfo share/mnemra-razu
+    ${MNEMRA_EXAMPLES_DIR} share/icons share/icons/hicolor share/icons/hicolor/scalable
+    share/icons/hicolor/scalable/apps share/man share/man/man1 share/doc share/doc/mnemra-razu)
+foreach(size ${MNEMRA_ICON_SIZES})
+  list(APPEND MNEMRA_INSTALL_FOLDERS share/icons/hicolor/${size}x${size}
+       share/icons/hicolor/${size}x${size}/apps)
+endforeach()
+install(CODE "set(MNEMRA_INSTALL_FOLDERS \"${MNEMRA_INSTALL_FOLDERS}\")
+set(MNEMRA_PRIVATE_DIR \"${MNEMRA_PRIVATE_DIR}\")
+include(\"${CMAKE_CURRENT_LIST_DIR}/NoteExistingFolders.cmake\")"
+        COMPONENT Uninstaller)
+
+install(FILES ${MNEMRA_DATA_DIR}/${MNEMRA_APP_ID}.desktop DESTINATION share/applications)
+install(FILES ${MNEMRA_DATA_DIR}/${MNEMRA_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+install(FILES ${MNEMRA_DATA_DIR}/icons/${MNEMRA_APP_ID}.svg DESTINATION share/icons/hicolor/scalable/apps)
+foreach(size ${MNEMRA_ICON_SIZES})
+  install(FILES ${MNEMRA_DATA_DIR}/icons/${MNEMRA_APP_ID}-${size}.png
+          DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME ${MNEMRA_APP_ID}.png)
+endforeach()
+file(GLOB MNEMRA_EXAMPLE_FILES ${CMAKE_SOURCE_DIR}/examples/*.net)
+install(FILES ${MNEMRA_EXAMPLE_FILES} ${CMAKE_SOURCE_DIR}/examples/README.md
+        DESTINATION ${MNEMRA_EXAMPLES_DIR})
+
+# The last step: the log of every file and folder installed, beside the uninstaller.
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL
+               install SCRIPT ${CMAKE_SOURCE_DIR}/cmake/WriteInstallLog.cmake COMPONENT Uninstaller)
+
+# The Debian package: `cpack -G DEB` in the build folder.
+set(CPACK_PACKAGE_NAME mnemra-razu)
+set(CPACK_PACKAGE_VENDOR "Mnemra Razu developers")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "watch a distributed associative memory learn")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Mnemra Razu is an instructional program for the classroom. A student picks a
+training file of input patterns and the output each should recall, trains a
+one-layer memory of linear units with the Hebb rule or the Delta rule, and
+watches the total squared error fall epoch by epoch. Afterwards the student
+probes single patterns, saves a plain-text report, charts the error against
+training sweeps and prints the results.
+
+Example problems are installed in /usr/share/mnemra-razu/examples.")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Mnemra Razu developers <maintainers@mnemra.org>")
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The libraries' packages come from dpkg-shlibdeps. The screens are drawn with the Liberation
+# fonts, and Qt's platform plugins are only a recommendation of its GUI library, yet without
+# them the program cannot open a window.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR DEB)
+# Only the program's part: build folder, project, component, folder inside the package.
+set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};Program;/")
+include(CPack)

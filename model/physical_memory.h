@@ -1,0 +1,37 @@
+// Whether a network can be trained in this machine's physical memory at all.
+//
+// The connection table of the largest legal problem (32767 inputs, 32767 outputs) takes 17 GB.
+// Where the system overcommits, such a request may well be granted, and the machine then swaps
+// or ends the program while the zeros are written. A network is therefore refused before it is
+// built when the memory a training run holds at once is more than the machine has.
+#pragma once
+
+#include <cstdint>
+
+namespace mnemra {
+
+struct PublicStuff;
+
+// Bytes held together while a network of these sizes trains: the connection table, both unit
+// arrays and both pattern tables, each with its index-0 row and column. Negative sizes count
+// as 0. Never overflows: the result saturates at the largest value.
+std::uint64_t TrainingMemoryBytes(std::int64_t inputs, std::int64_t outputs, std::int64_t patterns);
+
+// True when a need of needBytes fits in physicalBytes. A machine whose memory is unknown
+// (physicalBytes 0) refuses nothing.
+bool FitsInPhysicalMemory(std::uint64_t needBytes, std::uint64_t physicalBytes);
+
+// The physical memory of this machine (sysconf), or less when the program runs in a control
+// group with a memory limit; 0 when unknown.
+std::uint64_t PhysicalMemoryBytes();
+
+// The check the training screen makes before it builds the network for the loaded sizes.
+bool NetworkFitsInPhysicalMemory(const PublicStuff& state);
+
+namespace testing {
+// Makes PhysicalMemoryBytes answer bytes, so that a test can meet a machine too small for its
+// problem without allocating anything large; 0 restores the machine's own answer.
+void PretendPhysicalMemory(std::uint64_t bytes);
+} // namespace testing
+
+} // namespace mnemra

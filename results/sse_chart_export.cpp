@@ -1,0 +1,209 @@
+#include "sse_chart_export.h"
+
+#include "axis_labels.h"
+#include "form.h"
+#include "number_text.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QBuffer>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgGenerator>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace results {
+
+namespace {
+
+// Text that shows nothing, different for every index: the axis takes each label once only.
+QString Blank(int index) {
+    QString text;
+    for (int n = index + 1; n > 0; n >>= 1)
+        text += QChar(n & 1 ? 0x200B : 0x200C);
+    return text;
+}
+
+// Below this many pixels per bar an outline would swallow the bar it surrounds.
+constexpr double ThinBarPixels = 4.0;
+
+} // namespace
+
+SseChart BuildSseChart(const mnemra::PublicStuff& st, const QFont& baseFont) {
+    SseChart c;
+    // A chart of default settings, made a bar chart of one series.
+    c.chart = new QChart;
+    c.chart->setAnimationOptions(QChart::NoAnimation);
+    c.chart->legend()->hide();
+    c.series = new QBarSeries;
+    c.set = new QBarSet(QString());
+
+    // Style: grey bars with black edges, no grid, no plot wall, a white backdrop.
+    c.set->setPen(QPen(Qt::black));
+    c.set->setBrush(QColor(200, 200, 200));
+    // The bars stand at 0 .. rows-1 on a value axis that names only the rows it has room
+    // for: a category axis with one label item per row builds thousands of text items and
+    // draws nothing at all once a row is narrower than two pixels.
+    c.axisX = new QCategoryAxis;
+    c.axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    c.axisY = new QValueAxis;
+    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(c.axisX), static_cast<QAbstractAxis*>(c.axisY)}) {
+        axis->setGridLineVisible(false);
+        axis->setMinorGridLineVisible(false);
+    }
+    c.chart->setPlotAreaBackgroundVisible(false);
+    c.chart->setBackgroundVisible(true);
+    c.chart->setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
+    c.chart->setBackgroundRoundness(0);
+    // Narrow margins leave the title its whole line at the designed width.
+    c.chart->setMargins(QMargins(6, 4, 6, 4));
+    c.chart->layout()->setContentsMargins(0, 0, 0, 0);
+    c.chart->setDropShadowEnabled(false);
+
+    // Title at the top.
+    c.chart->setTitleFont(shell::MakeFont(shell::FontSpec{QStringLiteral("Arial"), 14}, baseFont));
+    c.chart->setTitle(QStringLiteral("Total Sum Of Squared Error As A Function Of Training Sweeps"));
+
+    // Axes. The value axis title of a left axis is written vertically.
+    c.axisX->setTitleText(QStringLiteral("Sweeps Of Training"));
+    c.axisX->setTruncateLabels(false);
+    c.axisX->setLineVisible(true);
+    c.axisY->setTitleText(QStringLiteral("Network SSE"));
+
+    // Data: one row per history point, labelled with its epoch. The set takes all values at
+    // once, so the chart lays itself out once instead of once per bar.
+    const int rows =
+        std::clamp<int>(st.SSEPointCount, 0, std::min(mnemra::MaxHistoryPoints, st.SSEHistory.Upper1()));
+    QList<qreal> values;
+    values.reserve(rows);
+    c.rowLabels.reserve(rows);
+    c.rowEpochs.reserve(static_cast<std::size_t>(rows));
+    double top = 0;
+    for (int n = 1; n <= rows; ++n) {
+        c.rowLabels << shell::GeneralNumber(st.SSEHistory(n, 1));
+        c.rowEpochs.push_back(st.SSEHistory(n, 1));
+        const double sse = st.SSEHistory(n, 2);
+        values << sse;
+        if (std::isfinite(sse)) top = std::max(top, sse);
+    }
+    c.set->append(values);
+    c.series->append(c.set);
+
+    c.chart->addSeries(c.series);
+    c.chart->addAxis(c.axisX, Qt::AlignBottom);
+    c.chart->addAxis(c.axisY, Qt::AlignLeft);
+    c.series->attachAxis(c.axisX);
+    c.series->attachAxis(c.axisY);
+    // A margin of one hundredth of the width on each side keeps the first bar clear of the
+    // value axis line, which would otherwise hide it when the bars are thinner than a pixel.
+    const double margin = 0.01 * std::max(rows, 1);
+    c.axisX->setStartValue(-0.5 - margin);
+    c.axisX->setRange(-0.5 - margin, std::max(rows, 1) - 0.5 + margin);
+    c.axisY->setRange(0, top > 0 ? top : 1);
+    c.axisY->applyNiceNumbers();
+    c.axisY->setMin(0);
+    return c;
+}
+
+void FitSseChart(SseChart& c, double plotWidth) {
+    const int rows = static_cast<int>(c.rowLabels.size());
+    plotWidth = std::max(1.0, plotWidth);
+
+    // Only as many labels as fit side by side, each with room for the widest one.
+    const QFontMetricsF metrics(c.axisX->labelsFont());
+    double widest = 0;
+    for (int n = 0; n < rows; n += std::max(1, rows / 64))
+        widest = std::max(widest, metrics.horizontalAdvance(c.rowLabels[n]));
+    if (rows > 0) widest = std::max(widest, metrics.horizontalAdvance(c.rowLabels.back()));
+    const double slot = widest + metrics.horizontalAdvance(QStringLiteral("00"));
+    // Labels at round epochs, no two closer than a slot.
+    const double rowWidth = plotWidth / std::max(1.0, c.axisX->max() - c.axisX->min());
+    const int gap = static_cast<int>(std::clamp(std::ceil(slot / rowWidth), 1.0, double(std::max(rows, 1))));
+    std::vector<int> labelled = LabelRows(c.rowEpochs, gap);
+    if (labelled != c.labelRows) {
+        c.labelRows = std::move(labelled);
+        for (const QString& label : c.axisX->categoriesLabels())
+            c.axisX->remove(label);
+        QStringList shown;
+        for (int n : c.labelRows) {
+            // Epoch numbers never repeat in a history; should one do so, it still gets its label.
+            QString label = c.rowLabels[n];
+            if (shown.contains(label)) label += Blank(n);
+            shown << label;
+            c.axisX->append(label, n);
+        }
+    }
+
+    const bool thin = rows > 0 && plotWidth / rows < ThinBarPixels;
+    if (thin != c.thinBars) {
+        c.thinBars = thin;
+        // A hairline in the fill colour: a bar narrower than a pixel still draws one pixel, so
+        // no bar disappears between the pixel centres (a black edge would hide the fill).
+        QPen hairline(QColor(200, 200, 200), 0);
+        hairline.setCosmetic(true);
+        c.set->setPen(thin ? hairline : QPen(Qt::black));
+        c.series->setBarWidth(thin ? 1.0 : 0.5);
+    }
+}
+
+std::optional<PictureFormat> PictureFormatOf(const QString& fileName) {
+    if (fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) return PictureFormat::Png;
+    if (fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) return PictureFormat::Svg;
+    return std::nullopt;
+}
+
+QSize SseChartPixels() {
+    // 15 twips a pixel at 96 dots per inch.
+    return QSize(8535 / 15, 6135 / 15);
+}
+
+QByteArray RenderSseChart(const mnemra::PublicStuff& state, QSize size, PictureFormat format) {
+    QGraphicsScene scene;
+    SseChart c = BuildSseChart(state, QGuiApplication::font());
+    scene.addItem(c.chart); // the scene owns the chart from here on
+    c.chart->setGeometry(QRectF(QPointF(0, 0), QSizeF(size)));
+    // Laid out at once, as a shown chart is before it is painted; the labels and bars are then
+    // fitted to the plot the layout left, which may move it once more.
+    c.chart->layout()->activate();
+    FitSseChart(c, c.chart->plotArea().width());
+    c.chart->layout()->activate();
+
+    const QRectF area(QPointF(0, 0), QSizeF(size));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (format == PictureFormat::Png) {
+        QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::white);
+        picture.setDotsPerMeterX(static_cast<int>(std::lround(96 / 0.0254)));
+        picture.setDotsPerMeterY(static_cast<int>(std::lround(96 / 0.0254)));
+        {
+            QPainter painter(&picture);
+            painter.setRenderHint(QPainter::Antialiasing);
+            scene.render(&painter, area, area);
+        }
+        picture.save(&buffer, "PNG");
+    } else {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(size);
+        svg.setViewBox(area);
+        svg.setResolution(96);
+        svg.setTitle(c.chart->title());
+        QPainter painter(&svg);
+        scene.render(&painter, area, area);
+    }
+    return bytes;
+}
+
+} // namespace results

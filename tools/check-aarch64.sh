@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Cross-compiles the memory model and its tests for 64-bit ARM (GoogleTest built from its
+# Debian sources for that target) in build-aarch64/, and runs them under qemu-user: the same
+# bit-identity tests as on this machine, on the portable kernels.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+werror=OFF
+[ -n "${CI:-}" ] && werror=ON
+launcher=()
+command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+cmake -S . -B build-aarch64 -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/aarch64-linux-gnu.cmake" \
+    -DMNEMRA_MODEL_ONLY=ON -DMNEMRA_GTEST_SOURCE_DIR=/usr/src/googletest -DMNEMRA_WERROR="$werror" \
+    "${launcher[@]}" >/dev/null
+cmake --build build-aarch64 -j "$(nproc)"
+echo "Running the model's tests for aarch64 under qemu-aarch64:"
+ctest --test-dir build-aarch64 --output-on-failure --timeout 1200

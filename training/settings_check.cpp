@@ -1,0 +1,26 @@
+#include "settings_check.h"
+
+#include "number_text.h"
+
+namespace training {
+
+std::optional<SettingsWarning> MaxEpochsWarning(bool useMaxEpochs, double sweeps) {
+    if (useMaxEpochs && (!(sweeps > 0) || shell::RoundHalfEven(sweeps) < 1))
+        return SettingsWarning{"Maximum Epochs",
+                               "Maximum number of training epochs must be greater than zero."};
+    return std::nullopt;
+}
+
+std::optional<SettingsWarning> StoppingMethodWarning(bool useMaxEpochs, bool useMinSSE) {
+    if (!useMaxEpochs && !useMinSSE)
+        return SettingsWarning{"No stopping method set",
+                               "At least one box for method of ending training must be checked."};
+    return std::nullopt;
+}
+
+std::optional<SettingsWarning> LearningRateWarning(double rate) {
+    if (rate < 0) return SettingsWarning{"Learning Rate", "Learning rate cannot be negative"};
+    return std::nullopt;
+}
+
+} // namespace training
