@@ -8,7 +8,9 @@
 #include "loader.h"
 #include "network_state.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,7 +68,7 @@ FormDesign Network1Design() {
 
 } // namespace
 
-Network1::Network1() : Form(Network1Design()) {
+Network1::Network1(const QString& examplesFolder) : Form(Network1Design()) {
     // Long captions wrap inside the design's button, as they did on the original screen.
     auto* next = get<QPushButton>("NextPage");
     next->setText(QStringLiteral("Go To Next Page To\nSet Training\nParameters"));
@@ -84,6 +86,10 @@ Network1::Network1() : Form(Network1Design()) {
     connect(file, &FileList::fileDoubleClicked, this, &Network1::File1_DblClick);
     connect(next, &QPushButton::clicked, this, &Network1::NextPage_Click);
     connect(get<QPushButton>("Command2"), &QPushButton::clicked, this, &Network1::Command2_Click);
+
+    // Only the lists move: the process's current folder stays where it is.
+    const QString start = StartFolder(dir->path(), examplesFolder);
+    if (start != dir->path() && dir->setPath(start)) drive->selectDriveOf(start);
 
     LoadTimeStep();
 }
@@ -111,10 +117,22 @@ void Network1::File1_DblClick() {
     if (const auto error = mnemra::LoadTrainingFile(state, QFile::encodeName(path).toStdString())) {
         MsgBox(QString::fromStdString(error->Message()), Icon::Warning, Buttons::Ok,
                QStringLiteral("Training File Not Loaded"));
+        // The bad file must not look chosen beside the summary of the one still loaded.
+        SelectLoadedFile();
         return;
     }
     state.TrainingFileName = name.toStdString();
+    loadedPath_ = path;
     ShowSummary();
+}
+
+void Network1::SelectLoadedFile() {
+    auto* file = get<FileList>("File1");
+    const QFileInfo loaded(loadedPath_);
+    if (!loadedPath_.isEmpty() && QDir(file->path()) == loaded.dir() && file->selectFile(loaded.fileName()))
+        return;
+    file->clearSelection();
+    file->setCurrentItem(nullptr);
 }
 
 void Network1::ShowSummary() {

@@ -2,6 +2,7 @@
 // and go on to the training setup screen.
 #pragma once
 
+#include "examples_folder.h"
 #include "form.h"
 
 namespace shell {
@@ -9,7 +10,9 @@ namespace shell {
 class Network1 : public Form {
     Q_OBJECT
 public:
-    Network1();
+    // The lists begin in the current folder, or in examplesFolder when the current folder holds
+    // no training file.
+    explicit Network1(const QString& examplesFolder = InstalledExamplesFolder());
 
     void Drive1_Change();
     void Dir1_Change();
@@ -19,7 +22,11 @@ public:
 
 private:
     void ShowSummary();
+    // Selects in File1 the file whose problem is loaded, or nothing when it is not listed.
+    void SelectLoadedFile();
     void ShowUnreadable(const QString& path, const QString& reason);
+
+    QString loadedPath_; // the file this screen last loaded, empty before its first load
 };
 
 } // namespace shell
