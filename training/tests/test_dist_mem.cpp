@@ -657,11 +657,16 @@ private slots:
         QCOMPARE(s.EpochCount, 3);
 
         // Typed by the student: the locale's own form, and a plain number with a point.
-        for (const QString& typed : {QLocale().toString(0.3), QString("0.3")}) {
-            rateBox->setText(typed);
+        struct Typed {
+            QString text;
+            double rate;
+        };
+        for (const Typed& typed : {Typed{QLocale().toString(0.3), 0.3}, Typed{"0.3", 0.3},
+                                   Typed{"0.002", 0.002}, Typed{"0.125", 0.125}}) {
+            rateBox->setText(typed.text);
             press();
             QCOMPARE(dialogs.messages.size(), std::size_t(2));
-            QCOMPARE(s.LearningRate, 0.3);
+            QCOMPARE(s.LearningRate, typed.rate);
         }
     }
 
