@@ -64,6 +64,8 @@ StatusLine::Shown StatusLine::shown() const {
         f.setPointSizeF(points);
         if (QFontMetricsF(f, this).horizontalAdvance(line) <= room) return {line, f};
     }
+    // Shortened anyway: then at the box's own size, which is easier to read.
+    f.setPointSizeF(designed);
     return {QFontMetrics(f, this).elidedText(line, Qt::ElideMiddle, room), f};
 }
 

@@ -35,7 +35,7 @@ public:
 
     // How the line is drawn: a line too long for the box is drawn in a smaller font, down to
     // two thirds of the box's own, and only when even that is too wide is it shortened in the
-    // middle; its tooltip then holds the whole line.
+    // middle, in the box's own font; its tooltip then holds the whole line.
     struct Shown {
         QString text;
         QFont font;

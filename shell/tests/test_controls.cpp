@@ -21,7 +21,7 @@ private slots:
         QTest::addColumn<bool>("whole");
         QTest::newRow("an ordinary error") << 0.5 << false << true;
         QTest::newRow("twenty digits, drawn smaller") << 48691847085478594560.0 << true << true;
-        QTest::newRow("three hundred digits, shortened") << 1.5e300 << true << false;
+        QTest::newRow("three hundred digits, shortened") << 1.5e300 << false << false;
     }
     void statusLineShowsTheWholeLineWhereItCan() {
         QFETCH(double, total);
@@ -37,6 +37,7 @@ private slots:
 
         const StatusLine::Shown shown = box.shown();
         QCOMPARE(shown.font.pointSizeF() < 10.5, smaller);
+        if (!whole) QCOMPARE(shown.font.pointSizeF(), 10.5); // shortened anyway: at full size
         QVERIFY(shown.font.pointSizeF() >= 7.0);
         QVERIFY(shown.font.bold());
         QVERIFY2(QFontMetricsF(shown.font, &box).horizontalAdvance(shown.text) <= box.width() - 4,
