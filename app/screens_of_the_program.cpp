@@ -1,6 +1,7 @@
 #include "screens_of_the_program.h"
 
 #include "dist_mem.h"
+#include "examine_weights.h"
 #include "network1.h"
 #include "plot_sse_data.h"
 #include "probe_network.h"
@@ -18,6 +19,7 @@ void RegisterScreens() {
     s.registerScreen(QStringLiteral("ProbeNetwork"), [] { return new results::ProbeNetwork; });
     s.registerScreen(QStringLiteral("SaveResults"), [] { return new results::SaveResults; });
     s.registerScreen(QStringLiteral("PlotSSEdata"), [] { return new results::PlotSSEdata; });
+    s.registerScreen(QStringLiteral("ExamineWeights"), [] { return new results::ExamineWeights; });
 }
 
 } // namespace app

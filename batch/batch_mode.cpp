@@ -10,13 +10,13 @@
 #include "loader.h"
 #include "memory.h"
 #include "network_state.h"
+#include "physical_memory.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QTime>
 
-#include <charconv>
 #include <new>
 #include <vector>
 
@@ -37,21 +37,6 @@ QString ReportForTerminal(const mnemra::RunFailure& failure) {
     return text.trimmed();
 }
 
-// The shortest text that reads back to the same double.
-QByteArray RoundTrip(double value) {
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return QByteArray(buffer, static_cast<int>(end - buffer));
-}
-
-QByteArray HistoryCsv(const mnemra::PublicStuff& s) {
-    QByteArray csv("epoch,sse\n");
-    const int points = std::min<int>(s.SSEPointCount, s.SSEHistory.Upper1());
-    for (int n = 1; n <= points; ++n)
-        csv += RoundTrip(s.SSEHistory(n, 1)) + ',' + RoundTrip(s.SSEHistory(n, 2)) + '\n';
-    return csv;
-}
-
 struct Output {
     QString path;
     QByteArray bytes;
@@ -68,6 +53,8 @@ std::optional<QString> RunOne(const QString& file, const Options& o, bool severa
     try {
         // The training screen's load and Start Training: a new network of zero weights.
         s.NewNetwork = 1;
+        // As on the screen: refused before asking, since an overcommitting system may grant it.
+        if (!mnemra::NetworkFitsInPhysicalMemory(s)) throw std::bad_alloc();
         s.RebuildNetwork();
         mnemra::ResetConnections(s.Connections, mnemra::Count16(s.NumInputUnits),
                                  mnemra::Count16(s.NumOutputUnits));
@@ -94,7 +81,7 @@ std::optional<QString> RunOne(const QString& file, const Options& o, bool severa
             outputs.push_back({OutputPath(o.report, file, several),
                                results::BuildResultsReport(s, o.sections, date, time)});
         }
-        if (!o.sseCsv.isEmpty()) outputs.push_back({OutputPath(o.sseCsv, file, several), HistoryCsv(s)});
+        if (!o.sseCsv.isEmpty()) outputs.push_back({OutputPath(o.sseCsv, file, several), results::SseHistoryCsv(s)});
         if (!o.chart.isEmpty()) {
             const auto format = results::PictureFormatOf(o.chart);
             outputs.push_back({OutputPath(o.chart, file, several),

@@ -3,6 +3,8 @@
 // through the model alone. Items are epochs, so items_per_second is epochs per second.
 #include "dialogs.h"
 #include "dist_mem.h"
+#include "examine_weights.h"
+#include "plot_sse_data.h"
 #include "wait_for_run.h"
 
 #include "memory.h"
@@ -12,6 +14,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -46,11 +50,19 @@ void SetProblem() {
     s.LearningRule = "Delta";
 }
 
-void ScreenRun(benchmark::State& state, bool hebb) {
+void ScreenRun(benchmark::State& state, bool hebb, bool views) {
     SetProblem();
     shell::ScriptedDialogs dialogs; // a report would be recorded, not shown
     training::DistMem form;
     form.show();
+    // The chart and the weight view open beside the run, following it.
+    std::unique_ptr<QWidget> chart, weights;
+    if (views) {
+        chart = std::make_unique<results::PlotSSEdata>();
+        weights = std::make_unique<results::ExamineWeights>();
+        chart->show();
+        weights->show();
+    }
     form.get<QLineEdit>("SweepsBox")->setText(QString::number(Epochs));
     form.get<QLineEdit>("PrintSweepsBox")->setText(QStringLiteral("1"));
     form.get<QLineEdit>("LRateBox")->setText(QStringLiteral("0.05"));
@@ -85,13 +97,16 @@ void ModelRun(benchmark::State& state, bool hebb) {
 }
 
 [[maybe_unused]] const bool registered = [] {
-    benchmark::RegisterBenchmark("TrainingRun/Screen/20000/1", ScreenRun, false)
+    benchmark::RegisterBenchmark("TrainingRun/Screen/20000/1", ScreenRun, false, false)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("TrainingRun/Model/20000", ModelRun, false)->Unit(benchmark::kMillisecond);
     // Under the Hebb rule the error changes every epoch, so no status text repeats.
-    benchmark::RegisterBenchmark("TrainingRun/Screen/20000/1/Hebb", ScreenRun, true)
+    benchmark::RegisterBenchmark("TrainingRun/Screen/20000/1/Hebb", ScreenRun, true, false)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("TrainingRun/Model/20000/Hebb", ModelRun, true)
+        ->Unit(benchmark::kMillisecond);
+    // With the SSE chart and the weight view open, both following the run.
+    benchmark::RegisterBenchmark("TrainingRun/Screen/20000/1/Views", ScreenRun, false, true)
         ->Unit(benchmark::kMillisecond);
     return true;
 }();

@@ -1,8 +1,8 @@
 // The arithmetic of the memory: reset, the two learning rules, recall and squared error.
 // Counts and the pattern number are 16-bit, as the callers hand them; every result is
-// bit-identical to the plain loops (net inputs summed over the input units in ascending
-// order). An overflow or an invalid result stops the operation with a RunFailure (Overflow)
-// and no weight, weight change, unit field or SSE ever holds an infinity or a NaN.
+// bit-identical to the plain loops of memory_reference.h (net inputs summed over the input units
+// in ascending order). An overflow or an invalid result stops the operation with a RunFailure
+// (Overflow) and no weight, weight change, unit field or SSE ever holds an infinity or a NaN.
 #pragma once
 
 #include "network_state.h"
@@ -11,8 +11,31 @@
 
 namespace mnemra {
 
+// What the operations work on besides the memory itself: the patterns, their desired outputs
+// and the rate. A view: the tables stay where they are.
+struct Problem {
+    const Table2D<double>& InputPatterns;
+    const Table2D<double>& DesiredOutputs;
+    double LearningRate;
+};
+
+// The problem of a state record (its tables and its rate).
+Problem ProblemOf(const PublicStuff& s);
+
 void ResetConnections(ConnectionTable& connections, std::int16_t numInputUnits, std::int16_t numOutputUnits);
 
+// The per-pattern operations on an explicit problem.
+void HebbLearning(const Problem& problem, UnitArray& inputUnits, UnitArray& outputUnits,
+                  ConnectionTable& connections, std::int16_t p, std::int16_t numInputUnits,
+                  std::int16_t numOutputUnits);
+void DeltaLearning(const Problem& problem, UnitArray& inputUnits, UnitArray& outputUnits,
+                   ConnectionTable& connections, std::int16_t p, std::int16_t numInputUnits,
+                   std::int16_t numOutputUnits);
+void ComputeResponse(const Problem& problem, ConnectionTable& connections, UnitArray& inputUnits,
+                     UnitArray& outputUnits, std::int16_t p, std::int16_t numInputUnits,
+                     std::int16_t numOutputUnits);
+
+// The same operations as the screens call them: the problem is the one of State().
 void HebbLearning(UnitArray& inputUnits, UnitArray& outputUnits, ConnectionTable& connections, std::int16_t p,
                   std::int16_t numInputUnits, std::int16_t numOutputUnits);
 
@@ -22,7 +45,6 @@ void DeltaLearning(UnitArray& inputUnits, UnitArray& outputUnits, ConnectionTabl
 void ComputeResponse(ConnectionTable& connections, UnitArray& inputUnits, UnitArray& outputUnits,
                      std::int16_t p, std::int16_t numInputUnits, std::int16_t numOutputUnits);
 
-// The five operations read InputPatterns, DesiredOutputs and LearningRate from State().
 double PatternSSE(const UnitArray& units, std::int16_t count);
 
 // One training epoch exactly as the training run makes it: TotalSSE = 0; for p = 1..NumPatterns,

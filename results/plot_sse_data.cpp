@@ -4,8 +4,10 @@
 #include "network_state.h"
 #include "number_text.h"
 #include "print_job.h"
+#include "run_follower.h"
 #include "screens.h"
 #include "sse_chart_export.h"
+#include "training_progress.h"
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -13,6 +15,9 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGuiApplication>
@@ -21,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace results {
 
@@ -31,6 +37,25 @@ using shell::FontSpec;
 using shell::Kind;
 
 const QString Arial = QStringLiteral("Arial");
+
+// A display frame.
+constexpr int FrameMilliseconds = 16;
+
+// A chart view that tells how long its drawing took, so that following a run can keep its
+// drawing to a fraction of the run's time.
+class TimedChartView : public QChartView {
+public:
+    using QChartView::QChartView;
+    std::function<void(qint64)> painted;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QElapsedTimer timer;
+        timer.start();
+        QChartView::paintEvent(event);
+        if (painted) painted(timer.elapsed());
+    }
+};
 
 shell::FormDesign Design() {
     shell::FormDesign d;
@@ -45,17 +70,20 @@ shell::FormDesign Design() {
     // One design row a line, as the design lists them.
     // clang-format off
     d.controls = {
-        {QStringLiteral("Label1"), Kind::Label, QStringLiteral( "To work with this graph electronically, return to the previous page and create an Excel " "spreadsheet.  The data used to create this graph is saved on one of the worksheets in the " "spreadsheet that is created, and can be used to create a chart that could be imported " "into other software packages, such as a word processor."), 960, 240, 8655, 735, {}, 3},
+        {QStringLiteral("Label1"), Kind::Label, QStringLiteral("To work with this graph electronically, use the two save buttons below it.  Save Data... writes the SSE of every point of the graph to a CSV file (columns epoch and sse) that a spreadsheet opens; Save Picture... writes the graph as a PNG or SVG picture that a word processor takes in."), 960, 240, 8655, 735, {}, 3},
         {QStringLiteral("SSEgraph"), Kind::Custom, {}, 960, 1080, 8535, 6135, {}, 0},
         {QStringLiteral("PrintThisGraph"), Kind::CommandButton, QStringLiteral("Print The Graph"), 1440, 7560, 2292, 732, FontSpec{Arial, 12, true}, 1},
         {QStringLiteral("CloseThisForm"), Kind::CommandButton, QStringLiteral("Exit This Page"), 6960, 7560, 2292, 732, FontSpec{Arial, 12, true}, 2},
+        // Two buttons added between the designed ones, which stay where they were.
+        {QStringLiteral("SaveGraphData"), Kind::CommandButton, QStringLiteral("Save Data..."), 3870, 7560, 1440, 732, FontSpec{Arial, 10, true}, 7},
+        {QStringLiteral("SaveGraphPicture"), Kind::CommandButton, QStringLiteral("Save Picture..."), 5430, 7560, 1440, 732, FontSpec{Arial, 10, true}, 8},
         {QStringLiteral("HorFormScroll"), Kind::HScrollBar, {}, 0, 8880, 10305, 330, {}, 4},
         {QStringLiteral("VerFormScroll"), Kind::VScrollBar, {}, 10305, 0, 330, 8895, {}, 5},
         {QStringLiteral("Corner"), Kind::PictureBox, {}, 10245, 8835, 390, 375, {}, 6},
     };
     // clang-format on
     d.customFactory = [](const ControlRow&, QWidget* parent) -> QWidget* {
-        auto* view = new QChartView(parent);
+        auto* view = new TimedChartView(parent);
         view->setFrameShape(QFrame::NoFrame);
         return view;
     };
@@ -69,6 +97,20 @@ PlotSSEdata::PlotSSEdata() : shell::Form(Design()), view_(get<QChartView>(QStrin
             &PlotSSEdata::PrintThisGraph_Click);
     connect(get<QPushButton>(QStringLiteral("CloseThisForm")), &QPushButton::clicked, this,
             &PlotSSEdata::CloseThisForm_Click);
+    connect(get<QPushButton>(QStringLiteral("SaveGraphData")), &QPushButton::clicked, this,
+            &PlotSSEdata::SaveGraphData_Click);
+    connect(get<QPushButton>(QStringLiteral("SaveGraphPicture")), &QPushButton::clicked, this,
+            &PlotSSEdata::SaveGraphPicture_Click);
+    // A run going on with the chart open: its new history points join the chart as they are
+    // printed, a frame at the most and less often while the chart is dear to draw; the run's
+    // end is drawn at once.
+    connect(&shell::TrainingProgress::instance(), &shell::TrainingProgress::started, this, [this] {
+        // A run on a new network starts its history again from epoch 0.
+        if (mnemra::State().NewNetwork == 1) restartPending_ = true;
+    });
+    follower_ = new RunFollower(
+        this, [this] { FollowHistory(); }, FrameMilliseconds);
+    static_cast<TimedChartView*>(view_)->painted = [this](qint64 ms) { follower_->reportDrawingCost(ms); };
     BuildChart();
     view_->setFocus();
     LoadTimeStep();
@@ -93,6 +135,38 @@ void PlotSSEdata::BuildChart() {
     connect(chart_, &QChart::plotAreaChanged, this, &PlotSSEdata::FitToPlotWidth);
 
     view_->setVisible(true);
+}
+
+void PlotSSEdata::FollowHistory() {
+    if (UpdateSseChart(parts_, mnemra::State(), restartPending_)) FitToPlotWidth();
+    restartPending_ = false;
+}
+
+QString PlotSSEdata::StartDirectory() const {
+    return lastDirectory_.isEmpty() ? QDir::currentPath() : lastDirectory_;
+}
+
+void PlotSSEdata::SaveGraphData_Click() {
+    const QString title = QStringLiteral("Save Data");
+    const QString path = shell::SaveFileBox(title, QDir(StartDirectory()).filePath(QStringLiteral("sse.csv")),
+                                            {QStringLiteral("Comma-separated values (*.csv)")});
+    if (path.isEmpty()) return;
+    lastDirectory_ = QFileInfo(path).absolutePath();
+    if (const auto reason = SaveSseHistoryCsv(path, mnemra::State()))
+        shell::MsgBox(QStringLiteral("The SSE data could not be saved to %1: %2.").arg(path, *reason),
+                      shell::Icon::Warning, shell::Buttons::Ok, title);
+}
+
+void PlotSSEdata::SaveGraphPicture_Click() {
+    const QString title = QStringLiteral("Save Picture");
+    const QString path =
+        shell::SaveFileBox(title, QDir(StartDirectory()).filePath(QStringLiteral("sse-chart.png")),
+                           {QStringLiteral("PNG picture (*.png)"), QStringLiteral("SVG picture (*.svg)")});
+    if (path.isEmpty()) return;
+    lastDirectory_ = QFileInfo(path).absolutePath();
+    if (const auto reason = SaveChartPicture(path, view_))
+        shell::MsgBox(QStringLiteral("The picture could not be saved to %1: %2.").arg(path, *reason),
+                      shell::Icon::Warning, shell::Buttons::Ok, title);
 }
 
 void PlotSSEdata::FitToPlotWidth() {

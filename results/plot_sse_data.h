@@ -1,5 +1,6 @@
 // The SSE chart: the network's SSE history as a bar chart of SSE against sweeps of training,
-// one bar per stored history point, and its printout.
+// one bar per stored history point, and its printout. The history's numbers and the chart's
+// picture can be saved, and an open chart follows a run that goes on meanwhile.
 #pragma once
 
 #include "form.h"
@@ -15,6 +16,8 @@ class QCategoryAxis;
 class QValueAxis;
 
 namespace results {
+
+class RunFollower;
 
 class PlotSSEdata : public shell::Form {
     Q_OBJECT
@@ -35,11 +38,21 @@ public:
 
     void PrintThisGraph_Click();
     void CloseThisForm_Click();
+    void SaveGraphData_Click();
+    void SaveGraphPicture_Click();
+
+    // Brings the chart up to the network's SSE history: adds the points stored since it was
+    // drawn, or draws it anew when the history started again.
+    void FollowHistory();
+    // How the chart follows a run.
+    RunFollower* follower() const { return follower_; }
 
 private:
     void BuildChart();
     // Keeps bars visible and labels readable at the plot's current width.
     void FitToPlotWidth();
+    // Where the file dialogs open: the directory of the last file saved from this screen.
+    QString StartDirectory() const;
 
     QChartView* view_ = nullptr;
     QChart* chart_ = nullptr;
@@ -48,6 +61,9 @@ private:
     QCategoryAxis* axisX_ = nullptr;
     QValueAxis* axisY_ = nullptr;
     SseChart parts_;
+    QString lastDirectory_;
+    bool restartPending_ = false;
+    RunFollower* follower_ = nullptr;
 };
 
 } // namespace results

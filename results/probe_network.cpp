@@ -6,6 +6,7 @@
 #include "memory.h"
 #include "network_state.h"
 #include "number_text.h"
+#include "pattern_number.h"
 #include "print_job.h"
 #include "screens.h"
 
@@ -158,23 +159,10 @@ QString ProbeNetwork::ResultsTextValue() const {
 }
 
 std::optional<int> ProbeNetwork::ChosenPattern() {
-    const int count = mnemra::State().NumPatterns;
-    const QString title = QStringLiteral("Pattern Number");
-    if (count < 1) {
-        shell::MsgBox(QStringLiteral("There are no patterns to present: the training file holds none."),
-                      shell::Icon::Warning, shell::Buttons::Ok, title);
-        return std::nullopt;
-    }
-    // Row 0 of the pattern tables is never filled and rows above NumPatterns do not exist, so
-    // only the file's own pattern numbers are presented.
-    const std::optional<double> typed = shell::TextToNumber(patternBox_->text());
-    const double p = typed ? shell::RoundHalfEven(*typed) : std::nan("");
-    if (!(p >= 1 && p <= count)) {
-        shell::MsgBox(QStringLiteral("Please enter a pattern number from 1 to %1.").arg(count),
-                      shell::Icon::Warning, shell::Buttons::Ok, title);
-        return std::nullopt;
-    }
-    return static_cast<int>(p);
+    const PatternChoice choice = CheckPatternNumber(patternBox_->text(), mnemra::State().NumPatterns);
+    if (!choice.pattern)
+        shell::MsgBox(choice.message, shell::Icon::Warning, shell::Buttons::Ok, PatternNumberTitle());
+    return choice.pattern;
 }
 
 void ProbeNetwork::PatternOK_Click() {

@@ -3,12 +3,15 @@
 #include "axis_labels.h"
 #include "form.h"
 #include "number_text.h"
+#include "report_writer.h"
 
 #include <QBarSeries>
 #include <QBarSet>
 #include <QBuffer>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QChartView>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
@@ -19,7 +22,9 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace results {
@@ -36,6 +41,76 @@ QString Blank(int index) {
 
 // Below this many pixels per bar an outline would swallow the bar it surrounds.
 constexpr double ThinBarPixels = 4.0;
+
+// The shortest text that reads back to the same double; to_chars ignores the locale.
+void AppendNumber(QByteArray& out, double value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr - buffer);
+}
+
+// PNG pictures carry twice the chart's pixels, so they stay sharp when scaled into a document.
+constexpr int PngScale = 2;
+
+const char* const ChartTitle = "Total Sum Of Squared Error As A Function Of Training Sweeps";
+
+// A picture of size logical pixels at dpi dots per inch, drawn by draw: a PNG at PngScale times
+// the pixels, or an SVG whose lines and texts stay vectors. Placed in a document or printed,
+// either keeps the chart's size on the screen.
+QByteArray PaintPicture(QSize size, int dpi, PictureFormat format,
+                        const std::function<void(QPainter&)>& draw) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (format == PictureFormat::Svg) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setResolution(dpi);
+        svg.setTitle(QString::fromLatin1(ChartTitle));
+        QPainter painter(&svg);
+        draw(painter);
+    } else {
+        QImage image(size * PngScale, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(PngScale);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            draw(painter);
+        }
+        const int dotsPerMetre = static_cast<int>(std::lround(dpi * PngScale / 0.0254));
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        image.save(&buffer, "PNG");
+    }
+    return bytes;
+}
+
+int HistoryRows(const mnemra::PublicStuff& st) {
+    return std::clamp<int>(st.SSEPointCount, 0, std::min(mnemra::MaxHistoryPoints, st.SSEHistory.Upper1()));
+}
+
+// Both NaN, or equal.
+bool SameValue(double a, double b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+void SetRanges(SseChart& c, int rows, double top) {
+    // A margin of one hundredth of the width on each side keeps the first bar clear of the
+    // value axis line, which would otherwise hide it when the bars are thinner than a pixel.
+    const double margin = 0.01 * std::max(rows, 1);
+    c.axisX->setStartValue(-0.5 - margin);
+    c.axisX->setRange(-0.5 - margin, std::max(rows, 1) - 0.5 + margin);
+    c.axisY->setRange(0, top > 0 ? top : 1);
+    // Nice numbers start from the tick count the last call left; a chart that grows during a
+    // run gets the axis a chart built afresh would.
+    c.axisY->setTickCount(5);
+    c.axisY->applyNiceNumbers();
+    c.axisY->setMin(0);
+}
 
 } // namespace
 
@@ -72,7 +147,7 @@ SseChart BuildSseChart(const mnemra::PublicStuff& st, const QFont& baseFont) {
 
     // Title at the top.
     c.chart->setTitleFont(shell::MakeFont(shell::FontSpec{QStringLiteral("Arial"), 14}, baseFont));
-    c.chart->setTitle(QStringLiteral("Total Sum Of Squared Error As A Function Of Training Sweeps"));
+    c.chart->setTitle(QString::fromLatin1(ChartTitle));
 
     // Axes. The value axis title of a left axis is written vertically.
     c.axisX->setTitleText(QStringLiteral("Sweeps Of Training"));
@@ -104,15 +179,42 @@ SseChart BuildSseChart(const mnemra::PublicStuff& st, const QFont& baseFont) {
     c.chart->addAxis(c.axisY, Qt::AlignLeft);
     c.series->attachAxis(c.axisX);
     c.series->attachAxis(c.axisY);
-    // A margin of one hundredth of the width on each side keeps the first bar clear of the
-    // value axis line, which would otherwise hide it when the bars are thinner than a pixel.
-    const double margin = 0.01 * std::max(rows, 1);
-    c.axisX->setStartValue(-0.5 - margin);
-    c.axisX->setRange(-0.5 - margin, std::max(rows, 1) - 0.5 + margin);
-    c.axisY->setRange(0, top > 0 ? top : 1);
-    c.axisY->applyNiceNumbers();
-    c.axisY->setMin(0);
+    SetRanges(c, rows, top);
     return c;
+}
+
+bool UpdateSseChart(SseChart& c, const mnemra::PublicStuff& st, bool restart) {
+    const int rows = HistoryRows(st);
+    int shown = static_cast<int>(c.rowLabels.size());
+    const bool moved =
+        shown > 0 && (shown > rows || shell::GeneralNumber(st.SSEHistory(shown, 1)) != c.rowLabels.back() ||
+                      !SameValue(st.SSEHistory(shown, 2), c.set->at(shown - 1)));
+    if (restart || moved) {
+        if (shown == 0 && rows == 0) return false;
+        c.set->remove(0, c.set->count());
+        c.rowLabels.clear();
+        c.rowEpochs.clear();
+        shown = 0;
+    } else if (rows == shown) {
+        return false;
+    }
+    QList<qreal> values;
+    values.reserve(rows - shown);
+    for (int n = shown + 1; n <= rows; ++n) {
+        c.rowLabels << shell::GeneralNumber(st.SSEHistory(n, 1));
+        c.rowEpochs.push_back(st.SSEHistory(n, 1));
+        values << st.SSEHistory(n, 2);
+    }
+    c.set->append(values);
+    double top = 0;
+    for (int n = 1; n <= rows; ++n)
+        if (std::isfinite(st.SSEHistory(n, 2))) top = std::max(top, st.SSEHistory(n, 2));
+    SetRanges(c, rows, top);
+    // The next fit chooses the labels and sets the bars' pen and width afresh for the new
+    // number of rows.
+    c.labelRows.clear();
+    c.thinBars = !c.thinBars;
+    return true;
 }
 
 void FitSseChart(SseChart& c, double plotWidth) {
@@ -148,18 +250,25 @@ void FitSseChart(SseChart& c, double plotWidth) {
     if (thin != c.thinBars) {
         c.thinBars = thin;
         // A hairline in the fill colour: a bar narrower than a pixel still draws one pixel, so
-        // no bar disappears between the pixel centres (a black edge would hide the fill).
-        QPen hairline(QColor(200, 200, 200), 0);
-        hairline.setCosmetic(true);
+        // no bar disappears between the pixel centres (a black edge would hide the fill). One
+        // pixel of the chart's own units, not of the device: on paper the printer's painter
+        // scales it with the chart, where a device hairline would shrink to a printer's dot and
+        // leave the thin bars barely visible.
+        const QPen hairline(QColor(200, 200, 200), 1.0);
         c.set->setPen(thin ? hairline : QPen(Qt::black));
         c.series->setBarWidth(thin ? 1.0 : 0.5);
     }
 }
 
-std::optional<PictureFormat> PictureFormatOf(const QString& fileName) {
-    if (fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) return PictureFormat::Png;
-    if (fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) return PictureFormat::Svg;
+std::optional<PictureFormat> PictureFormatOf(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("png")) return PictureFormat::Png;
+    if (suffix == QLatin1String("svg")) return PictureFormat::Svg;
     return std::nullopt;
+}
+
+QString UnknownPictureFormatReason() {
+    return QStringLiteral("the name must end in .png or .svg");
 }
 
 QSize SseChartPixels() {
@@ -177,33 +286,49 @@ QByteArray RenderSseChart(const mnemra::PublicStuff& state, QSize size, PictureF
     c.chart->layout()->activate();
     FitSseChart(c, c.chart->plotArea().width());
     c.chart->layout()->activate();
-
     const QRectF area(QPointF(0, 0), QSizeF(size));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (format == PictureFormat::Png) {
-        QImage picture(size, QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::white);
-        picture.setDotsPerMeterX(static_cast<int>(std::lround(96 / 0.0254)));
-        picture.setDotsPerMeterY(static_cast<int>(std::lround(96 / 0.0254)));
-        {
-            QPainter painter(&picture);
-            painter.setRenderHint(QPainter::Antialiasing);
-            scene.render(&painter, area, area);
-        }
-        picture.save(&buffer, "PNG");
-    } else {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setSize(size);
-        svg.setViewBox(area);
-        svg.setResolution(96);
-        svg.setTitle(c.chart->title());
-        QPainter painter(&svg);
-        scene.render(&painter, area, area);
+    return PaintPicture(size, 96, format, [&](QPainter& painter) { scene.render(&painter, area, area); });
+}
+
+QByteArray ChartPictureBytes(QChartView* view, PictureFormat format) {
+    const QSize size = view->viewport()->size();
+    const QRect source(QPoint(0, 0), size);
+    return PaintPicture(size, view->logicalDpiX(), format,
+                        [&](QPainter& painter) { view->render(&painter, QRectF(source), source); });
+}
+
+QByteArray SseHistoryCsv(const mnemra::PublicStuff& state) {
+    QByteArray csv("epoch,sse\n");
+    const int points = std::clamp<int>(state.SSEPointCount, 0,
+                                       std::min(mnemra::MaxHistoryPoints, state.SSEHistory.Upper1()));
+    csv.reserve(csv.size() + points * 32);
+    for (int n = 1; n <= points; ++n) {
+        AppendNumber(csv, state.SSEHistory(n, 1));
+        csv.append(',');
+        AppendNumber(csv, state.SSEHistory(n, 2));
+        csv.append('\n');
     }
-    return bytes;
+    return csv;
+}
+
+std::optional<QString> SaveSseHistoryCsv(const QString& path, const mnemra::PublicStuff& state) {
+    return SaveReportFile(path, SseHistoryCsv(state));
+}
+
+std::optional<QString> SaveChartPicture(const QString& path, QChartView* view) {
+    const std::optional<PictureFormat> format = PictureFormatOf(path);
+    if (!format) return UnknownPictureFormatReason();
+    const QByteArray bytes = ChartPictureBytes(view, *format);
+    if (bytes.isEmpty()) return QStringLiteral("the picture could not be drawn");
+    return SaveReportFile(path, bytes);
+}
+
+std::optional<QString> SaveSseChartPicture(const QString& path) {
+    const std::optional<PictureFormat> format = PictureFormatOf(path);
+    if (!format) return UnknownPictureFormatReason();
+    const QByteArray bytes = RenderSseChart(mnemra::State(), SseChartPixels(), *format);
+    if (bytes.isEmpty()) return QStringLiteral("the picture could not be drawn");
+    return SaveReportFile(path, bytes);
 }
 
 } // namespace results

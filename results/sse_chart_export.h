@@ -1,6 +1,8 @@
-// The SSE chart as the chart screen draws it, built from the network state's history, and
-// drawn into a picture file (PNG or SVG) without any window: the chart screen shows it, the
-// batch mode and the screen's picture saving write it.
+// The SSE history taken out of the program. The chart as the chart screen draws it, built from
+// the network state's history and drawn into a picture file (PNG or SVG) without any window;
+// the history's numbers as CSV. The chart screen shows the chart and its two save buttons write
+// these files; the batch mode writes the same bytes. Every file is replaced all or nothing, as
+// reports are.
 #pragma once
 
 #include "network_state.h"
@@ -8,6 +10,7 @@
 #include <QByteArray>
 #include <QFont>
 #include <QSize>
+#include <QString>
 #include <QStringList>
 
 #include <optional>
@@ -17,6 +20,7 @@ class QBarSeries;
 class QBarSet;
 class QCategoryAxis;
 class QChart;
+class QChartView;
 class QValueAxis;
 
 namespace results {
@@ -29,9 +33,8 @@ struct SseChart {
     QValueAxis* axisY = nullptr;
     // The label of every row, history point 1 first: its epoch number as a general number.
     QStringList rowLabels;
-    // The epoch of every row, for choosing the rows the axis names.
-    std::vector<double> rowEpochs;
-    // The rows (0-based) the axis names; none until the chart is first fitted.
+    std::vector<double> rowEpochs; // the epoch of every row, for choosing the labelled ones
+    // The rows (0-based) the axis names: round epochs, as many as fit side by side.
     std::vector<int> labelRows;
     bool thinBars = false;
 };
@@ -43,15 +46,48 @@ SseChart BuildSseChart(const mnemra::PublicStuff& state, const QFont& baseFont);
 // Keeps the bars visible and the labels readable at a plot area this many pixels wide.
 void FitSseChart(SseChart& chart, double plotWidth);
 
+// Brings a built chart up to the state's history while a run stores new points: adds the
+// points stored since, or refills it when the history started again (restart, a history
+// shorter than the chart, or one that no longer ends where the chart does). The axes are set
+// as BuildSseChart sets them and the labels are fitted anew at the next FitSseChart. Returns
+// whether anything changed.
+bool UpdateSseChart(SseChart& chart, const mnemra::PublicStuff& state, bool restart = false);
+
 enum class PictureFormat { Png, Svg };
-// By the file name's extension (.png, .svg, any case); nothing for any other.
-std::optional<PictureFormat> PictureFormatOf(const QString& fileName);
+
+// The picture format named by the file's extension (.png or .svg, any case); nothing for any
+// other name.
+std::optional<PictureFormat> PictureFormatOf(const QString& path);
+
+// The reason given for a picture path whose extension names neither format.
+QString UnknownPictureFormatReason();
 
 // The chart control's size on the chart screen at 96 dots per inch (8535 x 6135 twips).
 QSize SseChartPixels();
 
-// The file's bytes: the chart of the state's history drawn at size. Needs a QApplication (the
-// offscreen platform serves) but no window.
+// The file's bytes: the chart of the state's history drawn at size logical pixels (a PNG holds
+// twice as many, so it stays sharp in a document). Needs a QApplication (the offscreen platform
+// serves) but no window.
 QByteArray RenderSseChart(const mnemra::PublicStuff& state, QSize size, PictureFormat format);
+
+// The chart shown by view, drawn at its present size, as RenderSseChart draws it.
+QByteArray ChartPictureBytes(QChartView* view, PictureFormat format);
+
+// The history as CSV: the header "epoch,sse", then one line "epoch,sse" per stored point,
+// LF line ends. Each number is the shortest text that reads back to the same double (in the C
+// locale, whatever the regional settings), so a spreadsheet or a script gets the exact values.
+QByteArray SseHistoryCsv(const mnemra::PublicStuff& state);
+
+// Writes SseHistoryCsv(state) to path. Returns the reason of a failure in the system's words,
+// or nothing on success; an older file at path is left as it was on a failure.
+std::optional<QString> SaveSseHistoryCsv(const QString& path, const mnemra::PublicStuff& state);
+
+// Writes the picture of the chart shown by view to path, PNG or SVG by the path's extension.
+// A path with any other extension is refused with a reason and writes nothing.
+std::optional<QString> SaveChartPicture(const QString& path, QChartView* view);
+
+// The chart of the network's SSE history as the chart screen draws it at its designed size,
+// written to path as PNG or SVG by extension. Needs a QApplication, as every chart does.
+std::optional<QString> SaveSseChartPicture(const QString& path);
 
 } // namespace results

@@ -57,7 +57,8 @@ FormDesign TestDAMDesign() {
 TestDAM::TestDAM() : Form(TestDAMDesign()) {
     auto* testList = get<QListWidget>("TestList");
     testList->addItems({QStringLiteral("Probe Network Responses To Selected Patterns"),
-                        QStringLiteral("Save Summary As A Text File"), QStringLiteral("Plot SSE By Sweeps")});
+                        QStringLiteral("Save Summary As A Text File"), QStringLiteral("Plot SSE By Sweeps"),
+                        QStringLiteral("Examine The Weights")});
     auto* continueList = get<QListWidget>("ContinueList");
     continueList->addItems({QStringLiteral("Reset Weights And Train Again"),
                             QStringLiteral("Keep Current Weights And Continue Training"),
@@ -135,8 +136,9 @@ void TestDAM::TestList_DblClick() {
         MsgBox(NothingSelected);
         return;
     }
-    static const char* const screensByItem[] = {"ProbeNetwork", "SaveResults", "PlotSSEdata"};
-    if (index >= 0 && index < 3) Screens::instance().show(QString::fromLatin1(screensByItem[index]));
+    static const char* const screensByItem[] = {"ProbeNetwork", "SaveResults", "PlotSSEdata",
+                                                "ExamineWeights"};
+    if (index >= 0 && index < 4) Screens::instance().show(QString::fromLatin1(screensByItem[index]));
 }
 
 void TestDAM::Command2_Click() {

@@ -1,6 +1,7 @@
 #include "dialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
@@ -75,6 +76,25 @@ public:
                                                    QLineEdit::Normal, r.defaultText, &ok);
         return ok ? text : QString();
     }
+
+    QString saveFileName(const SaveFileRequest& r) override {
+        QFileDialog dialog(QApplication::activeWindow(), r.title, r.suggestedPath);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setNameFilters(r.filters);
+        dialog.selectFile(r.suggestedPath);
+        // The extension of the chosen filter goes on a name typed without one.
+        auto suffixOf = [](const QString& filter) {
+            const auto m = QRegularExpression(QStringLiteral("\\(\\*\\.(\\w+)")).match(filter);
+            return m.hasMatch() ? m.captured(1) : QString();
+        };
+        if (!r.filters.isEmpty()) dialog.setDefaultSuffix(suffixOf(r.filters.first()));
+        QObject::connect(
+            &dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog, suffixOf](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+        return dialog.selectedFiles().first();
+    }
 };
 
 Dialogs* g_override = nullptr;
@@ -104,6 +124,10 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     return CurrentDialogs().input({prompt, title.isEmpty() ? AppTitle() : title, defaultText});
 }
 
+QString SaveFileBox(const QString& title, const QString& suggestedPath, const QStringList& filters) {
+    return CurrentDialogs().saveFileName({title.isEmpty() ? AppTitle() : title, suggestedPath, filters});
+}
+
 Answer ScriptedDialogs::message(const MessageRequest& request) {
     messages.push_back(request);
     if (onMessage) onMessage(request);
@@ -118,6 +142,14 @@ QString ScriptedDialogs::input(const InputRequest& request) {
     if (replies.empty()) return {};
     const QString r = replies.front();
     replies.erase(replies.begin());
+    return r;
+}
+
+QString ScriptedDialogs::saveFileName(const SaveFileRequest& request) {
+    saveRequests.push_back(request);
+    if (savePaths.empty()) return {};
+    const QString r = savePaths.front();
+    savePaths.erase(savePaths.begin());
     return r;
 }
 

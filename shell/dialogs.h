@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -29,12 +30,22 @@ struct InputRequest {
     QString defaultText;
 };
 
+// The standard dialog that names a file to write. It asks itself before an existing file is
+// replaced, and a name typed without an extension gets the one of the chosen filter.
+struct SaveFileRequest {
+    QString title;
+    QString suggestedPath; // the directory it opens in and the name it proposes
+    QStringList filters;   // "Comma-separated values (*.csv)", ...
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
     virtual Answer message(const MessageRequest& request) = 0;
     // The text entered; empty when the student cancelled.
     virtual QString input(const InputRequest& request) = 0;
+    // The path chosen; empty when the student cancelled.
+    virtual QString saveFileName(const SaveFileRequest& request) = 0;
 };
 
 // The program's title: "Mnemra Razu".
@@ -48,6 +59,7 @@ void SetDialogs(Dialogs* dialogs); // nullptr restores the real boxes
 Answer MsgBox(const QString& text, Icon icon = Icon::None, Buttons buttons = Buttons::Ok,
               const QString& title = QString(), Answer defaultButton = Answer::Ok);
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText = QString());
+QString SaveFileBox(const QString& title, const QString& suggestedPath, const QStringList& filters);
 
 // For tests: records every box and answers from a script (the default button when the script
 // is empty, or an empty text for input boxes).
@@ -58,11 +70,14 @@ public:
 
     Answer message(const MessageRequest& request) override;
     QString input(const InputRequest& request) override;
+    QString saveFileName(const SaveFileRequest& request) override;
 
     std::vector<MessageRequest> messages;
     std::vector<InputRequest> inputs;
     std::vector<Answer> answers;  // taken from the front
     std::vector<QString> replies; // taken from the front
+    std::vector<SaveFileRequest> saveRequests;
+    std::vector<QString> savePaths; // taken from the front; none left answers as a cancel
     // Called while a box is "open", e.g. to check what the screen shows meanwhile.
     std::function<void(const MessageRequest&)> onMessage;
 };

@@ -7,7 +7,9 @@
 #include "form.h"
 #include "print_job.h"
 #include "screens.h"
+#include "training_progress.h"
 #include "wait_for_run.h"
+#include "weight_view.h"
 
 #include "network_state.h"
 
@@ -288,6 +290,68 @@ private slots:
         Settle();
         QVERIFY(screens.loadedNames().isEmpty());
         QVERIFY(ended.count() >= 1);
+    }
+
+    // The chart and the weight view left open while training goes on: each follows the run and
+    // ends showing what a fresh screen would.
+    void openViewsFollowTheRun() {
+        ScriptedDialogs boxes;
+        Screens& screens = Screens::instance();
+        mnemra::PublicStuff& s = mnemra::State();
+        screens.show("Network1");
+        LoadFile("cycle.net");
+        Click("Network1", "NextPage");
+        Settle();
+        Click("DistMem", "StartTraining");
+        Click("DistMem", "TestRecall");
+        Choose("TestList", 2);
+        Choose("TestList", 3);
+        QVERIFY(screens.isLoaded("ExamineWeights"));
+        auto* weights = Screen("ExamineWeights")->findChild<results::WeightView*>();
+        QVERIFY(weights);
+        auto barsOf = [] {
+            auto* view = Screen("PlotSSEdata")->findChild<QChartView*>();
+            return static_cast<QBarSeries*>(view->chart()->series().first())->barSets().first();
+        };
+        QCOMPARE(barsOf()->count(), 11);
+
+        auto matches = [&] {
+            for (int n = 1; n <= s.SSEPointCount; ++n)
+                if (barsOf()->at(n - 1) != s.SSEHistory(n, 2)) return false;
+            const std::vector<results::HintonCell>& cells = weights->cells();
+            for (int k = 1; k <= s.NumOutputUnits; ++k)
+                for (int i = 1; i <= s.NumInputUnits; ++i)
+                    if (cells[static_cast<std::size_t>((k - 1) * s.NumInputUnits + i - 1)].value !=
+                        s.Connections(k, i).Weight)
+                        return false;
+            return barsOf()->count() == s.SSEPointCount;
+        };
+
+        // Keep the weights and continue, printing every epoch.
+        Choose("ContinueList", 1);
+        Settle();
+        QSignalSpy advanced(&TrainingProgress::instance(), &TrainingProgress::advanced);
+        SetText("DistMem", "SweepsBox", "300");
+        SetText("DistMem", "PrintSweepsBox", "1");
+        Click("DistMem", "Continue");
+        QCOMPARE(s.EpochCount, 400);
+        QCOMPARE(s.SSEPointCount, 11 + 300);
+        QVERIFY(advanced.count() >= 1);
+        QVERIFY(matches());
+        QVERIFY(Screen("PlotSSEdata")->isVisible() && Screen("ExamineWeights")->isVisible());
+
+        // Reset and train again: the chart starts over with the new history.
+        Click("DistMem", "TestRecall");
+        Choose("ContinueList", 0);
+        Settle();
+        SetText("DistMem", "SweepsBox", "30");
+        SetText("DistMem", "PrintSweepsBox", "10");
+        Click("DistMem", "StartTraining");
+        QCOMPARE(s.SSEPointCount, 4);
+        QVERIFY(matches());
+        QVERIFY(boxes.messages.empty());
+        screens.unloadAll();
+        Settle();
     }
 };
 

@@ -417,7 +417,8 @@ void DistMem::EndRunMode() {
 
 void DistMem::SyncProgress() {
     // The bar's own setValue does accessibility and text work on every call; once per slice is enough.
-    if (!run_) return;
+    // The bar counts the run's epochs only when the run has a maximum.
+    if (!run_ || mnemra::State().UseMaxEpochs != 1) return;
     const int value = std::min(run_->EpochsThisRun(), epochProgress_->maximum());
     if (value != epochProgress_->value()) epochProgress_->setValue(value);
 }

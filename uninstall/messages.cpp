@@ -9,4 +9,10 @@ void MessageBoxes::showMessage(QWidget* parent, const QString& title, const QStr
     box.exec();
 }
 
+bool MessageBoxes::askYesNo(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 } // namespace uninst

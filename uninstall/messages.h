@@ -13,12 +13,15 @@ public:
     virtual ~MessageSeam() = default;
     // A modal box with one OK button; returns when it has been answered.
     virtual void showMessage(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A modal question with Yes and No, No the default; true for Yes.
+    virtual bool askYesNo(QWidget* parent, const QString& title, const QString& text) = 0;
 };
 
 // The real thing: a QMessageBox, which shows a bare carriage return as a line break.
 class MessageBoxes : public MessageSeam {
 public:
     void showMessage(QWidget* parent, const QString& title, const QString& text) override;
+    bool askYesNo(QWidget* parent, const QString& title, const QString& text) override;
 };
 
 } // namespace uninst

@@ -7,12 +7,18 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <unistd.h>
 #endif
 
 namespace uninst {
@@ -127,6 +133,79 @@ static bool isKernelView(const fs::path& directory) {
     return directory == "/proc" || directory == "/sys" || directory == "/dev";
 }
 
+// Only the user running the search and the super-user may have put there what the search would
+// start: this program typically runs as root, and any other owner could have planted a program of
+// the uninstaller's name.
+static bool ownedByUsOrRoot(const struct stat& info) {
+    return info.st_uid == 0 || info.st_uid == ::geteuid();
+}
+
+bool isSafeSearchDirectory(const struct stat& info) {
+    if (!S_ISDIR(info.st_mode) || !ownedByUsOrRoot(info)) return false;
+    if ((info.st_mode & (S_IWGRP | S_IWOTH)) == 0) return true;
+    // A directory everyone may write to, such as /tmp, is safe to enter only when it is root's and
+    // sticky: nobody can replace another's files there, and the files of others are never taken.
+    return info.st_uid == 0 && (info.st_mode & S_ISVTX) != 0;
+}
+
+bool isSafeProgramFile(const struct stat& info) {
+    return S_ISREG(info.st_mode) && ownedByUsOrRoot(info) && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0 &&
+           (info.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0;
+}
+
+bool isLocalFileSystem(const QString& directory) {
+    struct statfs info {};
+    if (::statfs(QFile::encodeName(directory).constData(), &info) != 0) return false;
+    // Disk and memory file systems that hold installed programs. Network file systems (NFS, SMB,
+    // CIFS, AFS, Ceph, 9p, FUSE mounts such as sshfs) can be slow or hang, and their files belong to
+    // another machine; pseudo file systems (proc, sysfs, cgroup, debugfs, mqueue ...) hold no
+    // programs; an automount point would mount what it names. None of those is entered.
+    static const unsigned long local[] = {
+        0xEF53,     // ext2, ext3, ext4
+        0x58465342, // XFS
+        0x9123683E, // Btrfs
+        0x2FC12FC1, // ZFS
+        0xF2F52010, // F2FS
+        0x3153464A, // JFS
+        0x52654973, // ReiserFS
+        0xCA451A4E, // bcachefs
+        0x3434,     // NILFS
+        0x01021994, // tmpfs
+        0x858458F6, // ramfs
+        0x794C7630, // overlayfs
+        0x73717368, // SquashFS
+        0xE0F5E1E2, // EROFS
+        0x28CD3D45, // cramfs
+        0x9660,     // ISO 9660
+        0x15013346, // UDF
+        0x4D44,     // FAT
+        0x2011BAB0, // exFAT
+        0x5346544E, // NTFS
+        0x7366746E, // NTFS3
+        0x482B,     // HFS+
+        0x4244,     // HFS
+        0xF15F,     // eCryptfs
+    };
+    const auto type = static_cast<unsigned long>(info.f_type) & 0xFFFFFFFFul;
+    return std::find(std::begin(local), std::end(local), type) != std::end(local);
+}
+
+// Whether the search may enter directory, judged by the directory itself, not by a link to it.
+static bool mayEnter(const fs::path& directory) {
+    if (isKernelView(directory)) return false;
+    struct stat info {};
+    if (::lstat(directory.c_str(), &info) != 0) return false;
+    return isSafeSearchDirectory(info) && isLocalFileSystem(QFile::decodeName(directory.c_str()));
+}
+
+// Whether the search may take file: one that nobody else could have put or changed there, and that
+// this user may start.
+static bool mayTake(const fs::path& file) {
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0 || !isSafeProgramFile(info)) return false;
+    return ::faccessat(AT_FDCWD, file.c_str(), X_OK, AT_EACCESS) == 0;
+}
+
 QString searchTreeForFile(const QString& root, const QString& fileName) {
     if (root.isEmpty() || fileName.isEmpty()) return {};
     const fs::path wanted(QFile::encodeName(fileName).toStdString());
@@ -136,7 +215,7 @@ QString searchTreeForFile(const QString& root, const QString& fileName) {
     while (!pending.empty()) {
         const fs::path directory = std::move(pending.back());
         pending.pop_back();
-        if (isKernelView(directory)) continue;
+        if (!mayEnter(directory)) continue;
 
         std::error_code error;
         fs::directory_iterator entries(directory, fs::directory_options::skip_permission_denied, error);
@@ -152,7 +231,8 @@ QString searchTreeForFile(const QString& root, const QString& fileName) {
                 error.clear();
                 continue;
             }
-            if (fs::is_regular_file(status) && entry.path().filename() == wanted)
+            // A match that may not be taken does not end the search: a later one may.
+            if (fs::is_regular_file(status) && entry.path().filename() == wanted && mayTake(entry.path()))
                 return QFile::decodeName(entry.path().c_str());
             if (fs::is_directory(status)) subdirectories.push_back(entry.path());
         }

@@ -5,6 +5,10 @@
 
 #include <functional>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace uninst {
 
 // Starts a program and returns at once; false when it could not be started. The arguments reach the
@@ -53,8 +57,22 @@ QString nativeSystemDirectory(const QString& programDirectory);
 QString nativeSearchRoot();
 
 // The full path of the first file named fileName in the tree under root, or empty when there is none
-// or the search fails in any way.
+// or the search fails in any way. What it finds is started, often by root, so it searches only where
+// nobody but this user and root can place files, and takes only a file they own, that nobody else may
+// change and that this user may run (see the rules below); a match that fails them does not end it.
+// It stays on local file systems and follows no symbolic link.
 QString searchTreeForFile(const QString& root, const QString& fileName);
+
+#ifndef _WIN32
+// The search enters a directory owned by this user or root that neither group nor others may write
+// to, or a root-owned sticky one such as /tmp.
+bool isSafeSearchDirectory(const struct stat& info);
+// The search takes a regular file owned by this user or root, not writable by group or others, with
+// an execute permission.
+bool isSafeProgramFile(const struct stat& info);
+// A file system on a local disk or in memory: no network file system, no kernel pseudo file system.
+bool isLocalFileSystem(const QString& directory);
+#endif
 
 // Starts a program without waiting for it.
 bool startDetached(const QString& program, const QStringList& arguments);

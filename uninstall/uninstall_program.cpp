@@ -95,7 +95,7 @@ void UninstallProgram::Uninstall_Form_Load() {
         const QString systemDirectory = platform_.systemDirectory();
         QString candidate =
             systemDirectory.isEmpty() ? QString() : joinPath(systemDirectory, module_.ExeName);
-        if (!fileExists(candidate)) candidate = FindFileInTree(platform_.searchRoot(), module_.ExeName);
+        if (!fileExists(candidate)) candidate = searchWholeMachine();
 
         if (candidate.isEmpty()) {
             loadNotFound();
@@ -109,6 +109,16 @@ void UninstallProgram::Uninstall_Form_Load() {
     } catch (const std::exception&) {
         failWithError();
     }
+}
+
+QString UninstallProgram::searchWholeMachine() {
+    const QString found = FindFileInTree(platform_.searchRoot(), module_.ExeName);
+    if (found.isEmpty()) return {};
+    // Found outside the place the installation put it: the user sees where, and decides. No leaves
+    // the choice to NotFound.
+    const QString question = module_.ExeName + QStringLiteral(" was found at:") + kLineBreak + found +
+                             kLineBreak + QStringLiteral("Start it to uninstall Mnemra Razu?");
+    return messages_.askYesNo(uninstall_, kTitle, question) ? found : QString();
 }
 
 void UninstallProgram::Uninstall_Form_Activate() {

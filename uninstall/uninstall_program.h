@@ -51,6 +51,8 @@ signals:
 
 private:
     void loadUninstall();
+    // The search of the whole machine, confirmed by the user; empty when nothing was found or taken.
+    QString searchWholeMachine();
     void loadNotFound();
     // Shows Uninstall again from NotFound, which makes it the active window.
     void showUninstallAgain();

@@ -5,10 +5,12 @@
 #include "command_line.h"
 
 #include "network_state.h"
+#include "physical_memory.h"
 
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -194,7 +196,7 @@ private slots:
         QCOMPARE(Batch({"--batch", MNEMRA_CYCLE_DATA "/cycle.net", "--chart", png}).status, 0);
         QCOMPARE(Batch({"--batch", MNEMRA_CYCLE_DATA "/cycle.net", "--chart", svg}).status, 0);
         const QImage picture(png);
-        QCOMPARE(picture.size(), QSize(569, 409));
+        QCOMPARE(picture.size(), QSize(2 * 569, 2 * 409)); // twice the pixels, sharp in a document
         // White backdrop, grey bars.
         QCOMPARE(picture.pixelColor(2, 2), QColor(Qt::white));
         bool grey = false;
@@ -239,6 +241,20 @@ private slots:
         o = Batch(QStringList{"--batch", net, "--report", fresh} + settings);
         QCOMPARE(o.status, 1);
         QVERIFY(!QFile::exists(fresh));
+    }
+
+    // A network larger than the machine's physical memory is refused before it is built, as on
+    // the training screen. The machine is made small here; the network asks for 1.5 MB.
+    void aNetworkLargerThanTheMachineIsRefused() {
+        const QString net = path("wide.net");
+        WriteFile(net, "300, 0, 300, 0\n");
+        mnemra::testing::PretendPhysicalMemory(std::uint64_t(1) << 20);
+        const auto restore = qScopeGuard([] { mnemra::testing::PretendPhysicalMemory(0); });
+        const auto o = Batch(QStringList{"--batch", net, "--report", path("wide.txt")});
+        QCOMPARE(o.status, 1);
+        QVERIFY2(o.err.contains(QStringLiteral("Out of memory")), qPrintable(o.err));
+        QVERIFY(!mnemra::State().Connections.Allocated());
+        QVERIFY(!QFile::exists(path("wide.txt")));
     }
 
     // Several files: each output carries the file's base name; one failing stops no other. At

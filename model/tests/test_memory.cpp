@@ -1,7 +1,9 @@
 // The memory's arithmetic: hand-computed values, the edge cases the training run relies on,
-// bit-identity of the fused epoch with the plain loops, and overflow that stops cleanly.
+// bit-identity of every fast path with the plain loops (which the reference loops are shown to
+// be), and overflow that stops cleanly.
 #include "failure.h"
 #include "memory.h"
+#include "memory_reference.h"
 #include "network_state.h"
 
 #include <gtest/gtest.h>
@@ -738,6 +740,147 @@ TEST(TrainEpoch, SameBitsOnEveryProcessor) {
         EXPECT_EQ(Fingerprint(s), c.fingerprint) << c.inputs << "x" << c.outputs << "x" << c.patterns << " "
                                                  << c.rule << ": 0x" << std::hex << Fingerprint(s);
     }
+}
+
+// ---- The reference loops (memory_reference.h) are the plain loops above, failures included:
+// ---- so every comparison with Plain in this file holds the fast paths to the reference.
+
+TEST(Reference, IsThePlainSequenceEvenWhereItFails) {
+    std::mt19937_64 rng(99);
+    for (int round = 0; round < 400; ++round) {
+        PublicStuff s;
+        FillHostile(s, rng);
+        for (UnitRecord& u : s.OutputUnits)
+            u = UnitRecord{HostileValue(rng), HostileValue(rng), HostileValue(rng)};
+        PublicStuff plain = s;
+        Plain oracle{plain, true};
+        const Problem problem = ProblemOf(s);
+        const int nI = s.NumInputUnits;
+        const int nO = s.NumOutputUnits;
+        for (int step = 0; step < 10; ++step) {
+            const int op = static_cast<int>(rng() % 4);
+            const int p = 1 + static_cast<int>(rng() % static_cast<unsigned>(s.NumPatterns));
+            std::optional<double> sse, plainSSE;
+            bool failed = false;
+            bool plainFailed = false;
+            try {
+                if (op == 0)
+                    reference::HebbLearning(problem, s.Connections, s.InputUnits, s.OutputUnits, p, nI, nO);
+                else if (op == 1)
+                    reference::DeltaLearning(problem, s.Connections, s.InputUnits, s.OutputUnits, p, nI, nO);
+                else if (op == 2)
+                    reference::ComputeResponse(problem, s.Connections, s.InputUnits, s.OutputUnits, p, nI,
+                                               nO);
+                else
+                    sse = reference::PatternSSE(s.OutputUnits, nO);
+            } catch (const RunFailure& f) {
+                EXPECT_EQ(f.number, RunFailure::Overflow);
+                failed = true;
+            }
+            try {
+                if (op == 0)
+                    oracle.Hebb(p);
+                else if (op == 1)
+                    oracle.Delta(p);
+                else if (op == 2)
+                    oracle.Response(p);
+                else
+                    plainSSE = oracle.SSE();
+            } catch (const RunFailure&) {
+                plainFailed = true;
+            }
+            ASSERT_EQ(failed, plainFailed) << "round " << round << " operation " << op;
+            ASSERT_TRUE(SameMemory(s, plain)) << "round " << round << " operation " << op;
+            ASSERT_TRUE(!sse || SameBits(*sse, *plainSSE)) << "round " << round;
+            if (failed) break;
+        }
+    }
+}
+
+// Each kind of step that can overflow, alone: the reference stops where the plain loops stop.
+TEST(Reference, StopsAtTheFirstOverflowOfEachKind) {
+    const double big = std::numeric_limits<double>::max() * 0.75;
+    struct Case {
+        const char* what;
+        std::vector<double> x, d;
+        double weight; // every weight
+        double rate;
+        int op; // 0 Hebb, 1 Delta, 2 response, 3 SSE after a response
+    };
+    const Case cases[] = {
+        {"net input sum of finite products", {1, 1}, {0, 0}, big, 0.1, 2},
+        {"product of weight and input", {4, 1}, {0, 0}, big, 0.1, 2},
+        {"error", {1, 0}, {-big, 0}, big, 0.1, 2},
+        {"scaled input", {big, 1}, {1, 1}, 0, 4.0, 0},
+        {"weight change", {1, 1}, {big, 1}, 0, 4.0, 0},
+        {"new weight", {1, 1}, {big, 1}, big, 1.0, 0},
+        {"delta change from a large error", {1, 1}, {big, 0}, 0, 4.0, 1},
+        {"squared error", {1, 0}, {1e200, 0}, 0, 0.1, 3},
+        {"sum of squared errors", {1, 0}, {1.2e154, 1.2e154}, 0, 0.1, 3},
+    };
+    for (const Case& c : cases) {
+        PublicStuff s;
+        SetProblem(s, {c.x}, {c.d}, "Delta", c.rate);
+        for (int i = 1; i <= s.NumInputUnits; ++i)
+            for (int k = 1; k <= s.NumOutputUnits; ++k)
+                s.Connections(k, i).Weight = c.weight;
+        PublicStuff plain = s;
+        Plain oracle{plain, true};
+        const Problem problem = ProblemOf(s);
+        const int nI = s.NumInputUnits;
+        const int nO = s.NumOutputUnits;
+        auto run = [&] {
+            if (c.op == 0)
+                reference::HebbLearning(problem, s.Connections, s.InputUnits, s.OutputUnits, 1, nI, nO);
+            if (c.op == 1)
+                reference::DeltaLearning(problem, s.Connections, s.InputUnits, s.OutputUnits, 1, nI, nO);
+            if (c.op >= 2)
+                reference::ComputeResponse(problem, s.Connections, s.InputUnits, s.OutputUnits, 1, nI, nO);
+            if (c.op == 3) reference::PatternSSE(s.OutputUnits, nO);
+        };
+        auto runPlain = [&] {
+            if (c.op == 0) oracle.Hebb(1);
+            if (c.op == 1) oracle.Delta(1);
+            if (c.op >= 2) oracle.Response(1);
+            if (c.op == 3) oracle.SSE();
+        };
+        EXPECT_THROW(runPlain(), RunFailure) << c.what << ": the case does not overflow";
+        EXPECT_THROW(run(), RunFailure) << c.what;
+        EXPECT_TRUE(AllFinite(s)) << c.what;
+        EXPECT_TRUE(SameMemory(s, plain)) << c.what;
+    }
+}
+
+// ---- An explicit problem: the operations work on a record of their own and never read or
+// ---- write the program's one state record.
+
+TEST(ExplicitProblem, SingleOperationsLeaveTheProgramStateAlone) {
+    std::mt19937_64 rng(31);
+    FillRandom(State(), RandomCase{3, 2, 2, "Delta", 0.5, false}, rng);
+    const PublicStuff global = State();
+    for (const char* rule : {"Hebb", "Delta"}) {
+        PublicStuff s;
+        FillRandom(s, RandomCase{12, 7, 3, rule, 0.07, false}, rng);
+        PublicStuff plain = s;
+        Plain reference{plain};
+        const Problem problem = ProblemOf(s);
+        const auto nI = Count16(s.NumInputUnits);
+        const auto nO = Count16(s.NumOutputUnits);
+        for (int round = 0; round < 2; ++round)
+            for (std::int16_t p = 1; p <= 3; ++p) {
+                if (rule[0] == 'H') {
+                    HebbLearning(problem, s.InputUnits, s.OutputUnits, s.Connections, p, nI, nO);
+                    reference.Hebb(p);
+                } else {
+                    DeltaLearning(problem, s.InputUnits, s.OutputUnits, s.Connections, p, nI, nO);
+                    reference.Delta(p);
+                }
+                ComputeResponse(problem, s.Connections, s.InputUnits, s.OutputUnits, p, nI, nO);
+                reference.Response(p);
+                ASSERT_TRUE(SameMemory(s, plain)) << rule << " pattern " << p;
+            }
+    }
+    EXPECT_TRUE(SameMemory(State(), global)) << "the program's state record was touched";
 }
 
 } // namespace

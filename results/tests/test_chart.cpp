@@ -56,9 +56,9 @@ private slots:
         QCOMPARE(plot.twipsRect("HorFormScroll"), QRect(0, 8880, 10305, 330));
         QCOMPARE(plot.twipsRect("VerFormScroll"), QRect(10305, 0, 330, 8895));
         QCOMPARE(plot.twipsRect("Corner"), QRect(10245, 8835, 390, 375));
+        // The one designed text that changed: the label tells what the two save buttons do.
         QVERIFY(plot.get<QLabel>("Label1")->text().startsWith(
-            "To work with this graph electronically, return to the previous page and create an Excel "
-            "spreadsheet.  The"));
+            "To work with this graph electronically, use the two save buttons below it."));
         QCOMPARE(plot.get<QPushButton>("PrintThisGraph")->text(), QStringLiteral("Print The Graph"));
         QCOMPARE(plot.get<QPushButton>("CloseThisForm")->text(), QStringLiteral("Exit This Page"));
         plot.show();

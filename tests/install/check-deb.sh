@@ -43,9 +43,9 @@ fi
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 # Worked out from the libraries, and the two that no library names.
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6charts6 libqt6printsupport6 \
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6charts6 libqt6printsupport6 libqt6svg6 \
     fonts-liberation qt6-qpa-plugins; do
-    grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
+    sed -E 's/ \([^)]*\)//g; s/, /\n/g' <<<"$depends" | grep -qxF "$package" || fail "Depends lacks $package"
 done
 for field in Maintainer Description Version Architecture; do
     [ -n "$(dpkg-deb -f "$deb" "$field")" ] || fail "the control field $field is empty"

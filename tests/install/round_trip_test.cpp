@@ -19,7 +19,13 @@ namespace {
 class Answers : public MessageSeam {
 public:
     void showMessage(QWidget*, const QString&, const QString& text) override { shown << text; }
+    // Asked only of a file found by searching the whole machine; the installed tool is never that.
+    bool askYesNo(QWidget*, const QString&, const QString& text) override {
+        asked << text;
+        return false;
+    }
     QStringList shown;
+    QStringList asked;
 };
 
 // Every file, link and (with folders) folder under root, relative to it, sorted.
@@ -148,6 +154,7 @@ private slots:
         QVERIFY(program.startScreen());
         QTest::mouseClick(program.startScreen()->Yes, Qt::LeftButton);
         QVERIFY2(answers.shown.isEmpty(), qPrintable(answers.shown.join(" | ")));
+        QVERIFY2(answers.asked.isEmpty(), qPrintable(answers.asked.join(" | ")));
         QVERIFY(program.hasEnded());
         QCOMPARE(program.commandLine(), "\"" + at("lib/mnemra-razu/ST6UNST.EXE") + "\" -n \"" +
                                             at("lib/mnemra-razu/ST6UNST.LOG") + "\"");

@@ -41,7 +41,18 @@ public:
         const auto* status = parent ? parent->findChild<QLabel*>(QStringLiteral("Label2")) : nullptr;
         shown.push_back({title, text, status ? status->text() : QString()});
     }
+    bool askYesNo(QWidget* parent, const QString& title, const QString& text) override {
+        const auto* status = parent ? parent->findChild<QLabel*>(QStringLiteral("Label2")) : nullptr;
+        questions.push_back({title, text, status ? status->text() : QString()});
+        // Unscripted questions are answered No, the default button.
+        if (answers.empty()) return false;
+        const bool yes = answers.front();
+        answers.erase(answers.begin());
+        return yes;
+    }
     std::vector<Message> shown;
+    std::vector<Message> questions;
+    std::vector<bool> answers;
 };
 
 struct Start {
@@ -54,6 +65,11 @@ void makeFile(const QString& path) {
     QFile file(path);
     QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
     file.write("stand-in\n");
+    file.close();
+    // Executable and writable by its owner only, as an installed program is: the search of the
+    // whole machine takes nothing else.
+    QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
 }
 
 // A machine in a temporary directory: the program's directory, the system directory and the tree the
@@ -108,16 +124,19 @@ private slots:
         QTest::addColumn<QStringList>("systemFiles");
         QTest::addColumn<QStringList>("treeFiles");
         QTest::addColumn<QString>("expected"); // relative to the machine's directory
+        QTest::addColumn<bool>("asked");       // found by the search of the whole machine: asked first
         QTest::newRow("in the system directory, preferred to the tree")
-            << QStringList{kExe} << QStringList{"sub/" + kExe} << "system/" + kExe;
+            << QStringList{kExe} << QStringList{"sub/" + kExe} << "system/" + kExe << false;
         QTest::newRow("only in a subdirectory of the tree")
-            << QStringList{"st6unst.exe"} << QStringList{"a/b/" + kExe} << "tree/a/b/" + kExe;
+            << QStringList{"st6unst.exe"} << QStringList{"a/b/" + kExe} << "tree/a/b/" + kExe << true;
     }
     void startsTheUninstallerFoundAutomatically() {
         QFETCH(QStringList, systemFiles);
         QFETCH(QStringList, treeFiles);
         QFETCH(QString, expected);
+        QFETCH(bool, asked);
         Machine machine;
+        machine.messages.answers = {true};
         makeFile(machine.logPath());
         for (const QString& file : systemFiles)
             makeFile(machine.systemDir + "/" + file);
@@ -133,10 +152,60 @@ private slots:
         QCOMPARE(machine.starts[0].arguments, (QStringList{"-n", machine.logPath()}));
         QCOMPARE(program->commandLine(), "\"" + exePath + "\" -n \"" + machine.logPath() + "\"");
         QVERIFY(machine.messages.shown.empty());
+        QCOMPARE(machine.messages.questions.size(), size_t(asked ? 1 : 0));
         QCOMPARE(program->module().NotFoundShown, qint16(0));
         QVERIFY(program->hasEnded());
         QCOMPARE(ended.count(), 1);
         QVERIFY(!program->startScreen() && !program->uninstallScreen() && !program->notFoundScreen());
+    }
+
+    // The search of the whole machine may find a file someone else placed: it shows where and
+    // asks, on the uninstall screen, before starting anything. No leaves the choice to NotFound.
+    void aFileFoundOnTheMachineIsStartedOnlyAfterYes_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Yes starts it") << true;
+        QTest::newRow("No leads to NotFound") << false;
+    }
+    void aFileFoundOnTheMachineIsStartedOnlyAfterYes() {
+        QFETCH(bool, yes);
+        Machine machine;
+        machine.messages.answers = {yes};
+        makeFile(machine.logPath());
+        const QString found = machine.searchRoot + "/a/" + kExe;
+        makeFile(found);
+        auto program = machine.program();
+        pressYes(*program);
+        QCOMPARE(machine.messages.questions.size(), size_t(1));
+        const Message& q = machine.messages.questions[0];
+        QCOMPARE(q.title, QStringLiteral("uninstall"));
+        QCOMPARE(q.text, kExe + " was found at:\r" + found + "\rStart it to uninstall Mnemra Razu?");
+        QCOMPARE(q.status, QStringLiteral("Checking for ST6UNST.LOG..."));
+        QVERIFY(machine.messages.shown.empty());
+        if (yes) {
+            QCOMPARE(machine.starts.size(), size_t(1));
+            QCOMPARE(machine.starts[0].program, found);
+            QVERIFY(program->hasEnded());
+        } else {
+            QVERIFY(machine.starts.empty());
+            QVERIFY(!program->hasEnded());
+            QVERIFY(program->notFoundScreen() && program->notFoundScreen()->isVisible());
+        }
+    }
+
+    // A file of the right name that another user could have planted is not even offered.
+    void aPlantedFileIsNeitherOfferedNorStarted() {
+        Machine machine;
+        machine.messages.answers = {true};
+        makeFile(machine.logPath());
+        const QString planted = machine.searchRoot + "/shared/" + kExe;
+        makeFile(planted);
+        QVERIFY(QFile::setPermissions(machine.searchRoot + "/shared", QFile::Permissions(0x7777)));
+        auto program = machine.program();
+        pressYes(*program);
+        QVERIFY(machine.messages.questions.empty());
+        QVERIFY(machine.starts.empty());
+        QVERIFY(program->notFoundScreen());
+        QFile::setPermissions(machine.searchRoot + "/shared", QFile::Permissions(0x7755));
     }
 
     void withoutTheLogNothingIsSearched() {

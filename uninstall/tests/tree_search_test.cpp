@@ -1,9 +1,14 @@
 // The search of a whole tree for the uninstaller: order, links, unreadable places.
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+
+#include <mqueue.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,11 +22,24 @@ namespace {
 
 const QString kExe = QStringLiteral("ST6UNST.EXE");
 
+// A stand-in program: executable, writable by its owner only, in directories only its owner may
+// write to, as an installed program would be.
 void makeFile(const QString& path) {
+    const mode_t old = umask(022);
     QDir().mkpath(QFileInfo(path).absolutePath());
+    umask(old);
     QFile file(path);
     QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
     file.write("stand-in\n");
+    QVERIFY(chmod(QFile::encodeName(path).constData(), 0755) == 0);
+}
+
+void changeMode(const QString& path, int mode, int owner) {
+    const QByteArray name = QFile::encodeName(path);
+    QVERIFY2(chmod(name.constData(), static_cast<mode_t>(mode)) == 0, qPrintable(path));
+    if (owner >= 0)
+        QVERIFY2(lchown(name.constData(), static_cast<uid_t>(owner), static_cast<gid_t>(owner)) == 0,
+                 qPrintable(path));
 }
 
 // Runs the search as an ordinary user: a super-user reads every directory, so only
@@ -143,6 +161,90 @@ private slots:
         QCOMPARE(FindFileInTree(QStringLiteral("/proc"), QStringLiteral("status")), QString());
         if (QFileInfo(QStringLiteral("/sys/kernel")).isDir())
             QCOMPARE(FindFileInTree(QStringLiteral("/sys"), QStringLiteral("uevent")), QString());
+    }
+
+    // What the search finds is started, typically by root. A match in a place where someone else
+    // could have put it, or that someone else could have changed, is passed over; so is one this
+    // user may not run. The search then goes on: a safe match in z/ after a refused one in a/.
+    void takesOnlyWhatNobodyElseCouldHavePlaced_data() {
+        QTest::addColumn<int>("dirMode");   // of a/
+        QTest::addColumn<int>("dirOwner");  // -1: the test's own user
+        QTest::addColumn<int>("fileMode");  // of a/ST6UNST.EXE
+        QTest::addColumn<int>("fileOwner"); // -1: the test's own user
+        QTest::addColumn<bool>("taken");    // true: a/ is found, false: z/
+        QTest::addColumn<bool>("asRoot");   // changing owners, or a root-owned sticky directory, needs root
+        const int nobody = 65534;
+        QTest::newRow("a safe place") << 0755 << -1 << 0755 << -1 << true << false;
+        QTest::newRow("directory writable by others") << 0757 << -1 << 0755 << -1 << false << false;
+        QTest::newRow("directory writable by its group") << 0775 << -1 << 0755 << -1 << false << false;
+        QTest::newRow("world-writable sticky directory of a user")
+            << 01777 << nobody << 0755 << -1 << false << true;
+        QTest::newRow("directory of another user") << 0755 << nobody << 0755 << -1 << false << true;
+        QTest::newRow("root's sticky directory, root's file") << 01777 << 0 << 0755 << 0 << true << true;
+        QTest::newRow("root's sticky directory, another user's file")
+            << 01777 << 0 << 0755 << nobody << false << true;
+        QTest::newRow("root's directory, another user's file")
+            << 0755 << 0 << 0755 << nobody << false << true;
+        QTest::newRow("file writable by others") << 0755 << -1 << 0757 << -1 << false << false;
+        QTest::newRow("file writable by its group") << 0755 << -1 << 0775 << -1 << false << false;
+        QTest::newRow("file not executable") << 0755 << -1 << 0644 << -1 << false << false;
+    }
+    void takesOnlyWhatNobodyElseCouldHavePlaced() {
+        QFETCH(int, dirMode);
+        QFETCH(int, dirOwner);
+        QFETCH(int, fileMode);
+        QFETCH(int, fileOwner);
+        QFETCH(bool, taken);
+        QFETCH(bool, asRoot);
+        if (asRoot && geteuid() != 0) QSKIP("changing owners needs root");
+        OpenTree tree;
+        makeFile(tree.root + "/a/" + kExe);
+        makeFile(tree.root + "/z/" + kExe);
+        changeMode(tree.root + "/a/" + kExe, fileMode, fileOwner);
+        changeMode(tree.root + "/a", dirMode, dirOwner);
+        QCOMPARE(FindFileInTree(tree.root, kExe), tree.root + (taken ? "/a/" : "/z/") + kExe);
+        changeMode(tree.root + "/a", 0755, -1);
+    }
+
+    // A search root that others may write to is no safer than a directory inside the tree.
+    void aRootOthersMayWriteToIsNotSearched() {
+        OpenTree tree;
+        makeFile(tree.root + "/" + kExe);
+        changeMode(tree.root, 0777, -1);
+        QCOMPARE(FindFileInTree(tree.root, kExe), QString());
+        changeMode(tree.root, 0755, -1);
+        QCOMPARE(FindFileInTree(tree.root, kExe), tree.root + "/" + kExe);
+    }
+
+    // Network and pseudo file systems are not entered. The message queue file system stands in for
+    // them: a queue appears there as a regular file with the owner and mode it was made with.
+    void staysOnLocalFileSystems() {
+        QVERIFY(!isLocalFileSystem(QStringLiteral("/proc")));
+        if (QFileInfo(QStringLiteral("/sys/kernel")).isDir())
+            QVERIFY(!isLocalFileSystem(QStringLiteral("/sys")));
+        QTemporaryDir local;
+        QVERIFY(isLocalFileSystem(local.path()));
+
+        if (geteuid() != 0) QSKIP("mounting a file system needs root");
+        OpenTree tree;
+        const QString queues = tree.root + "/queues";
+        QVERIFY(QDir().mkpath(queues));
+        if (mount("mqueue", QFile::encodeName(queues).constData(), "mqueue", 0, nullptr) != 0)
+            QSKIP("cannot mount a message queue file system here");
+        const auto unmount = qScopeGuard([&queues] { umount(QFile::encodeName(queues).constData()); });
+        // A name of this run's own: the queues are shared by every process of the machine.
+        const QString name = QStringLiteral("mnemra-search-%1").arg(getpid());
+        const QByteArray queueName = "/" + name.toLatin1();
+        const mqd_t queue = mq_open(queueName.constData(), O_CREAT | O_RDWR, 0755, nullptr);
+        if (queue == mqd_t(-1)) QSKIP("cannot make a message queue here");
+        const auto removeQueue = qScopeGuard([&] {
+            mq_close(queue);
+            mq_unlink(queueName.constData());
+        });
+        QVERIFY(QFileInfo(queues + "/" + name).isFile());
+        QCOMPARE(FindFileInTree(tree.root, name), QString());
+        makeFile(tree.root + "/z/" + name);
+        QCOMPARE(FindFileInTree(tree.root, name), tree.root + "/z/" + name);
     }
 
     void joinsWithoutDoublingTheSeparator_data() {

@@ -1,0 +1,63 @@
+// The vector sweeps, compiled once per kernel set, and the choice of the set.
+//
+// On x86-64 there are two sets: one for any x86-64 and one for processors with AVX2, chosen at
+// run time. Every other processor gets the same sweeps once, in the portable vector extensions.
+// No fused multiply-add is ever formed (fp contraction is off for the whole build) and no sum is
+// reassociated, so every set gives the same bits.
+#include "memory_fast.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <limits>
+
+// The 256-bit vector helpers are all internal and inlined, so the ABI note on passing them
+// without AVX concerns no interface.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+namespace mnemra::fast::generic_kernels {
+#include "memory_kernels.inc"
+}
+#if defined(__x86_64__)
+#define MNEMRA_AVX2_KERNELS 1
+#pragma GCC push_options
+#pragma GCC target("avx2")
+namespace mnemra::fast::avx2_kernels {
+#include "memory_kernels.inc"
+}
+#pragma GCC pop_options
+#endif
+#pragma GCC diagnostic pop
+
+namespace mnemra::fast {
+
+namespace {
+
+constexpr Kernels GenericKernels{generic_kernels::ResponseSweep, generic_kernels::ResponseAndMax,
+                                 generic_kernels::MaxAbsWeight, generic_kernels::LearnSweep};
+#if defined(MNEMRA_AVX2_KERNELS)
+constexpr Kernels Avx2Kernels{avx2_kernels::ResponseSweep, avx2_kernels::ResponseAndMax,
+                              avx2_kernels::MaxAbsWeight, avx2_kernels::LearnSweep};
+#endif
+
+bool genericForced = false;
+
+} // namespace
+
+const Kernels& Sweeps() {
+#if defined(MNEMRA_AVX2_KERNELS)
+    static const bool avx2 = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    if (avx2 && !genericForced) return Avx2Kernels;
+#endif
+    return GenericKernels;
+}
+
+void ForceGenericKernels(bool on) {
+    genericForced = on;
+}
+
+} // namespace mnemra::fast

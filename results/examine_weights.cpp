@@ -1,0 +1,143 @@
+#include "examine_weights.h"
+
+#include "controls.h"
+#include "dialogs.h"
+#include "network_state.h"
+#include "pattern_number.h"
+#include "print_job.h"
+#include "run_follower.h"
+#include "screens.h"
+#include "weight_view.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace results {
+
+namespace {
+
+using shell::ControlRow;
+using shell::FontSpec;
+using shell::Kind;
+
+const QString Arial = QStringLiteral("Arial");
+// A display frame.
+constexpr int FrameMilliseconds = 16;
+
+shell::FormDesign Design() {
+    shell::FormDesign d;
+    d.name = QStringLiteral("ExamineWeights");
+    d.caption = QStringLiteral("Distributed Memory Program -- Examine The Connection Weights");
+    d.clientWidth = 10650;
+    d.clientHeight = 9090;
+    d.designWidth = 10770;
+    d.designHeight = 9495;
+    d.cornerWidth = 390;
+    d.cornerHeight = 390;
+    // One design row a line.
+    // clang-format off
+    d.controls = {
+        {QStringLiteral("Label2"), Kind::Label, QStringLiteral("Examine The Connection Weights"), 1002, 120, 8640, 492, FontSpec{Arial, 14.25, true}, 7, {}, Qt::AlignHCenter | Qt::AlignTop},
+        {QStringLiteral("PatternLabel"), Kind::Label, QStringLiteral("Use the control to the right to choose a pattern.  Its inputs are drawn above the weights, its response (A) and desired output (D) beside them."), 840, 660, 6300, 612, FontSpec{Arial, 9, true}, 6, {}, Qt::AlignHCenter | Qt::AlignTop},
+        {QStringLiteral("PatternBox"), Kind::TextBox, QStringLiteral("1"), 7416, 720, 756, 372, FontSpec{Arial, 10.5}, 3, {}, Qt::AlignHCenter},
+        {QStringLiteral("PatternUpDown"), Kind::UpDown, QStringLiteral("PatternBox"), 8173, 720, 156, 372, {}, 4},
+        {QStringLiteral("PatternOK"), Kind::CommandButton, QStringLiteral("Ok"), 8760, 660, 492, 492, FontSpec{Arial, 10.5, true}, 5},
+        {QStringLiteral("WeightPicture"), Kind::Custom, {}, 255, 1380, 10140, 6180, {}, 0},
+        {QStringLiteral("WeightStatus"), Kind::StatusLine, {}, 255, 7620, 10140, 330, FontSpec{Arial, 9.75}, -1},
+        {QStringLiteral("PrintWeights"), Kind::CommandButton, QStringLiteral("Print The Weights"), 4296, 8070, 2052, 615, FontSpec{Arial, 9.75, true}, 1},
+        {QStringLiteral("Command2"), Kind::CommandButton, QStringLiteral("Close Form"), 8415, 8070, 1695, 615, FontSpec{Arial, 12, true, true}, 2},
+        // The layout controls where the Form would put them, listed for their place in the tab order.
+        {QStringLiteral("HorFormScroll"), Kind::HScrollBar, {}, 0, 9090 - 330, 10650 - 330, 330, {}, 8},
+        {QStringLiteral("VerFormScroll"), Kind::VScrollBar, {}, 10650 - 330, 0, 330, 9090 - 330, {}, 9},
+        {QStringLiteral("Corner"), Kind::PictureBox, {}, 10650 - 390, 9090 - 390, 390, 390, {}, 10},
+    };
+    // clang-format on
+    d.customFactory = [](const ControlRow&, QWidget* parent) -> QWidget* { return new WeightView(parent); };
+    return d;
+}
+
+} // namespace
+
+ExamineWeights::ExamineWeights()
+    : shell::Form(Design()), patternBox_(get<QLineEdit>(QStringLiteral("PatternBox"))),
+      view_(get<WeightView>(QStringLiteral("WeightPicture"))) {
+    const int patterns = mnemra::State().NumPatterns;
+    auto* upDown = get<shell::UpDown>(QStringLiteral("PatternUpDown"));
+    upDown->setRange(1, std::max(1, patterns));
+    upDown->setValue(1);
+
+    auto* status = get<shell::StatusLine>(QStringLiteral("WeightStatus"));
+    status->setBackColor(Qt::white);
+    connect(view_, &WeightView::statusChanged, status, &shell::StatusLine::Print);
+
+    connect(get<QPushButton>(QStringLiteral("PatternOK")), &QPushButton::clicked, this,
+            &ExamineWeights::PatternOK_Click);
+    connect(patternBox_, &QLineEdit::returnPressed, this, &ExamineWeights::PatternOK_Click);
+    // A step of the spin control shows its pattern at once.
+    connect(upDown, &shell::UpDown::changed, this, &ExamineWeights::PatternOK_Click);
+    connect(get<QPushButton>(QStringLiteral("PrintWeights")), &QPushButton::clicked, this,
+            &ExamineWeights::PrintWeights_Click);
+    connect(get<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
+            &ExamineWeights::Command2_Click);
+
+    // A run going on with the screen open: its printouts are drawn, a frame at the most, and
+    // less often when a large matrix is dear to draw; the run's end is drawn at once.
+    follower_ = new RunFollower(
+        this,
+        [this] {
+            view_->refresh();
+            follower_->reportDrawingCost(view_->lastPaintMilliseconds());
+        },
+        FrameMilliseconds);
+
+    view_->setPattern(patterns >= 1 ? 1 : 0);
+    // The status line names the first connection from the start.
+    view_->setCursorCell(0, 0);
+    view_->setFocus();
+    LoadTimeStep();
+}
+
+QString ExamineWeights::StatusText() const {
+    return get<shell::StatusLine>(QStringLiteral("WeightStatus"))->text();
+}
+
+void ExamineWeights::Form_Activate() {
+    // The network may have been rebuilt or trained while another screen was in front.
+    view_->refresh();
+}
+
+void ExamineWeights::PatternOK_Click() {
+    const PatternChoice choice = CheckPatternNumber(patternBox_->text(), mnemra::State().NumPatterns);
+    if (!choice.pattern) {
+        shell::MsgBox(choice.message, shell::Icon::Warning, shell::Buttons::Ok, PatternNumberTitle());
+        return;
+    }
+    view_->setPattern(*choice.pattern);
+}
+
+void ExamineWeights::PrintWeights_Click() {
+    QImage picture = view_->grab().toImage();
+    picture.setDotsPerMeterX(static_cast<int>(std::lround(view_->logicalDpiX() / 0.0254)));
+    picture.setDotsPerMeterY(static_cast<int>(std::lround(view_->logicalDpiY() / 0.0254)));
+
+    shell::PrintJob job;
+    job.Print();
+    job.SetFontName(QStringLiteral("Courier"));
+    job.SetFontSize(10);
+    job.SetFontBold(true);
+    job.Print(QStringLiteral("Connection Weights Of Distributed Memory On ") +
+              QString::fromStdString(mnemra::State().TrainingFileName));
+    job.SetFontBold(false);
+    job.Print();
+    // Below the three lines of the heading.
+    job.PaintPicture(picture, 0, 900);
+    if (!job.EndDoc()) shell::MsgBox(job.error(), shell::Icon::Warning);
+}
+
+void ExamineWeights::Command2_Click() {
+    shell::Screens::instance().unload(designName());
+}
+
+} // namespace results

@@ -1,0 +1,41 @@
+// The weight view: the trained memory's connection matrix as a Hinton diagram, with a pattern
+// chooser that draws the chosen pattern's inputs, response and desired output beside it, a
+// status line that names the connection under the mouse or the keyboard cursor, and a printout.
+// While a run goes on with the screen open, the drawing follows the training.
+#pragma once
+
+#include "form.h"
+
+#include <optional>
+
+class QLineEdit;
+
+namespace results {
+
+class RunFollower;
+class WeightView;
+
+class ExamineWeights : public shell::Form {
+    Q_OBJECT
+public:
+    ExamineWeights();
+
+    WeightView* view() const { return view_; }
+    // How the view follows a run.
+    RunFollower* follower() const { return follower_; }
+    QString StatusText() const;
+
+    void PatternOK_Click();
+    void PrintWeights_Click();
+    void Command2_Click();
+
+protected:
+    void Form_Activate() override;
+
+private:
+    QLineEdit* patternBox_;
+    WeightView* view_;
+    RunFollower* follower_ = nullptr;
+};
+
+} // namespace results

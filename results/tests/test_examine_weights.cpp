@@ -1,0 +1,319 @@
+// The weight view: its design, the pattern chooser's checks, the status line under the mouse and
+// the keyboard cursor, the drawing (colours and shapes, blocks for large networks), following a
+// run while it goes on, and its printout.
+#include "examine_weights.h"
+
+#include "controls.h"
+#include "dialogs.h"
+#include "memory.h"
+#include "network_state.h"
+#include "print_job.h"
+#include "run_follower.h"
+#include "training_progress.h"
+#include "weight_view.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+using results::ExamineWeights;
+using results::WeightView;
+using shell::ScriptedDialogs;
+
+namespace {
+
+// outputs x inputs, patterns p: input i of pattern p is (i == p) - 0.5 * (i == p + 1), desired
+// output k of pattern p is (k + p) % 3 - 1; weight (k, i) is 0.1 * k - 0.05 * i.
+void Network(int outputs, int inputs, int patterns) {
+    mnemra::PublicStuff& s = mnemra::State();
+    s = mnemra::PublicStuff();
+    s.NumOutputUnits = outputs;
+    s.NumInputUnits = inputs;
+    s.NumPatterns = patterns;
+    s.InputPatterns.Allocate(inputs, patterns);
+    s.DesiredOutputs.Allocate(outputs, patterns);
+    for (int p = 1; p <= patterns; ++p) {
+        for (int i = 1; i <= inputs; ++i)
+            s.InputPatterns(i, p) = (i == p) - 0.5 * (i == p + 1);
+        for (int k = 1; k <= outputs; ++k)
+            s.DesiredOutputs(k, p) = (k + p) % 3 - 1;
+    }
+    s.RebuildNetwork();
+    for (int k = 1; k <= outputs; ++k)
+        for (int i = 1; i <= inputs; ++i)
+            s.Connections(k, i).Weight = 0.1 * k - 0.05 * i;
+    s.TrainingFileName = "weights.net";
+}
+
+int CountColour(const QImage& image, const QColor& colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, y) == colour;
+    return n;
+}
+
+} // namespace
+
+class ExamineWeightsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { Network(3, 4, 2); }
+
+    void screenAsDesigned() {
+        ExamineWeights form;
+        QCOMPARE(form.objectName(), QStringLiteral("ExamineWeights"));
+        QCOMPARE(form.windowTitle(),
+                 QStringLiteral("Distributed Memory Program -- Examine The Connection Weights"));
+        QCOMPARE(form.clientWidthTwips(), 10650);
+        QCOMPARE(form.clientHeightTwips(), 9090);
+        QCOMPARE(form.twipsRect("WeightPicture"), QRect(255, 1380, 10140, 6180));
+        QCOMPARE(form.get<QLineEdit>("PatternBox")->text(), QStringLiteral("1"));
+        QCOMPARE(form.get<shell::UpDown>("PatternUpDown")->maximum(), 2);
+        QCOMPARE(form.get<QPushButton>("PrintWeights")->text(), QStringLiteral("Print The Weights"));
+        QCOMPARE(form.get<QPushButton>("Command2")->text(), QStringLiteral("Close Form"));
+        QCOMPARE(form.get<QPushButton>("PrintWeights")->accessibleName(),
+                 QStringLiteral("Print The Weights"));
+        QCOMPARE(form.view()->pattern(), 1);
+        form.show();
+        QVERIFY(!form.horFormScroll()->isVisible());
+        // Every control stays inside the client area.
+        for (const QString& name : form.controlNames()) {
+            const QRect r = form.twipsRect(name);
+            QVERIFY2(r.right() <= 10650 && r.bottom() <= 9090 && r.left() >= 0, qPrintable(name));
+        }
+    }
+
+    void drawsTheMatrixAndThePattern() {
+        ExamineWeights form;
+        WeightView* view = form.view();
+        QCOMPARE(view->layout().cellsDown, 3);
+        QCOMPARE(view->layout().cellsAcross, 4);
+        QVERIFY(!view->layout().aggregated());
+        QCOMPARE(view->scale(), 0.3 - 0.05); // the largest |weight|, output 3 input 1
+        QCOMPARE(view->cells()[0].value, 0.1 - 0.05);
+        QCOMPARE(view->cells()[3].value, 0.1 - 0.2);
+        // Pattern 1: inputs 1, -0.5, 0, 0; response k = w(k,1) - 0.5 w(k,2); desired (k+1)%3-1.
+        QCOMPARE(view->inputCells(), (std::vector<double>{1, -0.5, 0, 0}));
+        for (int k = 1; k <= 3; ++k) {
+            const double w1 = 0.1 * k - 0.05, w2 = 0.1 * k - 0.1;
+            QCOMPARE(view->responseCells()[k - 1], w1 * 1 + w2 * -0.5);
+            QCOMPARE(view->desiredCells()[k - 1], double((k + 1) % 3 - 1));
+        }
+        // The state's units are the training run's: the view leaves them alone.
+        QCOMPARE(mnemra::State().OutputUnits[1].Activity, 0.0);
+
+        form.show();
+        const QImage picture = view->grab().toImage();
+        // Positive weights filled blue; the one negative weight (output 1, input 4) and the
+        // negative input and desired values outlined vermilion, not filled.
+        QVERIFY(CountColour(picture, WeightView::PositiveColour()) > 1000);
+        const int outline = CountColour(picture, WeightView::NegativeColour());
+        QVERIFY(outline > 100);
+        const results::HintonLayout& l = view->layout();
+        const QRectF negative = results::HintonSquare(l.matrixSlot(0, 3), -0.1, view->scale());
+        QCOMPARE(picture.pixelColor(negative.center().toPoint()), QColor(236, 236, 236));
+        QCOMPARE(picture.pixelColor(QPoint(int(negative.left()) + 1, int(negative.center().y()))),
+                 WeightView::NegativeColour());
+        QCOMPARE(picture.pixelColor(l.matrixSlot(2, 0).center().toPoint()), WeightView::PositiveColour());
+    }
+
+    void patternChooser_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("shown");    // the pattern drawn afterwards
+        QTest::addColumn<QString>("said"); // the warning, or empty
+        QTest::newRow("the second pattern") << "2" << 2 << "";
+        QTest::newRow("written with a leading zero") << "02" << 2 << "";
+        QTest::newRow("a half rounds to even") << "2.5" << 2 << "";
+        QTest::newRow("rounded up") << "1.6" << 2 << "";
+        QTest::newRow("row 0 is no pattern") << "0" << 1 << "Please enter a pattern number from 1 to 2.";
+        QTest::newRow("beyond the last") << "3" << 1 << "Please enter a pattern number from 1 to 2.";
+        QTest::newRow("negative") << "-1" << 1 << "Please enter a pattern number from 1 to 2.";
+        QTest::newRow("not a number") << "two" << 1 << "Please enter a pattern number from 1 to 2.";
+        QTest::newRow("empty") << "" << 1 << "Please enter a pattern number from 1 to 2.";
+    }
+    void patternChooser() {
+        QFETCH(QString, typed);
+        QFETCH(int, shown);
+        QFETCH(QString, said);
+        ExamineWeights form;
+        ScriptedDialogs dialogs;
+        form.get<QLineEdit>("PatternBox")->setText(typed);
+        QTest::mouseClick(form.get<QPushButton>("PatternOK"), Qt::LeftButton);
+        QCOMPARE(form.view()->pattern(), shown);
+        if (said.isEmpty()) {
+            QVERIFY(dialogs.messages.empty());
+        } else {
+            QCOMPARE(dialogs.messages.size(), std::size_t(1));
+            QCOMPARE(dialogs.messages[0].text, said);
+            QCOMPARE(dialogs.messages[0].title, QStringLiteral("Pattern Number"));
+            QCOMPARE(dialogs.messages[0].icon, shell::Icon::Warning);
+        }
+    }
+
+    void noPatterns() {
+        Network(2, 2, 0);
+        ExamineWeights form;
+        ScriptedDialogs dialogs;
+        QCOMPARE(form.view()->pattern(), 0);
+        QVERIFY(form.view()->inputCells().empty());
+        form.PatternOK_Click();
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(dialogs.messages[0].text,
+                 QStringLiteral("There are no patterns to present: the training file holds none."));
+    }
+
+    void spinControlShowsItsPattern() {
+        ExamineWeights form;
+        form.get<shell::UpDown>("PatternUpDown")->stepUp();
+        QCOMPARE(form.get<QLineEdit>("PatternBox")->text(), QStringLiteral("2"));
+        QCOMPARE(form.view()->pattern(), 2);
+        QCOMPARE(form.view()->inputCells(), (std::vector<double>{0, 1, -0.5, 0}));
+    }
+
+    void statusLineFollowsMouseAndKeyboard() {
+        ExamineWeights form;
+        form.show();
+        WeightView* view = form.view();
+        QCOMPARE(form.StatusText(), QStringLiteral("input 1 to output 1: 0.05"));
+        const results::HintonLayout l = view->layout();
+        QTest::mouseMove(view, l.matrixSlot(2, 1).center().toPoint());
+        QCOMPARE(form.StatusText(), QStringLiteral("input 2 to output 3: 0.2"));
+        QTest::mouseClick(view, Qt::LeftButton, {}, l.matrixSlot(0, 3).center().toPoint());
+        QCOMPARE(view->cursorRow(), 0);
+        QCOMPARE(view->cursorColumn(), 3);
+        QCOMPARE(form.StatusText(), QStringLiteral("input 4 to output 1: -0.1"));
+        QTest::keyClick(view, Qt::Key_Down);
+        QCOMPARE(form.StatusText(), QStringLiteral("input 4 to output 2: 0"));
+        QTest::keyClick(view, Qt::Key_Right); // stays at the edge
+        QTest::keyClick(view, Qt::Key_Left);
+        QCOMPARE(form.StatusText(), QStringLiteral("input 3 to output 2: 0.05"));
+        QTest::keyClick(view, Qt::Key_Home);
+        QTest::keyClick(view, Qt::Key_PageDown);
+        QCOMPARE(form.StatusText(), QStringLiteral("input 1 to output 3: 0.25"));
+    }
+
+    // A network too large for one cell per connection: blocks that keep their largest weight,
+    // and a status line that says so.
+    void largeNetworkInBlocks() {
+        Network(300, 500, 3);
+        mnemra::State().Connections(123, 456).Weight = -99;
+        ExamineWeights form;
+        form.show();
+        WeightView* view = form.view();
+        const results::HintonLayout& l = view->layout();
+        QVERIFY(l.aggregated());
+        QVERIFY(l.cell >= results::MinCellPixels);
+        QCOMPARE(view->scale(), 99.0);
+        const int r = (123 - 1) / l.block, c = (456 - 1) / l.block;
+        view->setCursorCell(r, c);
+        const auto [firstIn, lastIn] = l.inputsOf(c);
+        const auto [firstOut, lastOut] = l.outputsOf(r);
+        QCOMPARE(form.StatusText(),
+                 QStringLiteral("input 456 to output 123: -99  (the largest |weight| of inputs "
+                                "%1 to %2 and outputs %3 to %4)")
+                     .arg(firstIn)
+                     .arg(lastIn)
+                     .arg(firstOut)
+                     .arg(lastOut));
+        QCOMPARE(view->inputCells().size(), std::size_t(l.cellsAcross));
+        QCOMPARE(view->responseCells().size(), std::size_t(l.cellsDown));
+    }
+
+    // Continuing a run with the screen open: every printout the run announces is drawn, and the
+    // screen shows the weights the run left.
+    void followsARun() {
+        Network(3, 4, 2);
+        mnemra::PublicStuff& s = mnemra::State();
+        s.LearningRule = "Delta";
+        s.LearningRate = 0.2;
+        ExamineWeights form;
+        form.show();
+        WeightView* view = form.view();
+        const double before = view->cells()[0].value;
+        int painted = 0;
+        auto& progress = shell::TrainingProgress::instance();
+        progress.announceStarted();
+        for (int epoch = 1; epoch <= 5; ++epoch) {
+            mnemra::TrainEpoch(s);
+            progress.announceAdvanced();
+            // Drawn within a frame or so: what the view draws is the state's weights.
+            QTRY_COMPARE(view->cells()[0].value, s.Connections(1, 1).Weight);
+            QCOMPARE(view->cells()[7].value, s.Connections(2, 4).Weight);
+            ++painted;
+        }
+        // Printouts close together are drawn together; the end of the run is drawn at once.
+        const int updates = form.follower()->updates();
+        for (int epoch = 6; epoch <= 9; ++epoch) {
+            mnemra::TrainEpoch(s);
+            progress.announceAdvanced();
+        }
+        progress.announceFinished();
+        QVERIFY(form.follower()->updates() - updates <= 2);
+        QCOMPARE(view->cells()[0].value, s.Connections(1, 1).Weight);
+        QVERIFY(view->cells()[0].value != before);
+        QCOMPARE(view->scale(), results::LargestMagnitude(view->cells()));
+        // The response column is the response to the trained weights.
+        mnemra::UnitArray in(5), out(4);
+        mnemra::ComputeResponse(s.Connections, in, out, 1, 4, 3);
+        for (int k = 1; k <= 3; ++k)
+            QCOMPARE(view->responseCells()[k - 1], out[k].Activity);
+        QCOMPARE(painted, 5);
+    }
+
+    // A new problem loaded but the network not yet rebuilt: the view draws the table it has.
+    void sizesAheadOfTheTable() {
+        ExamineWeights form;
+        form.show();
+        mnemra::State().NumInputUnits = 40;
+        mnemra::State().NumOutputUnits = 30;
+        mnemra::State().NumPatterns = 5;
+        form.view()->refresh();
+        QCOMPARE(form.view()->layout().cellsAcross, 4);
+        QCOMPARE(form.view()->layout().cellsDown, 3);
+        form.view()->grab(); // draws without reading outside the tables
+        QCOMPARE(form.view()->inputCells().size(), std::size_t(4));
+    }
+
+    void printsUnderAHeading() {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("weights.pdf"));
+        shell::PrintJob::SetTarget([pdf](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+        });
+        ExamineWeights form;
+        ScriptedDialogs dialogs;
+        form.show();
+        form.PrintWeights_Click();
+        shell::PrintJob::SetTarget({});
+        QVERIFY(dialogs.messages.empty());
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("%PDF"));
+        QVERIFY(bytes.contains("/Image"));
+    }
+
+    void noPrinterSaysSo() {
+        shell::PrintJob::SetTarget({});
+        shell::PrintJob::SetDefaultPrinterLookup([] { return QPrinterInfo(); });
+        ExamineWeights form;
+        ScriptedDialogs dialogs;
+        form.PrintWeights_Click();
+        shell::PrintJob::SetDefaultPrinterLookup({});
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(dialogs.messages[0].icon, shell::Icon::Warning);
+        QVERIFY(dialogs.messages[0].text.contains(QStringLiteral("nothing was printed")));
+    }
+};
+
+QTEST_MAIN(ExamineWeightsTest)
+#include "test_examine_weights.moc"

@@ -1,0 +1,85 @@
+// The connection matrix drawn as a Hinton diagram, with the chosen pattern's inputs above it and
+// its response (A) and desired output (D) beside it. It draws the network state as it stands
+// whenever it paints, so a view left open during a run follows the training; the gathering of
+// large matrices into blocks is redone only when something may have changed.
+#pragma once
+
+#include "hinton_geometry.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <vector>
+
+namespace results {
+
+class WeightView : public QWidget {
+    Q_OBJECT
+public:
+    explicit WeightView(QWidget* parent = nullptr);
+
+    // The colours: a blue fill for positive values and a vermilion outline for negative ones,
+    // a pair that students with any common colour blindness tell apart, and the shapes differ too.
+    static QColor PositiveColour() { return QColor(0, 114, 178); }
+    static QColor NegativeColour() { return QColor(213, 94, 0); }
+
+    // The pattern shown in the strips; 0 shows none.
+    void setPattern(int pattern);
+    int pattern() const { return pattern_; }
+
+    // The weights, sizes or pattern values may have changed: gather and draw them anew.
+    void refresh();
+
+    // The cell under the keyboard cursor (drawn row and column), and its description.
+    int cursorRow() const { return cursorRow_; }
+    int cursorColumn() const { return cursorColumn_; }
+    void setCursorCell(int row, int column);
+    QString cursorText() const;
+
+    // What the view draws now, for tests and the status line.
+    const HintonLayout& layout();
+    const std::vector<HintonCell>& cells();
+    double scale();
+    // The pattern's values as drawn (empty when no pattern is shown): inputs by drawn column,
+    // response and desired output by drawn row.
+    const std::vector<double>& inputCells();
+    const std::vector<double>& responseCells();
+    const std::vector<double>& desiredCells();
+    // Why no response is drawn, or empty.
+    QString responseProblem() const { return responseProblem_; }
+
+    // How long the last gathering and painting took.
+    qint64 lastPaintMilliseconds() const { return lastPaint_; }
+
+signals:
+    // The text of the status line changed: the cell under the cursor or its weight.
+    void statusChanged(const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void gather();
+    QString cellText(int row, int column) const;
+    void announce();
+
+    int pattern_ = 0;
+    qint64 lastPaint_ = 0;
+    bool dirty_ = true;
+    bool statusStale_ = true;
+    HintonLayout layout_;
+    std::vector<HintonCell> cells_;
+    double scale_ = 0;
+    std::vector<double> inputCells_, responseCells_, desiredCells_;
+    double inputScale_ = 0, outputScale_ = 0;
+    QString responseProblem_;
+    int cursorRow_ = 0, cursorColumn_ = 0;
+    int hoverRow_ = -1, hoverColumn_ = -1;
+};
+
+} // namespace results
