@@ -1,7 +1,6 @@
 #include "sse_chart_export.h"
 
 #include "axis_labels.h"
-
 #include "form.h"
 #include "number_text.h"
 #include "report_writer.h"
@@ -163,6 +162,7 @@ SseChart BuildSseChart(const mnemra::PublicStuff& st, const QFont& baseFont) {
     QList<qreal> values;
     values.reserve(rows);
     c.rowLabels.reserve(rows);
+    c.rowEpochs.reserve(static_cast<std::size_t>(rows));
     double top = 0;
     for (int n = 1; n <= rows; ++n) {
         c.rowLabels << shell::GeneralNumber(st.SSEHistory(n, 1));
@@ -250,9 +250,11 @@ void FitSseChart(SseChart& c, double plotWidth) {
     if (thin != c.thinBars) {
         c.thinBars = thin;
         // A hairline in the fill colour: a bar narrower than a pixel still draws one pixel, so
-        // no bar disappears between the pixel centres (a black edge would hide the fill).
-        QPen hairline(QColor(200, 200, 200), 0);
-        hairline.setCosmetic(true);
+        // no bar disappears between the pixel centres (a black edge would hide the fill). One
+        // pixel of the chart's own units, not of the device: on paper the printer's painter
+        // scales it with the chart, where a device hairline would shrink to a printer's dot and
+        // leave the thin bars barely visible.
+        const QPen hairline(QColor(200, 200, 200), 1.0);
         c.set->setPen(thin ? hairline : QPen(Qt::black));
         c.series->setBarWidth(thin ? 1.0 : 0.5);
     }

@@ -3,8 +3,11 @@
 #include "number_text.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -45,15 +48,50 @@ void StatusLine::setBackColor(const QColor& colour) {
     update();
 }
 
+namespace {
+// Where a status line's text goes: inside the frame, from the top-left corner.
+QRect TextArea(const QRect& box) {
+    return box.adjusted(2, 1, -2, -1);
+}
+} // namespace
+
+StatusLine::Shown StatusLine::shown() const {
+    const QString line = text();
+    const int room = TextArea(rect()).width();
+    QFont f = font();
+    const double designed = f.pointSizeF() > 0 ? f.pointSizeF() : 10;
+    for (double points = designed; points >= designed * 2 / 3 - 1e-9; points -= 0.25) {
+        f.setPointSizeF(points);
+        if (QFontMetricsF(f, this).horizontalAdvance(line) <= room) return {line, f};
+    }
+    // Shortened anyway: then at the box's own size, which is easier to read.
+    f.setPointSizeF(designed);
+    return {QFontMetrics(f, this).elidedText(line, Qt::ElideMiddle, room), f};
+}
+
 void StatusLine::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), back_);
     p.setPen(palette().color(QPalette::WindowText));
-    p.setFont(font());
+    const Shown line = shown();
+    p.setFont(line.font);
     // A picture box prints from its top-left corner.
-    p.drawText(rect().adjusted(2, 1, -2, -1), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text());
+    p.drawText(TextArea(rect()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, line.text);
     p.setPen(palette().color(QPalette::Mid));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+bool StatusLine::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        // The whole line, when the box could show it only shortened.
+        const QString line = text();
+        if (shown().text != line)
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), line, this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 LineControl::LineControl(QWidget* parent) : QWidget(parent) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
@@ -32,8 +33,18 @@ public:
     bool autoRedraw() const { return autoRedraw_; }
     QString text() const;
 
+    // How the line is drawn: a line too long for the box is drawn in a smaller font, down to
+    // two thirds of the box's own, and only when even that is too wide is it shortened in the
+    // middle, in the box's own font; its tooltip then holds the whole line.
+    struct Shown {
+        QString text;
+        QFont font;
+    };
+    Shown shown() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     mutable QString text_;

@@ -2,14 +2,37 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace shell {
 
 namespace {
+
+// A message box wraps its lines at about 500 pixels, and may break a line after any hyphen:
+// an address like mnemra-razu@example.org then ends up in two pieces. The box is made wide
+// enough for its longest line instead, as far as the screen allows.
+void KeepLinesWhole(QMessageBox& box, const QString& text) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label) return;
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    // Past the box's own hard limit it would break lines anywhere, so stay below it (less room
+    // for the icon and the margins).
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->availableGeometry().width() : 1024;
+    const int hardLimit = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+    label->setMinimumWidth(std::max(0, std::min(widest + 2 * label->margin() + 4, hardLimit - 120)));
+}
 
 class RealDialogs : public Dialogs {
 public:
@@ -18,6 +41,7 @@ public:
         box.setWindowTitle(r.title);
         box.setText(r.text);
         box.setTextFormat(Qt::PlainText);
+        KeepLinesWhole(box, r.text);
         switch (r.icon) {
         case Icon::None:
             box.setIcon(QMessageBox::NoIcon);

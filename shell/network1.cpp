@@ -8,7 +8,9 @@
 #include "loader.h"
 #include "network_state.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -115,10 +117,22 @@ void Network1::File1_DblClick() {
     if (const auto error = mnemra::LoadTrainingFile(state, QFile::encodeName(path).toStdString())) {
         MsgBox(QString::fromStdString(error->Message()), Icon::Warning, Buttons::Ok,
                QStringLiteral("Training File Not Loaded"));
+        // The bad file must not look chosen beside the summary of the one still loaded.
+        SelectLoadedFile();
         return;
     }
     state.TrainingFileName = name.toStdString();
+    loadedPath_ = path;
     ShowSummary();
+}
+
+void Network1::SelectLoadedFile() {
+    auto* file = get<FileList>("File1");
+    const QFileInfo loaded(loadedPath_);
+    if (!loadedPath_.isEmpty() && QDir(file->path()) == loaded.dir() && file->selectFile(loaded.fileName()))
+        return;
+    file->clearSelection();
+    file->setCurrentItem(nullptr);
 }
 
 void Network1::ShowSummary() {

@@ -22,7 +22,11 @@ public:
 
 private:
     void ShowSummary();
+    // Selects in File1 the file whose problem is loaded, or nothing when it is not listed.
+    void SelectLoadedFile();
     void ShowUnreadable(const QString& path, const QString& reason);
+
+    QString loadedPath_; // the file this screen last loaded, empty before its first load
 };
 
 } // namespace shell

@@ -191,14 +191,49 @@ QString FixedNumber(double value, int decimals, const QLocale& locale) {
 }
 
 namespace {
+
+// Whether the thousands separators of a text the locale has read stand where a person writing
+// thousands would put them: a first group of one to three digits that does not begin with 0,
+// then groups of three. Qt also reads "0.002" as 2 under German rules, where a student who
+// copied 0.002 from a sheet means two thousandths.
+bool WellGrouped(const QString& text, const QLocale& locale) {
+    qsizetype begin = 0;
+    while (begin < text.size() && !text[begin].isDigit())
+        ++begin; // the sign
+    qsizetype end = begin;
+    const QString point = locale.decimalPoint(), exponent = locale.exponential();
+    while (end < text.size() && !text.mid(end).startsWith(point) &&
+           !text.mid(end).startsWith(exponent, Qt::CaseInsensitive) && text[end] != QLatin1Char('e') &&
+           text[end] != QLatin1Char('E'))
+        ++end;
+    QStringList groups;
+    QString group;
+    for (qsizetype i = begin; i < end; ++i) {
+        if (text[i].isDigit()) {
+            group += text[i];
+        } else {
+            groups << group;
+            group.clear();
+        }
+    }
+    groups << group;
+    if (groups.size() == 1) return true; // no separators
+    if (groups[0].isEmpty() || groups[0].size() > 3 || groups[0][0] == QLatin1Char('0')) return false;
+    for (qsizetype g = 1; g < groups.size(); ++g)
+        if (groups[g].size() != 3) return false;
+    return true;
+}
+
 // One reading of the text: a finite number, a number out of range (an infinity), or nothing.
 std::optional<double> Read(const QString& text, const QLocale& locale) {
     bool ok = false;
     const double value = locale.toDouble(text, &ok);
+    if (ok && !WellGrouped(text, locale)) return std::nullopt;
     // Qt reports a number too large for a double as a failure that returns an infinity.
     if (ok ? std::isfinite(value) : std::isinf(value)) return value;
     return std::nullopt;
 }
+
 } // namespace
 
 std::optional<double> TextToNumber(const QString& text, const QLocale& locale) {

@@ -386,6 +386,48 @@ private slots:
         QVERIFY(top + twips.height() / 20.0 < 842 - MarginPoints);
     }
 
+    // 2000 bars on paper are as wide as on the screen, a screen pixel each at the least: the
+    // tall first bar (the untrained network) stands out as it does in the window.
+    void thinBarsPrintAsWideAsOnTheScreen() {
+        mnemra::PublicStuff& st = mnemra::State();
+        st.SSEPointCount = 2000;
+        for (int n = 1; n <= 2000; ++n) {
+            st.SSEHistory(n, 1) = n - 1;
+            st.SSEHistory(n, 2) = n == 1 ? 50000 : 10;
+        }
+        shell::ScriptedDialogs dialogs;
+        PlotSSEdata plot;
+        plot.show();
+        QApplication::processEvents();
+        plot.PrintThisGraph_Click();
+        QVERIFY(dialogs.messages.empty());
+        // At 4 dots a point a screen pixel (3/4 point at 96 dpi) is 3 dots wide.
+        const QString png = dir_.filePath("bars");
+        QVERIFY(QProcess::execute("pdftoppm", {"-r", "288", "-gray", "-png", "-singlefile", pdf_, png}) == 0);
+        const QImage page(png + ".png");
+        QVERIFY(!page.isNull());
+        // Where the plot lies on paper: the chart's corner (from where its title stands, as on
+        // the screen) plus the plot's place in the window, a point for every 4/3 pixel.
+        const auto words = AllWords(pdf_);
+        const PlacedWord* title = Find(words, "Total");
+        const QRectF titleOnScreen =
+            OnScreen(plot.chartView(), "Total Sum Of Squared Error As A Function Of Training Sweeps");
+        QVERIFY(title && titleOnScreen.isValid());
+        const double perPixel = 72.0 / plot.chartView()->logicalDpiX();
+        const QPointF corner(title->xMin - titleOnScreen.left() * perPixel,
+                             title->yMin - titleOnScreen.top() * perPixel);
+        const QRectF area = plot.chart()->plotArea();
+        // A quarter down the plot only the first bar reaches: the widest dark run there.
+        const int y = static_cast<int>((corner.y() + (area.top() + area.height() / 4) * perPixel) * 4);
+        int widest = 0, run = 0;
+        for (int x = static_cast<int>((corner.x() + area.left() * perPixel) * 4) + 2;
+             x < static_cast<int>((corner.x() + area.right() * perPixel) * 4); ++x) {
+            run = qGray(page.pixel(x, y)) < 235 ? run + 1 : 0;
+            widest = std::max(widest, run);
+        }
+        QVERIFY2(widest >= 3, qPrintable(QString("the first bar is %1 dots wide").arg(widest)));
+    }
+
     void noPrinterIsSaid_data() {
         QTest::addColumn<bool>("chart");
         QTest::newRow("probe") << false;

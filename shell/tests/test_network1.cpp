@@ -131,6 +131,25 @@ private slots:
         QCOMPARE(s.NumPatterns, 3);
         QCOMPARE(SummaryText(n, 0), QStringLiteral("other.net"));
         QCOMPARE(SummaryText(n, 2), QStringLiteral("4"));
+        // The list shows the loaded file chosen, not the one that failed.
+        QCOMPARE(n.get<FileList>("File1")->fileName(), QStringLiteral("other.net"));
+    }
+
+    // The loaded file lies in another folder than the list shows: nothing stays chosen.
+    void aBadFileInAnotherFolderLeavesNothingChosen() {
+        ScriptedDialogs boxes;
+        Network1 n;
+        n.show();
+        DoubleClick(n, "other.net");
+        QVERIFY(n.get<DirList>("Dir1")->setPath(dir_.filePath("sub")));
+        QVERIFY(QFile::copy(dir_.filePath("letters.net"), dir_.filePath("sub/bad.net")));
+        n.get<FileList>("File1")->refresh();
+        DoubleClick(n, "bad.net");
+        QCOMPARE(boxes.messages.size(), std::size_t(1));
+        QCOMPARE(mnemra::State().TrainingFileName, std::string("other.net"));
+        QCOMPARE(n.get<FileList>("File1")->fileName(), QString());
+        QVERIFY(n.get<FileList>("File1")->selectedItems().isEmpty());
+        QVERIFY(QFile::remove(dir_.filePath("sub/bad.net")));
     }
 
     void aBadFirstFileShowsNoSummary() {
@@ -141,6 +160,7 @@ private slots:
         QCOMPARE(boxes.messages.size(), std::size_t(1));
         QVERIFY(n.control("NextPage")->isHidden());
         QVERIFY(mnemra::State().TrainingFileName.empty());
+        QVERIFY(n.get<FileList>("File1")->selectedItems().isEmpty());
     }
 
     void changingDriveMovesBothLists() {

@@ -116,6 +116,16 @@ TEST(TextToNumber, ReadsLocaleNumbersAndRefusesTheRest) {
         {"-1e-3", &german, -1e-3},
         {"1.000", &german, 1000.0},
         {"1,000.5", &german, std::nullopt},
+        // Thousands separators count only where thousands are written: a leading group of 0
+        // is a decimal point that the locale does not use.
+        {"0.002", &german, 0.002},
+        {"0.125", &german, 0.125},
+        {"-0.125", &german, -0.125},
+        {"12.345.678", &german, 12345678.0},
+        {"1.000,5", &german, 1000.5},
+        {"0,002", &english, std::nullopt},
+        {"0 002", &french, std::nullopt},
+        {"1 000,5", &french, 1000.5},
         {"1,5", &english, std::nullopt},
         {"0,10", &english, std::nullopt},
         {"inf", &german, std::nullopt},

@@ -16,12 +16,15 @@
 #include "stand_in_screen.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QTimer>
 #include <QtTest>
 
 #include <csignal>
@@ -89,6 +92,35 @@ private slots:
         QCOMPARE(m.icon, shell::Icon::None);
         QCOMPARE(m.buttons, shell::Buttons::Ok);
         QCOMPARE(m.title, QString("Mnemra Razu"));
+    }
+
+    // Shown for real, the report's box is wide enough for its longest line, so the contact
+    // address is never broken at its hyphen.
+    void theErrorReportKeepsEveryLineWhole() {
+        int labelWidth = 0;
+        QFont labelFont;
+        QString shownText;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) {
+                labelWidth = label->contentsRect().width();
+                labelFont = label->font();
+                shownText = label->text();
+            }
+            box->accept();
+        });
+        poll.start();
+        training::ShowErrorReport(13, "Type mismatch", "");
+        poll.stop();
+        const QString text = training::ErrorReportText(13, "Type mismatch", "");
+        QCOMPARE(shownText, text);
+        QVERIFY(text.contains("mnemra-razu@example.org"));
+        for (const QString& line : text.split(CR))
+            QVERIFY2(QFontMetrics(labelFont).horizontalAdvance(line) <= labelWidth,
+                     qPrintable(QString("%1 wider than %2").arg(line).arg(labelWidth)));
     }
 
     // A problem whose network does not fit in the memory: the out-of-memory report, the old
@@ -625,11 +657,16 @@ private slots:
         QCOMPARE(s.EpochCount, 3);
 
         // Typed by the student: the locale's own form, and a plain number with a point.
-        for (const QString& typed : {QLocale().toString(0.3), QString("0.3")}) {
-            rateBox->setText(typed);
+        struct Typed {
+            QString text;
+            double rate;
+        };
+        for (const Typed& typed : {Typed{QLocale().toString(0.3), 0.3}, Typed{"0.3", 0.3},
+                                   Typed{"0.002", 0.002}, Typed{"0.125", 0.125}}) {
+            rateBox->setText(typed.text);
             press();
             QCOMPARE(dialogs.messages.size(), std::size_t(2));
-            QCOMPARE(s.LearningRate, 0.3);
+            QCOMPARE(s.LearningRate, typed.rate);
         }
     }
 

@@ -1,0 +1,63 @@
+// The status line of the training screen: a line too long for its box is drawn smaller, and
+// shortened in the middle only when even that does not fit, with the whole line as tooltip.
+#include "controls.h"
+#include "form.h"
+#include "number_text.h"
+
+#include <QFontMetricsF>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <QtTest>
+
+using shell::StatusLine;
+
+class ControlsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void statusLineShowsTheWholeLineWhereItCan_data() {
+        QTest::addColumn<double>("total");
+        QTest::addColumn<bool>("smaller");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("an ordinary error") << 0.5 << false << true;
+        QTest::newRow("twenty digits, drawn smaller") << 48691847085478594560.0 << true << true;
+        QTest::newRow("three hundred digits, shortened") << 1.5e300 << false << false;
+    }
+    void statusLineShowsTheWholeLineWhereItCan() {
+        QFETCH(double, total);
+        QFETCH(bool, smaller);
+        QFETCH(bool, whole);
+        // The training screen's box: 3420 x 480 twips, Arial 10.5 bold.
+        StatusLine box;
+        box.setFont(shell::MakeFont({QStringLiteral("Arial"), 10.5, true}, box.font()));
+        box.resize(3420 / 15, 480 / 15);
+        const QString line = QStringLiteral("Total SSE: ") + shell::StandardNumber(total);
+        box.Print(line);
+        box.show();
+
+        const StatusLine::Shown shown = box.shown();
+        QCOMPARE(shown.font.pointSizeF() < 10.5, smaller);
+        if (!whole) QCOMPARE(shown.font.pointSizeF(), 10.5); // shortened anyway: at full size
+        QVERIFY(shown.font.pointSizeF() >= 7.0);
+        QVERIFY(shown.font.bold());
+        QVERIFY2(QFontMetricsF(shown.font, &box).horizontalAdvance(shown.text) <= box.width() - 4,
+                 qPrintable(shown.text));
+        QCOMPARE(shown.text == line, whole);
+        if (!whole) {
+            // Both ends stay: the label and the decimals.
+            QVERIFY(shown.text.startsWith(QStringLiteral("Total SSE: 1")));
+            QVERIFY(shown.text.endsWith(QStringLiteral(".00")));
+            QVERIFY(shown.text.contains(QChar(0x2026)));
+        }
+
+        // The tooltip holds the whole line exactly when the box shows it shortened.
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), box.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&box, &help);
+        QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), whole ? QString() : line);
+        QToolTip::hideText();
+    }
+};
+
+QTEST_MAIN(ControlsTest)
+#include "test_controls.moc"
