@@ -127,11 +127,11 @@ bool ActsRatherThanShows(char32_t code) {
            code == 0x200F || code == 0x061C;
 }
 
-// Quotes the offending text for a message: at most 24 whole characters, so that a runaway line
-// stays readable and no character is cut in two. A control character or a byte that is no
-// character is shown escaped (\x1B, \u202E), and so is the backslash that begins an escape.
-std::string Quote(std::string_view text) {
-    constexpr std::size_t limit = 24;
+// Text from the file or its name as a message may show it: at most limit whole characters, so
+// that a runaway line stays readable and no character is cut in two. A control character or a
+// byte that is no character is shown escaped (\x1B, \u202E), and so is the backslash that
+// begins an escape.
+std::string Shown(std::string_view text, std::size_t limit) {
     static const char hex[] = "0123456789ABCDEF";
     std::string shown;
     std::size_t characters = 0;
@@ -159,7 +159,12 @@ std::string Quote(std::string_view text) {
         i += length;
     }
     if (i < text.size()) shown += "...";
-    return "\"" + shown + "\"";
+    return shown;
+}
+
+// The offending text in quotes, shortened to 24 characters.
+std::string Quote(std::string_view text) {
+    return "\"" + Shown(text, 24) + "\"";
 }
 
 // A C-locale number: optional sign, digits with at most one point (at least one digit),
@@ -309,7 +314,7 @@ std::string Ended(long long read, long long announced, const char* of) {
 } // namespace
 
 std::string LoadError::Message() const {
-    std::string text = "The training file \"" + fileName + "\" ";
+    std::string text = "The training file \"" + Shown(fileName, std::string::npos) + "\" ";
     if (what.empty()) return text + "could not be loaded: " + problem + ".";
     if (line <= 0) return text + "could not be opened: " + problem + ".";
     text += "could not be loaded: " + what + " (line " + std::to_string(line) + ", column " +

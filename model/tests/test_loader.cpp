@@ -268,6 +268,11 @@ TEST_F(Loader, QuotedTextIsWholeCharactersWithControlsEscaped) {
                       c.quoted + ".")
             << c.token;
     }
+    // The file's own name is shown the same way, whole.
+    PublicStuff s;
+    const auto error = LoadTrainingFile(s, Write("a\x1B[2Jb\xE2\x80\xAE.net", "1,0,1,1,x"));
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->Message().substr(0, 50), "The training file \"a\\x1B[2Jb\\u202E.net\" could not ");
 }
 
 // Only a regular file is read. A FIFO would wait for a writer for ever and a device may never
