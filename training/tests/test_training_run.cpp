@@ -23,6 +23,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 using training::DistMem;
 
@@ -74,13 +75,31 @@ void Press(DistMem& f, const char* button) {
     shell::testing::WaitForRun();
 }
 
-// Runs `during` once, a little after the run has started (from inside the run's own event
-// processing), and `stop` a little later if the run is still going.
+// Runs `during` once the run has made an epoch of its own (from inside the run's own event
+// processing), and `stop` once it has made more, if it is still going. It watches the epochs
+// rather than the clock: on a busy machine a timer can come due before the run's first slice.
 void DuringRun(DistMem& f, std::function<void()> during, std::function<void()> stop) {
-    QTimer::singleShot(30, &f, [during] { during(); });
-    QTimer::singleShot(120, &f, [&f, stop] {
-        if (f.runUnderWay()) stop();
+    const int before = mnemra::State().EpochCount;
+    auto* watch = new QTimer(&f);
+    watch->setInterval(5);
+    auto seen = std::make_shared<int>(-1);
+    QObject::connect(watch, &QTimer::timeout, &f, [&f, watch, seen, before, during, stop] {
+        const int epochs = mnemra::State().EpochCount;
+        if (!f.runUnderWay()) {
+            if (*seen >= 0) watch->deleteLater(); // the run ended on its own after `during`
+            return;
+        }
+        if (*seen < 0) {
+            if (epochs > 0 && epochs != before) {
+                *seen = epochs;
+                during();
+            }
+        } else if (epochs > *seen) {
+            watch->deleteLater();
+            stop();
+        }
     });
+    watch->start();
 }
 
 } // namespace
