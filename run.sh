@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/ensure-packages.sh $(grep -v '^#' tools/packages.txt)
-tools/build.sh
+tools/build.sh program
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     echo "No display found (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2
