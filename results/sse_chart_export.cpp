@@ -119,6 +119,9 @@ SseChart BuildSseChart(const mnemra::PublicStuff& st, const QFont& baseFont) {
     // A chart of default settings, made a bar chart of one series.
     c.chart = new QChart;
     c.chart->setAnimationOptions(QChart::NoAnimation);
+    // The value axis writes its numbers as the status lines and reports do: with the regional
+    // decimal mark ("2,5" under German settings).
+    c.chart->setLocalizeNumbers(true);
     c.chart->legend()->hide();
     c.series = new QBarSeries;
     c.set = new QBarSet(QString());
