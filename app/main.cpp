@@ -10,6 +10,7 @@
 
 #include "dialogs.h"
 #include "form.h"
+#include "screen_names.h"
 #include "screens.h"
 
 #include <QApplication>
@@ -76,6 +77,6 @@ int main(int argc, char** argv) {
     shell::Screens& screens = shell::Screens::instance();
     QObject::connect(&screens, &shell::Screens::lastUnloaded, &application, &QApplication::quit,
                      Qt::QueuedConnection);
-    screens.show(QStringLiteral("Network1"));
+    screens.show(shell::screen::Network1);
     return QApplication::exec();
 }

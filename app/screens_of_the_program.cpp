@@ -6,6 +6,7 @@
 #include "plot_sse_data.h"
 #include "probe_network.h"
 #include "save_results.h"
+#include "screen_names.h"
 #include "screens.h"
 #include "test_dam.h"
 
@@ -13,13 +14,13 @@ namespace app {
 
 void RegisterScreens() {
     shell::Screens& s = shell::Screens::instance();
-    s.registerScreen(QStringLiteral("Network1"), [] { return new shell::Network1; });
-    s.registerScreen(QStringLiteral("DistMem"), [] { return new training::DistMem; });
-    s.registerScreen(QStringLiteral("TestDAM"), [] { return new results::TestDAM; });
-    s.registerScreen(QStringLiteral("ProbeNetwork"), [] { return new results::ProbeNetwork; });
-    s.registerScreen(QStringLiteral("SaveResults"), [] { return new results::SaveResults; });
-    s.registerScreen(QStringLiteral("PlotSSEdata"), [] { return new results::PlotSSEdata; });
-    s.registerScreen(QStringLiteral("ExamineWeights"), [] { return new results::ExamineWeights; });
+    s.registerScreen(shell::screen::Network1, [] { return new shell::Network1; });
+    s.registerScreen(shell::screen::DistMem, [] { return new training::DistMem; });
+    s.registerScreen(shell::screen::TestDAM, [] { return new results::TestDAM; });
+    s.registerScreen(shell::screen::ProbeNetwork, [] { return new results::ProbeNetwork; });
+    s.registerScreen(shell::screen::SaveResults, [] { return new results::SaveResults; });
+    s.registerScreen(shell::screen::PlotSSEdata, [] { return new results::PlotSSEdata; });
+    s.registerScreen(shell::screen::ExamineWeights, [] { return new results::ExamineWeights; });
 }
 
 } // namespace app

@@ -6,6 +6,7 @@
 #include "pattern_number.h"
 #include "print_job.h"
 #include "run_follower.h"
+#include "screen_names.h"
 #include "screens.h"
 #include "weight_view.h"
 
@@ -28,7 +29,7 @@ constexpr int FrameMilliseconds = 16;
 
 shell::FormDesign Design() {
     shell::FormDesign d;
-    d.name = QStringLiteral("ExamineWeights");
+    d.name = shell::screen::ExamineWeights;
     d.caption = QStringLiteral("Distributed Memory Program -- Examine The Connection Weights");
     d.clientWidth = 10650;
     d.clientHeight = 9090;
@@ -36,6 +37,7 @@ shell::FormDesign Design() {
     d.designHeight = 9495;
     d.cornerWidth = 390;
     d.cornerHeight = 390;
+    d.layoutTabIndex = 8;
     // One design row a line.
     // clang-format off
     d.controls = {
@@ -48,10 +50,6 @@ shell::FormDesign Design() {
         {QStringLiteral("WeightStatus"), Kind::StatusLine, {}, 255, 7620, 10140, 330, FontSpec{Arial, 9.75}, -1},
         {QStringLiteral("PrintWeights"), Kind::CommandButton, QStringLiteral("Print The Weights"), 4296, 8070, 2052, 615, FontSpec{Arial, 9.75, true}, 1},
         {QStringLiteral("Command2"), Kind::CommandButton, QStringLiteral("Close Form"), 8415, 8070, 1695, 615, FontSpec{Arial, 12, true, true}, 2},
-        // The layout controls where the Form would put them, listed for their place in the tab order.
-        {QStringLiteral("HorFormScroll"), Kind::HScrollBar, {}, 0, 9090 - 330, 10650 - 330, 330, {}, 8},
-        {QStringLiteral("VerFormScroll"), Kind::VScrollBar, {}, 10650 - 330, 0, 330, 9090 - 330, {}, 9},
-        {QStringLiteral("Corner"), Kind::PictureBox, {}, 10650 - 390, 9090 - 390, 390, 390, {}, 10},
     };
     // clang-format on
     d.customFactory = [](const ControlRow&, QWidget* parent) -> QWidget* { return new WeightView(parent); };

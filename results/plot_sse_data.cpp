@@ -5,6 +5,7 @@
 #include "number_text.h"
 #include "print_job.h"
 #include "run_follower.h"
+#include "screen_names.h"
 #include "screens.h"
 #include "sse_chart_export.h"
 #include "training_progress.h"
@@ -59,14 +60,16 @@ protected:
 
 shell::FormDesign Design() {
     shell::FormDesign d;
-    d.name = QStringLiteral("PlotSSEdata");
+    d.name = shell::screen::PlotSSEdata;
     d.caption = QStringLiteral("Graph of SSE as a function of sweeps of training");
     d.clientWidth = 10620;
     d.clientHeight = 9195;
     d.designWidth = 10740;
     d.designHeight = 9600;
-    d.cornerWidth = 390;
-    d.cornerHeight = 375;
+    // The design's scroll bars lie a little beyond the client area's edges.
+    d.layoutPlaced = shell::LayoutPlacement{QRect(0, 8880, 10305, 330), QRect(10305, 0, 330, 8895),
+                                            QRect(10245, 8835, 390, 375)};
+    d.layoutTabIndex = 4;
     // One design row a line, as the design lists them.
     // clang-format off
     d.controls = {
@@ -77,9 +80,6 @@ shell::FormDesign Design() {
         // Two buttons added between the designed ones, which stay where they were.
         {QStringLiteral("SaveGraphData"), Kind::CommandButton, QStringLiteral("Save Data..."), 3870, 7560, 1440, 732, FontSpec{Arial, 10, true}, 7},
         {QStringLiteral("SaveGraphPicture"), Kind::CommandButton, QStringLiteral("Save Picture..."), 5430, 7560, 1440, 732, FontSpec{Arial, 10, true}, 8},
-        {QStringLiteral("HorFormScroll"), Kind::HScrollBar, {}, 0, 8880, 10305, 330, {}, 4},
-        {QStringLiteral("VerFormScroll"), Kind::VScrollBar, {}, 10305, 0, 330, 8895, {}, 5},
-        {QStringLiteral("Corner"), Kind::PictureBox, {}, 10245, 8835, 390, 375, {}, 6},
     };
     // clang-format on
     d.customFactory = [](const ControlRow&, QWidget* parent) -> QWidget* {

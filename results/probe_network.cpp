@@ -8,6 +8,7 @@
 #include "number_text.h"
 #include "pattern_number.h"
 #include "print_job.h"
+#include "screen_names.h"
 #include "screens.h"
 
 #include <QFontMetricsF>
@@ -34,7 +35,7 @@ constexpr int TabCharacters = 8;
 
 shell::FormDesign Design() {
     shell::FormDesign d;
-    d.name = QStringLiteral("ProbeNetwork");
+    d.name = shell::screen::ProbeNetwork;
     d.caption = QStringLiteral("Distributed Memory Program -- Probe Network Responses To Selected Patterns");
     d.clientWidth = 10650;
     d.clientHeight = 9090;
@@ -42,6 +43,7 @@ shell::FormDesign Design() {
     d.designHeight = 9495;
     d.cornerWidth = 390;
     d.cornerHeight = 390;
+    d.layoutTabIndex = 9;
     // One design row a line, as the design lists them.
     // clang-format off
     d.controls = {
@@ -54,10 +56,6 @@ shell::FormDesign Design() {
         {QStringLiteral("ClearText"), Kind::CommandButton, QStringLiteral("Clear The Text In The Window"), 4296, 4680, 2052, 612, FontSpec{Arial, 9.75, true}, 0},
         {QStringLiteral("PrintResults"), Kind::CommandButton, QStringLiteral("Print The Text In The Window"), 4296, 5520, 2052, 612, FontSpec{Arial, 9.75, true}, 1},
         {QStringLiteral("Command2"), Kind::CommandButton, QStringLiteral("Close Form"), 8415, 8070, 1695, 615, FontSpec{Arial, 12, true, true}, 8},
-        // The layout controls where the Form would put them, listed for their place in the tab order.
-        {QStringLiteral("HorFormScroll"), Kind::HScrollBar, {}, 0, 9090 - 330, 10650 - 330, 330, {}, 9},
-        {QStringLiteral("VerFormScroll"), Kind::VScrollBar, {}, 10650 - 330, 0, 330, 9090 - 330, {}, 10},
-        {QStringLiteral("Corner"), Kind::PictureBox, {}, 10650 - 390, 9090 - 390, 390, 390, {}, 11},
     };
     // clang-format on
     return d;
@@ -119,18 +117,6 @@ ProbeNetwork::ProbeNetwork()
 
     resultsText_->setTabStopDistance(QFontMetricsF(resultsText_->font()).horizontalAdvance(QLatin1Char('0')) *
                                      TabCharacters);
-    // The two long captions break onto a second line, as a button caption does when it is
-    // wider than its button; one line would be cut off at both ends.
-    for (const QString& name : {QStringLiteral("ClearText"), QStringLiteral("PrintResults")}) {
-        auto* button = get<QPushButton>(name);
-        const QFontMetrics metrics(button->font());
-        const QString caption = button->accessibleName();
-        if (metrics.horizontalAdvance(caption) > button->width() - 8) {
-            const qsizetype cut = caption.lastIndexOf(QLatin1Char(' '), caption.size() / 2 + 2);
-            if (cut > 0) button->setText(caption.left(cut) + QLatin1Char('\n') + caption.mid(cut + 1));
-        }
-    }
-
     LoadTimeStep();
 }
 

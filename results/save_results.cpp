@@ -4,6 +4,7 @@
 #include "failure.h"
 #include "file_lists.h"
 #include "network_state.h"
+#include "screen_names.h"
 #include "screens.h"
 
 #include <QCheckBox>
@@ -34,7 +35,7 @@ constexpr Qt::Alignment Centred = Qt::AlignHCenter | Qt::AlignTop;
 
 shell::FormDesign Design() {
     shell::FormDesign d;
-    d.name = QStringLiteral("SaveResults");
+    d.name = shell::screen::SaveResults;
     d.caption = QStringLiteral("Save Results To A Text File -- Orvane Neural Network Code");
     d.clientWidth = 10515;
     d.clientHeight = 9000;

@@ -1,6 +1,7 @@
 #include "test_dam.h"
 
 #include "dialogs.h"
+#include "screen_names.h"
 #include "screens.h"
 
 #include "network_state.h"
@@ -26,7 +27,7 @@ FormDesign TestDAMDesign() {
     const auto centre = Qt::AlignHCenter | Qt::AlignTop;
 
     FormDesign d;
-    d.name = QStringLiteral("TestDAM");
+    d.name = screen::TestDAM;
     d.caption = QStringLiteral("Testing The Distributed Associative Memory -- Orvane Neural Network Code");
     d.clientWidth = 10995;
     d.clientHeight = 9345;
@@ -116,14 +117,14 @@ void TestDAM::ContinueList_DblClick() {
     case 1: {
         state.NewNetwork = index == 0 ? 1 : 0;
         // Brought forward, the training screen activates and acts on the flag.
-        screens.show(QStringLiteral("DistMem"));
+        screens.show(screen::DistMem);
         screens.unload(designName());
         break;
     }
     case 2:
-        screens.show(QStringLiteral("Network1"));
+        screens.show(screen::Network1);
         screens.unload(designName());
-        screens.unload(QStringLiteral("DistMem"));
+        screens.unload(screen::DistMem);
         break;
     default:
         break;
@@ -136,15 +137,15 @@ void TestDAM::TestList_DblClick() {
         MsgBox(NothingSelected);
         return;
     }
-    static const char* const screensByItem[] = {"ProbeNetwork", "SaveResults", "PlotSSEdata",
-                                                "ExamineWeights"};
-    if (index >= 0 && index < 4) Screens::instance().show(QString::fromLatin1(screensByItem[index]));
+    const QString* const screensByItem[] = {&screen::ProbeNetwork, &screen::SaveResults, &screen::PlotSSEdata,
+                                            &screen::ExamineWeights};
+    if (index >= 0 && index < 4) Screens::instance().show(*screensByItem[index]);
 }
 
 void TestDAM::Command2_Click() {
     Screens& screens = Screens::instance();
     screens.unload(designName());
-    screens.unload(QStringLiteral("DistMem"));
+    screens.unload(screen::DistMem);
 }
 
 } // namespace results

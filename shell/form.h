@@ -1,91 +1,39 @@
 // Screens of the training program, described once as the design gives them.
 //
-// A screen is a table of rows: control, kind, caption, twips rectangle, font, tab index. A
-// Form builds its widgets from that table, keeps every control's twips rectangle as the truth
-// and turns it into pixels at the screen's logical DPI (1440 twips per inch), so the layout
-// holds on any display. Every Form also carries the scrollable layout: when the window is
-// made smaller than its design size, HorFormScroll, VerFormScroll and Corner appear and
-// moving a bar slides every control placed directly on the screen.
+// A Form builds its widgets from the screen's design table (design.h), keeps every control's
+// twips rectangle as the truth and turns it into pixels at the screen's logical DPI (1440 twips
+// per inch), so the layout holds on any display. Every Form also carries the scrollable
+// layout: when the window is made smaller than its design size, HorFormScroll, VerFormScroll
+// and Corner appear and moving a bar slides every control placed directly on the screen.
+//
+// The jobs live apart: the widgets each row becomes (widget_factory.cpp), twips geometry
+// (form_geometry.cpp), the scrollable layout (scroll_layout.cpp) and which screen was
+// activated (form_activation.cpp).
 #pragma once
 
-#include <QColor>
+#include "captions.h"
+#include "design.h"
+#include "fonts.h"
+
 #include <QLine>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
 #include <cstdint>
-#include <functional>
+#include <stdexcept>
 #include <vector>
 
 class QScrollBar;
 
 namespace shell {
 
-enum class Kind {
-    Label,
-    CommandButton,
-    Frame, // a group box; controls naming it as container sit inside
-    OptionButton,
-    CheckBox,
-    TextBox,       // one line
-    MultiLineText, // several lines, both scroll bars, no wrapping
-    ListBox,
-    DriveList,
-    DirList,
-    FileList,
-    StatusLine, // one-line text display with a background colour
-    Line,       // left/top/width/height hold X1, Y1, X2, Y2
-    Slider,     // horizontal
-    UpDown,     // spin control; caption names its bound text box
-    ProgressBar,
-    PictureBox, // an empty box
-    HScrollBar,
-    VScrollBar,
-    Custom, // built by FormDesign::customFactory
+// A control looked up by a name its screen's design does not have, or as a kind it is not: a
+// fault in the program, reported with both names in every build.
+class UnknownControl : public std::logic_error {
+public:
+    UnknownControl(const QString& screen, const QString& control, const char* wantedType = nullptr);
 };
-
-struct FontSpec {
-    QString family; // empty: the screen's default font
-    double points = 0;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-};
-
-struct ControlRow {
-    QString name; // design name; array members as Name(index)
-    Kind kind;
-    QString caption;
-    int left = 0, top = 0, width = 0, height = 0; // twips, relative to the container
-    FontSpec font;
-    int tabIndex = -1; // -1: not in the tab order
-    QString container; // empty: placed directly on the screen
-    Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
-    bool visible = true;
-};
-
-struct FormDesign {
-    QString name;
-    QString caption;
-    int clientWidth = 0, clientHeight = 0; // twips
-    int designWidth = 0, designHeight = 0; // outer size, frame and caption included
-    int cornerWidth = 375, cornerHeight = 375;
-    int horScrollLeft = 0; // design Left of HorFormScroll
-    FontSpec defaultFont{QStringLiteral("MS Sans Serif"), 8.25};
-    std::vector<ControlRow> controls;
-    std::function<QWidget*(const ControlRow&, QWidget* parent)> customFactory;
-};
-
-// Breaks a caption into lines at blanks so that each line fits the width in pixels.
-QString WrapCaption(const QString& caption, const QFontMetrics& metrics, int width);
-
-// The footer notice (Label3) of the screens that carry one.
-QString FooterNotice();
-
-// Arial, Courier and MS Sans Serif resolve to their metric twins from fonts-liberation.
-void InstallFontSubstitutions();
-QFont MakeFont(const FontSpec& wanted, const QFont& base);
 
 // A Form is one screen. Handlers of a screen are its member functions, named after the
 // design (StartTraining_Click, Form_Activate, ...).
@@ -98,11 +46,14 @@ public:
     const QString& designName() const { return design_.name; }
     const FormDesign& design() const { return design_; }
 
+    // A control by its design name; UnknownControl when the screen has none of that name.
     QWidget* control(const QString& name) const;
+    // Whether the screen has a control of that name.
+    bool hasControl(const QString& name) const { return find(name) != nullptr; }
+    // A control as the kind it is; UnknownControl when it is missing or of another kind.
     template <typename T> T* get(const QString& name) const {
-        auto* w = qobject_cast<T*>(control(name));
-        Q_ASSERT_X(w, "Form::get", qPrintable(name));
-        return w;
+        if (auto* w = qobject_cast<T*>(control(name))) return w;
+        throw UnknownControl(design_.name, name, T::staticMetaObject.className());
     }
     // Names in the screen's control order (the design's rows, then the layout controls).
     QStringList controlNames() const;
@@ -134,8 +85,8 @@ public:
     // The scrollable layout.
     void LoadTimeStep();
     void Form_Resize();
-    void ShiftControlsVertically();
-    void ShiftControlsHorizontally();
+    // Slides the directly placed controls by the bar's movement since the last shift.
+    void ShiftControls(Qt::Orientation direction);
     QScrollBar* horFormScroll() const;
     QScrollBar* verFormScroll() const;
     QWidget* corner() const;
@@ -166,11 +117,13 @@ private:
         QRect twips; // current
         QLine line;  // current end points of a line control
     };
-    QWidget* build(const ControlRow& row, QWidget* parent);
     void applyGeometry(Placed& placed);
     Placed* find(const QString& name);
     const Placed* find(const QString& name) const;
+    Placed& placed(const QString& name);
+    const Placed& placed(const QString& name) const;
     void setOrder();
+    void setUpScrollBars();
 
     FormDesign design_;
     std::vector<Placed> placed_;
@@ -178,10 +131,5 @@ private:
     bool deliberate_ = false;
     QSize requestedClient_{-1, -1};
 };
-
-// The name of an array member: Name(index).
-inline QString Member(const QString& name, int index) {
-    return QStringLiteral("%1(%2)").arg(name).arg(index);
-}
 
 } // namespace shell

@@ -3,6 +3,7 @@
 #include "dialogs.h"
 #include "file_lists.h"
 #include "number_text.h"
+#include "screen_names.h"
 #include "screens.h"
 
 #include "loader.h"
@@ -31,7 +32,7 @@ FormDesign Network1Design() {
     const auto right = Qt::AlignRight | Qt::AlignTop;
 
     FormDesign d;
-    d.name = QStringLiteral("Network1");
+    d.name = screen::Network1;
     d.caption = QStringLiteral("Orvane Neural Net Code -- Introductory Form");
     d.clientWidth = 10665;
     d.clientHeight = 9135;
@@ -69,10 +70,7 @@ FormDesign Network1Design() {
 } // namespace
 
 Network1::Network1(const QString& examplesFolder) : Form(Network1Design()) {
-    // Long captions wrap inside the design's button, as they did on the original screen.
     auto* next = get<QPushButton>("NextPage");
-    next->setText(QStringLiteral("Go To Next Page To\nSet Training\nParameters"));
-    next->setAccessibleName(QStringLiteral("Go To Next Page To Set Training Parameters"));
 
     auto* drive = get<DriveList>("Drive1");
     auto* dir = get<DirList>("Dir1");
@@ -158,7 +156,7 @@ void Network1::ShowSummary() {
 
 void Network1::NextPage_Click() {
     mnemra::State().NewNetwork = 1;
-    Screens::instance().show(QStringLiteral("DistMem"));
+    Screens::instance().show(screen::DistMem);
     Screens::instance().unload(designName());
 }
 

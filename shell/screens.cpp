@@ -4,6 +4,9 @@
 
 namespace shell {
 
+UnknownScreen::UnknownScreen(const QString& name)
+    : std::logic_error("no screen named " + name.toStdString() + " is registered") {}
+
 Screens& Screens::instance() {
     static Screens screens;
     return screens;
@@ -17,6 +20,13 @@ bool Screens::isRegistered(const QString& name) const {
     return factories_.count(name) != 0;
 }
 
+QStringList Screens::registeredNames() const {
+    QStringList names;
+    for (const auto& [name, factory] : factories_)
+        names << name;
+    return names;
+}
+
 Form* Screens::find(const QString& name) const {
     const auto it = loaded_.find(name);
     return it == loaded_.end() ? nullptr : it->second;
@@ -25,8 +35,7 @@ Form* Screens::find(const QString& name) const {
 Form* Screens::load(const QString& name) {
     if (Form* f = find(name)) return f;
     const auto it = factories_.find(name);
-    Q_ASSERT_X(it != factories_.end(), "Screens::load", qPrintable(name));
-    if (it == factories_.end()) return nullptr;
+    if (it == factories_.end()) throw UnknownScreen(name);
     Form* form = it->second();
     loaded_[name] = form;
     // A screen deleted behind the registry's back must not stay listed.

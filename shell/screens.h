@@ -4,7 +4,8 @@
 //
 // Load constructs a screen (running its load handler), Show shows it modeless and brings it
 // forward, Unload closes and discards it. When the last loaded screen is unloaded the
-// registry announces it, and the program ends.
+// registry announces it, and the program ends. The program's screens are named through
+// screen_names.h.
 #pragma once
 
 #include <QObject>
@@ -12,10 +13,18 @@
 
 #include <functional>
 #include <map>
+#include <stdexcept>
 
 namespace shell {
 
 class Form;
+
+// A screen asked for by a name nobody registered: a fault in the program, reported with the
+// name in every build.
+class UnknownScreen : public std::logic_error {
+public:
+    explicit UnknownScreen(const QString& name);
+};
 
 class Screens : public QObject {
     Q_OBJECT
@@ -25,10 +34,11 @@ public:
     using Factory = std::function<Form*()>;
     void registerScreen(const QString& name, Factory factory);
     bool isRegistered(const QString& name) const;
+    QStringList registeredNames() const;
 
     Form* find(const QString& name) const;
     bool isLoaded(const QString& name) const { return find(name) != nullptr; }
-    // Loads the screen if it is not loaded; returns it.
+    // Loads the screen if it is not loaded; returns it. UnknownScreen for a name not registered.
     Form* load(const QString& name);
     // Loads if needed, shows modeless, raises and activates it.
     Form* show(const QString& name);

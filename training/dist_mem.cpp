@@ -4,6 +4,7 @@
 #include "dialogs.h"
 #include "error_report.h"
 #include "number_text.h"
+#include "screen_names.h"
 #include "screens.h"
 #include "settings_check.h"
 #include "training_progress.h"
@@ -61,7 +62,7 @@ shell::FormDesign DistMemDesign() {
     const auto left = Qt::AlignLeft | Qt::AlignTop;
 
     shell::FormDesign d;
-    d.name = QStringLiteral("DistMem");
+    d.name = shell::screen::DistMem;
     d.caption = QStringLiteral("Distributed Memory Setup Page -- Orvane Neural Network Code");
     d.clientWidth = 10740;
     d.clientHeight = 9495;
@@ -321,7 +322,7 @@ void DistMem::Continue_Click() {
 }
 
 void DistMem::TestRecall_Click() {
-    shell::Screens::instance().show(QStringLiteral("TestDAM"));
+    shell::Screens::instance().show(shell::screen::TestDAM);
 }
 
 void DistMem::Command2_Click() {

@@ -1,0 +1,145 @@
+// The scrollable layout: when the window is smaller than the design, scroll bars appear along
+// its bottom and right edges (the corner box where both meet) and moving a bar slides every
+// control placed directly on the screen by as much.
+#include "form.h"
+#include "scroll_layout.h"
+
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+
+namespace shell {
+
+std::vector<ControlRow> ScrollLayoutRows(const FormDesign& design) {
+    const int clientWidth = design.clientWidth, clientHeight = design.clientHeight;
+    const int thick = ScrollBarThickness;
+    LayoutPlacement at{
+        QRect(design.horScrollLeft, clientHeight - thick, clientWidth - thick, thick),
+        QRect(clientWidth - thick, 0, thick, clientHeight - thick),
+        QRect(clientWidth - design.cornerWidth, clientHeight - design.cornerHeight, design.cornerWidth,
+              design.cornerHeight),
+    };
+    if (design.layoutPlaced) at = *design.layoutPlaced;
+    const int tab = design.layoutTabIndex;
+    auto row = [tab](const QString& name, Kind kind, const QRect& r, int offset) {
+        return ControlRow{name, kind, {}, r.left(), r.top(), r.width(), r.height(), {}, tab < 0 ? -1 : tab + offset};
+    };
+    return {row(HorFormScrollName, Kind::HScrollBar, at.horFormScroll, 0),
+            row(VerFormScrollName, Kind::VScrollBar, at.verFormScroll, 1),
+            row(CornerName, Kind::PictureBox, at.corner, 2)};
+}
+
+void Form::setUpScrollBars() {
+    for (QScrollBar* bar : {horFormScroll(), verFormScroll()}) {
+        bar->setRange(0, 0);
+        bar->setSingleStep(1);
+        bar->setPageStep(1);
+        bar->setValue(0);
+    }
+    // Both the drag and the change end in a shift.
+    connect(verFormScroll(), &QScrollBar::valueChanged, this, [this] { ShiftControls(Qt::Vertical); });
+    connect(horFormScroll(), &QScrollBar::valueChanged, this, [this] { ShiftControls(Qt::Horizontal); });
+}
+
+QScrollBar* Form::horFormScroll() const {
+    return get<QScrollBar>(HorFormScrollName);
+}
+QScrollBar* Form::verFormScroll() const {
+    return get<QScrollBar>(VerFormScrollName);
+}
+QWidget* Form::corner() const {
+    return control(CornerName);
+}
+
+void Form::LoadTimeStep() {
+    horFormScroll()->hide();
+    verFormScroll()->hide();
+    corner()->hide();
+    if (!(outerWidthTwips() >= design_.designWidth && outerHeightTwips() >= design_.designHeight))
+        Form_Resize();
+}
+
+void Form::Form_Resize() {
+    if (placed_.empty() || inLayout_) return;
+    inLayout_ = true;
+    const int outerWidth = outerWidthTwips(), outerHeight = outerHeightTwips();
+    const int clientWidth = clientWidthTwips(), clientHeight = clientHeightTwips();
+    const int designWidth = design_.designWidth, designHeight = design_.designHeight;
+    QScrollBar* hor = horFormScroll();
+    QScrollBar* ver = verFormScroll();
+    QWidget* cornerBox = corner();
+    // A maximum is a 16-bit value in the design; a negative one (a client area larger than
+    // the design) cannot occur in the branches that set it.
+    auto setMax = [](QScrollBar* bar, double max) {
+        bar->setMaximum(static_cast<int>(std::clamp(std::nearbyint(max), 0.0, 32767.0)));
+    };
+    const bool wideEnough = outerWidth >= designWidth;
+    const bool highEnough = outerHeight >= designHeight;
+
+    if (wideEnough && highEnough) {
+        hor->hide();
+        ver->hide();
+        cornerBox->hide();
+    } else if (wideEnough) {
+        QRect verRect = twipsRect(VerFormScrollName);
+        verRect.setHeight(clientHeight);
+        setMax(ver, designHeight - clientHeight);
+        verRect.moveLeft(clientWidth - verRect.width());
+        setTwipsRect(VerFormScrollName, verRect);
+        ver->show();
+        hor->hide();
+        cornerBox->hide();
+    } else if (highEnough) {
+        QRect horRect = twipsRect(HorFormScrollName);
+        horRect.setWidth(clientWidth);
+        setMax(hor, designWidth - clientWidth);
+        horRect.moveTop(clientHeight - horRect.height());
+        setTwipsRect(HorFormScrollName, horRect);
+        hor->show();
+        ver->hide();
+        cornerBox->hide();
+    } else {
+        QRect verRect = twipsRect(VerFormScrollName), horRect = twipsRect(HorFormScrollName);
+        verRect.setHeight(clientHeight - horRect.height());
+        horRect.setWidth(clientWidth - verRect.width());
+        setMax(hor, designWidth - clientWidth);
+        horRect.moveTop(clientHeight - horRect.height());
+        setMax(ver, designHeight - clientHeight);
+        verRect.moveLeft(clientWidth - verRect.width());
+        setTwipsRect(HorFormScrollName, horRect);
+        setTwipsRect(VerFormScrollName, verRect);
+        hor->show();
+        ver->show();
+        QRect cornerRect = twipsRect(CornerName);
+        cornerRect.moveTop(clientHeight - cornerRect.height());
+        cornerRect.moveLeft(clientWidth - cornerRect.width());
+        setTwipsRect(CornerName, cornerRect);
+        cornerBox->show();
+        cornerBox->raise();
+    }
+    hor->raise();
+    ver->raise();
+    inLayout_ = false;
+}
+
+void Form::ShiftControls(Qt::Orientation direction) {
+    const bool vertical = direction == Qt::Vertical;
+    std::int16_t& last = vertical ? LastVerScrollValue : LastHorScrollValue;
+    const int value = (vertical ? verFormScroll() : horFormScroll())->value();
+    const int delta = last - value;
+    const QPoint by = vertical ? QPoint(0, delta) : QPoint(delta, 0);
+    for (Placed& p : placed_) {
+        const bool layoutControl =
+            p.row.kind == Kind::HScrollBar || p.row.kind == Kind::VScrollBar || p.row.name == CornerName;
+        if (layoutControl || !p.row.container.isEmpty()) continue;
+        if (p.row.kind == Kind::Line)
+            p.line.translate(by); // both end points
+        else
+            p.twips.translate(by);
+        applyGeometry(p);
+    }
+    last = static_cast<std::int16_t>(value);
+}
+
+} // namespace shell
