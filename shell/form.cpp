@@ -39,7 +39,8 @@ Form::Form(const FormDesign& design, QWidget* parent) : QWidget(parent), design_
     placed_.reserve(rows.size());
     for (const ControlRow& row : rows) {
         QWidget* container = row.container.isEmpty() ? this : placed(row.container).widget;
-        placed_.push_back({row, BuildControl(row, container, design_), QRect(row.left, row.top, row.width, row.height),
+        placed_.push_back({row, BuildControl(row, container, design_),
+                           QRect(row.left, row.top, row.width, row.height),
                            QLine(row.left, row.top, row.width, row.height)});
     }
     for (Placed& p : placed_)

@@ -1,8 +1,8 @@
 // The scrollable layout: when the window is smaller than the design, scroll bars appear along
 // its bottom and right edges (the corner box where both meet) and moving a bar slides every
 // control placed directly on the screen by as much.
-#include "form.h"
 #include "scroll_layout.h"
+#include "form.h"
 
 #include <QScrollBar>
 
@@ -23,7 +23,8 @@ std::vector<ControlRow> ScrollLayoutRows(const FormDesign& design) {
     if (design.layoutPlaced) at = *design.layoutPlaced;
     const int tab = design.layoutTabIndex;
     auto row = [tab](const QString& name, Kind kind, const QRect& r, int offset) {
-        return ControlRow{name, kind, {}, r.left(), r.top(), r.width(), r.height(), {}, tab < 0 ? -1 : tab + offset};
+        return ControlRow{
+            name, kind, {}, r.left(), r.top(), r.width(), r.height(), {}, tab < 0 ? -1 : tab + offset};
     };
     return {row(HorFormScrollName, Kind::HScrollBar, at.horFormScroll, 0),
             row(VerFormScrollName, Kind::VScrollBar, at.verFormScroll, 1),

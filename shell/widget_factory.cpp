@@ -97,8 +97,8 @@ QWidget* NewWidget(const ControlRow& row, QWidget* parent, const FormDesign& des
         return new QScrollBar(Qt::Vertical, parent);
     case Kind::Custom:
         if (!design.customFactory)
-            throw std::logic_error("screen " + design.name.toStdString() + ": control " + row.name.toStdString() +
-                                   " is custom, but the design has no factory");
+            throw std::logic_error("screen " + design.name.toStdString() + ": control " +
+                                   row.name.toStdString() + " is custom, but the design has no factory");
         return design.customFactory(row, parent);
     }
     return nullptr;
