@@ -37,7 +37,6 @@ shell::FormDesign Design() {
     d.designHeight = 9495;
     d.cornerWidth = 390;
     d.cornerHeight = 390;
-    d.layoutTabIndex = 8;
     // One design row a line.
     // clang-format off
     d.controls = {

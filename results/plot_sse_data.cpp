@@ -69,7 +69,6 @@ shell::FormDesign Design() {
     // The design's scroll bars lie a little beyond the client area's edges.
     d.layoutPlaced = shell::LayoutPlacement{QRect(0, 8880, 10305, 330), QRect(10305, 0, 330, 8895),
                                             QRect(10245, 8835, 390, 375)};
-    d.layoutTabIndex = 4;
     // One design row a line, as the design lists them.
     // clang-format off
     d.controls = {

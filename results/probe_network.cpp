@@ -43,7 +43,6 @@ shell::FormDesign Design() {
     d.designHeight = 9495;
     d.cornerWidth = 390;
     d.cornerHeight = 390;
-    d.layoutTabIndex = 9;
     // One design row a line, as the design lists them.
     // clang-format off
     d.controls = {

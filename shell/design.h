@@ -70,7 +70,6 @@ struct FormDesign {
     // bottom and right edges, the corner box where they meet.
     int cornerWidth = 375, cornerHeight = 375;
     int horScrollLeft = 0;                       // design Left of HorFormScroll
-    int layoutTabIndex = -1;                     // HorFormScroll's; the other two follow it
     std::optional<LayoutPlacement> layoutPlaced; // the design's own places for them
     FontSpec defaultFont{QStringLiteral("MS Sans Serif"), 8.25};
     std::vector<ControlRow> controls;

@@ -21,14 +21,13 @@ std::vector<ControlRow> ScrollLayoutRows(const FormDesign& design) {
               design.cornerHeight),
     };
     if (design.layoutPlaced) at = *design.layoutPlaced;
-    const int tab = design.layoutTabIndex;
-    auto row = [tab](const QString& name, Kind kind, const QRect& r, int offset) {
-        return ControlRow{
-            name, kind, {}, r.left(), r.top(), r.width(), r.height(), {}, tab < 0 ? -1 : tab + offset};
+    // They take no focus, so they need no place in the tab order.
+    auto row = [](const QString& name, Kind kind, const QRect& r) {
+        return ControlRow{name, kind, {}, r.left(), r.top(), r.width(), r.height()};
     };
-    return {row(HorFormScrollName, Kind::HScrollBar, at.horFormScroll, 0),
-            row(VerFormScrollName, Kind::VScrollBar, at.verFormScroll, 1),
-            row(CornerName, Kind::PictureBox, at.corner, 2)};
+    return {row(HorFormScrollName, Kind::HScrollBar, at.horFormScroll),
+            row(VerFormScrollName, Kind::VScrollBar, at.verFormScroll),
+            row(CornerName, Kind::PictureBox, at.corner)};
 }
 
 void Form::setUpScrollBars() {

@@ -15,7 +15,7 @@ inline const QString CornerName = QStringLiteral("Corner");
 constexpr int ScrollBarThickness = 330;
 
 // The rows of HorFormScroll, VerFormScroll and Corner, in that order, as the design places them
-// (its own places, or along the client area's bottom and right edges) and at its tab indexes.
+// (its own places, or along the client area's bottom and right edges).
 std::vector<ControlRow> ScrollLayoutRows(const FormDesign& design);
 
 } // namespace shell

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -184,6 +185,90 @@ private slots:
         const int dpi = f.logicalDpiX();
         QCOMPARE(f.toPixelsX(1440), dpi);
         QCOMPARE(f.control("Command2")->width(), f.toPixelsX(4527 + 1950) - f.toPixelsX(4527));
+    }
+
+    void aDesignPlacesTheLayoutControlsWhereItSays() {
+        FormDesign d = TestDesign();
+        d.layoutPlaced = LayoutPlacement{QRect(0, 9000, 10600, 330), QRect(10600, 0, 330, 9030),
+                                         QRect(10540, 8955, 390, 375)};
+        Form f(d);
+        QCOMPARE(f.twipsRect("HorFormScroll"), QRect(0, 9000, 10600, 330));
+        QCOMPARE(f.twipsRect("VerFormScroll"), QRect(10600, 0, 330, 9030));
+        QCOMPARE(f.twipsRect("Corner"), QRect(10540, 8955, 390, 375));
+        // Made smaller, the bars still go where the layout puts them.
+        f.show();
+        f.resizeClientTwips(9000, 7000);
+        QApplication::processEvents();
+        QCOMPARE(f.twipsRect("HorFormScroll"), QRect(0, 7000 - 330, 9000 - 330, 330));
+        QCOMPARE(f.twipsRect("Corner"), QRect(9000 - 390, 7000 - 375, 390, 375));
+    }
+
+    void lookingUpAControlThatIsNotThereThrowsWithItsName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("asButton");
+        QTest::newRow("misspelt") << "Comand2" << false;
+        QTest::newRow("array member out of range") << "Label5(1)" << false;
+        QTest::newRow("of another kind") << "Label5" << true;
+    }
+    void lookingUpAControlThatIsNotThereThrowsWithItsName() {
+        QFETCH(QString, name);
+        QFETCH(bool, asButton);
+        Form f(TestDesign());
+        try {
+            if (asButton)
+                f.get<QPushButton>(name);
+            else
+                f.twipsRect(name);
+            QFAIL("no exception");
+        } catch (const UnknownControl& e) {
+            const QString message = QString::fromStdString(e.what());
+            QVERIFY2(message.contains(name) && message.contains(QStringLiteral("TestDAM")), e.what());
+        }
+        QVERIFY_THROWS_EXCEPTION(UnknownControl, f.control(name + QLatin1Char('x')));
+        QVERIFY_THROWS_EXCEPTION(UnknownControl, f.setTwipsRect(name + QLatin1Char('x'), QRect()));
+        QVERIFY(!f.hasControl(name + QLatin1Char('x')));
+        QVERIFY(f.hasControl(QStringLiteral("Command2")));
+    }
+
+    void aDesignWhoseRowNamesAMissingContainerIsRefused() {
+        FormDesign d = TestDesign();
+        d.controls.back().container = QStringLiteral("Frame2");
+        QVERIFY_THROWS_EXCEPTION(UnknownControl, Form{d});
+    }
+
+    void captionsWrapIntoTheFewestMostEvenLines_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("widthInChars"); // the room, in widths of "x"
+        QTest::addColumn<QString>("wrapped");
+        QTest::newRow("fits") << "Close Form" << 20 << "Close Form";
+        QTest::newRow("own breaks kept") << "Go\nOn" << 1 << "Go\nOn";
+        QTest::newRow("two even lines") << "aaaa bb cc dddd" << 12 << "aaaa bb\ncc dddd";
+        QTest::newRow("three lines") << "aa bb cc dd ee ff" << 6 << "aa bb\ncc dd\nee ff";
+        QTest::newRow("a word wider than the room") << "aaaaaaaaaa b" << 4 << "aaaaaaaaaa\nb";
+        QTest::newRow("no room") << "aa bb" << 0 << "aa bb";
+    }
+    void captionsWrapIntoTheFewestMostEvenLines() {
+        QFETCH(QString, caption);
+        QFETCH(int, widthInChars);
+        QFETCH(QString, wrapped);
+        // A fixed-pitch font, so that widths count characters.
+        QFont font(QStringLiteral("Liberation Mono"), 10);
+        font.setStyleHint(QFont::Monospace);
+        const QFontMetrics metrics(font);
+        QCOMPARE(WrapCaption(caption, metrics, widthInChars * metrics.horizontalAdvance(QLatin1Char('x'))),
+                 wrapped);
+    }
+
+    void aLongButtonCaptionWrapsInsideTheButton() {
+        FormDesign d = TestDesign();
+        d.controls.push_back({QStringLiteral("Long"), Kind::CommandButton,
+                              QStringLiteral("Print The Text In The Window"), 100, 100, 2052, 612});
+        Form f(d);
+        auto* button = f.get<QPushButton>(QStringLiteral("Long"));
+        QCOMPARE(button->text().count(QLatin1Char('\n')), 1);
+        QCOMPARE(button->text().simplified(), button->accessibleName());
+        for (const QString& line : button->text().split(QLatin1Char('\n')))
+            QVERIFY(button->fontMetrics().horizontalAdvance(line) <= button->width() - 8);
     }
 };
 

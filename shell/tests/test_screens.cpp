@@ -76,6 +76,19 @@ private slots:
         QVERIFY(!f);
         QCOMPARE(s.show("One") == nullptr, false); // loads afresh
     }
+
+    void aNameNobodyRegisteredIsRefusedLoudly() {
+        Screens& s = Screens::instance();
+        QVERIFY(s.registeredNames().contains(QStringLiteral("One")));
+        try {
+            s.show(QStringLiteral("Three"));
+            QFAIL("no exception");
+        } catch (const UnknownScreen& e) {
+            QVERIFY2(QString::fromStdString(e.what()).contains(QStringLiteral("Three")), e.what());
+        }
+        QVERIFY(!s.isLoaded(QStringLiteral("Three")));
+        QVERIFY(s.loadedNames().isEmpty());
+    }
 };
 
 QTEST_MAIN(ScreensTest)
