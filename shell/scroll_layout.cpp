@@ -74,49 +74,34 @@ void Form::Form_Resize() {
     auto setMax = [](QScrollBar* bar, double max) {
         bar->setMaximum(static_cast<int>(std::clamp(std::nearbyint(max), 0.0, 32767.0)));
     };
-    const bool wideEnough = outerWidth >= designWidth;
-    const bool highEnough = outerHeight >= designHeight;
-
-    if (wideEnough && highEnough) {
-        hor->hide();
-        ver->hide();
-        cornerBox->hide();
-    } else if (wideEnough) {
-        QRect verRect = twipsRect(VerFormScrollName);
-        verRect.setHeight(clientHeight);
-        setMax(ver, designHeight - clientHeight);
-        verRect.moveLeft(clientWidth - verRect.width());
-        setTwipsRect(VerFormScrollName, verRect);
-        ver->show();
-        hor->hide();
-        cornerBox->hide();
-    } else if (highEnough) {
+    // A bar shows for each way the window falls short of the design; where both show, each
+    // stops short of the other and the corner box fills the square between them.
+    const bool horShown = outerWidth < designWidth;
+    const bool verShown = outerHeight < designHeight;
+    if (horShown) {
         QRect horRect = twipsRect(HorFormScrollName);
-        horRect.setWidth(clientWidth);
-        setMax(hor, designWidth - clientWidth);
+        horRect.setWidth(clientWidth - (verShown ? twipsRect(VerFormScrollName).width() : 0));
         horRect.moveTop(clientHeight - horRect.height());
+        setMax(hor, designWidth - clientWidth);
         setTwipsRect(HorFormScrollName, horRect);
-        hor->show();
-        ver->hide();
-        cornerBox->hide();
-    } else {
-        QRect verRect = twipsRect(VerFormScrollName), horRect = twipsRect(HorFormScrollName);
-        verRect.setHeight(clientHeight - horRect.height());
-        horRect.setWidth(clientWidth - verRect.width());
-        setMax(hor, designWidth - clientWidth);
-        horRect.moveTop(clientHeight - horRect.height());
-        setMax(ver, designHeight - clientHeight);
+    }
+    if (verShown) {
+        QRect verRect = twipsRect(VerFormScrollName);
+        verRect.setHeight(clientHeight - (horShown ? twipsRect(HorFormScrollName).height() : 0));
         verRect.moveLeft(clientWidth - verRect.width());
-        setTwipsRect(HorFormScrollName, horRect);
+        setMax(ver, designHeight - clientHeight);
         setTwipsRect(VerFormScrollName, verRect);
-        hor->show();
-        ver->show();
+    }
+    hor->setVisible(horShown);
+    ver->setVisible(verShown);
+    if (horShown && verShown) {
         QRect cornerRect = twipsRect(CornerName);
-        cornerRect.moveTop(clientHeight - cornerRect.height());
-        cornerRect.moveLeft(clientWidth - cornerRect.width());
+        cornerRect.moveTopLeft(QPoint(clientWidth - cornerRect.width(), clientHeight - cornerRect.height()));
         setTwipsRect(CornerName, cornerRect);
         cornerBox->show();
         cornerBox->raise();
+    } else {
+        cornerBox->hide();
     }
     hor->raise();
     ver->raise();
