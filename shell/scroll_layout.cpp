@@ -78,20 +78,24 @@ void Form::Form_Resize() {
     // stops short of the other and the corner box fills the square between them.
     const bool horShown = outerWidth < designWidth;
     const bool verShown = outerHeight < designHeight;
-    if (horShown) {
-        QRect horRect = twipsRect(HorFormScrollName);
-        horRect.setWidth(clientWidth - (verShown ? twipsRect(VerFormScrollName).width() : 0));
-        horRect.moveTop(clientHeight - horRect.height());
-        setMax(hor, designWidth - clientWidth);
-        setTwipsRect(HorFormScrollName, horRect);
-    }
-    if (verShown) {
-        QRect verRect = twipsRect(VerFormScrollName);
-        verRect.setHeight(clientHeight - (horShown ? twipsRect(HorFormScrollName).height() : 0));
-        verRect.moveLeft(clientWidth - verRect.width());
-        setMax(ver, designHeight - clientHeight);
-        setTwipsRect(VerFormScrollName, verRect);
-    }
+    // A bar lies along its edge of the client area, as long as the edge less the other bar.
+    auto placeBar = [&](QScrollBar* bar, const QString& name, const QString& otherName, bool otherShown,
+                        int max) {
+        QRect r = twipsRect(name);
+        const int shortBy =
+            otherShown ? (bar == hor ? twipsRect(otherName).width() : twipsRect(otherName).height()) : 0;
+        if (bar == hor) {
+            r.setWidth(clientWidth - shortBy);
+            r.moveTop(clientHeight - r.height());
+        } else {
+            r.setHeight(clientHeight - shortBy);
+            r.moveLeft(clientWidth - r.width());
+        }
+        setMax(bar, max);
+        setTwipsRect(name, r);
+    };
+    if (horShown) placeBar(hor, HorFormScrollName, VerFormScrollName, verShown, designWidth - clientWidth);
+    if (verShown) placeBar(ver, VerFormScrollName, HorFormScrollName, horShown, designHeight - clientHeight);
     hor->setVisible(horShown);
     ver->setVisible(verShown);
     if (horShown && verShown) {
