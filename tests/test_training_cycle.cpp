@@ -8,6 +8,7 @@
 #include "print_job.h"
 #include "screens.h"
 #include "training_progress.h"
+#include "plot_sse_data.h"
 #include "wait_for_run.h"
 #include "weight_view.h"
 
@@ -24,7 +25,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <QBarSeries>
 #include <QChartView>
 
 using namespace shell;
@@ -206,12 +206,9 @@ private slots:
         // 6. The chart shows one bar per history point.
         Choose("TestList", 2);
         QVERIFY(screens.isLoaded("PlotSSEdata"));
-        auto* view = Screen("PlotSSEdata")->findChild<QChartView*>();
-        QVERIFY(view);
-        auto bars = view->chart()->findChildren<QBarSet*>();
-        const auto series = view->chart()->series();
-        QCOMPARE(series.size(), 1);
-        QCOMPARE(static_cast<QBarSeries*>(series.first())->barSets().first()->count(), 11);
+        auto* chart = static_cast<results::PlotSSEdata*>(Screen("PlotSSEdata"));
+        QVERIFY(chart->chartView()->isVisible());
+        QCOMPARE(chart->barSet()->count(), 11);
         Click("PlotSSEdata", "CloseThisForm");
         Settle();
 
@@ -261,8 +258,8 @@ private slots:
         QCOMPARE(s.SSEPointCount, 5);
         Click("DistMem", "TestRecall");
         Choose("TestList", 2);
-        view = Screen("PlotSSEdata")->findChild<QChartView*>();
-        QCOMPARE(static_cast<QBarSeries*>(view->chart()->series().first())->barSets().first()->count(), 5);
+        chart = static_cast<results::PlotSSEdata*>(Screen("PlotSSEdata"));
+        QCOMPARE(chart->barSet()->count(), 5);
 
         // 10. Exit Program with the chart open: the chart keeps the program alive.
         QSignalSpy ended(&screens, &Screens::lastUnloaded);
@@ -309,10 +306,7 @@ private slots:
         QVERIFY(screens.isLoaded("ExamineWeights"));
         auto* weights = Screen("ExamineWeights")->findChild<results::WeightView*>();
         QVERIFY(weights);
-        auto barsOf = [] {
-            auto* view = Screen("PlotSSEdata")->findChild<QChartView*>();
-            return static_cast<QBarSeries*>(view->chart()->series().first())->barSets().first();
-        };
+        auto barsOf = [] { return static_cast<results::PlotSSEdata*>(Screen("PlotSSEdata"))->barSet(); };
         QCOMPARE(barsOf()->count(), 11);
 
         auto matches = [&] {
