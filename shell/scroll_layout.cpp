@@ -81,10 +81,11 @@ void Form::Form_Resize() {
     // A bar lies along its edge of the client area, as long as the edge less the other bar.
     auto placeBar = [&](QScrollBar* bar, const QString& name, const QString& otherName, bool otherShown,
                         int max) {
+        const bool alongBottom = bar == hor;
+        const QRect other = twipsRect(otherName);
+        const int shortBy = otherShown ? (alongBottom ? other.width() : other.height()) : 0;
         QRect r = twipsRect(name);
-        const int shortBy =
-            otherShown ? (bar == hor ? twipsRect(otherName).width() : twipsRect(otherName).height()) : 0;
-        if (bar == hor) {
+        if (alongBottom) {
             r.setWidth(clientWidth - shortBy);
             r.moveTop(clientHeight - r.height());
         } else {
