@@ -1,3 +1,4 @@
+// The uninstaller: asks, finds the installation log and the removal tool, starts the tool and ends.
 #include <QApplication>
 
 #include "messages.h"

@@ -1,3 +1,5 @@
+// The uninstall program as one object, so that a test can run it from the question to the started
+// removal tool with stand-in directories, a stand-in starter and scripted messages.
 #pragma once
 
 #include <QObject>

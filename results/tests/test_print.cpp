@@ -1,7 +1,9 @@
 // Printing the probe text and the chart through the same code path as the default printer,
 // into a PDF file that poppler reads back; and what the student hears when there is no printer.
 #include "plot_sse_data.h"
+#include "print_target.h"
 #include "probe_network.h"
+#include "scripted_dialogs.h"
 
 #include "dialogs.h"
 #include "network_state.h"
@@ -184,7 +186,7 @@ private slots:
         pdf_ = dir_.filePath(QStringLiteral("%1.pdf").arg(QTest::currentTestFunction()));
         QFile::remove(pdf_);
         const QString file = pdf_;
-        shell::PrintJob::SetTarget([file](QPrinter& printer) {
+        shell::testing::SetPrintTarget([file](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(file);
             printer.setPageSize(QPageSize(QPageSize::A4));
@@ -192,12 +194,12 @@ private slots:
         });
     }
     void cleanup() {
-        shell::PrintJob::SetTarget({});
-        shell::PrintJob::SetDefaultPrinterLookup({});
+        shell::testing::SetPrintTarget({});
+        shell::testing::SetDefaultPrinterLookup({});
     }
 
     void probePrintsHeadingThenBlocks() {
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         ProbeNetwork probe;
         probe.get<QPushButton>("PatternOK")->click();
         probe.get<QLineEdit>("PatternBox")->setText("2");
@@ -257,7 +259,7 @@ private slots:
     void probePrintoutKeepsEveryValue() {
         QFETCH(int, units);
         WideNetwork(units);
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         ProbeNetwork probe;
         probe.PatternOK_Click();
         probe.PrintResults_Click();
@@ -300,7 +302,7 @@ private slots:
     // Text the student typed into the window without tabs: a long sentence breaks between
     // words, a word wider than the paper between characters; nothing is lost.
     void typedTextWiderThanThePageIsKept() {
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         ProbeNetwork probe;
         QString sentence, word;
         for (int n = 1; n <= 60; ++n)
@@ -333,7 +335,7 @@ private slots:
     }
 
     void chartPrintsItsPictureAndLeavesItOnTheClipboard() {
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         QGuiApplication::clipboard()->setText("something else");
         PlotSSEdata plot;
         plot.show();
@@ -395,7 +397,7 @@ private slots:
             st.SSEHistory(n, 1) = n - 1;
             st.SSEHistory(n, 2) = n == 1 ? 50000 : 10;
         }
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         PlotSSEdata plot;
         plot.show();
         QApplication::processEvents();
@@ -435,9 +437,9 @@ private slots:
     }
     void noPrinterIsSaid() {
         QFETCH(bool, chart);
-        shell::PrintJob::SetTarget({});
-        shell::PrintJob::SetDefaultPrinterLookup([] { return QPrinterInfo(); });
-        shell::ScriptedDialogs dialogs;
+        shell::testing::SetPrintTarget({});
+        shell::testing::SetDefaultPrinterLookup([] { return QPrinterInfo(); });
+        shell::testing::ScriptedDialogs dialogs;
         if (chart) {
             PlotSSEdata plot;
             plot.PrintThisGraph_Click();
@@ -454,11 +456,11 @@ private slots:
 
     void failingJobIsSaid() {
         // A file that cannot be written stands for a printer that refuses the job.
-        shell::PrintJob::SetTarget([](QPrinter& printer) {
+        shell::testing::SetPrintTarget([](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName("/nonexistent-dir/for/sure/out.pdf");
         });
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         ProbeNetwork probe;
         probe.PrintResults_Click();
         QCOMPARE(dialogs.messages.size(), std::size_t(1));

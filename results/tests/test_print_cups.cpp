@@ -1,7 +1,9 @@
 // The probe printed on the system's default printer through a real CUPS queue: a private
 // cupsd (started by the CTest fixture in cups.cmake) with a cups-pdf queue as its default
 // printer. The job counts as printed when cups-pdf drops its PDF in its output directory.
+#include "print_target.h"
 #include "probe_network.h"
+#include "scripted_dialogs.h"
 
 #include "dialogs.h"
 #include "network_state.h"
@@ -67,8 +69,8 @@ private slots:
 
         const QString out = CupsPdfOutput();
         const QStringList before = Pdfs(out);
-        shell::PrintJob::SetTarget({}); // the real default printer
-        shell::ScriptedDialogs dialogs;
+        shell::testing::SetPrintTarget({}); // the real default printer
+        shell::testing::ScriptedDialogs dialogs;
         ProbeNetwork probe;
         probe.PatternOK_Click();
         probe.PrintResults_Click();

@@ -1,6 +1,7 @@
 // The pattern probe on a tiny memory of two input and two output units with three patterns,
 // weights chosen so that every response and error has a known two-decimal text.
 #include "probe_network.h"
+#include "scripted_dialogs.h"
 
 #include "controls.h"
 #include "dialogs.h"
@@ -132,7 +133,7 @@ private slots:
     }
     void patternTextAsTyped() {
         QFETCH(QString, typed);
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         ProbeNetwork probe;
         Present(probe, typed);
         QCOMPARE(probe.ResultsTextValue(), Block2.arg(typed));
@@ -153,7 +154,7 @@ private slots:
     }
     void notAPatternNumber() {
         QFETCH(QString, typed);
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         ProbeNetwork probe;
         Present(probe, "1");
         const QString before = probe.ResultsTextValue();
@@ -169,7 +170,7 @@ private slots:
 
     void noPatternsSaysSo() {
         TinyNetwork(0);
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         ProbeNetwork probe;
         Present(probe, "1");
         QCOMPARE(dialogs.messages.size(), std::size_t(1));
@@ -181,7 +182,7 @@ private slots:
     void overflowingResponseIsReportedNotFatal() {
         mnemra::State().Connections(1, 1).Weight = std::numeric_limits<double>::max();
         mnemra::State().InputPatterns(1, 1) = 4;
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         ProbeNetwork probe;
         Present(probe, "1");
         QCOMPARE(dialogs.messages.size(), std::size_t(1));
