@@ -9,7 +9,6 @@
 #include "sse_chart_export.h"
 #include "training_progress.h"
 
-#include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
@@ -120,7 +119,6 @@ void PlotSSEdata::BuildChart() {
     view_->setVisible(false);
     parts_ = BuildSseChart(mnemra::State(), font());
     chart_ = parts_.chart;
-    series_ = parts_.series;
     set_ = parts_.set;
     axisX_ = parts_.axisX;
     axisY_ = parts_.axisY;

@@ -10,7 +10,6 @@
 
 class QChart;
 class QChartView;
-class QBarSeries;
 class QBarSet;
 class QCategoryAxis;
 class QValueAxis;
@@ -33,6 +32,7 @@ public:
     QChartView* chartView() const { return view_; }
     QChart* chart() const { return chart_; }
     QBarSet* barSet() const { return set_; }
+    SseBars* bars() const { return parts_.bars; }
     QCategoryAxis* categoryAxis() const { return axisX_; }
     QValueAxis* valueAxis() const { return axisY_; }
 
@@ -56,7 +56,6 @@ private:
 
     QChartView* view_ = nullptr;
     QChart* chart_ = nullptr;
-    QBarSeries* series_ = nullptr;
     QBarSet* set_ = nullptr;
     QCategoryAxis* axisX_ = nullptr;
     QValueAxis* axisY_ = nullptr;

@@ -4,8 +4,8 @@
 #include "form.h"
 #include "number_text.h"
 #include "report_writer.h"
+#include "sse_bars.h"
 
-#include <QBarSeries>
 #include <QBarSet>
 #include <QBuffer>
 #include <QCategoryAxis>
@@ -17,6 +17,7 @@
 #include <QGraphicsScene>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <QValueAxis>
@@ -116,15 +117,14 @@ void SetRanges(SseChart& c, int rows, double top) {
 
 SseChart BuildSseChart(const mnemra::PublicStuff& st, const QFont& baseFont) {
     SseChart c;
-    // A chart of default settings, made a bar chart of one series.
+    // A chart of default settings with one row of bars.
     c.chart = new QChart;
     c.chart->setAnimationOptions(QChart::NoAnimation);
     // The value axis writes its numbers as the status lines and reports do: with the regional
     // decimal mark ("2,5" under German settings).
     c.chart->setLocalizeNumbers(true);
     c.chart->legend()->hide();
-    c.series = new QBarSeries;
-    c.set = new QBarSet(QString());
+    c.set = new QBarSet(QString(), c.chart);
 
     // Style: grey bars with black edges, no grid, no plot wall, a white backdrop.
     c.set->setPen(QPen(Qt::black));
@@ -167,21 +167,19 @@ SseChart BuildSseChart(const mnemra::PublicStuff& st, const QFont& baseFont) {
     c.rowLabels.reserve(rows);
     c.rowEpochs.reserve(static_cast<std::size_t>(rows));
     double top = 0;
+    const QLocale locale; // made once: a long history has thousands of labels
     for (int n = 1; n <= rows; ++n) {
-        c.rowLabels << shell::GeneralNumber(st.SSEHistory(n, 1));
+        c.rowLabels << shell::GeneralNumber(st.SSEHistory(n, 1), locale);
         c.rowEpochs.push_back(st.SSEHistory(n, 1));
         const double sse = st.SSEHistory(n, 2);
         values << sse;
         if (std::isfinite(sse)) top = std::max(top, sse);
     }
     c.set->append(values);
-    c.series->append(c.set);
 
-    c.chart->addSeries(c.series);
     c.chart->addAxis(c.axisX, Qt::AlignBottom);
     c.chart->addAxis(c.axisY, Qt::AlignLeft);
-    c.series->attachAxis(c.axisX);
-    c.series->attachAxis(c.axisY);
+    c.bars = new SseBars(c.chart, c.set, c.axisX, c.axisY);
     SetRanges(c, rows, top);
     return c;
 }
@@ -189,8 +187,9 @@ SseChart BuildSseChart(const mnemra::PublicStuff& st, const QFont& baseFont) {
 bool UpdateSseChart(SseChart& c, const mnemra::PublicStuff& st, bool restart) {
     const int rows = HistoryRows(st);
     int shown = static_cast<int>(c.rowLabels.size());
+    const QLocale locale;
     const bool moved =
-        shown > 0 && (shown > rows || shell::GeneralNumber(st.SSEHistory(shown, 1)) != c.rowLabels.back() ||
+        shown > 0 && (shown > rows || shell::GeneralNumber(st.SSEHistory(shown, 1), locale) != c.rowLabels.back() ||
                       !SameValue(st.SSEHistory(shown, 2), c.set->at(shown - 1)));
     if (restart || moved) {
         if (shown == 0 && rows == 0) return false;
@@ -204,7 +203,7 @@ bool UpdateSseChart(SseChart& c, const mnemra::PublicStuff& st, bool restart) {
     QList<qreal> values;
     values.reserve(rows - shown);
     for (int n = shown + 1; n <= rows; ++n) {
-        c.rowLabels << shell::GeneralNumber(st.SSEHistory(n, 1));
+        c.rowLabels << shell::GeneralNumber(st.SSEHistory(n, 1), locale);
         c.rowEpochs.push_back(st.SSEHistory(n, 1));
         values << st.SSEHistory(n, 2);
     }
@@ -259,7 +258,7 @@ void FitSseChart(SseChart& c, double plotWidth) {
         // leave the thin bars barely visible.
         const QPen hairline(QColor(200, 200, 200), 1.0);
         c.set->setPen(thin ? hairline : QPen(Qt::black));
-        c.series->setBarWidth(thin ? 1.0 : 0.5);
+        c.bars->setBarWidth(thin ? 1.0 : 0.5);
     }
 }
 

@@ -16,7 +16,6 @@
 #include <optional>
 #include <vector>
 
-class QBarSeries;
 class QBarSet;
 class QCategoryAxis;
 class QChart;
@@ -25,10 +24,12 @@ class QValueAxis;
 
 namespace results {
 
+class SseBars;
+
 struct SseChart {
     QChart* chart = nullptr; // owns the rest; the caller owns the chart
-    QBarSeries* series = nullptr;
-    QBarSet* set = nullptr;
+    QBarSet* set = nullptr; // the bars' values, edge and fill
+    SseBars* bars = nullptr;
     QCategoryAxis* axisX = nullptr;
     QValueAxis* axisY = nullptr;
     // The label of every row, history point 1 first: its epoch number as a general number.

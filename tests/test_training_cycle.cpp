@@ -10,6 +10,7 @@
 #include "print_job.h"
 #include "screens.h"
 #include "training_progress.h"
+#include "plot_sse_data.h"
 #include "wait_for_run.h"
 #include "weight_view.h"
 
@@ -26,7 +27,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <QBarSeries>
 #include <QChartView>
 
 using namespace shell;
@@ -209,12 +209,9 @@ private slots:
         // 6. The chart shows one bar per history point.
         Choose("TestList", 2);
         QVERIFY(screens.isLoaded("PlotSSEdata"));
-        auto* view = Screen("PlotSSEdata")->findChild<QChartView*>();
-        QVERIFY(view);
-        auto bars = view->chart()->findChildren<QBarSet*>();
-        const auto series = view->chart()->series();
-        QCOMPARE(series.size(), 1);
-        QCOMPARE(static_cast<QBarSeries*>(series.first())->barSets().first()->count(), 11);
+        auto* chart = static_cast<results::PlotSSEdata*>(Screen("PlotSSEdata"));
+        QVERIFY(chart->chartView()->isVisible());
+        QCOMPARE(chart->barSet()->count(), 11);
         Click("PlotSSEdata", "CloseThisForm");
         Settle();
 
@@ -264,8 +261,8 @@ private slots:
         QCOMPARE(s.SSEPointCount, 5);
         Click("DistMem", "TestRecall");
         Choose("TestList", 2);
-        view = Screen("PlotSSEdata")->findChild<QChartView*>();
-        QCOMPARE(static_cast<QBarSeries*>(view->chart()->series().first())->barSets().first()->count(), 5);
+        chart = static_cast<results::PlotSSEdata*>(Screen("PlotSSEdata"));
+        QCOMPARE(chart->barSet()->count(), 5);
 
         // 10. Exit Program with the chart open: the chart keeps the program alive.
         QSignalSpy ended(&screens, &Screens::lastUnloaded);
@@ -312,10 +309,7 @@ private slots:
         QVERIFY(screens.isLoaded("ExamineWeights"));
         auto* weights = Screen("ExamineWeights")->findChild<results::WeightView*>();
         QVERIFY(weights);
-        auto barsOf = [] {
-            auto* view = Screen("PlotSSEdata")->findChild<QChartView*>();
-            return static_cast<QBarSeries*>(view->chart()->series().first())->barSets().first();
-        };
+        auto barsOf = [] { return static_cast<results::PlotSSEdata*>(Screen("PlotSSEdata"))->barSet(); };
         QCOMPARE(barsOf()->count(), 11);
 
         auto matches = [&] {

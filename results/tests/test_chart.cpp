@@ -1,11 +1,11 @@
 // The SSE chart: its design, the bars and labels it draws from the SSE history, and that
 // a long history stays visible.
 #include "plot_sse_data.h"
+#include "sse_bars.h"
 
 #include "network_state.h"
 #include "screens.h"
 
-#include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
@@ -84,7 +84,43 @@ private slots:
         QCOMPARE(plot.barSet()->pen().color(), QColor(Qt::black));
         QCOMPARE(plot.barSet()->pen().style(), Qt::SolidLine);
         QCOMPARE(chart->backgroundBrush().color(), QColor(Qt::white));
-        QCOMPARE(chart->series().size(), 1);
+        // The bars are the chart's only drawing of the history.
+        QVERIFY(chart->series().isEmpty());
+        QCOMPARE(plot.bars()->parentItem(), static_cast<QGraphicsItem*>(chart));
+    }
+
+    // Each bar stands on its row from zero to its value on the axes' scales, inside the plot,
+    // and is drawn there in bar grey.
+    void barsStandOnTheirRows() {
+        History(4);
+        PlotSSEdata plot;
+        plot.show();
+        QApplication::processEvents();
+        const QRectF area = plot.chart()->plotArea();
+        const auto* axisX = plot.categoryAxis();
+        const auto* axisY = plot.valueAxis();
+        auto atX = [&](double x) {
+            return area.left() + (x - axisX->min()) / (axisX->max() - axisX->min()) * area.width();
+        };
+        auto atY = [&](double y) {
+            return area.bottom() - (y - axisY->min()) / (axisY->max() - axisY->min()) * area.height();
+        };
+        const QImage shot = plot.chartView()->grab().toImage();
+        const QPoint corner = plot.chartView()->mapFromScene(QPointF(0, 0));
+        for (int row = 0; row < 4; ++row) {
+            const QRectF bar = plot.bars()->barRect(row);
+            const double value = plot.barSet()->at(row);
+            QCOMPARE(bar.center().x(), atX(row));
+            QCOMPARE(bar.width(), plot.bars()->barWidth() * (atX(1) - atX(0)));
+            QCOMPARE(bar.bottom(), atY(0));
+            QCOMPARE(bar.top(), atY(value));
+            QVERIFY(area.adjusted(-1e-9, -1e-9, 1e-9, 1e-9).contains(bar)); // the tallest reaches the top
+            const QPoint inside = bar.center().toPoint() + corner;
+            QVERIFY2(IsBarGrey(shot.pixel(inside)), qPrintable(QString("row %1").arg(row)));
+        }
+        // Between two bars the backdrop shows.
+        const QPoint gap = QPointF((atX(0) + atX(1)) / 2, atY(1)).toPoint() + corner;
+        QCOMPARE(shot.pixel(gap), qRgb(255, 255, 255));
     }
 
     void barPerHistoryPoint_data() {
