@@ -7,6 +7,7 @@
 
 #include "dialogs.h"
 #include "network_state.h"
+#include "problem_setup.h"
 #include "print_job.h"
 
 #include <QChartView>
@@ -35,15 +36,7 @@ namespace {
 void TinyNetwork() {
     mnemra::State() = mnemra::PublicStuff();
     mnemra::PublicStuff& st = mnemra::State();
-    st.NumInputUnits = 2;
-    st.NumOutputUnits = 2;
-    st.NumPatterns = 2;
-    st.InputPatterns.Allocate(2, 2);
-    st.DesiredOutputs.Allocate(2, 2);
-    st.InputPatterns(1, 1) = 1;
-    st.InputPatterns(2, 2) = 1;
-    st.DesiredOutputs(1, 1) = 0.5;
-    st.DesiredOutputs(2, 2) = -0.25;
+    mnemra::testing::SetPatterns(st, {{1, 0}, {0, 1}}, {{0.5, 0}, {0, -0.25}});
     st.RebuildNetwork();
     st.Connections(1, 1).Weight = 0.5;
     st.TrainingFileName = "tiny.net";
@@ -59,17 +52,11 @@ void TinyNetwork() {
 void WideNetwork(int n) {
     mnemra::State() = mnemra::PublicStuff();
     mnemra::PublicStuff& st = mnemra::State();
-    st.NumInputUnits = n;
-    st.NumOutputUnits = n;
-    st.NumPatterns = 1;
-    st.InputPatterns.Allocate(n, 1);
-    st.DesiredOutputs.Allocate(n, 1);
+    mnemra::testing::SetPatterns(
+        st, n, n, 1, [](int i, int) { return i / 100.0; }, [](int k, int) { return -k / 100.0; });
     st.RebuildNetwork();
-    for (int i = 1; i <= n; ++i) {
-        st.InputPatterns(i, 1) = i / 100.0;
-        st.DesiredOutputs(i, 1) = -i / 100.0;
+    for (int i = 1; i <= n; ++i)
         st.Connections(i, i).Weight = 1;
-    }
     st.TrainingFileName = "wide.net";
 }
 

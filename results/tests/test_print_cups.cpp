@@ -7,6 +7,7 @@
 
 #include "dialogs.h"
 #include "network_state.h"
+#include "problem_setup.h"
 #include "print_job.h"
 
 #include <QDir>
@@ -59,11 +60,7 @@ private slots:
 
         mnemra::State() = mnemra::PublicStuff();
         mnemra::PublicStuff& st = mnemra::State();
-        st.NumInputUnits = st.NumOutputUnits = st.NumPatterns = 1;
-        st.InputPatterns.Allocate(1, 1);
-        st.DesiredOutputs.Allocate(1, 1);
-        st.InputPatterns(1, 1) = 1;
-        st.DesiredOutputs(1, 1) = 0.5;
+        mnemra::testing::SetPatterns(st, {{1}}, {{0.5}});
         st.RebuildNetwork();
         st.TrainingFileName = "cups.net";
 

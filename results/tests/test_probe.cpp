@@ -6,6 +6,7 @@
 #include "controls.h"
 #include "dialogs.h"
 #include "network_state.h"
+#include "problem_setup.h"
 #include "screens.h"
 
 #include <QApplication>
@@ -24,18 +25,9 @@ namespace {
 void TinyNetwork(int patterns = 3) {
     mnemra::State() = mnemra::PublicStuff();
     mnemra::PublicStuff& st = mnemra::State();
-    st.NumInputUnits = 2;
-    st.NumOutputUnits = 2;
+    // The tables hold all three patterns even when fewer are in use.
+    mnemra::testing::SetPatterns(st, {{1, 0}, {0, 1}, {0.5, 0.5}}, {{1, -0.5}, {0.25, 2}, {3, -12.5}});
     st.NumPatterns = patterns;
-    st.InputPatterns.Allocate(2, 3);
-    st.DesiredOutputs.Allocate(2, 3);
-    const double x[3][2] = {{1, 0}, {0, 1}, {0.5, 0.5}};
-    const double d[3][2] = {{1, -0.5}, {0.25, 2}, {3, -12.5}};
-    for (int p = 1; p <= 3; ++p)
-        for (int j = 1; j <= 2; ++j) {
-            st.InputPatterns(j, p) = x[p - 1][j - 1];
-            st.DesiredOutputs(j, p) = d[p - 1][j - 1];
-        }
     st.RebuildNetwork();
     st.Connections(1, 1).Weight = 0.5;
     st.Connections(2, 1).Weight = -0.25;
