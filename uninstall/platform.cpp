@@ -50,7 +50,9 @@ QChar PathSeparator() {
 #endif
 }
 
-static bool EndsWithSeparator(const QString& path) {
+namespace {
+
+bool EndsWithSeparator(const QString& path) {
     if (path.endsWith(PathSeparator())) return true;
 #ifdef _WIN32
     // Windows accepts either slash.
@@ -58,6 +60,8 @@ static bool EndsWithSeparator(const QString& path) {
 #endif
     return false;
 }
+
+} // namespace
 
 QString JoinPath(const QString& directory, const QString& name) {
     if (directory.isEmpty()) return name;
@@ -129,17 +133,21 @@ QString NativeSearchRoot() {
 
 namespace fs = std::filesystem;
 
+namespace {
+
 // Kernel views of the running system: endless, slow or harmful to read, and never home to a program.
-static bool IsKernelView(const fs::path& directory) {
+bool IsKernelView(const fs::path& directory) {
     return directory == "/proc" || directory == "/sys" || directory == "/dev";
 }
 
 // Only the user running the search and the super-user may have put there what the search would
 // start: this program typically runs as root, and any other owner could have planted a program of
 // the uninstaller's name.
-static bool OwnedByUsOrRoot(const struct stat& info) {
+bool OwnedByUsOrRoot(const struct stat& info) {
     return info.st_uid == 0 || info.st_uid == ::geteuid();
 }
+
+} // namespace
 
 bool IsSafeSearchDirectory(const struct stat& info) {
     if (!S_ISDIR(info.st_mode) || !OwnedByUsOrRoot(info)) return false;
@@ -191,8 +199,10 @@ bool IsLocalFileSystem(const QString& directory) {
     return std::find(std::begin(local), std::end(local), type) != std::end(local);
 }
 
+namespace {
+
 // Whether the search may enter directory, judged by the directory itself, not by a link to it.
-static bool MayEnter(const fs::path& directory) {
+bool MayEnter(const fs::path& directory) {
     if (IsKernelView(directory)) return false;
     struct stat info {};
     if (::lstat(directory.c_str(), &info) != 0) return false;
@@ -201,11 +211,13 @@ static bool MayEnter(const fs::path& directory) {
 
 // Whether the search may take file: one that nobody else could have put or changed there, and that
 // this user may start.
-static bool MayTake(const fs::path& file) {
+bool MayTake(const fs::path& file) {
     struct stat info {};
     if (::lstat(file.c_str(), &info) != 0 || !IsSafeProgramFile(info)) return false;
     return ::faccessat(AT_FDCWD, file.c_str(), X_OK, AT_EACCESS) == 0;
 }
+
+} // namespace
 
 QString SearchTreeForFile(const QString& root, const QString& fileName) {
     if (root.isEmpty() || fileName.isEmpty()) return {};
