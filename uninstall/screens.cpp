@@ -1,12 +1,12 @@
 // The three screens built from their designs; what they do is the program's (uninstall_program.cpp).
 #include "screens.h"
 
+#include "advice.h"
+#include "design.h"
+
 #include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
-
-#include "advice.h"
-#include "design.h"
 
 namespace uninst {
 

@@ -2,12 +2,12 @@
 // holds the handlers and decides what each event means.
 #pragma once
 
+#include "file_controls.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
-
-#include "file_controls.h"
 
 namespace uninst {
 

@@ -2,14 +2,14 @@
 // removal tool with stand-in directories, a stand-in starter and scripted messages.
 #pragma once
 
-#include <QObject>
-#include <QPointer>
-#include <QString>
-
 #include "messages.h"
 #include "platform.h"
 #include "public_module.h"
 #include "screens.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
 
 namespace uninst {
 

@@ -1,12 +1,12 @@
 // The uninstall program from the question to the start of the uninstaller, with stand-in directories.
+#include "platform.h"
+#include "uninstall_program.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include "platform.h"
-#include "uninstall_program.h"
 
 using namespace uninst;
 

@@ -1,11 +1,11 @@
 // The three screens as designed: names, captions, places, fonts, tab order. Also leaves a picture of
 // each in the build directory for a look by eye.
+#include "design.h"
+#include "screens.h"
+
 #include <QDir>
 #include <QFontInfo>
 #include <QtTest>
-
-#include "design.h"
-#include "screens.h"
 
 using namespace uninst;
 

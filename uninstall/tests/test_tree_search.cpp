@@ -1,4 +1,7 @@
 // The search of a whole tree for the uninstaller: order, links, unreadable places.
+#include "platform.h"
+#include "public_module.h"
+
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
@@ -12,9 +15,6 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include "platform.h"
-#include "public_module.h"
 
 using namespace uninst;
 
