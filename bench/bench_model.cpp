@@ -3,6 +3,7 @@
 #include "loader.h"
 #include "memory.h"
 #include "network_state.h"
+#include "problem_setup.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,17 +18,8 @@ namespace {
 void RandomProblem(mnemra::PublicStuff& s, int inputs, int outputs, int patterns, const char* rule) {
     std::mt19937 rng(12345);
     std::bernoulli_distribution bit(0.5);
-    s.NumInputUnits = inputs;
-    s.NumOutputUnits = outputs;
-    s.NumPatterns = patterns;
-    s.InputPatterns.Allocate(inputs, patterns);
-    s.DesiredOutputs.Allocate(outputs, patterns);
-    for (int p = 1; p <= patterns; ++p) {
-        for (int i = 1; i <= inputs; ++i)
-            s.InputPatterns(i, p) = bit(rng) ? 1.0 : 0.0;
-        for (int k = 1; k <= outputs; ++k)
-            s.DesiredOutputs(k, p) = bit(rng) ? 1.0 : 0.0;
-    }
+    const auto randomBit = [&](int, int) { return bit(rng) ? 1.0 : 0.0; };
+    mnemra::testing::SetPatterns(s, inputs, outputs, patterns, randomBit, randomBit);
     s.LearningRule = rule;
     s.LearningRate = 1.0 / inputs;
     s.RebuildNetwork();

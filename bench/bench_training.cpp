@@ -5,10 +5,12 @@
 #include "dist_mem.h"
 #include "examine_weights.h"
 #include "plot_sse_data.h"
+#include "scripted_dialogs.h"
 #include "wait_for_run.h"
 
 #include "memory.h"
 #include "network_state.h"
+#include "problem_setup.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -27,23 +29,17 @@ constexpr int Epochs = 20000;
 void SetProblem() {
     auto& s = mnemra::State();
     s = mnemra::PublicStuff();
-    s.NumInputUnits = 8;
-    s.NumOutputUnits = 8;
-    s.NumPatterns = 4;
-    s.InputPatterns.Allocate(8, 4);
-    s.DesiredOutputs.Allocate(8, 4);
-    for (int i = 1; i <= 8; ++i) {
-        s.InputPatterns(i, 1) = ((i * 37) % 11) / 10.0;
-        s.InputPatterns(i, 2) = ((i * 53) % 7) / 6.0;
-        s.InputPatterns(i, 3) = (i % 3 == 0) ? 1.0 : 0.25;
-        s.InputPatterns(i, 4) = s.InputPatterns(i, 1) + s.InputPatterns(i, 2);
-    }
-    for (int k = 1; k <= 8; ++k) {
-        s.DesiredOutputs(k, 1) = (k % 2) ? 1.0 : 0.0;
-        s.DesiredOutputs(k, 2) = (k % 3) ? 0.0 : 1.0;
-        s.DesiredOutputs(k, 3) = k / 8.0;
-        s.DesiredOutputs(k, 4) = 1.0 - s.DesiredOutputs(k, 1) * s.DesiredOutputs(k, 2);
-    }
+    const auto input = [](int i, int p) {
+        const double first = ((i * 37) % 11) / 10.0, second = ((i * 53) % 7) / 6.0;
+        const double values[] = {first, second, (i % 3 == 0) ? 1.0 : 0.25, first + second};
+        return values[p - 1];
+    };
+    const auto desired = [](int k, int p) {
+        const double first = (k % 2) ? 1.0 : 0.0, second = (k % 3) ? 0.0 : 1.0;
+        const double values[] = {first, second, k / 8.0, 1.0 - first * second};
+        return values[p - 1];
+    };
+    mnemra::testing::SetPatterns(s, 8, 8, 4, input, desired);
     s.TrainingFileName = "bench.net";
     s.NewNetwork = 1;
     s.LearningRate = 0.05;
@@ -52,7 +48,7 @@ void SetProblem() {
 
 void ScreenRun(benchmark::State& state, bool hebb, bool views) {
     SetProblem();
-    shell::ScriptedDialogs dialogs; // a report would be recorded, not shown
+    shell::testing::ScriptedDialogs dialogs; // a report would be recorded, not shown
     training::DistMem form;
     form.show();
     // The chart and the weight view open beside the run, following it.

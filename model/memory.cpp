@@ -156,10 +156,4 @@ double UntrainedSSE(PublicStuff& s) {
     return total;
 }
 
-namespace testing {
-void UseGenericKernels(bool on) {
-    fast::ForceGenericKernels(on);
-}
-} // namespace testing
-
 } // namespace mnemra

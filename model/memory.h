@@ -62,10 +62,4 @@ double UntrainedSSE(PublicStuff& s);
 // (Overflow), as the assignment to a 16-bit variable would be.
 std::int16_t Count16(std::int32_t count);
 
-namespace testing {
-// Runs the sweeps on the plain kernels even where AVX2 is there, so that tests cover what x86-64
-// machines without it compute. Other processors have only the plain kernels.
-void UseGenericKernels(bool on);
-} // namespace testing
-
 } // namespace mnemra

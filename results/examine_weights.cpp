@@ -130,7 +130,7 @@ void ExamineWeights::PrintWeights_Click() {
     job.Print();
     // Below the three lines of the heading.
     job.PaintPicture(picture, 0, 900);
-    if (!job.EndDoc()) shell::MsgBox(job.error(), shell::Icon::Warning);
+    if (const auto problem = job.EndDoc()) shell::MsgBox(*problem, shell::Icon::Warning);
 }
 
 void ExamineWeights::Command2_Click() {

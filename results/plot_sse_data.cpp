@@ -189,7 +189,7 @@ void PlotSSEdata::PrintThisGraph_Click() {
                      [this](QPainter& painter, const QRectF& target) {
                          view_->render(&painter, target, view_->viewport()->rect(), Qt::IgnoreAspectRatio);
                      });
-    if (!job.EndDoc()) shell::MsgBox(job.error(), shell::Icon::Warning);
+    if (const auto problem = job.EndDoc()) shell::MsgBox(*problem, shell::Icon::Warning);
 }
 
 void PlotSSEdata::CloseThisForm_Click() {

@@ -194,7 +194,7 @@ void ProbeNetwork::PrintResults_Click() {
     job.SetTabStop(TabCharacters);
     job.Print();
     job.Print(ResultsTextValue());
-    if (!job.EndDoc()) shell::MsgBox(job.error(), shell::Icon::Warning);
+    if (const auto problem = job.EndDoc()) shell::MsgBox(*problem, shell::Icon::Warning);
 }
 
 void ProbeNetwork::Command2_Click() {

@@ -5,9 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-#include <vector>
-
 class QWidget;
 
 namespace shell {
@@ -51,7 +48,7 @@ public:
 // The program's title: "Mnemra Razu".
 QString AppTitle();
 
-// The seam. The default shows real modal boxes; tests install their own.
+// The seam. The default shows real modal boxes; tests install their own (shell/testing).
 Dialogs& CurrentDialogs();
 void SetDialogs(Dialogs* dialogs); // nullptr restores the real boxes
 
@@ -60,26 +57,5 @@ Answer MsgBox(const QString& text, Icon icon = Icon::None, Buttons buttons = But
               const QString& title = QString(), Answer defaultButton = Answer::Ok);
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText = QString());
 QString SaveFileBox(const QString& title, const QString& suggestedPath, const QStringList& filters);
-
-// For tests: records every box and answers from a script (the default button when the script
-// is empty, or an empty text for input boxes).
-class ScriptedDialogs : public Dialogs {
-public:
-    ScriptedDialogs() { SetDialogs(this); }
-    ~ScriptedDialogs() override { SetDialogs(nullptr); }
-
-    Answer message(const MessageRequest& request) override;
-    QString input(const InputRequest& request) override;
-    QString saveFileName(const SaveFileRequest& request) override;
-
-    std::vector<MessageRequest> messages;
-    std::vector<InputRequest> inputs;
-    std::vector<Answer> answers;  // taken from the front
-    std::vector<QString> replies; // taken from the front
-    std::vector<SaveFileRequest> saveRequests;
-    std::vector<QString> savePaths; // taken from the front; none left answers as a cancel
-    // Called while a box is "open", e.g. to check what the screen shows meanwhile.
-    std::function<void(const MessageRequest&)> onMessage;
-};
 
 } // namespace shell

@@ -1,5 +1,7 @@
 #include "print_job.h"
 
+#include "print_hooks.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -11,7 +13,7 @@
 
 namespace shell {
 
-namespace {
+namespace print_hooks {
 std::function<void(QPrinter&)>& Target() {
     static std::function<void(QPrinter&)> target;
     return target;
@@ -20,7 +22,10 @@ std::function<QPrinterInfo()>& DefaultPrinterLookup() {
     static std::function<QPrinterInfo()> lookup;
     return lookup;
 }
-} // namespace
+} // namespace print_hooks
+
+using print_hooks::DefaultPrinterLookup;
+using print_hooks::Target;
 
 struct PrintJob::State {
     std::unique_ptr<QPrinter> printer;
@@ -39,13 +44,6 @@ PrintJob::~PrintJob() {
         s_->printer->abort();
         s_->painter.end();
     }
-}
-
-void PrintJob::SetTarget(std::function<void(QPrinter&)> configure) {
-    Target() = std::move(configure);
-}
-void PrintJob::SetDefaultPrinterLookup(std::function<QPrinterInfo()> lookup) {
-    DefaultPrinterLookup() = std::move(lookup);
 }
 
 bool PrintJob::open() {
@@ -215,15 +213,13 @@ void PrintJob::PaintDrawing(double xTwips, double yTwips, double widthTwips, dou
     s_->painter.restore();
 }
 
-bool PrintJob::EndDoc() {
+std::optional<QString> PrintJob::EndDoc() {
     if (!s_->opened) Print(QString()); // an empty job still prints its page
-    if (s_->failed) return false;
+    if (s_->failed) return error_;
     const bool ok = s_->painter.end();
-    if (!ok || s_->printer->printerState() == QPrinter::Error) {
-        error_ = QStringLiteral("The print job failed, so nothing was printed.");
-        return false;
-    }
-    return true;
+    if (!ok || s_->printer->printerState() == QPrinter::Error)
+        return QStringLiteral("The print job failed, so nothing was printed.");
+    return std::nullopt;
 }
 
 } // namespace shell

@@ -1,16 +1,16 @@
 // Printing on the system's default printer, as a sequence of lines and pictures on a page,
 // the way the probe text and the chart are printed. Nothing is asked of the student. A job
 // that cannot be printed (no printer installed, a failing printer) says why instead of
-// failing silently.
+// failing silently. Jobs go to the default printer (tests redirect them: print_hooks.h).
 #pragma once
 
 #include <QFont>
 #include <QImage>
-#include <QPrinterInfo>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QFontMetricsF;
 class QPrinter;
@@ -48,16 +48,9 @@ public:
     // printer's own painter, so lines and text keep the printer's resolution.
     void PaintDrawing(double xTwips, double yTwips, double widthTwips, double heightTwips,
                       const std::function<void(QPainter& painter, const QRectF& target)>& paint);
-    // Ends the job so that the pages go to the printer. False when it failed; error() says why.
-    bool EndDoc();
-    QString error() const { return error_; }
-
-    // Where jobs go. The default is the system's default printer; tests send them to a PDF
-    // file through the same code path. An empty function restores the default.
-    static void SetTarget(std::function<void(QPrinter&)> configure);
-    // How the default printer is found when no target is set; an empty function restores
-    // QPrinterInfo::defaultPrinter. Tests use it to stand for a machine without a printer.
-    static void SetDefaultPrinterLookup(std::function<QPrinterInfo()> lookup);
+    // Ends the job so that the pages go to the printer. Returns why it failed, in the student's
+    // words, or nothing when the pages went.
+    std::optional<QString> EndDoc();
 
 private:
     bool open();
@@ -65,7 +58,7 @@ private:
     void NewRow(double lineHeight);
     struct State;
     std::unique_ptr<State> s_;
-    QString error_;
+    QString error_; // why the job could not be opened
 };
 
 } // namespace shell

@@ -1,6 +1,8 @@
 // A whole training cycle through the real screens, as a student walks it: load a file, train,
 // probe, save a report, chart, continue, retrain, change problem, and the two ways out.
+#include "print_target.h"
 #include "screens_of_the_program.h"
+#include "scripted_dialogs.h"
 
 #include "dialogs.h"
 #include "file_lists.h"
@@ -28,6 +30,7 @@
 #include <QChartView>
 
 using namespace shell;
+using shell::testing::ScriptedDialogs;
 
 namespace {
 
@@ -110,14 +113,14 @@ private slots:
         startDir_ = QDir::currentPath();
         QVERIFY(QDir::setCurrent(dir_.path()));
         // Nothing in this test may reach a real printer.
-        PrintJob::SetTarget([this](QPrinter& p) {
+        shell::testing::SetPrintTarget([this](QPrinter& p) {
             p.setOutputFormat(QPrinter::PdfFormat);
             p.setOutputFileName(dir_.filePath("printout.pdf"));
         });
         app::RegisterScreens();
     }
     void cleanupTestCase() {
-        PrintJob::SetTarget({});
+        shell::testing::SetPrintTarget({});
         QDir::setCurrent(startDir_);
     }
 

@@ -1,3 +1,4 @@
+// The texts that differ between Windows and the systems this program is usually installed on.
 #include "advice.h"
 
 namespace uninst {

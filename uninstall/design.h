@@ -1,3 +1,6 @@
+// The uninstaller's own small share of the screen design: its screens are drawn in twips (1440 to
+// the inch) and in the proportional system font of their time, and this turns both into what this
+// display offers. It shares no code with the training program, so it keeps its own.
 #pragma once
 
 #include <QFont>
@@ -7,20 +10,17 @@ class QWidget;
 
 namespace uninst {
 
-// The screens are drawn in twips (1440 to the inch) and in the proportional system font of their
-// time; these helpers turn both into what this display offers.
-
-int twipsToPixels(int twips, qreal dotsPerInch);
+int TwipsToPixels(int twips, qreal dotsPerInch);
 
 // The design font at a point size; 0 points means the screens' default size.
-QFont designFont(qreal points = 0, bool bold = false);
+QFont DesignFont(qreal points = 0, bool bold = false);
 
 // Puts a control where the design has it: name, caption (also its accessible name), rectangle in
 // twips, tab index.
-void placeControl(QWidget* control, const QString& name, const QString& caption, int left, int top, int width,
+void PlaceControl(QWidget* control, const QString& name, const QString& caption, int left, int top, int width,
                   int height, int tabIndex);
 
 // Sizes a screen's client area from twips.
-void sizeClientArea(QWidget* screen, int width, int height);
+void SizeClientArea(QWidget* screen, int width, int height);
 
 } // namespace uninst

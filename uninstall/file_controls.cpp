@@ -1,3 +1,4 @@
+// The drive, directory and file lists of NotFound, on the file system of the running machine.
 #include "file_controls.h"
 
 #include <QDir>
@@ -10,8 +11,8 @@
 namespace uninst {
 
 namespace {
-constexpr int kPathRole = Qt::UserRole;
-constexpr int kDepthRole = Qt::UserRole + 1;
+constexpr int PathRole = Qt::UserRole;
+constexpr int DepthRole = Qt::UserRole + 1;
 
 // Indents each directory by its depth in the tree. The names themselves stay bare, so that typing
 // the start of a name finds it.
@@ -31,7 +32,7 @@ public:
 
 private:
     static int indent(const QStyleOptionViewItem& option, const QModelIndex& index) {
-        return index.data(kDepthRole).toInt() * option.fontMetrics.averageCharWidth() * 2;
+        return index.data(DepthRole).toInt() * option.fontMetrics.averageCharWidth() * 2;
     }
 };
 } // namespace
@@ -60,19 +61,19 @@ QStringList DriveList::mountedDrives() {
 }
 
 QString DriveList::drive() const {
-    return currentData(kPathRole).toString();
+    return currentData(PathRole).toString();
 }
 
 void DriveList::setDriveOf(const QString& path) {
     const QString root = QStorageInfo(path).rootPath();
-    const int index = findData(root, kPathRole);
+    const int index = findData(root, PathRole);
     if (index >= 0) setCurrentIndex(index);
 }
 
 DirList::DirList(QWidget* parent) : QListWidget(parent) {
     setItemDelegate(new IndentingDelegate(this));
     connect(this, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { setPath(item->data(kPathRole).toString()); });
+            [this](QListWidgetItem* item) { setPath(item->data(PathRole).toString()); });
 }
 
 bool DirList::setPath(const QString& path) {
@@ -99,8 +100,8 @@ void DirList::fill() {
         const QString name =
             QDir(ancestor).isRoot() ? QDir::toNativeSeparators(ancestor) : QFileInfo(ancestor).fileName();
         auto* item = new QListWidgetItem(name, this);
-        item->setData(kPathRole, ancestor);
-        item->setData(kDepthRole, depth);
+        item->setData(PathRole, ancestor);
+        item->setData(DepthRole, depth);
         ++depth;
     }
     setCurrentRow(count() - 1);
@@ -108,8 +109,8 @@ void DirList::fill() {
         QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& subdirectory : subdirectories) {
         auto* item = new QListWidgetItem(subdirectory.fileName(), this);
-        item->setData(kPathRole, QDir::cleanPath(subdirectory.absoluteFilePath()));
-        item->setData(kDepthRole, depth);
+        item->setData(PathRole, QDir::cleanPath(subdirectory.absoluteFilePath()));
+        item->setData(DepthRole, depth);
     }
 }
 

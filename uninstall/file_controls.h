@@ -1,3 +1,5 @@
+// The three lists with which the user walks the file system to the removal tool on NotFound: drives,
+// the directory tree, the matching files.
 #pragma once
 
 #include <QComboBox>

@@ -1,8 +1,9 @@
-#include <QApplication>
-
+// The uninstaller: asks, finds the installation log and the removal tool, starts the tool and ends.
 #include "messages.h"
 #include "platform.h"
 #include "uninstall_program.h"
+
+#include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

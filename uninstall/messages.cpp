@@ -1,3 +1,4 @@
+// The real message boxes behind the seam.
 #include "messages.h"
 
 #include <QMessageBox>

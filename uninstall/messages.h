@@ -1,3 +1,5 @@
+// Every message this program shows goes through here, so that a test can read and answer it without
+// a person at the screen.
 #pragma once
 
 #include <QString>
@@ -6,8 +8,7 @@ class QWidget;
 
 namespace uninst {
 
-// Every message this program shows goes through here, so that a test can read and answer it without
-// a person at the screen.
+// The boxes a run may show, answered by a person or by a test.
 class MessageSeam {
 public:
     virtual ~MessageSeam() = default;

@@ -1,3 +1,4 @@
+// The system calls behind Platform and the tree search, one version for Windows and one for the rest.
 #include "platform.h"
 
 #include <QCoreApplication>
@@ -33,15 +34,15 @@ Platform Platform::native() {
 }
 
 Platform Platform::forProgramDirectory(const QString& programDirectory) {
-    return Platform(nativeSystemDirectory(programDirectory), nativeSearchRoot(), programDirectory,
-                    &startDetached);
+    return Platform(NativeSystemDirectory(programDirectory), NativeSearchRoot(), programDirectory,
+                    &StartDetached);
 }
 
 bool Platform::startProgram(const QString& program, const QStringList& arguments) const {
     return starter_ && starter_(program, arguments);
 }
 
-QChar pathSeparator() {
+QChar PathSeparator() {
 #ifdef _WIN32
     return QLatin1Char('\\');
 #else
@@ -49,8 +50,10 @@ QChar pathSeparator() {
 #endif
 }
 
-static bool endsWithSeparator(const QString& path) {
-    if (path.endsWith(pathSeparator())) return true;
+namespace {
+
+bool EndsWithSeparator(const QString& path) {
+    if (path.endsWith(PathSeparator())) return true;
 #ifdef _WIN32
     // Windows accepts either slash.
     if (path.endsWith(QLatin1Char('/'))) return true;
@@ -58,18 +61,20 @@ static bool endsWithSeparator(const QString& path) {
     return false;
 }
 
-QString joinPath(const QString& directory, const QString& name) {
+} // namespace
+
+QString JoinPath(const QString& directory, const QString& name) {
     if (directory.isEmpty()) return name;
-    if (endsWithSeparator(directory)) return directory + name;
-    return directory + pathSeparator() + name;
+    if (EndsWithSeparator(directory)) return directory + name;
+    return directory + PathSeparator() + name;
 }
 
-bool fileExists(const QString& path) {
+bool FileExists(const QString& path) {
     if (path.isEmpty()) return false;
     return QFileInfo(path).isFile();
 }
 
-bool startDetached(const QString& program, const QStringList& arguments) {
+bool StartDetached(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.setProgram(program);
     process.setArguments(arguments);
@@ -85,7 +90,7 @@ bool startDetached(const QString& program, const QStringList& arguments) {
 
 #ifdef _WIN32
 
-QString nativeSystemDirectory(const QString&) {
+QString NativeSystemDirectory(const QString&) {
     char buffer[255] = {};
     const UINT length = GetWindowsDirectoryA(buffer, sizeof buffer);
     // A length that does not fit means the buffer holds nothing usable.
@@ -93,11 +98,11 @@ QString nativeSystemDirectory(const QString&) {
     return QString::fromLocal8Bit(buffer, static_cast<int>(length));
 }
 
-QString nativeSearchRoot() {
+QString NativeSearchRoot() {
     return QStringLiteral("c:\\");
 }
 
-QString searchTreeForFile(const QString& root, const QString& fileName) {
+QString SearchTreeForFile(const QString& root, const QString& fileName) {
     // Loaded by hand: a system without the library only loses the search, not the program.
     HMODULE library = LoadLibraryA("IMAGEHLP.DLL");
     if (!library) return {};
@@ -118,42 +123,46 @@ QString searchTreeForFile(const QString& root, const QString& fileName) {
 
 #else
 
-QString nativeSystemDirectory(const QString& programDirectory) {
+QString NativeSystemDirectory(const QString& programDirectory) {
     return programDirectory;
 }
 
-QString nativeSearchRoot() {
+QString NativeSearchRoot() {
     return QStringLiteral("/");
 }
 
 namespace fs = std::filesystem;
 
+namespace {
+
 // Kernel views of the running system: endless, slow or harmful to read, and never home to a program.
-static bool isKernelView(const fs::path& directory) {
+bool IsKernelView(const fs::path& directory) {
     return directory == "/proc" || directory == "/sys" || directory == "/dev";
 }
 
 // Only the user running the search and the super-user may have put there what the search would
 // start: this program typically runs as root, and any other owner could have planted a program of
 // the uninstaller's name.
-static bool ownedByUsOrRoot(const struct stat& info) {
+bool OwnedByUsOrRoot(const struct stat& info) {
     return info.st_uid == 0 || info.st_uid == ::geteuid();
 }
 
-bool isSafeSearchDirectory(const struct stat& info) {
-    if (!S_ISDIR(info.st_mode) || !ownedByUsOrRoot(info)) return false;
+} // namespace
+
+bool IsSafeSearchDirectory(const struct stat& info) {
+    if (!S_ISDIR(info.st_mode) || !OwnedByUsOrRoot(info)) return false;
     if ((info.st_mode & (S_IWGRP | S_IWOTH)) == 0) return true;
     // A directory everyone may write to, such as /tmp, is safe to enter only when it is root's and
     // sticky: nobody can replace another's files there, and the files of others are never taken.
     return info.st_uid == 0 && (info.st_mode & S_ISVTX) != 0;
 }
 
-bool isSafeProgramFile(const struct stat& info) {
-    return S_ISREG(info.st_mode) && ownedByUsOrRoot(info) && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0 &&
+bool IsSafeProgramFile(const struct stat& info) {
+    return S_ISREG(info.st_mode) && OwnedByUsOrRoot(info) && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0 &&
            (info.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0;
 }
 
-bool isLocalFileSystem(const QString& directory) {
+bool IsLocalFileSystem(const QString& directory) {
     struct statfs info {};
     if (::statfs(QFile::encodeName(directory).constData(), &info) != 0) return false;
     // Disk and memory file systems that hold installed programs. Network file systems (NFS, SMB,
@@ -190,23 +199,27 @@ bool isLocalFileSystem(const QString& directory) {
     return std::find(std::begin(local), std::end(local), type) != std::end(local);
 }
 
+namespace {
+
 // Whether the search may enter directory, judged by the directory itself, not by a link to it.
-static bool mayEnter(const fs::path& directory) {
-    if (isKernelView(directory)) return false;
+bool MayEnter(const fs::path& directory) {
+    if (IsKernelView(directory)) return false;
     struct stat info {};
     if (::lstat(directory.c_str(), &info) != 0) return false;
-    return isSafeSearchDirectory(info) && isLocalFileSystem(QFile::decodeName(directory.c_str()));
+    return IsSafeSearchDirectory(info) && IsLocalFileSystem(QFile::decodeName(directory.c_str()));
 }
 
 // Whether the search may take file: one that nobody else could have put or changed there, and that
 // this user may start.
-static bool mayTake(const fs::path& file) {
+bool MayTake(const fs::path& file) {
     struct stat info {};
-    if (::lstat(file.c_str(), &info) != 0 || !isSafeProgramFile(info)) return false;
+    if (::lstat(file.c_str(), &info) != 0 || !IsSafeProgramFile(info)) return false;
     return ::faccessat(AT_FDCWD, file.c_str(), X_OK, AT_EACCESS) == 0;
 }
 
-QString searchTreeForFile(const QString& root, const QString& fileName) {
+} // namespace
+
+QString SearchTreeForFile(const QString& root, const QString& fileName) {
     if (root.isEmpty() || fileName.isEmpty()) return {};
     const fs::path wanted(QFile::encodeName(fileName).toStdString());
     // Depth first, each directory's own files before its subdirectories, subdirectories by name. An
@@ -215,7 +228,7 @@ QString searchTreeForFile(const QString& root, const QString& fileName) {
     while (!pending.empty()) {
         const fs::path directory = std::move(pending.back());
         pending.pop_back();
-        if (!mayEnter(directory)) continue;
+        if (!MayEnter(directory)) continue;
 
         std::error_code error;
         fs::directory_iterator entries(directory, fs::directory_options::skip_permission_denied, error);
@@ -232,7 +245,7 @@ QString searchTreeForFile(const QString& root, const QString& fileName) {
                 continue;
             }
             // A match that may not be taken does not end the search: a later one may.
-            if (fs::is_regular_file(status) && entry.path().filename() == wanted && mayTake(entry.path()))
+            if (fs::is_regular_file(status) && entry.path().filename() == wanted && MayTake(entry.path()))
                 return QFile::decodeName(entry.path().c_str());
             if (fs::is_directory(status)) subdirectories.push_back(entry.path());
         }

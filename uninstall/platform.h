@@ -1,3 +1,5 @@
+// What this program needs of the system (its directories, a search of the disk, starting a program),
+// gathered in one place so that a test can stand in its own directories and starter.
 #pragma once
 
 #include <QString>
@@ -15,8 +17,7 @@ namespace uninst {
 // program one by one, never through a shell, so blanks and quotes in paths cannot split or join them.
 using ProcessStarter = std::function<bool(const QString& program, const QStringList& arguments)>;
 
-// What this program needs of the system, gathered in one place so that a test can stand in its own
-// directories and starter.
+// The directories and the starter of one system: the running one, or a test's stand-ins.
 class Platform {
 public:
     Platform(QString systemDirectory, QString searchRoot, QString programDirectory, ProcessStarter starter);
@@ -38,43 +39,43 @@ private:
     ProcessStarter starter_;
 };
 
-QChar pathSeparator();
+QChar PathSeparator();
 
 // directory + separator + name, without a second separator when the directory already ends in one
 // (a root such as "/" or "C:\").
-QString joinPath(const QString& directory, const QString& name);
+QString JoinPath(const QString& directory, const QString& name);
 
 // True only for an ordinary file (or a link to one); an empty path is no file.
-bool fileExists(const QString& path);
+bool FileExists(const QString& path);
 
 // The directory where the setup toolkit keeps its uninstaller on this system, for an uninstall
 // program that lies in programDirectory; empty when unknown. On Windows it is the Windows directory.
 // Elsewhere the installation keeps its removal tool in the program's own private folder
 // (<prefix>/lib/mnemra-razu), so it is found from where the program lies, whatever the prefix.
-QString nativeSystemDirectory(const QString& programDirectory);
+QString NativeSystemDirectory(const QString& programDirectory);
 
 // Where a search of the whole machine starts.
-QString nativeSearchRoot();
+QString NativeSearchRoot();
 
 // The full path of the first file named fileName in the tree under root, or empty when there is none
 // or the search fails in any way. What it finds is started, often by root, so it searches only where
 // nobody but this user and root can place files, and takes only a file they own, that nobody else may
 // change and that this user may run (see the rules below); a match that fails them does not end it.
 // It stays on local file systems and follows no symbolic link.
-QString searchTreeForFile(const QString& root, const QString& fileName);
+QString SearchTreeForFile(const QString& root, const QString& fileName);
 
 #ifndef _WIN32
 // The search enters a directory owned by this user or root that neither group nor others may write
 // to, or a root-owned sticky one such as /tmp.
-bool isSafeSearchDirectory(const struct stat& info);
+bool IsSafeSearchDirectory(const struct stat& info);
 // The search takes a regular file owned by this user or root, not writable by group or others, with
 // an execute permission.
-bool isSafeProgramFile(const struct stat& info);
+bool IsSafeProgramFile(const struct stat& info);
 // A file system on a local disk or in memory: no network file system, no kernel pseudo file system.
-bool isLocalFileSystem(const QString& directory);
+bool IsLocalFileSystem(const QString& directory);
 #endif
 
 // Starts a program without waiting for it.
-bool startDetached(const QString& program, const QStringList& arguments);
+bool StartDetached(const QString& program, const QStringList& arguments);
 
 } // namespace uninst

@@ -1,3 +1,4 @@
+// The search and the command line shared by the screens' handlers.
 #include "public_module.h"
 
 #include "platform.h"
@@ -8,7 +9,7 @@ namespace uninst {
 
 QString FindFileInTree(const QString& rootPath, const QString& fileName) {
     try {
-        return searchTreeForFile(rootPath, fileName);
+        return SearchTreeForFile(rootPath, fileName);
     } catch (const std::exception&) {
         // A failed search is only a search that found nothing.
         return {};

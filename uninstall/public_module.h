@@ -1,3 +1,4 @@
+// What the three screens share for one run, and the two routines every handler may call.
 #pragma once
 
 #include <QString>

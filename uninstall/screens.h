@@ -1,11 +1,13 @@
+// The uninstaller's three screens: controls only, placed as designed. The program (UninstallProgram)
+// holds the handlers and decides what each event means.
 #pragma once
+
+#include "file_controls.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
-
-#include "file_controls.h"
 
 namespace uninst {
 
@@ -19,6 +21,17 @@ public:
     // Hides the screen for good and hands it to the event loop to delete.
     void unload();
 
+    // The control of that design name. A name the screen does not have, or a control of another
+    // kind, is a mistake in the program: it stops at once with the name, in every build, instead
+    // of handing on a null pointer.
+    template <typename T> T* get(const QString& name) const {
+        auto* control = findChild<T*>(name, Qt::FindDirectChildrenOnly);
+        if (!control)
+            qFatal("uninstall: the screen %s has no control %s of that kind", qPrintable(objectName()),
+                   qPrintable(name));
+        return control;
+    }
+
 signals:
     void activated();
     void closedByUser();
@@ -31,18 +44,15 @@ private:
     bool unloading_ = false;
 };
 
-// Asks whether to uninstall.
+// Asks whether to uninstall: Label1, the buttons Yes and Cancel.
 class StartScreen : public Screen {
     Q_OBJECT
 public:
     explicit StartScreen(QWidget* parent = nullptr);
-
-    QLabel* Label1;
-    QPushButton* Yes;
-    QPushButton* Cancel;
 };
 
-// Shows what the program is doing while it looks for the uninstaller.
+// Shows what the program is doing while it looks for the uninstaller: Label1, and the status
+// line Label2.
 class UninstallScreen : public Screen {
     Q_OBJECT
 public:
@@ -50,24 +60,14 @@ public:
 
     // Sets the status line (and its accessible name with it).
     void setStatus(const QString& text);
-
-    QLabel* Label1;
-    QLabel* Label2;
 };
 
-// Lets the user point to the uninstaller by hand.
+// Lets the user point to the uninstaller by hand: Label1, the lists Drive1 (DriveList), Dir1
+// (DirList) and File1 (FileList), the box ExecutableText, the button Continue and Label2.
 class NotFoundScreen : public Screen {
     Q_OBJECT
 public:
     explicit NotFoundScreen(QWidget* parent = nullptr);
-
-    QLabel* Label1;
-    DriveList* Drive1;
-    DirList* Dir1;
-    FileList* File1;
-    QLineEdit* ExecutableText;
-    QPushButton* Continue;
-    QLabel* Label2;
 };
 
 } // namespace uninst

@@ -1,3 +1,5 @@
+// The handlers of the three screens: the path from the question to the removal tool, and every way
+// it can end early.
 #include "uninstall_program.h"
 
 #include "advice.h"
@@ -12,17 +14,17 @@ namespace uninst {
 
 namespace {
 
-const QChar kLineBreak(13);
-const QString kTitle = QStringLiteral("uninstall");
-const QString kAdvice = RemovalAdvice();
-const QString kFound = QStringLiteral("File found.  Running Uninstallation...");
+const QChar LineBreak(13);
+const QString Title = QStringLiteral("uninstall");
+const QString Advice = RemovalAdvice();
+const QString FoundStatus = QStringLiteral("File found.  Running Uninstallation...");
 
 class StartFailure : public std::runtime_error {
 public:
     StartFailure() : std::runtime_error("the uninstaller could not be started") {}
 };
 
-template <class T> void unloadScreen(QPointer<T>& screen) {
+template <class T> void UnloadScreen(QPointer<T>& screen) {
     if (screen) screen->unload();
     screen = nullptr;
 }
@@ -40,8 +42,9 @@ UninstallProgram::~UninstallProgram() {
 
 void UninstallProgram::run() {
     start_ = new StartScreen;
-    connect(start_->Yes, &QPushButton::clicked, this, &UninstallProgram::Start_Yes_Click);
-    connect(start_->Cancel, &QPushButton::clicked, this, &UninstallProgram::Start_Cancel_Click);
+    connect(start_->get<QPushButton>("Yes"), &QPushButton::clicked, this, &UninstallProgram::Start_Yes_Click);
+    connect(start_->get<QPushButton>("Cancel"), &QPushButton::clicked, this,
+            &UninstallProgram::Start_Cancel_Click);
     // Closing the question by its frame answers it like Cancel.
     connect(start_, &Screen::closedByUser, this, &UninstallProgram::Start_Cancel_Click);
     Start_Form_Load();
@@ -54,7 +57,7 @@ void UninstallProgram::Start_Form_Load() {
 
 void UninstallProgram::Start_Yes_Click() {
     loadUninstall();
-    unloadScreen(start_);
+    UnloadScreen(start_);
 }
 
 void UninstallProgram::Start_Cancel_Click() {
@@ -75,7 +78,7 @@ void UninstallProgram::loadUninstall() {
 void UninstallProgram::Uninstall_Form_Load() {
     try {
         module_.ExeName = QStringLiteral("ST6UNST.EXE");
-        module_.LogPath = joinPath(platform_.programDirectory(), QStringLiteral("ST6UNST.LOG"));
+        module_.LogPath = JoinPath(platform_.programDirectory(), QStringLiteral("ST6UNST.LOG"));
 
         uninstall_->show();
         setStatus(QStringLiteral("Checking for ST6UNST.LOG..."));
@@ -83,9 +86,9 @@ void UninstallProgram::Uninstall_Form_Load() {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         if (ended_) return;
 
-        if (!fileExists(module_.LogPath)) {
-            message(QStringLiteral("The installation log file is not in the expected location.") +
-                    kLineBreak + QStringLiteral("Uninstall cannot run.") + kLineBreak + kAdvice);
+        if (!FileExists(module_.LogPath)) {
+            message(QStringLiteral("The installation log file is not in the expected location.") + LineBreak +
+                    QStringLiteral("Uninstall cannot run.") + LineBreak + Advice);
             endProgram();
             return;
         }
@@ -94,8 +97,8 @@ void UninstallProgram::Uninstall_Form_Load() {
         // point at the current directory instead.
         const QString systemDirectory = platform_.systemDirectory();
         QString candidate =
-            systemDirectory.isEmpty() ? QString() : joinPath(systemDirectory, module_.ExeName);
-        if (!fileExists(candidate)) candidate = searchWholeMachine();
+            systemDirectory.isEmpty() ? QString() : JoinPath(systemDirectory, module_.ExeName);
+        if (!FileExists(candidate)) candidate = searchWholeMachine();
 
         if (candidate.isEmpty()) {
             loadNotFound();
@@ -103,7 +106,7 @@ void UninstallProgram::Uninstall_Form_Load() {
             return;
         }
 
-        setStatus(kFound);
+        setStatus(FoundStatus);
         startUninstaller(candidate);
         endProgram();
     } catch (const std::exception&) {
@@ -116,9 +119,9 @@ QString UninstallProgram::searchWholeMachine() {
     if (found.isEmpty()) return {};
     // Found outside the place the installation put it: the user sees where, and decides. No leaves
     // the choice to NotFound.
-    const QString question = module_.ExeName + QStringLiteral(" was found at:") + kLineBreak + found +
-                             kLineBreak + QStringLiteral("Start it to uninstall Mnemra Razu?");
-    return messages_.askYesNo(uninstall_, kTitle, question) ? found : QString();
+    const QString question = module_.ExeName + QStringLiteral(" was found at:") + LineBreak + found +
+                             LineBreak + QStringLiteral("Start it to uninstall Mnemra Razu?");
+    return messages_.askYesNo(uninstall_, Title, question) ? found : QString();
 }
 
 void UninstallProgram::Uninstall_Form_Activate() {
@@ -126,12 +129,12 @@ void UninstallProgram::Uninstall_Form_Activate() {
     try {
         if (module_.ExeChosen == 0) {
             setStatus(QStringLiteral("File Not Found."));
-            message(QStringLiteral("A necessary executable file cannot be found.") + kLineBreak +
-                    QStringLiteral("Uninstall cannot run.") + kLineBreak + kAdvice);
+            message(QStringLiteral("A necessary executable file cannot be found.") + LineBreak +
+                    QStringLiteral("Uninstall cannot run.") + LineBreak + Advice);
             endProgram();
             return;
         }
-        setStatus(kFound);
+        setStatus(FoundStatus);
         startUninstaller(module_.ExePath);
         endProgram();
     } catch (const std::exception&) {
@@ -141,11 +144,14 @@ void UninstallProgram::Uninstall_Form_Activate() {
 
 void UninstallProgram::loadNotFound() {
     notFound_ = new NotFoundScreen;
-    connect(notFound_->Drive1, &DriveList::changed, this, &UninstallProgram::NotFound_Drive1_Change);
-    connect(notFound_->Dir1, &DirList::changed, this, &UninstallProgram::NotFound_Dir1_Change);
-    connect(notFound_->File1, &QListWidget::itemDoubleClicked, this,
+    connect(notFound_->get<DriveList>("Drive1"), &DriveList::changed, this,
+            &UninstallProgram::NotFound_Drive1_Change);
+    connect(notFound_->get<DirList>("Dir1"), &DirList::changed, this,
+            &UninstallProgram::NotFound_Dir1_Change);
+    connect(notFound_->get<FileList>("File1"), &QListWidget::itemDoubleClicked, this,
             &UninstallProgram::NotFound_File1_DblClick);
-    connect(notFound_->Continue, &QPushButton::clicked, this, &UninstallProgram::NotFound_Continue_Click);
+    connect(notFound_->get<QPushButton>("Continue"), &QPushButton::clicked, this,
+            &UninstallProgram::NotFound_Continue_Click);
     // Closing the window would otherwise leave a hidden Uninstall running with nothing on screen:
     // treat it as giving up.
     connect(notFound_, &Screen::closedByUser, this, &UninstallProgram::NotFound_Continue_Click);
@@ -154,37 +160,37 @@ void UninstallProgram::loadNotFound() {
 
 void UninstallProgram::NotFound_Form_Load() {
     if (uninstall_) uninstall_->hide();
-    notFound_->File1->setPattern(module_.ExeName);
+    notFound_->get<FileList>("File1")->setPattern(module_.ExeName);
     module_.NotFoundShown = 1;
 }
 
 void UninstallProgram::NotFound_Drive1_Change() {
     // A drive that cannot be read leaves the directory where it was.
-    notFound_->Dir1->setPath(notFound_->Drive1->drive());
+    notFound_->get<DirList>("Dir1")->setPath(notFound_->get<DriveList>("Drive1")->drive());
 }
 
 void UninstallProgram::NotFound_Dir1_Change() {
-    FileList* files = notFound_->File1;
-    files->setPath(notFound_->Dir1->path());
+    FileList* files = notFound_->get<FileList>("File1");
+    files->setPath(notFound_->get<DirList>("Dir1")->path());
     if (files->count() == 0) return;
     files->setListIndex(0);
-    notFound_->ExecutableText->setText(files->fileName());
+    notFound_->get<QLineEdit>("ExecutableText")->setText(files->fileName());
     // Only the exact spelling is started: the list shows other spellings, but they are other files.
     if (files->fileName() != module_.ExeName) return;
-    module_.ExePath = joinPath(QDir::toNativeSeparators(files->path()), files->fileName());
+    module_.ExePath = JoinPath(QDir::toNativeSeparators(files->path()), files->fileName());
     module_.ExeChosen = 1;
     showUninstallAgain();
-    unloadScreen(notFound_);
+    UnloadScreen(notFound_);
 }
 
 void UninstallProgram::NotFound_File1_DblClick() {
-    notFound_->ExecutableText->setText(notFound_->File1->fileName());
+    notFound_->get<QLineEdit>("ExecutableText")->setText(notFound_->get<FileList>("File1")->fileName());
 }
 
 void UninstallProgram::NotFound_Continue_Click() {
     module_.ExeChosen = 0;
     showUninstallAgain();
-    unloadScreen(notFound_);
+    UnloadScreen(notFound_);
 }
 
 void UninstallProgram::showUninstallAgain() {
@@ -200,32 +206,32 @@ void UninstallProgram::showUninstallAgain() {
 void UninstallProgram::setStatus(const QString& text) {
     if (!uninstall_) return;
     uninstall_->setStatus(text);
-    uninstall_->Label2->repaint();
+    uninstall_->get<QLabel>("Label2")->repaint();
 }
 
 void UninstallProgram::message(const QString& text) {
-    messages_.showMessage(uninstall_, kTitle, text);
+    messages_.showMessage(uninstall_, Title, text);
 }
 
 void UninstallProgram::startUninstaller(const QString& exePath) {
     commandLine_ = UninstallCommandLine(exePath, module_.LogPath);
-    if (uninstall_) uninstall_->Label2->setToolTip(commandLine_);
+    if (uninstall_) uninstall_->get<QLabel>("Label2")->setToolTip(commandLine_);
     // A list of arguments, not the command line: a quote or blank inside a path stays inside it.
     if (!platform_.startProgram(exePath, {QStringLiteral("-n"), module_.LogPath})) throw StartFailure();
 }
 
 void UninstallProgram::failWithError() {
-    message(QStringLiteral("Error - Uninstall cannot run.") + kLineBreak + kAdvice);
-    unloadScreen(uninstall_);
+    message(QStringLiteral("Error - Uninstall cannot run.") + LineBreak + Advice);
+    UnloadScreen(uninstall_);
     endProgram();
 }
 
 void UninstallProgram::endProgram() {
     if (ended_) return;
     ended_ = true;
-    unloadScreen(notFound_);
-    unloadScreen(uninstall_);
-    unloadScreen(start_);
+    UnloadScreen(notFound_);
+    UnloadScreen(uninstall_);
+    UnloadScreen(start_);
     emit ended();
 }
 

@@ -1,13 +1,15 @@
+// The uninstall program as one object, so that a test can run it from the question to the started
+// removal tool with stand-in directories, a stand-in starter and scripted messages.
 #pragma once
-
-#include <QObject>
-#include <QPointer>
-#include <QString>
 
 #include "messages.h"
 #include "platform.h"
 #include "public_module.h"
 #include "screens.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
 
 namespace uninst {
 

@@ -5,6 +5,7 @@
 #include "memory.h"
 #include "memory_reference.h"
 #include "network_state.h"
+#include "problem_setup.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,8 @@
 #include <vector>
 
 #ifdef MNEMRA_GENERIC_KERNELS
+#include "generic_kernels.h"
+
 // The same tests once more on the kernels that machines without AVX2 run.
 [[maybe_unused]] static const bool genericKernels = (mnemra::testing::UseGenericKernels(true), true);
 #endif
@@ -31,17 +34,7 @@ namespace {
 // A problem in a state record: x[p][i], d[p][k] given 0-based, stored from index 1.
 void SetProblem(PublicStuff& s, const std::vector<std::vector<double>>& x,
                 const std::vector<std::vector<double>>& d, const char* rule, double rate) {
-    s.NumPatterns = static_cast<int>(x.size());
-    s.NumInputUnits = x.empty() ? 0 : static_cast<int>(x[0].size());
-    s.NumOutputUnits = d.empty() ? 0 : static_cast<int>(d[0].size());
-    s.InputPatterns.Allocate(s.NumInputUnits, s.NumPatterns);
-    s.DesiredOutputs.Allocate(s.NumOutputUnits, s.NumPatterns);
-    for (int p = 1; p <= s.NumPatterns; ++p) {
-        for (int i = 1; i <= s.NumInputUnits; ++i)
-            s.InputPatterns(i, p) = x[p - 1][i - 1];
-        for (int k = 1; k <= s.NumOutputUnits; ++k)
-            s.DesiredOutputs(k, p) = d[p - 1][k - 1];
-    }
+    mnemra::testing::SetPatterns(s, x, d);
     s.LearningRule = rule;
     s.LearningRate = rate;
     s.RebuildNetwork();
@@ -554,19 +547,13 @@ double HostileValue(std::mt19937_64& rng, bool calm = false) {
 
 void FillHostile(PublicStuff& s, std::mt19937_64& rng) {
     const double rates[] = {0.1, -0.0, 1e-310, 1e200, 1.9, -0.5};
-    s.NumInputUnits = static_cast<int>(rng() % 40);
-    s.NumOutputUnits = static_cast<int>(rng() % 40);
-    s.NumPatterns = 1 + static_cast<int>(rng() % 4);
-    s.InputPatterns.Allocate(s.NumInputUnits, s.NumPatterns);
-    s.DesiredOutputs.Allocate(s.NumOutputUnits, s.NumPatterns);
+    const int inputs = static_cast<int>(rng() % 40);
+    const int outputs = static_cast<int>(rng() % 40);
+    const int patterns = 1 + static_cast<int>(rng() % 4);
     // Ordinary patterns first, so that trouble often comes in the middle of an epoch.
-    const int firstHostile = 1 + static_cast<int>(rng() % static_cast<unsigned>(s.NumPatterns + 1));
-    for (int p = 1; p <= s.NumPatterns; ++p) {
-        for (int i = 1; i <= s.NumInputUnits; ++i)
-            s.InputPatterns(i, p) = HostileValue(rng, p < firstHostile);
-        for (int k = 1; k <= s.NumOutputUnits; ++k)
-            s.DesiredOutputs(k, p) = HostileValue(rng, p < firstHostile);
-    }
+    const int firstHostile = 1 + static_cast<int>(rng() % static_cast<unsigned>(patterns + 1));
+    const auto value = [&rng, firstHostile](int, int p) { return HostileValue(rng, p < firstHostile); };
+    mnemra::testing::SetPatterns(s, inputs, outputs, patterns, value, value);
     s.LearningRule = (rng() & 1) ? "Hebb" : "Delta";
     s.LearningRate = rates[rng() % std::size(rates)];
     s.RebuildNetwork();

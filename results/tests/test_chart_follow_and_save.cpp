@@ -2,6 +2,7 @@
 // through the file dialog, failures said plainly, older files kept whole) and a chart that
 // follows a run going on while it is open.
 #include "plot_sse_data.h"
+#include "scripted_dialogs.h"
 
 #include "dialogs.h"
 #include "network_state.h"
@@ -21,7 +22,7 @@
 #include <QtTest>
 
 using results::PlotSSEdata;
-using shell::ScriptedDialogs;
+using shell::testing::ScriptedDialogs;
 
 namespace {
 

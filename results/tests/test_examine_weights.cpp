@@ -2,12 +2,15 @@
 // the keyboard cursor, the drawing (colours and shapes, blocks for large networks), following a
 // run while it goes on, and its printout.
 #include "examine_weights.h"
+#include "print_target.h"
+#include "scripted_dialogs.h"
 
 #include "controls.h"
 #include "dialogs.h"
 #include "memory.h"
 #include "network_state.h"
 #include "print_job.h"
+#include "problem_setup.h"
 #include "run_follower.h"
 #include "training_progress.h"
 #include "weight_view.h"
@@ -24,7 +27,7 @@
 
 using results::ExamineWeights;
 using results::WeightView;
-using shell::ScriptedDialogs;
+using shell::testing::ScriptedDialogs;
 
 namespace {
 
@@ -33,17 +36,9 @@ namespace {
 void Network(int outputs, int inputs, int patterns) {
     mnemra::PublicStuff& s = mnemra::State();
     s = mnemra::PublicStuff();
-    s.NumOutputUnits = outputs;
-    s.NumInputUnits = inputs;
-    s.NumPatterns = patterns;
-    s.InputPatterns.Allocate(inputs, patterns);
-    s.DesiredOutputs.Allocate(outputs, patterns);
-    for (int p = 1; p <= patterns; ++p) {
-        for (int i = 1; i <= inputs; ++i)
-            s.InputPatterns(i, p) = (i == p) - 0.5 * (i == p + 1);
-        for (int k = 1; k <= outputs; ++k)
-            s.DesiredOutputs(k, p) = (k + p) % 3 - 1;
-    }
+    mnemra::testing::SetPatterns(
+        s, inputs, outputs, patterns, [](int i, int p) { return (i == p) - 0.5 * (i == p + 1); },
+        [](int k, int p) { return (k + p) % 3 - 1; });
     s.RebuildNetwork();
     for (int k = 1; k <= outputs; ++k)
         for (int i = 1; i <= inputs; ++i)
@@ -285,7 +280,7 @@ private slots:
     void printsUnderAHeading() {
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("weights.pdf"));
-        shell::PrintJob::SetTarget([pdf](QPrinter& printer) {
+        shell::testing::SetPrintTarget([pdf](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
         });
@@ -293,7 +288,7 @@ private slots:
         ScriptedDialogs dialogs;
         form.show();
         form.PrintWeights_Click();
-        shell::PrintJob::SetTarget({});
+        shell::testing::SetPrintTarget({});
         QVERIFY(dialogs.messages.empty());
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -303,12 +298,12 @@ private slots:
     }
 
     void noPrinterSaysSo() {
-        shell::PrintJob::SetTarget({});
-        shell::PrintJob::SetDefaultPrinterLookup([] { return QPrinterInfo(); });
+        shell::testing::SetPrintTarget({});
+        shell::testing::SetDefaultPrinterLookup([] { return QPrinterInfo(); });
         ExamineWeights form;
         ScriptedDialogs dialogs;
         form.PrintWeights_Click();
-        shell::PrintJob::SetDefaultPrinterLookup({});
+        shell::testing::SetDefaultPrinterLookup({});
         QCOMPARE(dialogs.messages.size(), std::size_t(1));
         QCOMPARE(dialogs.messages[0].icon, shell::Icon::Warning);
         QVERIFY(dialogs.messages[0].text.contains(QStringLiteral("nothing was printed")));

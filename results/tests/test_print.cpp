@@ -1,10 +1,13 @@
 // Printing the probe text and the chart through the same code path as the default printer,
 // into a PDF file that poppler reads back; and what the student hears when there is no printer.
 #include "plot_sse_data.h"
+#include "print_target.h"
 #include "probe_network.h"
+#include "scripted_dialogs.h"
 
 #include "dialogs.h"
 #include "network_state.h"
+#include "problem_setup.h"
 #include "print_job.h"
 
 #include <QChartView>
@@ -33,15 +36,7 @@ namespace {
 void TinyNetwork() {
     mnemra::State() = mnemra::PublicStuff();
     mnemra::PublicStuff& st = mnemra::State();
-    st.NumInputUnits = 2;
-    st.NumOutputUnits = 2;
-    st.NumPatterns = 2;
-    st.InputPatterns.Allocate(2, 2);
-    st.DesiredOutputs.Allocate(2, 2);
-    st.InputPatterns(1, 1) = 1;
-    st.InputPatterns(2, 2) = 1;
-    st.DesiredOutputs(1, 1) = 0.5;
-    st.DesiredOutputs(2, 2) = -0.25;
+    mnemra::testing::SetPatterns(st, {{1, 0}, {0, 1}}, {{0.5, 0}, {0, -0.25}});
     st.RebuildNetwork();
     st.Connections(1, 1).Weight = 0.5;
     st.TrainingFileName = "tiny.net";
@@ -57,17 +52,11 @@ void TinyNetwork() {
 void WideNetwork(int n) {
     mnemra::State() = mnemra::PublicStuff();
     mnemra::PublicStuff& st = mnemra::State();
-    st.NumInputUnits = n;
-    st.NumOutputUnits = n;
-    st.NumPatterns = 1;
-    st.InputPatterns.Allocate(n, 1);
-    st.DesiredOutputs.Allocate(n, 1);
+    mnemra::testing::SetPatterns(
+        st, n, n, 1, [](int i, int) { return i / 100.0; }, [](int k, int) { return -k / 100.0; });
     st.RebuildNetwork();
-    for (int i = 1; i <= n; ++i) {
-        st.InputPatterns(i, 1) = i / 100.0;
-        st.DesiredOutputs(i, 1) = -i / 100.0;
+    for (int i = 1; i <= n; ++i)
         st.Connections(i, i).Weight = 1;
-    }
     st.TrainingFileName = "wide.net";
 }
 
@@ -184,7 +173,7 @@ private slots:
         pdf_ = dir_.filePath(QStringLiteral("%1.pdf").arg(QTest::currentTestFunction()));
         QFile::remove(pdf_);
         const QString file = pdf_;
-        shell::PrintJob::SetTarget([file](QPrinter& printer) {
+        shell::testing::SetPrintTarget([file](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(file);
             printer.setPageSize(QPageSize(QPageSize::A4));
@@ -192,12 +181,12 @@ private slots:
         });
     }
     void cleanup() {
-        shell::PrintJob::SetTarget({});
-        shell::PrintJob::SetDefaultPrinterLookup({});
+        shell::testing::SetPrintTarget({});
+        shell::testing::SetDefaultPrinterLookup({});
     }
 
     void probePrintsHeadingThenBlocks() {
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         ProbeNetwork probe;
         probe.get<QPushButton>("PatternOK")->click();
         probe.get<QLineEdit>("PatternBox")->setText("2");
@@ -257,7 +246,7 @@ private slots:
     void probePrintoutKeepsEveryValue() {
         QFETCH(int, units);
         WideNetwork(units);
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         ProbeNetwork probe;
         probe.PatternOK_Click();
         probe.PrintResults_Click();
@@ -300,7 +289,7 @@ private slots:
     // Text the student typed into the window without tabs: a long sentence breaks between
     // words, a word wider than the paper between characters; nothing is lost.
     void typedTextWiderThanThePageIsKept() {
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         ProbeNetwork probe;
         QString sentence, word;
         for (int n = 1; n <= 60; ++n)
@@ -333,7 +322,7 @@ private slots:
     }
 
     void chartPrintsItsPictureAndLeavesItOnTheClipboard() {
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         QGuiApplication::clipboard()->setText("something else");
         PlotSSEdata plot;
         plot.show();
@@ -395,7 +384,7 @@ private slots:
             st.SSEHistory(n, 1) = n - 1;
             st.SSEHistory(n, 2) = n == 1 ? 50000 : 10;
         }
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         PlotSSEdata plot;
         plot.show();
         QApplication::processEvents();
@@ -435,9 +424,9 @@ private slots:
     }
     void noPrinterIsSaid() {
         QFETCH(bool, chart);
-        shell::PrintJob::SetTarget({});
-        shell::PrintJob::SetDefaultPrinterLookup([] { return QPrinterInfo(); });
-        shell::ScriptedDialogs dialogs;
+        shell::testing::SetPrintTarget({});
+        shell::testing::SetDefaultPrinterLookup([] { return QPrinterInfo(); });
+        shell::testing::ScriptedDialogs dialogs;
         if (chart) {
             PlotSSEdata plot;
             plot.PrintThisGraph_Click();
@@ -454,11 +443,11 @@ private slots:
 
     void failingJobIsSaid() {
         // A file that cannot be written stands for a printer that refuses the job.
-        shell::PrintJob::SetTarget([](QPrinter& printer) {
+        shell::testing::SetPrintTarget([](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName("/nonexistent-dir/for/sure/out.pdf");
         });
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         ProbeNetwork probe;
         probe.PrintResults_Click();
         QCOMPARE(dialogs.messages.size(), std::size_t(1));

@@ -1,10 +1,13 @@
 // The probe printed on the system's default printer through a real CUPS queue: a private
 // cupsd (started by the CTest fixture in cups.cmake) with a cups-pdf queue as its default
 // printer. The job counts as printed when cups-pdf drops its PDF in its output directory.
+#include "print_target.h"
 #include "probe_network.h"
+#include "scripted_dialogs.h"
 
 #include "dialogs.h"
 #include "network_state.h"
+#include "problem_setup.h"
 #include "print_job.h"
 
 #include <QDir>
@@ -57,18 +60,14 @@ private slots:
 
         mnemra::State() = mnemra::PublicStuff();
         mnemra::PublicStuff& st = mnemra::State();
-        st.NumInputUnits = st.NumOutputUnits = st.NumPatterns = 1;
-        st.InputPatterns.Allocate(1, 1);
-        st.DesiredOutputs.Allocate(1, 1);
-        st.InputPatterns(1, 1) = 1;
-        st.DesiredOutputs(1, 1) = 0.5;
+        mnemra::testing::SetPatterns(st, {{1}}, {{0.5}});
         st.RebuildNetwork();
         st.TrainingFileName = "cups.net";
 
         const QString out = CupsPdfOutput();
         const QStringList before = Pdfs(out);
-        shell::PrintJob::SetTarget({}); // the real default printer
-        shell::ScriptedDialogs dialogs;
+        shell::testing::SetPrintTarget({}); // the real default printer
+        shell::testing::ScriptedDialogs dialogs;
         ProbeNetwork probe;
         probe.PatternOK_Click();
         probe.PrintResults_Click();

@@ -1,10 +1,12 @@
 // The pattern probe on a tiny memory of two input and two output units with three patterns,
 // weights chosen so that every response and error has a known two-decimal text.
 #include "probe_network.h"
+#include "scripted_dialogs.h"
 
 #include "controls.h"
 #include "dialogs.h"
 #include "network_state.h"
+#include "problem_setup.h"
 #include "screens.h"
 
 #include <QApplication>
@@ -23,18 +25,9 @@ namespace {
 void TinyNetwork(int patterns = 3) {
     mnemra::State() = mnemra::PublicStuff();
     mnemra::PublicStuff& st = mnemra::State();
-    st.NumInputUnits = 2;
-    st.NumOutputUnits = 2;
+    // The tables hold all three patterns even when fewer are in use.
+    mnemra::testing::SetPatterns(st, {{1, 0}, {0, 1}, {0.5, 0.5}}, {{1, -0.5}, {0.25, 2}, {3, -12.5}});
     st.NumPatterns = patterns;
-    st.InputPatterns.Allocate(2, 3);
-    st.DesiredOutputs.Allocate(2, 3);
-    const double x[3][2] = {{1, 0}, {0, 1}, {0.5, 0.5}};
-    const double d[3][2] = {{1, -0.5}, {0.25, 2}, {3, -12.5}};
-    for (int p = 1; p <= 3; ++p)
-        for (int j = 1; j <= 2; ++j) {
-            st.InputPatterns(j, p) = x[p - 1][j - 1];
-            st.DesiredOutputs(j, p) = d[p - 1][j - 1];
-        }
     st.RebuildNetwork();
     st.Connections(1, 1).Weight = 0.5;
     st.Connections(2, 1).Weight = -0.25;
@@ -132,7 +125,7 @@ private slots:
     }
     void patternTextAsTyped() {
         QFETCH(QString, typed);
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         ProbeNetwork probe;
         Present(probe, typed);
         QCOMPARE(probe.ResultsTextValue(), Block2.arg(typed));
@@ -153,7 +146,7 @@ private slots:
     }
     void notAPatternNumber() {
         QFETCH(QString, typed);
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         ProbeNetwork probe;
         Present(probe, "1");
         const QString before = probe.ResultsTextValue();
@@ -169,7 +162,7 @@ private slots:
 
     void noPatternsSaysSo() {
         TinyNetwork(0);
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         ProbeNetwork probe;
         Present(probe, "1");
         QCOMPARE(dialogs.messages.size(), std::size_t(1));
@@ -181,7 +174,7 @@ private slots:
     void overflowingResponseIsReportedNotFatal() {
         mnemra::State().Connections(1, 1).Weight = std::numeric_limits<double>::max();
         mnemra::State().InputPatterns(1, 1) = 4;
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         ProbeNetwork probe;
         Present(probe, "1");
         QCOMPARE(dialogs.messages.size(), std::size_t(1));

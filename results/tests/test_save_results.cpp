@@ -6,6 +6,7 @@
 #include "network_state.h"
 #include "save_results.h"
 #include "screens.h"
+#include "scripted_dialogs.h"
 #include "test_report_fixture.h"
 
 #include <QApplication>
@@ -33,7 +34,7 @@ using results::SaveResults;
 using shell::Answer;
 using shell::Icon;
 using shell::Member;
-using shell::ScriptedDialogs;
+using shell::testing::ScriptedDialogs;
 
 namespace {
 

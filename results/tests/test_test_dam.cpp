@@ -2,6 +2,7 @@
 // ends through it. The other screens are stand-ins that count their loads and activations.
 #include "dialogs.h"
 #include "screens.h"
+#include "scripted_dialogs.h"
 #include "stand_in_screen.h"
 #include "test_dam.h"
 
@@ -15,6 +16,7 @@
 
 using namespace shell;
 using results::TestDAM;
+using shell::testing::ScriptedDialogs;
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "file_lists.h"
 #include "network1.h"
 #include "screens.h"
+#include "scripted_dialogs.h"
 #include "stand_in_screen.h"
 
 #include "network_state.h"
@@ -15,6 +16,7 @@
 #include <QtTest>
 
 using namespace shell;
+using shell::testing::ScriptedDialogs;
 
 namespace {
 

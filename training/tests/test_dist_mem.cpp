@@ -4,6 +4,7 @@
 #include "dist_mem.h"
 #include "error_report.h"
 #include "fixtures.h"
+#include "scripted_dialogs.h"
 #include "wait_for_run.h"
 
 #include "controls.h"
@@ -83,7 +84,7 @@ private slots:
         QFETCH(QString, description);
         QFETCH(QString, helpFile);
         QFETCH(QString, expected);
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         training::ShowErrorReport(number, description, helpFile);
         QCOMPARE(dialogs.messages.size(), std::size_t(1));
         const auto& m = dialogs.messages[0];
@@ -146,7 +147,7 @@ private slots:
                 s.NumInputUnits = 20000;
                 s.NumOutputUnits = 20000; // 400 million connections: 6.4 GB
                 s.NewNetwork = 1;
-                shell::ScriptedDialogs dialogs;
+                shell::testing::ScriptedDialogs dialogs;
                 DistMem f;
                 f.activate();
                 const bool reported = dialogs.messages.size() == 2 &&
@@ -177,7 +178,7 @@ private slots:
         s.NewNetwork = 1;
         mnemra::testing::PretendPhysicalMemory(std::uint64_t(1) << 20);
         const auto restore = qScopeGuard([] { mnemra::testing::PretendPhysicalMemory(0); });
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         DistMem f;
         QCOMPARE(dialogs.messages.size(), std::size_t(1));
         QVERIFY2(dialogs.messages[0].text.startsWith("Out of memory error: \r"),
@@ -356,7 +357,7 @@ private slots:
     // TestRecall or the progress bar.
     void activationByTheWindowSystemKeepsTheTrainedNetwork() {
         auto& s = mnemra::State();
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         DistMem f;
         f.show();
         f.get<QRadioButton>("OptionDelta")->click();
@@ -448,7 +449,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, text);
         auto& s = mnemra::State();
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         DistMem f;
         f.show();
         f.get<QLineEdit>("SweepsBox")->setText(sweeps);
@@ -494,7 +495,7 @@ private slots:
 
     void acceptedEdgeSettings() {
         auto& s = mnemra::State();
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         DistMem f;
         f.show();
         // Zero epochs with only the minimum-error rule, a rate of 0 and an empty minimum box are
@@ -531,7 +532,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(bool, maxTicked);
         auto& s = mnemra::State();
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         DistMem f;
         f.show();
         f.get<QCheckBox>("Check1(0)")->setChecked(maxTicked);
@@ -564,7 +565,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, text);
         auto& s = mnemra::State();
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         DistMem f;
         f.show();
         f.get<QLineEdit>(box)->setText(text);
@@ -588,7 +589,7 @@ private slots:
         QFETCH(QString, locale);
         QLocale::setDefault(QLocale(locale));
         auto& s = mnemra::State();
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         DistMem f;
         f.show();
         auto* rateBox = f.get<QLineEdit>("LRateBox");
@@ -672,7 +673,7 @@ private slots:
 
     void enterInABoxStartsNothing() {
         auto& s = mnemra::State();
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         DistMem f;
         f.show();
         for (const char* name : {"SweepsBox", "PrintSweepsBox", "LRateBox", "MinErrorBox"}) {
@@ -690,7 +691,7 @@ private slots:
         auto& s = mnemra::State();
         s.NumInputUnits = 40000;
         s.NumOutputUnits = 1;
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         DistMem f;
         f.show();
         QTest::mouseClick(f.get<QPushButton>("StartTraining"), Qt::LeftButton);

@@ -3,6 +3,7 @@
 #include "dist_mem.h"
 #include "error_report.h"
 #include "fixtures.h"
+#include "scripted_dialogs.h"
 
 #include "controls.h"
 #include "dialogs.h"
@@ -114,7 +115,7 @@ private slots:
 
     void defaultRunPrintsEveryTenEpochsAndEndsAtOneHundred() {
         auto& s = mnemra::State();
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         DistMem f;
         f.show();
         Press(f, "StartTraining");
@@ -152,7 +153,7 @@ private slots:
 
     void continuingMeasuresAgainstTheEarlierRun() {
         auto& s = mnemra::State();
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         DistMem f;
         f.show();
         Press(f, "StartTraining");
@@ -196,7 +197,7 @@ private slots:
     // everything else stays as the run left it.
     void aRefusedStartClearsOnlyTheLinesAndTheWeights() {
         auto& s = mnemra::State();
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         DistMem f;
         f.show();
         Press(f, "StartTraining");
@@ -224,7 +225,7 @@ private slots:
 
     void printingEveryEpochLeavesTheFirstChangeEmpty() {
         auto& s = mnemra::State();
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         DistMem f;
         f.show();
         // One epoch of a new network: no change line, either at the printout or at the end.
@@ -253,7 +254,7 @@ private slots:
     void noPrintoutsWhenTheIntervalIsNeverReached() {
         QFETCH(QString, print);
         auto& s = mnemra::State();
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         DistMem f;
         f.show();
         Apply(f, {.sweeps = "20", .print = print});
@@ -291,7 +292,7 @@ private slots:
         QFETCH(int, epochs);
         QFETCH(QColor, box2);
         auto& s = mnemra::State();
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         DistMem f;
         f.show();
         Apply(f, {.sweeps = sweeps,
@@ -311,7 +312,7 @@ private slots:
 
     void historyStopsGrowingAtTwoThousandPoints() {
         auto& s = mnemra::State();
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         DistMem f;
         f.show();
         Apply(f, {.sweeps = "2500", .print = "1", .rate = "0.001"});
@@ -334,7 +335,7 @@ private slots:
     void aRunCanBeStopped() {
         QFETCH(bool, escape);
         auto& s = mnemra::State();
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         DistMem f;
         f.show();
         Apply(f, {.sweeps = "0", .print = "1", .minError = "0", .useMax = false, .useMin = true});
@@ -380,11 +381,11 @@ private slots:
 
     void inputToOtherWindowsIsHeldBackDuringARun() {
         auto& s = mnemra::State();
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         DistMem f;
         f.show();
         Press(f, "StartTraining");
-        auto* menu = static_cast<fixtures::StandIn*>(shell::Screens::instance().show("TestDAM"));
+        auto* menu = static_cast<shell::testing::StandInScreen*>(shell::Screens::instance().show("TestDAM"));
         auto* probe = menu->get<QLineEdit>("Probe");
 
         // A long continued run; meanwhile the menu is typed into and clicked, and Start pressed.
@@ -423,7 +424,7 @@ private slots:
     void exitDuringARunEndsTheProgramCleanly() {
         QFETCH(bool, close);
         auto& s = mnemra::State();
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         auto& screens = shell::Screens::instance();
         QPointer<DistMem> f = static_cast<DistMem*>(screens.show("DistMem"));
         screens.show("TestDAM");
@@ -454,7 +455,7 @@ private slots:
     void aRunOutlivesNoScreen() {
         QFETCH(bool, deleteOutright);
         auto& s = mnemra::State();
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         auto& screens = shell::Screens::instance();
         // A screen the registry knows is only ever unloaded; one deleted outright is one it never loaded.
         QPointer<DistMem> f = deleteOutright ? new DistMem : static_cast<DistMem*>(screens.show("DistMem"));
@@ -473,7 +474,7 @@ private slots:
         QVERIFY(f.isNull());
         QVERIFY(dialogs.messages.empty());
         // Input flows again: nothing is left filtering the application.
-        auto* menu = static_cast<fixtures::StandIn*>(screens.show("TestDAM"));
+        auto* menu = static_cast<shell::testing::StandInScreen*>(screens.show("TestDAM"));
         QTest::keyClicks(menu->get<QLineEdit>("Probe"), "ok");
         QCOMPARE(menu->get<QLineEdit>("Probe")->text(), QString("ok"));
     }
@@ -484,7 +485,7 @@ private slots:
     void aDivergentRunEndsInTheErrorReport() {
         fixtures::SetProblem({{10, 10}, {10, -10}}, {{1, 2}, {-1, 0}}, "big.net");
         auto& s = mnemra::State();
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         DistMem f;
         f.show();
         bool lockedWhileReported = false;
@@ -554,7 +555,7 @@ private slots:
     // with the last printout already announced; a failed run ends its announcements too.
     void theRunIsAnnouncedToTheViewsThatFollowIt() {
         auto& progress = shell::TrainingProgress::instance();
-        shell::ScriptedDialogs dialogs;
+        shell::testing::ScriptedDialogs dialogs;
         DistMem f;
         f.show();
         QSignalSpy started(&progress, &shell::TrainingProgress::started);

@@ -1,3 +1,4 @@
+// Reading the installation log and removing what it names, and nothing outside the installation.
 #include "remover.h"
 
 #include <fstream>
@@ -10,9 +11,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kFile = "file ";
-const std::string kFolder = "folder ";
-const std::string kRoot = "root ";
+const std::string FileEntry = "file ";
+const std::string FolderEntry = "folder ";
+const std::string RootEntry = "root ";
 
 bool StartsWith(const std::string& text, const std::string& head) {
     return text.compare(0, head.size(), head) == 0;
@@ -62,12 +63,12 @@ std::optional<InstallLog> ParseLog(std::istream& in, std::string& error) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line.front() == '#') continue;
         const std::string where = "line " + std::to_string(number) + ": ";
-        if (StartsWith(line, kRoot)) {
+        if (StartsWith(line, RootEntry)) {
             if (haveRoot) {
                 error = where + "a second root";
                 return std::nullopt;
             }
-            log.root = line.substr(kRoot.size());
+            log.root = line.substr(RootEntry.size());
             if (!IsClimbOnly(log.root)) {
                 error = where + "the root must be the log's folder or one above it: " + log.root.string();
                 return std::nullopt;
@@ -76,10 +77,10 @@ std::optional<InstallLog> ParseLog(std::istream& in, std::string& error) {
             continue;
         }
         LogEntry entry;
-        if (StartsWith(line, kFile)) {
-            entry = {LogEntry::Kind::File, line.substr(kFile.size())};
-        } else if (StartsWith(line, kFolder)) {
-            entry = {LogEntry::Kind::Folder, line.substr(kFolder.size())};
+        if (StartsWith(line, FileEntry)) {
+            entry = {LogEntry::Kind::File, line.substr(FileEntry.size())};
+        } else if (StartsWith(line, FolderEntry)) {
+            entry = {LogEntry::Kind::Folder, line.substr(FolderEntry.size())};
         } else {
             error = where + "not understood: " + line;
             return std::nullopt;

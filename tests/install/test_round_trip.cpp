@@ -152,7 +152,7 @@ private slots:
         UninstallProgram program(Platform::forProgramDirectory(at("lib/mnemra-razu")), answers);
         program.run();
         QVERIFY(program.startScreen());
-        QTest::mouseClick(program.startScreen()->Yes, Qt::LeftButton);
+        QTest::mouseClick(program.startScreen()->get<QPushButton>("Yes"), Qt::LeftButton);
         QVERIFY2(answers.shown.isEmpty(), qPrintable(answers.shown.join(" | ")));
         QVERIFY2(answers.asked.isEmpty(), qPrintable(answers.asked.join(" | ")));
         QVERIFY(program.hasEnded());
@@ -170,4 +170,4 @@ private slots:
 };
 
 QTEST_MAIN(InstallRoundTripTest)
-#include "round_trip_test.moc"
+#include "test_round_trip.moc"

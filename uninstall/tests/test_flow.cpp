@@ -1,33 +1,33 @@
 // The uninstall program from the question to the start of the uninstaller, with stand-in directories.
+#include "platform.h"
+#include "uninstall_program.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "platform.h"
-#include "uninstall_program.h"
-
 using namespace uninst;
 
 namespace {
 
-const QString kExe = QStringLiteral("ST6UNST.EXE");
+const QString ToolName = QStringLiteral("ST6UNST.EXE");
 #ifdef _WIN32
-const QString kAdvice =
+const QString Advice =
     QStringLiteral("Please try using the add/remove programs option in the control panel.");
 #else
 // No control panel here: the advice names the package manager and the installation folder.
-const QString kAdvice = QStringLiteral("Please try using the package manager, or remove the program's files "
-                                       "from its installation folder by hand.");
+const QString Advice = QStringLiteral("Please try using the package manager, or remove the program's files "
+                                      "from its installation folder by hand.");
 #endif
-const QString kLogMissing = QStringLiteral("The installation log file is not in the expected location.\r"
+const QString LogMissing = QStringLiteral("The installation log file is not in the expected location.\r"
+                                          "Uninstall cannot run.\r") +
+                           Advice;
+const QString ToolMissing = QStringLiteral("A necessary executable file cannot be found.\r"
                                            "Uninstall cannot run.\r") +
-                            kAdvice;
-const QString kExeMissing = QStringLiteral("A necessary executable file cannot be found.\r"
-                                           "Uninstall cannot run.\r") +
-                            kAdvice;
-const QString kError = QStringLiteral("Error - Uninstall cannot run.\r") + kAdvice;
+                            Advice;
+const QString CannotRun = QStringLiteral("Error - Uninstall cannot run.\r") + Advice;
 
 struct Message {
     QString title;
@@ -60,7 +60,7 @@ struct Start {
     QStringList arguments;
 };
 
-void makeFile(const QString& path) {
+void MakeFile(const QString& path) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
@@ -101,17 +101,17 @@ struct Machine {
 };
 
 // Confirms the question the way a user does.
-void pressYes(UninstallProgram& program) {
+void PressYes(UninstallProgram& program) {
     program.run();
     QVERIFY(program.startScreen());
-    QTest::mouseClick(program.startScreen()->Yes, Qt::LeftButton);
+    QTest::mouseClick(program.startScreen()->get<QPushButton>("Yes"), Qt::LeftButton);
 }
 
 // Runs up to NotFound: a log, no uninstaller anywhere.
 std::unique_ptr<UninstallProgram> reachNotFound(Machine& machine) {
-    makeFile(machine.logPath());
+    MakeFile(machine.logPath());
     auto program = machine.program();
-    pressYes(*program);
+    PressYes(*program);
     return program;
 }
 
@@ -126,9 +126,9 @@ private slots:
         QTest::addColumn<QString>("expected"); // relative to the machine's directory
         QTest::addColumn<bool>("asked");       // found by the search of the whole machine: asked first
         QTest::newRow("in the system directory, preferred to the tree")
-            << QStringList{kExe} << QStringList{"sub/" + kExe} << "system/" + kExe << false;
+            << QStringList{ToolName} << QStringList{"sub/" + ToolName} << "system/" + ToolName << false;
         QTest::newRow("only in a subdirectory of the tree")
-            << QStringList{"st6unst.exe"} << QStringList{"a/b/" + kExe} << "tree/a/b/" + kExe << true;
+            << QStringList{"st6unst.exe"} << QStringList{"a/b/" + ToolName} << "tree/a/b/" + ToolName << true;
     }
     void startsTheUninstallerFoundAutomatically() {
         QFETCH(QStringList, systemFiles);
@@ -137,14 +137,14 @@ private slots:
         QFETCH(bool, asked);
         Machine machine;
         machine.messages.answers = {true};
-        makeFile(machine.logPath());
+        MakeFile(machine.logPath());
         for (const QString& file : systemFiles)
-            makeFile(machine.systemDir + "/" + file);
+            MakeFile(machine.systemDir + "/" + file);
         for (const QString& file : treeFiles)
-            makeFile(machine.searchRoot + "/" + file);
+            MakeFile(machine.searchRoot + "/" + file);
         auto program = machine.program();
         QSignalSpy ended(program.get(), &UninstallProgram::ended);
-        pressYes(*program);
+        PressYes(*program);
 
         const QString exePath = machine.dir.filePath(expected);
         QCOMPARE(machine.starts.size(), size_t(1));
@@ -170,15 +170,15 @@ private slots:
         QFETCH(bool, yes);
         Machine machine;
         machine.messages.answers = {yes};
-        makeFile(machine.logPath());
-        const QString found = machine.searchRoot + "/a/" + kExe;
-        makeFile(found);
+        MakeFile(machine.logPath());
+        const QString found = machine.searchRoot + "/a/" + ToolName;
+        MakeFile(found);
         auto program = machine.program();
-        pressYes(*program);
+        PressYes(*program);
         QCOMPARE(machine.messages.questions.size(), size_t(1));
         const Message& q = machine.messages.questions[0];
         QCOMPARE(q.title, QStringLiteral("uninstall"));
-        QCOMPARE(q.text, kExe + " was found at:\r" + found + "\rStart it to uninstall Mnemra Razu?");
+        QCOMPARE(q.text, ToolName + " was found at:\r" + found + "\rStart it to uninstall Mnemra Razu?");
         QCOMPARE(q.status, QStringLiteral("Checking for ST6UNST.LOG..."));
         QVERIFY(machine.messages.shown.empty());
         if (yes) {
@@ -196,12 +196,12 @@ private slots:
     void aPlantedFileIsNeitherOfferedNorStarted() {
         Machine machine;
         machine.messages.answers = {true};
-        makeFile(machine.logPath());
-        const QString planted = machine.searchRoot + "/shared/" + kExe;
-        makeFile(planted);
+        MakeFile(machine.logPath());
+        const QString planted = machine.searchRoot + "/shared/" + ToolName;
+        MakeFile(planted);
         QVERIFY(QFile::setPermissions(machine.searchRoot + "/shared", QFile::Permissions(0x7777)));
         auto program = machine.program();
-        pressYes(*program);
+        PressYes(*program);
         QVERIFY(machine.messages.questions.empty());
         QVERIFY(machine.starts.empty());
         QVERIFY(program->notFoundScreen());
@@ -210,12 +210,12 @@ private slots:
 
     void withoutTheLogNothingIsSearched() {
         Machine machine;
-        makeFile(machine.systemDir + "/" + kExe);
+        MakeFile(machine.systemDir + "/" + ToolName);
         auto program = machine.program();
-        pressYes(*program);
+        PressYes(*program);
         QCOMPARE(machine.messages.shown.size(), size_t(1));
         QCOMPARE(machine.messages.shown[0].title, QStringLiteral("uninstall"));
-        QCOMPARE(machine.messages.shown[0].text, kLogMissing);
+        QCOMPARE(machine.messages.shown[0].text, LogMissing);
         QCOMPARE(machine.messages.shown[0].status, QStringLiteral("Checking for ST6UNST.LOG..."));
         QVERIFY(machine.starts.empty());
         QVERIFY(program->hasEnded());
@@ -223,9 +223,9 @@ private slots:
         // With nothing to find either, a search would have led to NotFound.
         Machine bare;
         auto second = bare.program();
-        pressYes(*second);
+        PressYes(*second);
         QCOMPARE(bare.messages.shown.size(), size_t(1));
-        QCOMPARE(bare.messages.shown[0].text, kLogMissing);
+        QCOMPARE(bare.messages.shown[0].text, LogMissing);
         QCOMPARE(second->module().NotFoundShown, qint16(0));
     }
 
@@ -237,8 +237,9 @@ private slots:
         QVERIFY(program->uninstallScreen() && !program->uninstallScreen()->isVisible());
         QVERIFY(!program->startScreen());
         QCOMPARE(program->module().NotFoundShown, qint16(1));
-        QCOMPARE(program->notFoundScreen()->File1->pattern(), kExe);
-        QCOMPARE(program->uninstallScreen()->Label2->text(), QStringLiteral("Checking for ST6UNST.LOG..."));
+        QCOMPARE(program->notFoundScreen()->get<FileList>("File1")->pattern(), ToolName);
+        QCOMPARE(program->uninstallScreen()->get<QLabel>("Label2")->text(),
+                 QStringLiteral("Checking for ST6UNST.LOG..."));
         QVERIFY(machine.messages.shown.empty());
     }
 
@@ -248,11 +249,11 @@ private slots:
         QTest::addColumn<bool>("starts");
         QTest::newRow("without it: nothing happens")
             << QStringList{"readme.txt", "ST6UNST.LOG"} << "File not found." << false;
-        QTest::newRow("with it: starts at once") << QStringList{"readme.txt", kExe} << kExe << true;
+        QTest::newRow("with it: starts at once") << QStringList{"readme.txt", ToolName} << ToolName << true;
         QTest::newRow("lower case: listed, not started")
             << QStringList{"st6unst.exe"} << "st6unst.exe" << false;
         QTest::newRow("both spellings: the exact one wins")
-            << QStringList{"st6unst.exe", kExe} << kExe << true;
+            << QStringList{"st6unst.exe", ToolName} << ToolName << true;
     }
     void choosingADirectoryByHand() {
         QFETCH(QStringList, files);
@@ -264,29 +265,29 @@ private slots:
         QVERIFY(screen);
         const QString chosen = machine.dir.filePath("by hand \"quoted\"");
         for (const QString& file : files)
-            makeFile(chosen + "/" + file);
+            MakeFile(chosen + "/" + file);
 
         // Double-clicking an entry of Dir1 makes it the path, as a user chooses a directory.
-        screen->Dir1->setPath(machine.dir.path());
-        const auto entries = screen->Dir1->findItems("by hand \"quoted\"", Qt::MatchExactly);
+        screen->get<DirList>("Dir1")->setPath(machine.dir.path());
+        const auto entries = screen->get<DirList>("Dir1")->findItems("by hand \"quoted\"", Qt::MatchExactly);
         QCOMPARE(entries.size(), 1);
-        emit screen->Dir1->itemActivated(entries[0]);
+        emit screen->get<DirList>("Dir1")->itemActivated(entries[0]);
 
         QVERIFY(machine.messages.shown.empty());
         if (!starts) {
-            QCOMPARE(screen->Dir1->path(), chosen);
-            QCOMPARE(screen->ExecutableText->text(), shownName);
-            QCOMPARE(screen->File1->count(), files.contains("readme.txt") ? 0 : 1);
+            QCOMPARE(screen->get<DirList>("Dir1")->path(), chosen);
+            QCOMPARE(screen->get<QLineEdit>("ExecutableText")->text(), shownName);
+            QCOMPARE(screen->get<FileList>("File1")->count(), files.contains("readme.txt") ? 0 : 1);
             QVERIFY(machine.starts.empty());
             QVERIFY(!program->hasEnded());
             QCOMPARE(program->notFoundScreen(), screen);
             return;
         }
         QCOMPARE(machine.starts.size(), size_t(1));
-        QCOMPARE(machine.starts[0].program, chosen + "/" + kExe);
+        QCOMPARE(machine.starts[0].program, chosen + "/" + ToolName);
         QCOMPARE(machine.starts[0].arguments, (QStringList{"-n", machine.logPath()}));
         QCOMPARE(program->module().ExeChosen, qint16(1));
-        QCOMPARE(program->module().ExePath, chosen + "/" + kExe);
+        QCOMPARE(program->module().ExePath, chosen + "/" + ToolName);
         QVERIFY(program->hasEnded());
         QVERIFY(!program->notFoundScreen());
     }
@@ -295,15 +296,16 @@ private slots:
         Machine machine;
         auto program = reachNotFound(machine);
         NotFoundScreen* screen = program->notFoundScreen();
-        makeFile(machine.dir.filePath("lower/st6unst.exe"));
-        screen->Dir1->setPath(machine.dir.filePath("lower"));
-        screen->ExecutableText->setText("typed");
-        screen->File1->doItemsLayout();
-        const QRect first = screen->File1->visualItemRect(screen->File1->item(0));
+        MakeFile(machine.dir.filePath("lower/st6unst.exe"));
+        screen->get<DirList>("Dir1")->setPath(machine.dir.filePath("lower"));
+        screen->get<QLineEdit>("ExecutableText")->setText("typed");
+        screen->get<FileList>("File1")->doItemsLayout();
+        const QRect first =
+            screen->get<FileList>("File1")->visualItemRect(screen->get<FileList>("File1")->item(0));
         // A double click is a press and release followed by the double-click press.
-        QTest::mouseClick(screen->File1->viewport(), Qt::LeftButton, {}, first.center());
-        QTest::mouseDClick(screen->File1->viewport(), Qt::LeftButton, {}, first.center());
-        QCOMPARE(screen->ExecutableText->text(), QStringLiteral("st6unst.exe"));
+        QTest::mouseClick(screen->get<FileList>("File1")->viewport(), Qt::LeftButton, {}, first.center());
+        QTest::mouseDClick(screen->get<FileList>("File1")->viewport(), Qt::LeftButton, {}, first.center());
+        QCOMPARE(screen->get<QLineEdit>("ExecutableText")->text(), QStringLiteral("st6unst.exe"));
         QVERIFY(machine.starts.empty());
     }
 
@@ -318,14 +320,14 @@ private slots:
         auto program = reachNotFound(machine);
         NotFoundScreen* screen = program->notFoundScreen();
         // Whatever the text box claims, giving up is giving up.
-        screen->ExecutableText->setText(kExe);
+        screen->get<QLineEdit>("ExecutableText")->setText(ToolName);
         if (byFrame)
             screen->close();
         else
-            QTest::mouseClick(screen->Continue, Qt::LeftButton);
+            QTest::mouseClick(screen->get<QPushButton>("Continue"), Qt::LeftButton);
         QCOMPARE(machine.messages.shown.size(), size_t(1));
         QCOMPARE(machine.messages.shown[0].title, QStringLiteral("uninstall"));
-        QCOMPARE(machine.messages.shown[0].text, kExeMissing);
+        QCOMPARE(machine.messages.shown[0].text, ToolMissing);
         QCOMPARE(machine.messages.shown[0].status, QStringLiteral("File Not Found."));
         QCOMPARE(program->module().ExeChosen, qint16(0));
         QVERIFY(machine.starts.empty());
@@ -352,18 +354,18 @@ private slots:
         QFETCH(bool, byHand);
         Machine machine;
         machine.starterWorks = false;
-        makeFile(machine.logPath());
-        if (!byHand) makeFile(machine.systemDir + "/" + kExe);
+        MakeFile(machine.logPath());
+        if (!byHand) MakeFile(machine.systemDir + "/" + ToolName);
         auto program = machine.program();
-        pressYes(*program);
+        PressYes(*program);
         if (byHand) {
-            makeFile(machine.dir.filePath("here/" + kExe));
-            program->notFoundScreen()->Dir1->setPath(machine.dir.filePath("here"));
+            MakeFile(machine.dir.filePath("here/" + ToolName));
+            program->notFoundScreen()->get<DirList>("Dir1")->setPath(machine.dir.filePath("here"));
         }
         QCOMPARE(machine.starts.size(), size_t(1));
         QCOMPARE(machine.messages.shown.size(), size_t(1));
         QCOMPARE(machine.messages.shown[0].title, QStringLiteral("uninstall"));
-        QCOMPARE(machine.messages.shown[0].text, kError);
+        QCOMPARE(machine.messages.shown[0].text, CannotRun);
         QVERIFY(program->hasEnded());
         QVERIFY(!program->uninstallScreen() && !program->notFoundScreen());
     }
@@ -376,14 +378,14 @@ private slots:
     void cancelEndsAtOnce() {
         QFETCH(bool, byFrame);
         Machine machine;
-        makeFile(machine.logPath());
-        makeFile(machine.systemDir + "/" + kExe);
+        MakeFile(machine.logPath());
+        MakeFile(machine.systemDir + "/" + ToolName);
         auto program = machine.program();
         program->run();
         if (byFrame)
             program->startScreen()->close();
         else
-            QTest::mouseClick(program->startScreen()->Cancel, Qt::LeftButton);
+            QTest::mouseClick(program->startScreen()->get<QPushButton>("Cancel"), Qt::LeftButton);
         QVERIFY(program->hasEnded());
         QVERIFY(!program->uninstallScreen());
         QVERIFY(machine.starts.empty());
@@ -394,13 +396,13 @@ private slots:
         Machine machine;
         auto program = reachNotFound(machine);
         NotFoundScreen* screen = program->notFoundScreen();
-        QVERIFY(screen->Drive1->count() > 0);
-        QCOMPARE(screen->Drive1->itemData(0).toString(), QStringLiteral("/"));
-        screen->Dir1->setPath(machine.dir.path());
-        screen->Drive1->setCurrentIndex(0);
-        emit screen->Drive1->changed();
-        QCOMPARE(screen->Dir1->path(), QStringLiteral("/"));
-        QCOMPARE(screen->File1->path(), QStringLiteral("/"));
+        QVERIFY(screen->get<DriveList>("Drive1")->count() > 0);
+        QCOMPARE(screen->get<DriveList>("Drive1")->itemData(0).toString(), QStringLiteral("/"));
+        screen->get<DirList>("Dir1")->setPath(machine.dir.path());
+        screen->get<DriveList>("Drive1")->setCurrentIndex(0);
+        emit screen->get<DriveList>("Drive1")->changed();
+        QCOMPARE(screen->get<DirList>("Dir1")->path(), QStringLiteral("/"));
+        QCOMPARE(screen->get<FileList>("File1")->path(), QStringLiteral("/"));
     }
 
     // An installation under any prefix keeps its removal tool beside the uninstaller, so the
@@ -425,8 +427,8 @@ private slots:
         const QString record = machine.dir.filePath("arguments.bin");
         QDir().mkpath(programDir);
         QDir().mkpath(systemDir);
-        makeFile(programDir + "/ST6UNST.LOG");
-        const QString exePath = systemDir + "/" + kExe;
+        MakeFile(programDir + "/ST6UNST.LOG");
+        const QString exePath = systemDir + "/" + ToolName;
         {
             QFile script(exePath);
             QVERIFY(script.open(QIODevice::WriteOnly));
@@ -437,9 +439,9 @@ private slots:
             script.close();
             QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         }
-        UninstallProgram program(Platform(systemDir, machine.searchRoot, programDir, &startDetached),
+        UninstallProgram program(Platform(systemDir, machine.searchRoot, programDir, &StartDetached),
                                  machine.messages);
-        pressYes(program);
+        PressYes(program);
         QVERIFY(machine.messages.shown.empty());
         QVERIFY(program.hasEnded());
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
@@ -453,4 +455,4 @@ private slots:
 };
 
 QTEST_MAIN(UninstallFlowTest)
-#include "flow_test.moc"
+#include "test_flow.moc"

@@ -1,4 +1,7 @@
 // The search of a whole tree for the uninstaller: order, links, unreadable places.
+#include "platform.h"
+#include "public_module.h"
+
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
@@ -13,18 +16,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform.h"
-#include "public_module.h"
-
 using namespace uninst;
 
 namespace {
 
-const QString kExe = QStringLiteral("ST6UNST.EXE");
+const QString ToolName = QStringLiteral("ST6UNST.EXE");
 
 // A stand-in program: executable, writable by its owner only, in directories only its owner may
 // write to, as an installed program would be.
-void makeFile(const QString& path) {
+void MakeFile(const QString& path) {
     const mode_t old = umask(022);
     QDir().mkpath(QFileInfo(path).absolutePath());
     umask(old);
@@ -34,7 +34,7 @@ void makeFile(const QString& path) {
     QVERIFY(chmod(QFile::encodeName(path).constData(), 0755) == 0);
 }
 
-void changeMode(const QString& path, int mode, int owner) {
+void ChangeMode(const QString& path, int mode, int owner) {
     const QByteArray name = QFile::encodeName(path);
     QVERIFY2(chmod(name.constData(), static_cast<mode_t>(mode)) == 0, qPrintable(path));
     if (owner >= 0)
@@ -44,7 +44,7 @@ void changeMode(const QString& path, int mode, int owner) {
 
 // Runs the search as an ordinary user: a super-user reads every directory, so only
 // such a user meets an unreadable one.
-QString searchWithoutPrivileges(const QString& root, const QString& name) {
+QString SearchWithoutPrivileges(const QString& root, const QString& name) {
     if (geteuid() != 0) return FindFileInTree(root, name);
     int channel[2];
     if (pipe(channel) != 0) return QStringLiteral("<pipe failed>");
@@ -88,16 +88,17 @@ private slots:
     void findsTheFirstInDepthFirstOrder_data() {
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("in the root itself") << QStringList{kExe} << kExe;
-        QTest::newRow("only deep down") << QStringList{"x/y/z/" + kExe, "x/other.txt"} << "x/y/z/" + kExe;
+        QTest::newRow("in the root itself") << QStringList{ToolName} << ToolName;
+        QTest::newRow("only deep down")
+            << QStringList{"x/y/z/" + ToolName, "x/other.txt"} << "x/y/z/" + ToolName;
         QTest::newRow("first branch by name, whole depth first")
-            << QStringList{"b/" + kExe, "a/deep/" + kExe} << "a/deep/" + kExe;
+            << QStringList{"b/" + ToolName, "a/deep/" + ToolName} << "a/deep/" + ToolName;
         QTest::newRow("a directory's own file before its subdirectories")
-            << QStringList{"a/sub/" + kExe, "a/" + kExe} << "a/" + kExe;
+            << QStringList{"a/sub/" + ToolName, "a/" + ToolName} << "a/" + ToolName;
         QTest::newRow("other spellings and names are other files")
             << QStringList{"st6unst.exe", "ST6UNST.EXE.bak", "x/St6UnSt.ExE"} << QString();
         QTest::newRow("a directory of that name is no file")
-            << QStringList{kExe + "/inside.txt"} << QString();
+            << QStringList{ToolName + "/inside.txt"} << QString();
         QTest::newRow("empty tree") << QStringList{} << QString();
     }
     void findsTheFirstInDepthFirstOrder() {
@@ -105,53 +106,53 @@ private slots:
         QFETCH(QString, expected);
         QTemporaryDir dir;
         for (const QString& file : files)
-            makeFile(dir.filePath(file));
-        const QString found = FindFileInTree(dir.path(), kExe);
+            MakeFile(dir.filePath(file));
+        const QString found = FindFileInTree(dir.path(), ToolName);
         QCOMPARE(found, expected.isEmpty() ? QString() : dir.path() + "/" + expected);
     }
 
     void aRootWithATrailingSeparatorGivesNoDoubleSeparator() {
         QTemporaryDir dir;
-        makeFile(dir.filePath("a/" + kExe));
-        QCOMPARE(FindFileInTree(dir.path() + "/", kExe), dir.path() + "/a/" + kExe);
+        MakeFile(dir.filePath("a/" + ToolName));
+        QCOMPARE(FindFileInTree(dir.path() + "/", ToolName), dir.path() + "/a/" + ToolName);
     }
 
     void missingRootOrNameFindsNothing() {
         QTemporaryDir dir;
-        makeFile(dir.filePath(kExe));
-        QCOMPARE(FindFileInTree(dir.filePath("missing"), kExe), QString());
-        QCOMPARE(FindFileInTree(dir.filePath(kExe), kExe), QString()); // a file as root
-        QCOMPARE(FindFileInTree(QString(), kExe), QString());
+        MakeFile(dir.filePath(ToolName));
+        QCOMPARE(FindFileInTree(dir.filePath("missing"), ToolName), QString());
+        QCOMPARE(FindFileInTree(dir.filePath(ToolName), ToolName), QString()); // a file as root
+        QCOMPARE(FindFileInTree(QString(), ToolName), QString());
         QCOMPARE(FindFileInTree(dir.path(), QString()), QString());
     }
 
     void followsNoSymbolicLinks() {
         QTemporaryDir dir;
         const QString root = dir.filePath("root");
-        makeFile(dir.filePath("outside/" + kExe));
+        MakeFile(dir.filePath("outside/" + ToolName));
         QDir().mkpath(root + "/loop");
         // A link back to the root would send a following search round for ever; a link out of the
         // tree would find a file that is not in it; a link named like the file is no file.
         QVERIFY(QFile::link(root, root + "/loop/back"));
         QVERIFY(QFile::link(dir.filePath("outside"), root + "/away"));
-        QVERIFY(QFile::link(dir.filePath("outside/" + kExe), root + "/" + kExe));
-        QCOMPARE(FindFileInTree(root, kExe), QString());
+        QVERIFY(QFile::link(dir.filePath("outside/" + ToolName), root + "/" + ToolName));
+        QCOMPARE(FindFileInTree(root, ToolName), QString());
 
-        makeFile(root + "/loop/z/" + kExe);
-        QCOMPARE(FindFileInTree(root, kExe), root + "/loop/z/" + kExe);
+        MakeFile(root + "/loop/z/" + ToolName);
+        QCOMPARE(FindFileInTree(root, ToolName), root + "/loop/z/" + ToolName);
     }
 
     void skipsUnreadableDirectories() {
         OpenTree tree;
-        makeFile(tree.root + "/a-locked/" + kExe);
-        makeFile(tree.root + "/b-open/" + kExe);
+        MakeFile(tree.root + "/a-locked/" + ToolName);
+        MakeFile(tree.root + "/b-open/" + ToolName);
         QVERIFY(chmod(QFile::encodeName(tree.root + "/a-locked").constData(), 0000) == 0);
         QVERIFY(chmod(QFile::encodeName(tree.root + "/b-open").constData(), 0755) == 0);
-        QCOMPARE(searchWithoutPrivileges(tree.root, kExe), tree.root + "/b-open/" + kExe);
+        QCOMPARE(SearchWithoutPrivileges(tree.root, ToolName), tree.root + "/b-open/" + ToolName);
 
         // Nothing readable holds it: found nothing, no failure.
-        QVERIFY(QFile::remove(tree.root + "/b-open/" + kExe));
-        QCOMPARE(searchWithoutPrivileges(tree.root, kExe), QString());
+        QVERIFY(QFile::remove(tree.root + "/b-open/" + ToolName));
+        QCOMPARE(SearchWithoutPrivileges(tree.root, ToolName), QString());
         chmod(QFile::encodeName(tree.root + "/a-locked").constData(), 0755);
     }
 
@@ -198,32 +199,32 @@ private slots:
         QFETCH(bool, asRoot);
         if (asRoot && geteuid() != 0) QSKIP("changing owners needs root");
         OpenTree tree;
-        makeFile(tree.root + "/a/" + kExe);
-        makeFile(tree.root + "/z/" + kExe);
-        changeMode(tree.root + "/a/" + kExe, fileMode, fileOwner);
-        changeMode(tree.root + "/a", dirMode, dirOwner);
-        QCOMPARE(FindFileInTree(tree.root, kExe), tree.root + (taken ? "/a/" : "/z/") + kExe);
-        changeMode(tree.root + "/a", 0755, -1);
+        MakeFile(tree.root + "/a/" + ToolName);
+        MakeFile(tree.root + "/z/" + ToolName);
+        ChangeMode(tree.root + "/a/" + ToolName, fileMode, fileOwner);
+        ChangeMode(tree.root + "/a", dirMode, dirOwner);
+        QCOMPARE(FindFileInTree(tree.root, ToolName), tree.root + (taken ? "/a/" : "/z/") + ToolName);
+        ChangeMode(tree.root + "/a", 0755, -1);
     }
 
     // A search root that others may write to is no safer than a directory inside the tree.
     void aRootOthersMayWriteToIsNotSearched() {
         OpenTree tree;
-        makeFile(tree.root + "/" + kExe);
-        changeMode(tree.root, 0777, -1);
-        QCOMPARE(FindFileInTree(tree.root, kExe), QString());
-        changeMode(tree.root, 0755, -1);
-        QCOMPARE(FindFileInTree(tree.root, kExe), tree.root + "/" + kExe);
+        MakeFile(tree.root + "/" + ToolName);
+        ChangeMode(tree.root, 0777, -1);
+        QCOMPARE(FindFileInTree(tree.root, ToolName), QString());
+        ChangeMode(tree.root, 0755, -1);
+        QCOMPARE(FindFileInTree(tree.root, ToolName), tree.root + "/" + ToolName);
     }
 
     // Network and pseudo file systems are not entered. The message queue file system stands in for
     // them: a queue appears there as a regular file with the owner and mode it was made with.
     void staysOnLocalFileSystems() {
-        QVERIFY(!isLocalFileSystem(QStringLiteral("/proc")));
+        QVERIFY(!IsLocalFileSystem(QStringLiteral("/proc")));
         if (QFileInfo(QStringLiteral("/sys/kernel")).isDir())
-            QVERIFY(!isLocalFileSystem(QStringLiteral("/sys")));
+            QVERIFY(!IsLocalFileSystem(QStringLiteral("/sys")));
         QTemporaryDir local;
-        QVERIFY(isLocalFileSystem(local.path()));
+        QVERIFY(IsLocalFileSystem(local.path()));
 
         if (geteuid() != 0) QSKIP("mounting a file system needs root");
         OpenTree tree;
@@ -243,7 +244,7 @@ private slots:
         });
         QVERIFY(QFileInfo(queues + "/" + name).isFile());
         QCOMPARE(FindFileInTree(tree.root, name), QString());
-        makeFile(tree.root + "/z/" + name);
+        MakeFile(tree.root + "/z/" + name);
         QCOMPARE(FindFileInTree(tree.root, name), tree.root + "/z/" + name);
     }
 
@@ -260,9 +261,9 @@ private slots:
     void joinsWithoutDoublingTheSeparator() {
         QFETCH(QString, directory);
         QFETCH(QString, expected);
-        QCOMPARE(joinPath(directory, "ST6UNST.LOG"), expected);
+        QCOMPARE(JoinPath(directory, "ST6UNST.LOG"), expected);
     }
 };
 
 QTEST_GUILESS_MAIN(TreeSearchTest)
-#include "tree_search_test.moc"
+#include "test_tree_search.moc"

@@ -1,11 +1,11 @@
 // The three screens as designed: names, captions, places, fonts, tab order. Also leaves a picture of
 // each in the build directory for a look by eye.
+#include "design.h"
+#include "screens.h"
+
 #include <QDir>
 #include <QFontInfo>
 #include <QtTest>
-
-#include "design.h"
-#include "screens.h"
 
 using namespace uninst;
 
@@ -28,8 +28,8 @@ void checkControls(QWidget* screen, const std::vector<Row>& rows) {
         QVERIFY2(control, row.name);
         QCOMPARE(control->parentWidget(), screen);
         QCOMPARE(control->accessibleName(), row.caption);
-        const QRect expected(twipsToPixels(row.left, dpiX), twipsToPixels(row.top, dpiY),
-                             twipsToPixels(row.width, dpiX), twipsToPixels(row.height, dpiY));
+        const QRect expected(TwipsToPixels(row.left, dpiX), TwipsToPixels(row.top, dpiY),
+                             TwipsToPixels(row.width, dpiX), TwipsToPixels(row.height, dpiY));
         QCOMPARE(control->geometry(), expected);
         QCOMPARE(control->font().pointSizeF(), row.points);
         QCOMPARE(control->font().bold(), row.bold);
@@ -42,7 +42,7 @@ void checkControls(QWidget* screen, const std::vector<Row>& rows) {
 }
 
 // The controls that Tab visits, in the order it visits them, starting at the first.
-QStringList tabChain(QWidget* first) {
+QStringList TabChain(QWidget* first) {
     QStringList names;
     QWidget* widget = first;
     do {
@@ -52,7 +52,7 @@ QStringList tabChain(QWidget* first) {
     return names;
 }
 
-void keepPicture(QWidget* screen) {
+void KeepPicture(QWidget* screen) {
     screen->grab().save(QDir(QStringLiteral(MNEMRA_TEST_OUTPUT_DIR)).filePath(screen->objectName() + ".png"));
 }
 
@@ -66,13 +66,13 @@ private slots:
         QCOMPARE(screen.objectName(), QStringLiteral("Start"));
         QCOMPARE(screen.windowTitle(), QStringLiteral("Uninstall"));
         QCOMPARE(screen.size(),
-                 QSize(twipsToPixels(3480, screen.logicalDpiX()), twipsToPixels(2565, screen.logicalDpiY())));
+                 QSize(TwipsToPixels(3480, screen.logicalDpiX()), TwipsToPixels(2565, screen.logicalDpiY())));
         checkControls(&screen, {{"Label1", "Uninstall Mnemra Razu?", 300, 540, 2880, 630, 12, true, 0},
                                 {"Yes", "Yes", 210, 1425, 1260, 525, 12, false, 1},
                                 {"Cancel", "Cancel", 1620, 1410, 1320, 540, 12, false, 2}});
-        QCOMPARE(tabChain(screen.Yes), (QStringList{"Yes", "Cancel"}));
+        QCOMPARE(TabChain(screen.get<QPushButton>("Yes")), (QStringList{"Yes", "Cancel"}));
         screen.show();
-        keepPicture(&screen);
+        KeepPicture(&screen);
     }
 
     void uninstallScreen() {
@@ -80,14 +80,14 @@ private slots:
         QCOMPARE(screen.objectName(), QStringLiteral("Uninstall"));
         QCOMPARE(screen.windowTitle(), QStringLiteral("Uninstalling Mnemra Razu"));
         QCOMPARE(screen.size(),
-                 QSize(twipsToPixels(4275, screen.logicalDpiX()), twipsToPixels(3090, screen.logicalDpiY())));
+                 QSize(TwipsToPixels(4275, screen.logicalDpiX()), TwipsToPixels(3090, screen.logicalDpiY())));
         checkControls(&screen,
                       {{"Label1", "Uninstalling Mnemra Razu ....", 540, 210, 3060, 735, 9.75, false, 0},
                        {"Label2", "Locating   ST6UNST.EXE ...", 735, 1545, 2565, 945, 8, false, 1}});
         screen.setStatus(QStringLiteral("File found.  Running Uninstallation..."));
-        QCOMPARE(screen.Label2->accessibleName(), QStringLiteral("File found.  Running Uninstallation..."));
+        QCOMPARE(screen.get<QLabel>("Label2")->accessibleName(), QStringLiteral("File found.  Running Uninstallation..."));
         screen.show();
-        keepPicture(&screen);
+        KeepPicture(&screen);
     }
 
     void notFoundScreen() {
@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(screen.objectName(), QStringLiteral("NotFound"));
         QCOMPARE(screen.windowTitle(), QStringLiteral("Executable Not Found"));
         QCOMPARE(screen.size(),
-                 QSize(twipsToPixels(4680, screen.logicalDpiX()), twipsToPixels(5580, screen.logicalDpiY())));
+                 QSize(TwipsToPixels(4680, screen.logicalDpiX()), TwipsToPixels(5580, screen.logicalDpiY())));
         checkControls(
             &screen,
             {{"Label1",
@@ -112,15 +112,15 @@ private slots:
              {"ExecutableText", "ExecutableText", 120, 4200, 4455, 540, 8, false, 3},
              {"Continue", "Continue", 2550, 4845, 2055, 645, 12, false, 5},
              {"Label2", "If unable to find file please press continue.", 75, 4845, 2400, 690, 12, false, 6}});
-        QCOMPARE(screen.ExecutableText->text(), QStringLiteral("File not found."));
-        QCOMPARE(tabChain(screen.Drive1),
+        QCOMPARE(screen.get<QLineEdit>("ExecutableText")->text(), QStringLiteral("File not found."));
+        QCOMPARE(TabChain(screen.get<DriveList>("Drive1")),
                  (QStringList{"Drive1", "Dir1", "File1", "ExecutableText", "Continue"}));
         // The lists start at the current directory, nothing chosen in the file list.
-        QCOMPARE(screen.Dir1->path(), QDir::currentPath());
-        QCOMPARE(screen.File1->path(), QDir::currentPath());
-        QCOMPARE(screen.File1->listIndex(), -1);
+        QCOMPARE(screen.get<DirList>("Dir1")->path(), QDir::currentPath());
+        QCOMPARE(screen.get<FileList>("File1")->path(), QDir::currentPath());
+        QCOMPARE(screen.get<FileList>("File1")->listIndex(), -1);
         screen.show();
-        keepPicture(&screen);
+        KeepPicture(&screen);
     }
 
     void fileListIgnoresCaseInItsPattern() {
@@ -161,4 +161,4 @@ private slots:
 };
 
 QTEST_MAIN(UninstallScreensTest)
-#include "screens_test.moc"
+#include "test_screens.moc"
