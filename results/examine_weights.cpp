@@ -24,9 +24,6 @@ using shell::FontSpec;
 using shell::Kind;
 
 const QString Arial = QStringLiteral("Arial");
-// A display frame.
-constexpr int FrameMilliseconds = 16;
-
 shell::FormDesign Design() {
     shell::FormDesign d;
     d.name = shell::screen::ExamineWeights;
@@ -86,8 +83,7 @@ ExamineWeights::ExamineWeights()
         [this] {
             view_->refresh();
             follower_->reportDrawingCost(view_->lastPaintMilliseconds());
-        },
-        FrameMilliseconds);
+        });
 
     view_->setPattern(patterns >= 1 ? 1 : 0);
     // The status line names the first connection from the start.

@@ -38,9 +38,6 @@ using shell::Kind;
 
 const QString Arial = QStringLiteral("Arial");
 
-// A display frame.
-constexpr int FrameMilliseconds = 16;
-
 // A chart view that tells how long its drawing took, so that following a run can keep its
 // drawing to a fraction of the run's time.
 class TimedChartView : public QChartView {
@@ -107,7 +104,7 @@ PlotSSEdata::PlotSSEdata() : shell::Form(Design()), view_(get<QChartView>(QStrin
         if (mnemra::State().NewNetwork == 1) restartPending_ = true;
     });
     follower_ = new RunFollower(
-        this, [this] { FollowHistory(); }, FrameMilliseconds);
+        this, [this] { FollowHistory(); });
     static_cast<TimedChartView*>(view_)->painted = [this](qint64 ms) { follower_->reportDrawingCost(ms); };
     BuildChart();
     view_->setFocus();

@@ -16,11 +16,13 @@ namespace results {
 class RunFollower : public QObject {
     Q_OBJECT
 public:
+    // A display frame: no view is drawn more often than the screen shows it.
+    static constexpr int FrameMilliseconds = 16;
+    static constexpr int CostFactor = 4;
+
     // update brings the view up to date. A view updates at most every minimumMilliseconds, and
     // at most every CostFactor times what its last update (with its drawing) cost.
-    RunFollower(QObject* parent, std::function<void()> update, int minimumMilliseconds);
-
-    static constexpr int CostFactor = 4;
+    RunFollower(QObject* parent, std::function<void()> update, int minimumMilliseconds = FrameMilliseconds);
 
     // What the view's last drawing cost, for views that measure it; it adds to the update's own.
     void reportDrawingCost(qint64 milliseconds) { drawing_ = milliseconds; }

@@ -1,6 +1,7 @@
 // The SSE chart: its design, the bars and labels it draws from the SSE history, and that
 // a long history stays visible.
 #include "plot_sse_data.h"
+#include "sse_history_fixture.h"
 #include "sse_bars.h"
 
 #include "network_state.h"
@@ -24,17 +25,6 @@
 using results::PlotSSEdata;
 
 namespace {
-
-// n history points at epochs 0, step, 2*step, ... with a falling SSE.
-void History(int n, int step = 10) {
-    mnemra::State() = mnemra::PublicStuff();
-    mnemra::PublicStuff& st = mnemra::State();
-    st.SSEPointCount = static_cast<std::int16_t>(n);
-    for (int p = 1; p <= n; ++p) {
-        st.SSEHistory(p, 1) = (p - 1) * step;
-        st.SSEHistory(p, 2) = 2.5 * (n - p + 1);
-    }
-}
 
 bool IsBarGrey(QRgb c) {
     return qRed(c) == 200 && qGreen(c) == 200 && qBlue(c) == 200;

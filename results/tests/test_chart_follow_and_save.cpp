@@ -2,6 +2,7 @@
 // through the file dialog, failures said plainly, older files kept whole) and a chart that
 // follows a run going on while it is open.
 #include "plot_sse_data.h"
+#include "sse_history_fixture.h"
 #include "scripted_dialogs.h"
 
 #include "dialogs.h"
@@ -25,16 +26,6 @@ using results::PlotSSEdata;
 using shell::testing::ScriptedDialogs;
 
 namespace {
-
-void History(int n, int step = 10) {
-    mnemra::State() = mnemra::PublicStuff();
-    mnemra::PublicStuff& st = mnemra::State();
-    st.SSEPointCount = static_cast<std::int16_t>(n);
-    for (int p = 1; p <= n; ++p) {
-        st.SSEHistory(p, 1) = (p - 1) * step;
-        st.SSEHistory(p, 2) = 2.5 * (n - p + 1);
-    }
-}
 
 // One more printout of a run: the point (epoch, sse) stored and announced.
 void Printout(double epoch, double sse) {

@@ -2,6 +2,7 @@
 // SVG pictures that read back as pictures of the chart, and saves that leave an older file
 // whole when they fail.
 #include "sse_chart_export.h"
+#include "sse_history_fixture.h"
 
 #include "network_state.h"
 
@@ -23,16 +24,6 @@
 using results::PictureFormat;
 
 namespace {
-
-void History(const QList<double>& sse, int step = 10) {
-    mnemra::State() = mnemra::PublicStuff();
-    mnemra::PublicStuff& st = mnemra::State();
-    st.SSEPointCount = static_cast<std::int16_t>(sse.size());
-    for (int n = 1; n <= sse.size(); ++n) {
-        st.SSEHistory(n, 1) = (n - 1) * step;
-        st.SSEHistory(n, 2) = sse[n - 1];
-    }
-}
 
 QByteArray ReadFile(const QString& path) {
     QFile f(path);
@@ -78,7 +69,7 @@ private slots:
     }
     void csvReadsBackBitForBit() {
         QFETCH(QList<double>, sse);
-        History(sse);
+        HistoryOf(sse);
         // Regional settings that write a decimal comma do not reach the file.
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         const QByteArray csv = results::SseHistoryCsv(mnemra::State());
@@ -114,7 +105,7 @@ private slots:
         QList<double> sse;
         for (int n = 0; n < std::min(count, 2000); ++n)
             sse << 1.0 / (n + 1);
-        History(sse, 1);
+        HistoryOf(sse, 1);
         mnemra::State().SSEPointCount = static_cast<std::int16_t>(count);
         const QByteArray csv = results::SseHistoryCsv(mnemra::State());
         QCOMPARE(csv.count('\n'), rows + 1);
@@ -124,7 +115,7 @@ private slots:
 
     void csvSaved() {
         QTemporaryDir dir;
-        History({4.0, 2.0, 1.0});
+        HistoryOf({4.0, 2.0, 1.0});
         const QString path = dir.filePath(QStringLiteral("sse.csv"));
         QVERIFY(WriteFile(path, "an older, longer file that is replaced whole\n"));
         QCOMPARE(results::SaveSseHistoryCsv(path, mnemra::State()), std::nullopt);
@@ -157,7 +148,7 @@ private slots:
         QList<double> sse;
         for (int n = 0; n < 40; ++n)
             sse << 50.0 / (n + 1);
-        History(sse);
+        HistoryOf(sse);
 
         const QString png = dir.filePath(QStringLiteral("chart.png"));
         QCOMPARE(results::SaveSseChartPicture(png), std::nullopt);
@@ -182,7 +173,7 @@ private slots:
 
     void unknownPictureFormatWritesNothing() {
         QTemporaryDir dir;
-        History({1.0});
+        HistoryOf({1.0});
         const QString path = dir.filePath(QStringLiteral("chart.gif"));
         QCOMPARE(results::SaveSseChartPicture(path), results::UnknownPictureFormatReason());
         QVERIFY(!QFile::exists(path));
@@ -190,7 +181,7 @@ private slots:
 
     void saveIntoMissingDirectoryFails() {
         QTemporaryDir dir;
-        History({1.0});
+        HistoryOf({1.0});
         const auto reason =
             results::SaveSseHistoryCsv(dir.filePath(QStringLiteral("gone/sse.csv")), mnemra::State());
         QVERIFY(reason.has_value());
@@ -222,7 +213,7 @@ private slots:
         QList<double> sse;
         for (int n = 0; n < 2000; ++n)
             sse << 1.0 / (n + 3);
-        History(sse);
+        HistoryOf(sse);
         const auto csvReason = results::SaveSseHistoryCsv(csv, mnemra::State());
         QVERIFY(csvReason.has_value());
         QVERIFY2(csvReason->contains(QStringLiteral("No space left on device")), qPrintable(*csvReason));
