@@ -12,9 +12,13 @@ namespace {
 const QString Program = QStringLiteral("mnemra-razu");
 
 // Numbers on the command line are written as in a C program, whatever the regional settings.
+// The C locale would take a comma as a thousands separator, so that "0,002" typed by a student
+// used to a decimal comma became 2; no separator is a number here.
 std::optional<double> CNumber(const QString& text) {
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    const double value = c.toDouble(text.trimmed(), &ok);
     if (!ok || !std::isfinite(value)) return std::nullopt;
     return value;
 }

@@ -77,6 +77,10 @@ private slots:
         QTest::newRow("unknown option in a batch") << QStringList{"--batch", "a.net", "--speed", "2"};
         QTest::newRow("a value missing") << QStringList{"--batch", "a.net", "--rate"};
         QTest::newRow("a locale's decimal comma") << QStringList{"--batch", "a.net", "--rate", "0,5"};
+        // It looks like a thousands group, and was read as 2.
+        QTest::newRow("a decimal comma before three digits")
+            << QStringList{"--batch", "a.net", "--rate", "0,002"};
+        QTest::newRow("a thousands separator") << QStringList{"--batch", "a.net", "--max-epochs", "1,000"};
         QTest::newRow("not a number") << QStringList{"--batch", "a.net", "--max-epochs", "many"};
         QTest::newRow("not finite") << QStringList{"--batch", "a.net", "--min-sse", "inf"};
         QTest::newRow("unknown rule") << QStringList{"--batch", "a.net", "--rule", "oja"};
