@@ -114,19 +114,15 @@ PlotSSEdata::PlotSSEdata() : shell::Form(Design()), view_(get<QChartView>(QStrin
 void PlotSSEdata::BuildChart() {
     view_->setVisible(false);
     parts_ = BuildSseChart(mnemra::State(), font());
-    chart_ = parts_.chart;
-    set_ = parts_.set;
-    axisX_ = parts_.axisX;
-    axisY_ = parts_.axisY;
     view_->setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
 
     // Before the first layout the plot is about as wide as the control less the value axis.
     FitToPlotWidth();
     // The view made a chart of its own when it was created; setChart does not delete it.
     QChart* const replaced = view_->chart();
-    view_->setChart(chart_);
-    if (replaced != chart_) delete replaced;
-    connect(chart_, &QChart::plotAreaChanged, this, &PlotSSEdata::FitToPlotWidth);
+    view_->setChart(parts_.chart);
+    if (replaced != parts_.chart) delete replaced;
+    connect(parts_.chart, &QChart::plotAreaChanged, this, &PlotSSEdata::FitToPlotWidth);
 
     view_->setVisible(true);
 }
@@ -164,7 +160,7 @@ void PlotSSEdata::SaveGraphPicture_Click() {
 }
 
 void PlotSSEdata::FitToPlotWidth() {
-    double plotWidth = chart_->plotArea().width();
+    double plotWidth = parts_.chart->plotArea().width();
     if (plotWidth <= 1)
         plotWidth = std::max(1, toPixelsX(twipsRect(QStringLiteral("SSEgraph")).width()) - 120);
     FitSseChart(parts_, plotWidth);

@@ -30,11 +30,11 @@ public:
     const std::vector<int>& LabelRows() const { return parts_.labelRows; }
 
     QChartView* chartView() const { return view_; }
-    QChart* chart() const { return chart_; }
-    QBarSet* barSet() const { return set_; }
+    QChart* chart() const { return parts_.chart; }
+    QBarSet* barSet() const { return parts_.set; }
     SseBars* bars() const { return parts_.bars; }
-    QCategoryAxis* categoryAxis() const { return axisX_; }
-    QValueAxis* valueAxis() const { return axisY_; }
+    QCategoryAxis* categoryAxis() const { return parts_.axisX; }
+    QValueAxis* valueAxis() const { return parts_.axisY; }
 
     void PrintThisGraph_Click();
     void CloseThisForm_Click();
@@ -55,10 +55,6 @@ private:
     QString StartDirectory() const;
 
     QChartView* view_ = nullptr;
-    QChart* chart_ = nullptr;
-    QBarSet* set_ = nullptr;
-    QCategoryAxis* axisX_ = nullptr;
-    QValueAxis* axisY_ = nullptr;
     SseChart parts_;
     QString lastDirectory_;
     bool restartPending_ = false;
