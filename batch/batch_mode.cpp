@@ -81,7 +81,8 @@ std::optional<QString> RunOne(const QString& file, const Options& o, bool severa
             outputs.push_back({OutputPath(o.report, file, several),
                                results::BuildResultsReport(s, o.sections, date, time)});
         }
-        if (!o.sseCsv.isEmpty()) outputs.push_back({OutputPath(o.sseCsv, file, several), results::SseHistoryCsv(s)});
+        if (!o.sseCsv.isEmpty())
+            outputs.push_back({OutputPath(o.sseCsv, file, several), results::SseHistoryCsv(s)});
         if (!o.chart.isEmpty()) {
             const auto format = results::PictureFormatOf(o.chart);
             outputs.push_back({OutputPath(o.chart, file, several),

@@ -78,12 +78,10 @@ ExamineWeights::ExamineWeights()
 
     // A run going on with the screen open: its printouts are drawn, a frame at the most, and
     // less often when a large matrix is dear to draw; the run's end is drawn at once.
-    follower_ = new RunFollower(
-        this,
-        [this] {
-            view_->refresh();
-            follower_->reportDrawingCost(view_->lastPaintMilliseconds());
-        });
+    follower_ = new RunFollower(this, [this] {
+        view_->refresh();
+        follower_->reportDrawingCost(view_->lastPaintMilliseconds());
+    });
 
     view_->setPattern(patterns >= 1 ? 1 : 0);
     // The status line names the first connection from the start.

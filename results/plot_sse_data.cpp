@@ -103,8 +103,7 @@ PlotSSEdata::PlotSSEdata() : shell::Form(Design()), view_(get<QChartView>(QStrin
         // A run on a new network starts its history again from epoch 0.
         if (mnemra::State().NewNetwork == 1) restartPending_ = true;
     });
-    follower_ = new RunFollower(
-        this, [this] { FollowHistory(); });
+    follower_ = new RunFollower(this, [this] { FollowHistory(); });
     static_cast<TimedChartView*>(view_)->painted = [this](qint64 ms) { follower_->reportDrawingCost(ms); };
     BuildChart();
     view_->setFocus();

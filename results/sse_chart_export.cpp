@@ -189,8 +189,9 @@ bool UpdateSseChart(SseChart& c, const mnemra::PublicStuff& st, bool restart) {
     int shown = static_cast<int>(c.rowLabels.size());
     const QLocale locale;
     const bool moved =
-        shown > 0 && (shown > rows || shell::GeneralNumber(st.SSEHistory(shown, 1), locale) != c.rowLabels.back() ||
-                      !SameValue(st.SSEHistory(shown, 2), c.set->at(shown - 1)));
+        shown > 0 &&
+        (shown > rows || shell::GeneralNumber(st.SSEHistory(shown, 1), locale) != c.rowLabels.back() ||
+         !SameValue(st.SSEHistory(shown, 2), c.set->at(shown - 1)));
     if (restart || moved) {
         if (shown == 0 && rows == 0) return false;
         c.set->remove(0, c.set->count());

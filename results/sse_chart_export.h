@@ -28,7 +28,7 @@ class SseBars;
 
 struct SseChart {
     QChart* chart = nullptr; // owns the rest; the caller owns the chart
-    QBarSet* set = nullptr; // the bars' values, edge and fill
+    QBarSet* set = nullptr;  // the bars' values, edge and fill
     SseBars* bars = nullptr;
     QCategoryAxis* axisX = nullptr;
     QValueAxis* axisY = nullptr;

@@ -7,10 +7,10 @@
 #include "dialogs.h"
 #include "file_lists.h"
 #include "form.h"
+#include "plot_sse_data.h"
 #include "print_job.h"
 #include "screens.h"
 #include "training_progress.h"
-#include "plot_sse_data.h"
 #include "wait_for_run.h"
 #include "weight_view.h"
 

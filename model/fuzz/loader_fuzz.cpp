@@ -51,7 +51,8 @@ bool SameBits(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-template <typename T> bool SameTable(const Table2D<T>& a, const Table2D<T>& b, bool (*same)(const T&, const T&)) {
+template <typename T>
+bool SameTable(const Table2D<T>& a, const Table2D<T>& b, bool (*same)(const T&, const T&)) {
     if (a.Upper1() != b.Upper1() || a.Upper2() != b.Upper2() || a.Allocated() != b.Allocated()) return false;
     if (!a.Allocated()) return true;
     for (int j = 0; j <= a.Upper2(); ++j)
@@ -97,8 +98,8 @@ const PublicStuff& Previous() {
 
 bool NetworkUntouched(const PublicStuff& s) {
     const PublicStuff& p = Previous();
-    return SameTable(s.Connections, p.Connections, &SameConnection) && SameUnits(s.InputUnits, p.InputUnits) &&
-           SameUnits(s.OutputUnits, p.OutputUnits);
+    return SameTable(s.Connections, p.Connections, &SameConnection) &&
+           SameUnits(s.InputUnits, p.InputUnits) && SameUnits(s.OutputUnits, p.OutputUnits);
 }
 
 void CheckLoaded(const Table2D<double>& table, int units, int patterns, const char* which) {

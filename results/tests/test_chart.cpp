@@ -1,8 +1,8 @@
 // The SSE chart: its design, the bars and labels it draws from the SSE history, and that
 // a long history stays visible.
 #include "plot_sse_data.h"
-#include "sse_history_fixture.h"
 #include "sse_bars.h"
+#include "sse_history_fixture.h"
 
 #include "network_state.h"
 #include "screens.h"

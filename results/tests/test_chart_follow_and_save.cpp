@@ -2,8 +2,8 @@
 // through the file dialog, failures said plainly, older files kept whole) and a chart that
 // follows a run going on while it is open.
 #include "plot_sse_data.h"
-#include "sse_history_fixture.h"
 #include "scripted_dialogs.h"
+#include "sse_history_fixture.h"
 
 #include "dialogs.h"
 #include "network_state.h"

@@ -7,8 +7,8 @@
 
 #include "dialogs.h"
 #include "network_state.h"
-#include "problem_setup.h"
 #include "print_job.h"
+#include "problem_setup.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -85,7 +85,8 @@ private slots:
                       {{"Label1", "Uninstalling Mnemra Razu ....", 540, 210, 3060, 735, 9.75, false, 0},
                        {"Label2", "Locating   ST6UNST.EXE ...", 735, 1545, 2565, 945, 8, false, 1}});
         screen.setStatus(QStringLiteral("File found.  Running Uninstallation..."));
-        QCOMPARE(screen.get<QLabel>("Label2")->accessibleName(), QStringLiteral("File found.  Running Uninstallation..."));
+        QCOMPARE(screen.get<QLabel>("Label2")->accessibleName(),
+                 QStringLiteral("File found.  Running Uninstallation..."));
         screen.show();
         KeepPicture(&screen);
     }
