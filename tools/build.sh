@@ -8,12 +8,19 @@ cd "$(dirname "$0")/.."
 
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON
+# A compiler cache, where there is one, makes the second build of the same sources almost free
+# (another work tree of the same repository included: paths are taken relative to the root).
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    export CCACHE_BASEDIR="$PWD"
+fi
 if [ "${1:-}" = program ]; then
     testing=()
     [ -f build/CMakeCache.txt ] || testing=(-DBUILD_TESTING=OFF)
-    cmake -S . -B build -DMNEMRA_WERROR="$werror" "${testing[@]}" >/dev/null
+    cmake -S . -B build -DMNEMRA_WERROR="$werror" "${launcher[@]}" "${testing[@]}" >/dev/null
     cmake --build build -j "$(nproc)" --target mnemra-razu
 else
-    cmake -S . -B build -DMNEMRA_WERROR="$werror" -DBUILD_TESTING=ON -DMNEMRA_BUILD_BENCHMARKS=ON >/dev/null
+    cmake -S . -B build -DMNEMRA_WERROR="$werror" "${launcher[@]}" -DBUILD_TESTING=ON -DMNEMRA_BUILD_BENCHMARKS=ON >/dev/null
     cmake --build build -j "$(nproc)"
 fi
