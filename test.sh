@@ -1,11 +1,35 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test through CTest.
-set -euo pipefail
+# Installs what is missing, builds, and runs every test stage: the main suite first (its summary
+# is the first signal), then the ARM check, the sanitizer suite, fuzzing and the format check.
+# Every stage runs even when an earlier one failed; the script fails if any of them failed.
+set -uo pipefail
 cd "$(dirname "$0")"
-tools/ensure-packages.sh $(grep -v '^#' tools/packages.txt) $(grep -v '^#' tools/test-packages.txt)
-tools/build.sh
-tools/check-aarch64.sh
-tools/sanitize.sh
-tools/fuzz.sh
-cd build
-ctest --output-on-failure -j "$(nproc)" --timeout 600
+tools/ensure-packages.sh $(grep -v '^#' tools/packages.txt) $(grep -v '^#' tools/test-packages.txt) || exit 1
+
+failed=()
+stage() {
+    local name=$1
+    shift
+    echo "==== $name"
+    if "$@"; then
+        echo "==== $name: passed"
+    else
+        echo "==== $name: FAILED"
+        failed+=("$name")
+    fi
+}
+main_suite() {
+    tools/build.sh && (cd build && ctest --output-on-failure -j "$(nproc)" --timeout 600)
+}
+
+stage "main suite" main_suite
+stage "ARM check" tools/check-aarch64.sh
+stage "sanitizers" tools/sanitize.sh
+stage "fuzzing" tools/fuzz.sh
+stage "format" tools/check-format.sh
+
+if [ ${#failed[@]} -gt 0 ]; then
+    echo "Failed stages: ${failed[*]}"
+    exit 1
+fi
+echo "Every stage passed."
