@@ -87,6 +87,11 @@ std::optional<QString> RunOne(const QString& file, const Options& o, bool severa
             const auto format = results::PictureFormatOf(o.chart);
             outputs.push_back({OutputPath(o.chart, file, several),
                                results::RenderSseChart(s, results::SseChartPixels(), *format)});
+            // An empty picture is no chart: nothing is saved rather than an empty file.
+            if (outputs.back().bytes.isEmpty())
+                return QStringLiteral("%1 could not be saved: the picture could not be drawn; none of its "
+                                      "outputs was written.")
+                    .arg(outputs.back().path);
         }
         if (const auto failure = shell::SaveFilesTogether(outputs)) {
             const QString written = failure->saved == 0 ? QStringLiteral("none of its outputs was written")
