@@ -7,6 +7,7 @@
 
 #include "batch_mode.h"
 #include "command_line.h"
+#include "private_runtime_dir.h"
 
 #include "dialogs.h"
 #include "form.h"
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
     case batch::Action::Batch: {
         // No display is needed: the chart is drawn on the offscreen platform.
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Nothing on the error stream but the run's own messages, whatever the session.
+        const batch::PrivateRuntimeDir runtimeDir;
         QApplication application(qtArgc, argv);
         QApplication::setApplicationName(shell::AppTitle());
         shell::InstallFontSubstitutions();

@@ -1,9 +1,11 @@
 #include "batch_mode.h"
 
+#include "atomic_save.h"
 #include "error_report.h"
 #include "number_text.h"
 #include "settings_check.h"
 #include "sse_chart_export.h"
+#include "sse_history_text.h"
 #include "training_run.h"
 
 #include "failure.h"
@@ -11,12 +13,14 @@
 #include "memory.h"
 #include "network_state.h"
 #include "physical_memory.h"
+#include "sse_history.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QTime>
 
+#include <map>
 #include <new>
 #include <vector>
 
@@ -36,11 +40,6 @@ QString ReportForTerminal(const mnemra::RunFailure& failure) {
     text.replace(QChar(13), QLatin1Char('\n'));
     return text.trimmed();
 }
-
-struct Output {
-    QString path;
-    QByteArray bytes;
-};
 
 // One training file, start to end. Returns the message for a failure, or nothing.
 std::optional<QString> RunOne(const QString& file, const Options& o, bool several, QTextStream& out) {
@@ -72,8 +71,9 @@ std::optional<QString> RunOne(const QString& file, const Options& o, bool severa
         run.RunToEnd();
         if (run.Failure()) return ReportForTerminal(*run.Failure());
 
-        // Every output is made before any is written: a failure leaves every file as it was.
-        std::vector<Output> outputs;
+        // Every output is made before any is written, and they are saved together: a failure
+        // leaves every file as it was.
+        std::vector<shell::FileToSave> outputs;
         if (!o.report.isEmpty()) {
             // The clock is read once for the date and once more for the time, as the screen does.
             const QDate date = QDate::currentDate();
@@ -87,10 +87,19 @@ std::optional<QString> RunOne(const QString& file, const Options& o, bool severa
             const auto format = results::PictureFormatOf(o.chart);
             outputs.push_back({OutputPath(o.chart, file, several),
                                results::RenderSseChart(s, results::SseChartPixels(), *format)});
+            // An empty picture is no chart: nothing is saved rather than an empty file.
+            if (outputs.back().bytes.isEmpty())
+                return QStringLiteral("%1 could not be saved: the picture could not be drawn; none of its "
+                                      "outputs was written.")
+                    .arg(outputs.back().path);
         }
-        for (const Output& output : outputs) {
-            if (const auto reason = results::SaveReportFile(output.path, output.bytes))
-                return QStringLiteral("%1 could not be saved: %2.").arg(output.path, *reason);
+        if (const auto failure = shell::SaveFilesTogether(outputs)) {
+            const QString written = failure->saved == 0 ? QStringLiteral("none of its outputs was written")
+                                                        : QStringLiteral("%1 of its %2 outputs were written")
+                                                              .arg(failure->saved)
+                                                              .arg(outputs.size());
+            return QStringLiteral("%1 could not be saved: %2; %3.")
+                .arg(failure->path, failure->reason, written);
         }
     } catch (const mnemra::RunFailure& failure) {
         return ReportForTerminal(failure);
@@ -125,9 +134,58 @@ QString OutputPath(const QString& output, const QString& trainingFile, bool seve
     return folder + name;
 }
 
+std::optional<QString> OutputsRefusal(const Options& o) {
+    const bool several = o.files.size() > 1;
+    struct Planned {
+        QString path;
+        QString trainingFile;
+        QString key;
+    };
+    std::vector<Planned> planned;
+    for (const QString& file : o.files) {
+        for (const QString& output : {o.report, o.sseCsv, o.chart}) {
+            if (output.isEmpty()) continue;
+            const QString path = OutputPath(output, file, several);
+            const QString folder = QFileInfo(path).absolutePath();
+            if (!QFileInfo(folder).isDir())
+                return QStringLiteral("The folder %1 of the output %2 does not exist; create it first.")
+                    .arg(folder, path);
+            if (const auto problem = shell::SaveTargetProblem(path))
+                return QStringLiteral("The output %1 cannot be saved: %2.").arg(path, *problem);
+            planned.push_back({path, file, shell::FileKey(path)});
+        }
+    }
+    // Training files by what they are, so that another name of one (a link, "./") is found.
+    std::map<QString, QString> trainingFiles;
+    for (const QString& file : o.files)
+        trainingFiles.emplace(shell::FileKey(file), file);
+    for (std::size_t n = 0; n < planned.size(); ++n) {
+        const Planned& p = planned[n];
+        if (const auto input = trainingFiles.find(p.key); input != trainingFiles.end())
+            return QStringLiteral("The output %1 is the training file %2; give the output another name.")
+                .arg(p.path, input->second);
+        for (std::size_t m = 0; m < n; ++m) {
+            const Planned& q = planned[m];
+            if (q.key != p.key) continue;
+            if (q.trainingFile == p.trainingFile)
+                return QStringLiteral("The outputs %1 and %2 are one file; give them different names.")
+                    .arg(q.path, p.path);
+            return QStringLiteral("The output %1 of %2 and the output %3 of %4 are one file; "
+                                  "give the training files different names.")
+                .arg(q.path, q.trainingFile, p.path, p.trainingFile);
+        }
+    }
+    return std::nullopt;
+}
+
 int RunBatch(const Options& o, QTextStream& out, QTextStream& err) {
     if (const auto refusal = SettingsRefusal(o)) {
         err << "mnemra-razu: " << *refusal << '\n' << UsageText();
+        err.flush();
+        return 2;
+    }
+    if (const auto refusal = OutputsRefusal(o)) {
+        err << "mnemra-razu: " << *refusal << '\n';
         err.flush();
         return 2;
     }
@@ -137,6 +195,10 @@ int RunBatch(const Options& o, QTextStream& out, QTextStream& err) {
         if (const auto message = RunOne(file, o, several, out)) {
             err << file << ": " << *message << '\n';
             failed = true;
+        } else {
+            // Said once a file: the chart, the CSV and the report's history all end there.
+            const QString note = results::HistoryLimitNote(mnemra::SseHistory(mnemra::State()), QLocale::c());
+            if (!note.isEmpty()) err << file << ": " << note << '\n';
         }
         out.flush();
         err.flush();

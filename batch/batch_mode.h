@@ -18,9 +18,16 @@ std::optional<QString> SettingsRefusal(const Options& options);
 // front of the output's own name (orthogonal-report.txt), in the output's folder.
 QString OutputPath(const QString& output, const QString& trainingFile, bool severalFiles);
 
+// Every output of the whole command line checked before anything is trained: nothing when
+// all may be written, else one sentence naming the output and what it would meet. An output
+// in a folder that does not exist, one that cannot be saved at all (a directory, a FIFO, a
+// folder without write permission), one that is a training file given, and two outputs that
+// are one file are refused; no folder is ever created.
+std::optional<QString> OutputsRefusal(const Options& options);
+
 // Runs every file; a file that fails does not stop the others. Messages go to err, one line
 // a file to out. Returns the exit status: 0 every file done, 1 any file failed, 2 settings
-// the screen would refuse (nothing is run then).
+// the screen would refuse or outputs OutputsRefusal refuses (nothing is run then).
 int RunBatch(const Options& options, QTextStream& out, QTextStream& err);
 
 } // namespace batch

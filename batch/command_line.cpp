@@ -57,8 +57,12 @@ QString HelpText() {
                "Numbers are written with a decimal point. With several training files each output\n"
                "name gets the file's base name in front (orthogonal-OUT.txt).\n"
                "\n"
+               "Every output is checked before anything is trained: its folder must exist, and\n"
+               "no output may be a training file or another output. The outputs of one training\n"
+               "file are saved together or not at all.\n"
+               "\n"
                "Exit status: 0 success; 1 a file did not load or its run failed (nothing written\n"
-               "for it); 2 a usage error.\n");
+               "for it); 2 a usage error, or settings or outputs refused (nothing trained).\n");
 }
 
 QString VersionText() {

@@ -8,6 +8,8 @@
 #include "screen_names.h"
 #include "screens.h"
 #include "sse_chart_export.h"
+#include "sse_history.h"
+#include "sse_history_text.h"
 #include "training_progress.h"
 
 #include <QBarSet>
@@ -21,6 +23,7 @@
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QValueAxis>
 
@@ -75,6 +78,9 @@ shell::FormDesign Design() {
         // Two buttons added between the designed ones, which stay where they were.
         {QStringLiteral("SaveGraphData"), Kind::CommandButton, QStringLiteral("Save Data..."), 3870, 7560, 1440, 732, FontSpec{Arial, 10, true}, 7},
         {QStringLiteral("SaveGraphPicture"), Kind::CommandButton, QStringLiteral("Save Picture..."), 5430, 7560, 1440, 732, FontSpec{Arial, 10, true}, 8},
+        // A line added in the gap between the chart and the buttons, shown only when the
+        // history stopped before the run did.
+        {QStringLiteral("HistoryLimitNote"), Kind::Label, {}, 960, 7245, 8535, 285, {}, 9, {}, Qt::AlignHCenter | Qt::AlignTop, false},
     };
     // clang-format on
     d.customFactory = [](const ControlRow&, QWidget* parent) -> QWidget* {
@@ -124,11 +130,20 @@ void PlotSSEdata::BuildChart() {
     connect(parts_.chart, &QChart::plotAreaChanged, this, &PlotSSEdata::FitToPlotWidth);
 
     view_->setVisible(true);
+    ShowHistoryLimit();
 }
 
 void PlotSSEdata::FollowHistory() {
     if (UpdateSseChart(parts_, mnemra::State(), restartPending_)) FitToPlotWidth();
     restartPending_ = false;
+    ShowHistoryLimit();
+}
+
+void PlotSSEdata::ShowHistoryLimit() {
+    auto* note = get<QLabel>(QStringLiteral("HistoryLimitNote"));
+    const QString text = HistoryLimitNote(mnemra::SseHistory(mnemra::State()));
+    if (note->text() != text) note->setText(text);
+    note->setVisible(!text.isEmpty());
 }
 
 QString PlotSSEdata::StartDirectory() const {

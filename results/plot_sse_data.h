@@ -49,6 +49,9 @@ public:
 
 private:
     void BuildChart();
+    // The line under the chart (HistoryLimitNote) says when the history stopped at its last
+    // point while the run went on; it is hidden while the history holds every printout.
+    void ShowHistoryLimit();
     // Keeps bars visible and labels readable at the plot's current width.
     void FitToPlotWidth();
     // Where the file dialogs open: the directory of the last file saved from this screen.

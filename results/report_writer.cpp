@@ -2,17 +2,7 @@
 
 #include "memory.h"
 #include "number_text.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-
-#include <cerrno>
-#include <climits>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "sse_history.h"
 
 namespace results {
 
@@ -62,121 +52,6 @@ bool HasSeconds(const QString& format) {
         if (!quoted && c == QLatin1Char('s')) return true;
     }
     return false;
-}
-
-QString ErrnoText(int number) {
-    return QString::fromLocal8Bit(std::strerror(number));
-}
-
-// What kind of thing, other than a regular file, a name leads to.
-QString KindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return QStringLiteral("a directory");
-    if (S_ISFIFO(mode)) return QStringLiteral("a FIFO (named pipe)");
-    if (S_ISSOCK(mode)) return QStringLiteral("a socket");
-    if (S_ISCHR(mode)) return QStringLiteral("a character device");
-    if (S_ISBLK(mode)) return QStringLiteral("a block device");
-    return QStringLiteral("a special file");
-}
-
-// Where a report named path really goes: the name itself, or the end of the chain of symbolic
-// links it starts. Links are followed by hand, so that a link whose end does not exist yet
-// (dangling) still names the file the report would create.
-struct ReportTarget {
-    QByteArray file;    // the name that is replaced or created
-    bool taken = false; // path names something: a file, or a link, even a dangling one
-    QString problem;    // why nothing may be written there; empty when it may
-};
-
-ReportTarget ResolveReportTarget(const QString& path) {
-    ReportTarget target;
-    QByteArray current = QFile::encodeName(path);
-    for (int hops = 0;; ++hops) {
-        // The same limit as the system's own path resolution.
-        if (hops > 40) {
-            target.problem = ErrnoText(ELOOP);
-            return target;
-        }
-        struct stat info {};
-        if (::lstat(current.constData(), &info) != 0) {
-            const int error = errno;
-            if (error != ENOENT) {
-                target.problem = ErrnoText(error);
-                return target;
-            }
-            target.file = current;
-            break; // a new file: its directory decides
-        }
-        target.taken = true;
-        if (S_ISLNK(info.st_mode)) {
-            QByteArray next(PATH_MAX, '\0');
-            const ssize_t n = ::readlink(current.constData(), next.data(), static_cast<size_t>(next.size()));
-            if (n < 0 || n >= next.size()) {
-                target.problem = ErrnoText(n < 0 ? errno : ENAMETOOLONG);
-                return target;
-            }
-            next.truncate(n);
-            if (!next.startsWith('/')) {
-                const qsizetype slash = current.lastIndexOf('/');
-                next = (slash < 0 ? QByteArray() : current.left(slash + 1)) + next;
-            }
-            current = next;
-            continue;
-        }
-        if (!S_ISREG(info.st_mode)) {
-            if (hops == 0 && S_ISDIR(info.st_mode)) {
-                target.problem = QStringLiteral("A directory of that name exists");
-            } else if (hops == 0) {
-                target.problem = QStringLiteral("It is %1, not a regular file").arg(KindOf(info.st_mode));
-            } else {
-                target.problem = QStringLiteral("It leads to %1, which is %2, not a regular file")
-                                     .arg(QFile::decodeName(current), KindOf(info.st_mode));
-            }
-            return target;
-        }
-        target.file = current;
-        break;
-    }
-    // The file, new or old, is replaced through its directory, which must be there and writable.
-    const QString directory = QFileInfo(QFile::decodeName(target.file)).absolutePath();
-    struct stat info {};
-    if (::stat(QFile::encodeName(directory).constData(), &info) != 0) {
-        const int error = errno;
-        target.problem = error == ENOENT ? QStringLiteral("No such directory") : ErrnoText(error);
-    } else if (!S_ISDIR(info.st_mode)) {
-        target.problem = ErrnoText(ENOTDIR);
-    } else if (::access(QFile::encodeName(directory).constData(), W_OK) != 0) {
-        target.problem = ErrnoText(errno);
-    }
-    return target;
-}
-
-// Makes a rename in directory durable: without it a crash right after a save can lose the
-// new name even though the file's contents reached the disk.
-std::optional<QString> SyncDirectory(const QString& directory) {
-    const int fd = ::open(QFile::encodeName(directory).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return ErrnoText(errno);
-    const int result = ::fsync(fd);
-    const int error = errno;
-    ::close(fd);
-    // A file system that cannot sync a directory (EINVAL) has nothing more to make durable.
-    if (result != 0 && error != EINVAL) return ErrnoText(error);
-    return std::nullopt;
-}
-
-// The system's words for errno when a call left one, else Qt's message.
-QString SystemReason(int error, const QString& qtMessage) {
-    return error != 0 ? ErrnoText(error) : qtMessage;
-}
-
-// Qt refuses a file or directory it may not write to in words of its own; the system's are
-// plainer ("Permission denied", "Read-only file system").
-QString OpenFailure(const QString& path, const QString& qtMessage) {
-    const QByteArray file = QFile::encodeName(path);
-    if (::access(file.constData(), F_OK) == 0 && ::access(file.constData(), W_OK) != 0)
-        return ErrnoText(errno);
-    const QByteArray dir = QFile::encodeName(QFileInfo(path).absolutePath());
-    if (::access(dir.constData(), W_OK) != 0) return ErrnoText(errno);
-    return qtMessage;
 }
 
 } // namespace
@@ -294,62 +169,13 @@ QByteArray BuildResultsReport(mnemra::PublicStuff& s, const ReportSections& sect
         r.Line(QStringLiteral("Network SSE as a function of sweeps of training was:"));
         r.Line(SingleRule);
         r.Line(QStringLiteral("Sweeps") + Tab + QStringLiteral("Network SSE"));
-        const int points = std::min<int>(s.SSEPointCount, s.SSEHistory.Upper1());
-        for (int n = 1; n <= points; ++n) {
-            r.Raw(shell::StandardNumber(s.SSEHistory(n, 1), locale) + Tab +
-                  shell::ScientificNumber(s.SSEHistory(n, 2), locale) + HistoryRowEnd);
+        for (const mnemra::SsePoint point : mnemra::SseHistory(s)) {
+            r.Raw(shell::StandardNumber(point.epoch, locale) + Tab +
+                  shell::ScientificNumber(point.sse, locale) + HistoryRowEnd);
         }
         r.Line(DoubleRule);
     }
     return r.text().toLocal8Bit();
-}
-
-std::optional<QString> ReportTargetProblem(const QString& path) {
-    const ReportTarget target = ResolveReportTarget(path);
-    if (!target.problem.isEmpty()) return target.problem;
-    return std::nullopt;
-}
-
-bool ReportNameTaken(const QString& path) {
-    struct stat info {};
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
-}
-
-std::optional<QString> SaveReportFile(const QString& path, const QByteArray& bytes) {
-    const ReportTarget target = ResolveReportTarget(path);
-    if (!target.problem.isEmpty()) return target.problem;
-    const QString fileName = QFile::decodeName(target.file);
-    // Written at the end of the links, so the links stay links and nothing takes the place of
-    // a special file.
-    QSaveFile file(fileName);
-    // Never fall back to writing the file in place: that would destroy it on a failure.
-    file.setDirectWriteFallback(false);
-    // Unbuffered, so that a failing write is seen here rather than lost in a final flush
-    // that the commit does not check.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return OpenFailure(fileName, file.errorString());
-    errno = 0;
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = SystemReason(errno, file.errorString());
-        file.cancelWriting();
-        return reason;
-    }
-    // A file system that allocates late reports a full disk only here.
-    if (::fsync(file.handle()) != 0) {
-        const QString reason = ErrnoText(errno);
-        file.cancelWriting();
-        return reason;
-    }
-    // The name may have been taken by something else while the report was written.
-    const ReportTarget again = ResolveReportTarget(fileName);
-    if (!again.problem.isEmpty() || again.file != target.file) {
-        file.cancelWriting();
-        return again.problem.isEmpty() ? QStringLiteral("The file was replaced while the report was written")
-                                       : again.problem;
-    }
-    errno = 0;
-    if (!file.commit()) return SystemReason(errno, file.errorString());
-    return SyncDirectory(QFileInfo(fileName).absolutePath());
 }
 
 } // namespace results

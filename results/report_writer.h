@@ -1,7 +1,7 @@
 // The results report: the plain-text record of a training run that the student saves from
 // the report screen. The bytes are built by one pure function so that tests can compare them
-// with expected files; the screen only reads the clock and its check boxes and writes the
-// bytes out.
+// with expected files; the screen only reads the clock and its check boxes and saves the
+// bytes (shell::SaveFile).
 #pragma once
 
 #include "network_state.h"
@@ -13,7 +13,6 @@
 #include <QTime>
 
 #include <array>
-#include <optional>
 
 namespace results {
 
@@ -36,22 +35,5 @@ QString ReportTimeText(const QTime& time, const QLocale& locale = QLocale());
 // mnemra::RunFailure when a response overflows.
 QByteArray BuildResultsReport(mnemra::PublicStuff& state, const ReportSections& sections, const QDate& date,
                               const QTime& time, const QLocale& locale = QLocale());
-
-// Why no report may be written at path, or nothing when one may. Only a regular file is ever
-// replaced: a FIFO, socket or device of that name is refused, naming what it is. A symbolic link
-// is followed to its end, which must be a regular file or a name not yet taken, in a directory
-// that exists and is writable.
-std::optional<QString> ReportTargetProblem(const QString& path);
-
-// True when something already has the name path, a dangling symbolic link included: writing
-// there replaces or creates a file the student has not named, so it is asked about first.
-bool ReportNameTaken(const QString& path);
-
-// Replaces the file at path (at the end of its links) with bytes, all or nothing: the bytes go
-// to a temporary file beside it, which takes the file's place only once it has been written
-// and flushed, and the directory is synced after, so that a crash cannot lose the new name. A
-// failure leaves an existing file as it was. Returns the reason of a failure in the system's
-// words (ReportTargetProblem's reasons included), or nothing on success.
-std::optional<QString> SaveReportFile(const QString& path, const QByteArray& bytes);
 
 } // namespace results

@@ -1,5 +1,6 @@
 #include "save_results.h"
 
+#include "atomic_save.h"
 #include "dialogs.h"
 #include "failure.h"
 #include "file_lists.h"
@@ -204,12 +205,12 @@ void SaveResults::SaveFile_Click() {
     const QString path = StateText(mnemra::State().ReportFileName);
     if (path.isEmpty()) return;
     // What may never be replaced is refused before anything is asked.
-    if (const auto problem = ReportTargetProblem(path)) {
+    if (const auto problem = shell::SaveTargetProblem(path)) {
         SaveFailed(path, *problem);
         return;
     }
     // Any existing name is asked about, hidden files and links that lead nowhere too.
-    if (ReportNameTaken(path)) {
+    if (shell::SaveNameTaken(path)) {
         const auto answer =
             shell::MsgBox(QStringLiteral("File already exists -- overwrite it?"), shell::Icon::Question,
                           shell::Buttons::YesNo, QStringLiteral("Pre-existing Filename"), shell::Answer::No);
@@ -232,7 +233,7 @@ void SaveResults::WriteResultsReport() {
         fail(QString::fromStdString(failure.description));
         return;
     }
-    if (const auto reason = SaveReportFile(path, bytes)) {
+    if (const auto reason = shell::SaveFile(path, bytes)) {
         fail(*reason);
         return;
     }

@@ -1,10 +1,12 @@
 #include "sse_chart_export.h"
 
+#include "atomic_save.h"
 #include "axis_labels.h"
-#include "form.h"
+#include "design.h"
+#include "fonts.h"
 #include "number_text.h"
-#include "report_writer.h"
 #include "sse_bars.h"
+#include "sse_history.h"
 
 #include <QBarSet>
 #include <QBuffer>
@@ -23,7 +25,6 @@
 #include <QValueAxis>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -42,13 +43,6 @@ QString Blank(int index) {
 
 // Below this many pixels per bar an outline would swallow the bar it surrounds.
 constexpr double ThinBarPixels = 4.0;
-
-// The shortest text that reads back to the same double; to_chars ignores the locale.
-void AppendNumber(QByteArray& out, double value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr - buffer);
-}
 
 // PNG pictures carry twice the chart's pixels, so they stay sharp when scaled into a document.
 constexpr int PngScale = 2;
@@ -88,10 +82,6 @@ QByteArray PaintPicture(QSize size, int dpi, PictureFormat format,
         image.save(&buffer, "PNG");
     }
     return bytes;
-}
-
-int HistoryRows(const mnemra::PublicStuff& st) {
-    return std::clamp<int>(st.SSEPointCount, 0, std::min(mnemra::MaxHistoryPoints, st.SSEHistory.Upper1()));
 }
 
 // Both NaN, or equal.
@@ -160,20 +150,19 @@ SseChart BuildSseChart(const mnemra::PublicStuff& st, const QFont& baseFont) {
 
     // Data: one row per history point, labelled with its epoch. The set takes all values at
     // once, so the chart lays itself out once instead of once per bar.
-    const int rows =
-        std::clamp<int>(st.SSEPointCount, 0, std::min(mnemra::MaxHistoryPoints, st.SSEHistory.Upper1()));
+    const mnemra::SseHistory history(st);
+    const int rows = history.size();
     QList<qreal> values;
     values.reserve(rows);
     c.rowLabels.reserve(rows);
     c.rowEpochs.reserve(static_cast<std::size_t>(rows));
     double top = 0;
     const QLocale locale; // made once: a long history has thousands of labels
-    for (int n = 1; n <= rows; ++n) {
-        c.rowLabels << shell::GeneralNumber(st.SSEHistory(n, 1), locale);
-        c.rowEpochs.push_back(st.SSEHistory(n, 1));
-        const double sse = st.SSEHistory(n, 2);
-        values << sse;
-        if (std::isfinite(sse)) top = std::max(top, sse);
+    for (const mnemra::SsePoint point : history) {
+        c.rowLabels << shell::GeneralNumber(point.epoch, locale);
+        c.rowEpochs.push_back(point.epoch);
+        values << point.sse;
+        if (std::isfinite(point.sse)) top = std::max(top, point.sse);
     }
     c.set->append(values);
 
@@ -185,13 +174,14 @@ SseChart BuildSseChart(const mnemra::PublicStuff& st, const QFont& baseFont) {
 }
 
 bool UpdateSseChart(SseChart& c, const mnemra::PublicStuff& st, bool restart) {
-    const int rows = HistoryRows(st);
+    const mnemra::SseHistory history(st);
+    const int rows = history.size();
     int shown = static_cast<int>(c.rowLabels.size());
     const QLocale locale;
     const bool moved =
         shown > 0 &&
-        (shown > rows || shell::GeneralNumber(st.SSEHistory(shown, 1), locale) != c.rowLabels.back() ||
-         !SameValue(st.SSEHistory(shown, 2), c.set->at(shown - 1)));
+        (shown > rows || shell::GeneralNumber(history[shown - 1].epoch, locale) != c.rowLabels.back() ||
+         !SameValue(history[shown - 1].sse, c.set->at(shown - 1)));
     if (restart || moved) {
         if (shown == 0 && rows == 0) return false;
         c.set->remove(0, c.set->count());
@@ -203,20 +193,20 @@ bool UpdateSseChart(SseChart& c, const mnemra::PublicStuff& st, bool restart) {
     }
     QList<qreal> values;
     values.reserve(rows - shown);
-    for (int n = shown + 1; n <= rows; ++n) {
-        c.rowLabels << shell::GeneralNumber(st.SSEHistory(n, 1), locale);
-        c.rowEpochs.push_back(st.SSEHistory(n, 1));
-        values << st.SSEHistory(n, 2);
+    for (int n = shown; n < rows; ++n) {
+        c.rowLabels << shell::GeneralNumber(history[n].epoch, locale);
+        c.rowEpochs.push_back(history[n].epoch);
+        values << history[n].sse;
     }
     c.set->append(values);
     double top = 0;
-    for (int n = 1; n <= rows; ++n)
-        if (std::isfinite(st.SSEHistory(n, 2))) top = std::max(top, st.SSEHistory(n, 2));
+    for (const mnemra::SsePoint point : history)
+        if (std::isfinite(point.sse)) top = std::max(top, point.sse);
     SetRanges(c, rows, top);
-    // The next fit chooses the labels and sets the bars' pen and width afresh for the new
-    // number of rows.
+    // The labelled rows name rows of the history shown before; the next fit chooses them
+    // afresh. The bars' pen and width follow at that fit too, should the new number of rows
+    // make them thin or wide.
     c.labelRows.clear();
-    c.thinBars = !c.thinBars;
     return true;
 }
 
@@ -300,22 +290,8 @@ QByteArray ChartPictureBytes(QChartView* view, PictureFormat format) {
                         [&](QPainter& painter) { view->render(&painter, QRectF(source), source); });
 }
 
-QByteArray SseHistoryCsv(const mnemra::PublicStuff& state) {
-    QByteArray csv("epoch,sse\n");
-    const int points = std::clamp<int>(state.SSEPointCount, 0,
-                                       std::min(mnemra::MaxHistoryPoints, state.SSEHistory.Upper1()));
-    csv.reserve(csv.size() + points * 32);
-    for (int n = 1; n <= points; ++n) {
-        AppendNumber(csv, state.SSEHistory(n, 1));
-        csv.append(',');
-        AppendNumber(csv, state.SSEHistory(n, 2));
-        csv.append('\n');
-    }
-    return csv;
-}
-
 std::optional<QString> SaveSseHistoryCsv(const QString& path, const mnemra::PublicStuff& state) {
-    return SaveReportFile(path, SseHistoryCsv(state));
+    return shell::SaveFile(path, SseHistoryCsv(state));
 }
 
 std::optional<QString> SaveChartPicture(const QString& path, QChartView* view) {
@@ -323,7 +299,7 @@ std::optional<QString> SaveChartPicture(const QString& path, QChartView* view) {
     if (!format) return UnknownPictureFormatReason();
     const QByteArray bytes = ChartPictureBytes(view, *format);
     if (bytes.isEmpty()) return QStringLiteral("the picture could not be drawn");
-    return SaveReportFile(path, bytes);
+    return shell::SaveFile(path, bytes);
 }
 
 std::optional<QString> SaveSseChartPicture(const QString& path) {
@@ -331,7 +307,7 @@ std::optional<QString> SaveSseChartPicture(const QString& path) {
     if (!format) return UnknownPictureFormatReason();
     const QByteArray bytes = RenderSseChart(mnemra::State(), SseChartPixels(), *format);
     if (bytes.isEmpty()) return QStringLiteral("the picture could not be drawn");
-    return SaveReportFile(path, bytes);
+    return shell::SaveFile(path, bytes);
 }
 
 } // namespace results

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "network_state.h"
+#include "sse_history_text.h" // SseHistoryCsv, written by SaveSseHistoryCsv
 
 #include <QByteArray>
 #include <QFont>
@@ -73,11 +74,6 @@ QByteArray RenderSseChart(const mnemra::PublicStuff& state, QSize size, PictureF
 
 // The chart shown by view, drawn at its present size, as RenderSseChart draws it.
 QByteArray ChartPictureBytes(QChartView* view, PictureFormat format);
-
-// The history as CSV: the header "epoch,sse", then one line "epoch,sse" per stored point,
-// LF line ends. Each number is the shortest text that reads back to the same double (in the C
-// locale, whatever the regional settings), so a spreadsheet or a script gets the exact values.
-QByteArray SseHistoryCsv(const mnemra::PublicStuff& state);
 
 // Writes SseHistoryCsv(state) to path. Returns the reason of a failure in the system's words,
 // or nothing on success; an older file at path is left as it was on a failure.

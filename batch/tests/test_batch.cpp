@@ -14,7 +14,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <charconv>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -280,6 +285,186 @@ private slots:
         QVERIFY(ReadAll(path("out/xor-report.txt")).contains("Results Of Training With File: xor.net\r\r\n"));
         QCOMPARE(batch::OutputPath("r.txt", "/a/b/orthogonal.net", true), QString("orthogonal-r.txt"));
         QCOMPARE(batch::OutputPath("/x/r.txt", "o.net", false), QString("/x/r.txt"));
+    }
+
+    // Every output of the command line is checked before anything is trained: an output over
+    // a training file, two outputs on one file, a folder that does not exist and a name that
+    // can never be saved are refused with status 2, nothing is trained or written and no
+    // folder is made. In the arguments IN stands for the case's folder.
+    void outputsAreCheckedBeforeTraining_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("the report over its training file")
+            << QStringList{"IN/xor.net", "--report", "IN/xor.net"}
+            << "The output IN/xor.net is the training file IN/xor.net; give the output another name.";
+        QTest::newRow("the training file by another name")
+            << QStringList{"IN/xor.net", "--sse-csv", "IN/c1/../xor.net"}
+            << "The output IN/c1/../xor.net is the training file IN/xor.net";
+        QTest::newRow("a link to the training file")
+            << QStringList{"IN/xor.net", "--report", "IN/link.txt"}
+            << "The output IN/link.txt is the training file IN/xor.net";
+        QTest::newRow("another training file of the list")
+            << QStringList{"IN/xor.net", "IN/xor-r.txt", "--report", "IN/r.txt"}
+            << "The output IN/xor-r.txt is the training file IN/xor-r.txt";
+        QTest::newRow("two outputs on one file")
+            << QStringList{"IN/xor.net", "--report", "IN/x.txt", "--sse-csv", "IN/x.txt"}
+            << "The outputs IN/x.txt and IN/x.txt are one file; give them different names.";
+        QTest::newRow("two training files of one base name")
+            << QStringList{"IN/c1/xor.net", "IN/c2/xor.net", "--report", "IN/same.txt"}
+            << "The output IN/xor-same.txt of IN/c1/xor.net and the output IN/xor-same.txt of "
+               "IN/c2/xor.net are one file; give the training files different names.";
+        QTest::newRow("a folder that does not exist")
+            << QStringList{"IN/xor.net", "--report", "IN/keep.txt", "--chart", "IN/nodir/c.png"}
+            << "The folder IN/nodir of the output IN/nodir/c.png does not exist; create it first.";
+        QTest::newRow("a FIFO") << QStringList{"IN/xor.net", "--sse-csv", "IN/pipe"}
+                                << "The output IN/pipe cannot be saved: It is a FIFO (named pipe), not a "
+                                   "regular file.";
+        QTest::newRow("a directory") << QStringList{"IN/xor.net", "--report", "IN/c1"}
+                                     << "The output IN/c1 cannot be saved: A directory of that name exists.";
+    }
+    void outputsAreCheckedBeforeTraining() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, sentence);
+        QTemporaryDir in;
+        const QString root = in.path();
+        arguments.replaceInStrings(QStringLiteral("IN"), root);
+        sentence.replace(QStringLiteral("IN"), root);
+        const QByteArray xor_ = ReadAll(MNEMRA_EXAMPLES "/xor.net");
+        QVERIFY(QDir(root).mkpath("c1") && QDir(root).mkpath("c2"));
+        for (const char* name : {"xor.net", "c1/xor.net", "c2/xor.net", "xor-r.txt"})
+            WriteFile(in.filePath(name), xor_);
+        WriteFile(in.filePath("keep.txt"), "KEEP");
+        QVERIFY(QFile::link("xor.net", in.filePath("link.txt")));
+        QCOMPARE(::mkfifo(QFile::encodeName(in.filePath("pipe")).constData(), 0644), 0);
+        const QStringList before =
+            QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+
+        mnemra::State() = mnemra::PublicStuff();
+        const auto o = Batch(QStringList{"--batch"} + arguments);
+        QCOMPARE(o.status, 2);
+        QVERIFY2(o.err.contains(sentence), qPrintable(o.err));
+        QCOMPARE(o.err.count('\n'), 1); // one sentence, no usage text
+        QVERIFY(o.out.isEmpty());
+        QCOMPARE(mnemra::State().EpochCount, 0); // nothing trained
+        QCOMPARE(QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 before);
+        for (const char* name : {"xor.net", "c1/xor.net", "c2/xor.net", "xor-r.txt"})
+            QCOMPARE(ReadAll(in.filePath(name)), xor_);
+        QCOMPARE(ReadAll(in.filePath("keep.txt")), QByteArray("KEEP"));
+        QVERIFY(QFileInfo(in.filePath("link.txt")).isSymLink());
+    }
+
+    // The outputs of one training file are saved together: when the last cannot be written
+    // after training (a file-size limit stands in for a full disk), the report before it is
+    // not replaced, the CSV not created, no temporary is left, and the message says so.
+    void theOutputsOfOneFileAreSavedTogether() {
+        QTemporaryDir out;
+        const QString report = out.filePath("r.txt"), csv = out.filePath("h.csv"),
+                      chart = out.filePath("c.png");
+        WriteFile(report, "KEEP");
+        rlimit old{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 8192; // a report and a CSV fit, a chart picture does not
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        const auto o = Batch({"--batch", MNEMRA_CYCLE_DATA "/cycle.net", "--report", report, "--sse-csv", csv,
+                              "--chart", chart});
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+        QCOMPARE(o.status, 1);
+        QVERIFY2(o.err.contains(QStringLiteral("%1 could not be saved: %2; none of its outputs was written.")
+                                    .arg(chart, QString::fromLocal8Bit(std::strerror(EFBIG)))),
+                 qPrintable(o.err));
+        QCOMPARE(ReadAll(report), QByteArray("KEEP"));
+        QCOMPARE(
+            QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{"r.txt"});
+        // Without the limit the same command writes all three.
+        QCOMPARE(Batch({"--batch", MNEMRA_CYCLE_DATA "/cycle.net", "--report", report, "--sse-csv", csv,
+                        "--chart", chart})
+                     .status,
+                 0);
+        QVERIFY(ReadAll(report).startsWith("Distributed Associative Memory Program"));
+        QVERIFY(ReadAll(csv).startsWith("epoch,sse\n"));
+        QVERIFY(ReadAll(chart).startsWith("\x89PNG"));
+    }
+
+    // A history that stopped at its 2000 points is said once a file on the error stream; the
+    // run is still a success and the history keeps its first 2000 points.
+    void theHistoryLimitIsSaidOnce_data() {
+        QTest::addColumn<QString>("maxEpochs");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("the run went on")
+            << "2100"
+            << ": The history holds the first 2000 printouts; epochs after 1999 are "
+               "not charted.\n";
+        QTest::newRow("the run ended at the last point") << "1999"
+                                                         << "";
+    }
+    void theHistoryLimitIsSaidOnce() {
+        QFETCH(QString, maxEpochs);
+        QFETCH(QString, said);
+        const QString csv = path("limit.csv");
+        const QString net = MNEMRA_EXAMPLES "/orthogonal.net";
+        const auto o = Batch({"--batch", net, "--rule", "delta", "--rate", "1", "--print", "1",
+                              "--max-epochs", maxEpochs, "--sse-csv", csv});
+        QCOMPARE(o.status, 0);
+        QCOMPARE(o.err, said.isEmpty() ? QString() : net + said);
+        QCOMPARE(mnemra::State().SSEPointCount, std::int16_t(2000));
+        QCOMPARE(ReadAll(csv).count('\n'), 2001);
+    }
+
+    // Whatever the environment (here none at all: no display, no runtime folder, no home, no
+    // locale), a batch run that goes well writes nothing on the error stream; the history's
+    // limit is the one line expected there.
+    void quietOnSuccessInABareEnvironment_data() {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("stderrIs");
+        QTest::newRow("every output") << QStringList{} << QStringList{MNEMRA_CYCLE_DATA "/cycle.net",
+                                                                      "--report",
+                                                                      "r.txt",
+                                                                      "--sse-csv",
+                                                                      "h.csv",
+                                                                      "--chart",
+                                                                      "c.png"}
+                                      << "";
+        QTest::newRow("an SVG chart")
+            << QStringList{} << QStringList{MNEMRA_EXAMPLES "/xor.net", "--chart", "c.svg"} << "";
+        // A runtime folder Qt does not trust: not the user's own, or not private.
+        QTest::newRow("the root folder as runtime folder")
+            << QStringList{"XDG_RUNTIME_DIR=/"} << QStringList{MNEMRA_EXAMPLES "/xor.net", "--chart", "c.png"}
+            << "";
+        QTest::newRow("a runtime folder that does not exist")
+            << QStringList{"XDG_RUNTIME_DIR=/nonexistent/run"}
+            << QStringList{MNEMRA_EXAMPLES "/xor.net", "--report", "r.txt"} << "";
+        QTest::newRow("the history limit")
+            << QStringList{} << QStringList{MNEMRA_EXAMPLES "/orthogonal.net",
+                                            "--print",
+                                            "1",
+                                            "--max-epochs",
+                                            "2001",
+                                            "--chart",
+                                            "c.png"}
+            << MNEMRA_EXAMPLES "/orthogonal.net: The history holds the first 2000 printouts; epochs after "
+                               "1999 are not charted.\n";
+    }
+    void quietOnSuccessInABareEnvironment() {
+        QFETCH(QStringList, environment);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, stderrIs);
+        QTemporaryDir work;
+        QProcess program;
+        program.setWorkingDirectory(work.path());
+        program.start("/usr/bin/env",
+                      QStringList{"-i"} + environment + QStringList{MNEMRA_PROGRAM, "--batch"} + arguments);
+        QVERIFY(program.waitForFinished(120000));
+        const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() == 0, qPrintable(err));
+        QCOMPARE(err, stderrIs);
+        QVERIFY(QFileInfo(work.filePath(arguments.last())).size() > 0);
     }
 
     // The program itself, with no display at all.

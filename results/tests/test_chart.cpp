@@ -261,6 +261,55 @@ private slots:
         QVERIFY(!plot.chartView()->grab().isNull());
     }
 
+    // A history that stopped at its 2000 points while the run went on says so in a line under
+    // the chart, between it and the buttons; otherwise the line is hidden. The history keeps
+    // its points and the chart its bars either way, and the line follows a run.
+    void historyLimitIsSaidUnderTheChart_data() {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("epochs");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a short run") << 11 << 100 << "";
+        QTest::newRow("full, ended at the last point") << 2000 << 19990 << "";
+        QTest::newRow("not full, the run went on") << 1999 << 30000 << "";
+        QTest::newRow("full, the run went on")
+            << 2000 << 25000
+            << "The history holds the first 2000 printouts; epochs after 19990 are not charted.";
+    }
+    void historyLimitIsSaidUnderTheChart() {
+        QFETCH(int, points);
+        QFETCH(int, epochs);
+        QFETCH(QString, said);
+        History(points);
+        mnemra::State().EpochCount = epochs;
+        PlotSSEdata plot;
+        plot.show();
+        auto* note = plot.get<QLabel>("HistoryLimitNote");
+        QCOMPARE(note->text(), said);
+        QCOMPARE(note->isVisible(), !said.isEmpty());
+        QCOMPARE(plot.barSet()->count(), points);
+        QCOMPARE(mnemra::State().SSEPointCount, std::int16_t(points));
+        // Between the chart and the buttons, which stay where they were designed.
+        const QRect line = plot.twipsRect("HistoryLimitNote");
+        const QRect chart = plot.twipsRect("SSEgraph");
+        QCOMPARE(line.left(), chart.left());
+        QCOMPARE(line.width(), chart.width());
+        QVERIFY(line.top() > chart.bottom());
+        for (const char* button : {"PrintThisGraph", "CloseThisForm", "SaveGraphData", "SaveGraphPicture"})
+            QVERIFY(line.bottom() < plot.twipsRect(button).top());
+        QCOMPARE(plot.twipsRect("PrintThisGraph"), QRect(1440, 7560, 2292, 732));
+        QCOMPARE(plot.twipsRect("CloseThisForm"), QRect(6960, 7560, 2292, 732));
+        // The text fits its line.
+        if (!said.isEmpty()) QVERIFY(note->fontMetrics().horizontalAdvance(said) <= note->width());
+
+        // A run that goes on past the limit: the line appears as the chart follows it.
+        if (said.isEmpty() && points == 2000) {
+            mnemra::State().EpochCount = epochs + 1;
+            plot.FollowHistory();
+            QVERIFY(note->isVisible());
+            QVERIFY(note->text().endsWith(QStringLiteral("epochs after 19990 are not charted.")));
+        }
+    }
+
     void builtOncePerLoad() {
         auto& screens = shell::Screens::instance();
         screens.registerScreen("PlotSSEdata", [] { return new PlotSSEdata; });

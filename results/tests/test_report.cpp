@@ -195,5 +195,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ReportTest)
+QTEST_GUILESS_MAIN(ReportTest)
 #include "test_report.moc"

@@ -1,6 +1,7 @@
 // The report screen: its design, the file-name and directory boxes, the overwrite question,
 // and what the student is told when a save or a directory cannot be made. Every failure must
 // leave an existing report as it was.
+#include "atomic_save.h"
 #include "dialogs.h"
 #include "file_lists.h"
 #include "network_state.h"
@@ -492,7 +493,7 @@ private slots:
             QFile::setPermissions(d, QFile::permissions(d) | QFileDevice::ExeOther | QFileDevice::ReadOther);
         QString reason;
         if (::geteuid() != 0) {
-            reason = results::SaveReportFile(path, "new").value_or(QString());
+            reason = shell::SaveFile(path, "new").value_or(QString());
         } else {
             int fds[2];
             QVERIFY(::pipe(fds) == 0);
@@ -501,7 +502,7 @@ private slots:
                 ::close(fds[0]);
                 int code = 2;
                 if (::setgid(65534) == 0 && ::setuid(65534) == 0) {
-                    const QByteArray r = results::SaveReportFile(path, "new").value_or(QString()).toUtf8();
+                    const QByteArray r = shell::SaveFile(path, "new").value_or(QString()).toUtf8();
                     code = ::write(fds[1], r.constData(), static_cast<size_t>(r.size())) == r.size() ? 0 : 3;
                 }
                 ::_exit(code);

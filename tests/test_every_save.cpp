@@ -1,0 +1,216 @@
+// Every way the program saves a file (the report screen, the chart's Save Data and Save
+// Picture, the batch mode) against one table of what may stand at the chosen name: a file is
+// created or replaced only as a regular file, at the end of its links, which stay links; a
+// FIFO, a directory, a device or a link to one, a loop of links and a folder that does not
+// exist are refused with the reason, and then nothing is created, replaced or left behind.
+#include "batch_mode.h"
+#include "command_line.h"
+#include "plot_sse_data.h"
+#include "save_results.h"
+#include "scripted_dialogs.h"
+
+#include "loader.h"
+#include "network_state.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+using shell::Answer;
+using shell::testing::ScriptedDialogs;
+
+namespace {
+
+QByteArray ReadFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// One way of saving: the name it saves under, how its files begin, and the save itself,
+// which returns the message the student or the script reads, empty on success.
+struct Route {
+    QString name;
+    QByteArray begins;
+    std::function<QString(const QString& path)> save;
+};
+
+// The network state every screen route saves from: a loaded problem with a short history.
+void LoadProblem() {
+    mnemra::State() = mnemra::PublicStuff();
+    auto& s = mnemra::State();
+    QVERIFY(!mnemra::LoadTrainingFile(s, MNEMRA_CYCLE_DATA "/cycle.net"));
+    s.TrainingFileName = "cycle.net";
+    s.RebuildNetwork();
+    s.SSEPointCount = 3;
+    for (int n = 1; n <= 3; ++n) {
+        s.SSEHistory(n, 1) = 10 * (n - 1);
+        s.SSEHistory(n, 2) = 4.0 / n;
+    }
+}
+
+// The one warning a screen showed, or nothing.
+QString Warning(const ScriptedDialogs& dialogs) {
+    for (const shell::MessageRequest& m : dialogs.messages)
+        if (m.icon == shell::Icon::Warning) return m.text;
+    return QString();
+}
+
+Route ByName(const QString& route) {
+    if (route == QStringLiteral("report screen")) {
+        return {QStringLiteral("out.txt"), "Distributed Associative Memory Program", [](const QString& path) {
+                    LoadProblem();
+                    results::SaveResults form;
+                    ScriptedDialogs dialogs;
+                    dialogs.answers = {Answer::Yes}; // replace what is there
+                    mnemra::State().ReportFileName = path.toStdString();
+                    form.SaveFile_Click();
+                    return Warning(dialogs);
+                }};
+    }
+    if (route == QStringLiteral("Save Data") || route == QStringLiteral("Save Picture")) {
+        const bool data = route == QStringLiteral("Save Data");
+        return {data ? QStringLiteral("out.csv") : QStringLiteral("out.png"),
+                data ? QByteArray("epoch,sse\n") : QByteArray("\x89PNG"), [data](const QString& path) {
+                    LoadProblem();
+                    results::PlotSSEdata plot;
+                    ScriptedDialogs dialogs;
+                    dialogs.savePaths = {path};
+                    if (data)
+                        plot.SaveGraphData_Click();
+                    else
+                        plot.SaveGraphPicture_Click();
+                    return Warning(dialogs);
+                }};
+    }
+    return {QStringLiteral("out.txt"), "Distributed Associative Memory Program", [](const QString& path) {
+                const auto line = batch::ParseCommandLine(
+                    {"--batch", MNEMRA_CYCLE_DATA "/cycle.net", "--max-epochs", "3", "--report", path});
+                QString out, err;
+                QTextStream outStream(&out), errStream(&err);
+                const int status = batch::RunBatch(line.options, outStream, errStream);
+                errStream.flush();
+                return status == 0 ? QString() : err;
+            }};
+}
+
+} // namespace
+
+class EverySaveTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void specialFilesAndLinks_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("reason"); // empty: saved; DIR stands for the case's folder
+        const QList<std::pair<const char*, const char*>> situations = {
+            {"a new name", ""},
+            {"an existing file", ""},
+            {"a link to a file", ""},
+            {"a link that leads nowhere yet", ""},
+            {"a FIFO", "It is a FIFO (named pipe), not a regular file"},
+            {"a directory", "A directory of that name exists"},
+            {"a link to a directory", "It leads to DIR/folder, which is a directory, not a regular file"},
+            {"a link to /dev/null", "It leads to /dev/null, which is a character device, not a regular file"},
+            {"a loop of links", "LOOP"},
+            {"a folder that does not exist", "MISSING"},
+        };
+        for (const char* route : {"report screen", "Save Data", "Save Picture", "batch mode"}) {
+            for (const auto& [situation, reason] : situations) {
+                QString why = QString::fromLatin1(reason);
+                if (why == QStringLiteral("LOOP")) why = QString::fromLocal8Bit(std::strerror(ELOOP));
+                // The batch mode names the folder before it trains; a screen's save says it has none.
+                if (why == QStringLiteral("MISSING"))
+                    why = QString::fromLatin1(route) == QStringLiteral("batch mode")
+                              ? QStringLiteral("The folder DIR/gone of the output DIR/gone/NAME does not "
+                                               "exist; create it first.")
+                              : QStringLiteral("No such directory");
+                QTest::addRow("%s: %s", route, situation) << route << situation << why;
+            }
+        }
+    }
+    void specialFilesAndLinks() {
+        QFETCH(QString, route);
+        QFETCH(QString, situation);
+        QFETCH(QString, reason);
+        const Route r = ByName(route);
+        QTemporaryDir dir;
+        const QString folder = dir.path();
+        const QString path = folder + QLatin1Char('/') + r.name;
+        const QString end = folder + QStringLiteral("/real-") + r.name; // where a link leads
+        QVERIFY(QDir(folder).mkdir(QStringLiteral("folder")));
+        QString target = path; // the file a save writes
+        QString saveAt = path; // the name the student gives
+        if (situation == QStringLiteral("an existing file")) {
+            QVERIFY(WriteFile(path, "old"));
+        } else if (situation == QStringLiteral("a link to a file")) {
+            QVERIFY(WriteFile(end, "old"));
+            QVERIFY(QFile::link(QStringLiteral("real-") + r.name, path));
+            target = end;
+        } else if (situation == QStringLiteral("a link that leads nowhere yet")) {
+            QVERIFY(QFile::link(end, path));
+            target = end;
+        } else if (situation == QStringLiteral("a FIFO")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        } else if (situation == QStringLiteral("a directory")) {
+            QVERIFY(QDir(folder).mkdir(r.name));
+        } else if (situation == QStringLiteral("a link to a directory")) {
+            QVERIFY(QFile::link(folder + QStringLiteral("/folder"), path));
+        } else if (situation == QStringLiteral("a link to /dev/null")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+        } else if (situation == QStringLiteral("a loop of links")) {
+            QVERIFY(QFile::link(r.name + QStringLiteral(".2"), path));
+            QVERIFY(QFile::link(r.name, path + QStringLiteral(".2")));
+        } else if (situation == QStringLiteral("a folder that does not exist")) {
+            saveAt = folder + QStringLiteral("/gone/") + r.name;
+        }
+        const auto entries = [&folder] {
+            return QDir(folder).entryList(
+                QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        };
+        const QStringList before = entries();
+        struct stat nameBefore {};
+        const bool named = ::lstat(QFile::encodeName(path).constData(), &nameBefore) == 0;
+
+        const QString message = r.save(saveAt);
+
+        if (reason.isEmpty()) {
+            QVERIFY2(message.isEmpty(), qPrintable(message));
+            QVERIFY2(ReadFile(target).startsWith(r.begins), qPrintable(target));
+            if (target != path) QVERIFY(QFileInfo(path).isSymLink());
+            // The new file and nothing else: no temporary is left beside it.
+            QStringList expected = before;
+            if (!expected.contains(QFileInfo(target).fileName())) expected << QFileInfo(target).fileName();
+            expected.sort();
+            QCOMPARE(entries(), expected);
+            return;
+        }
+        reason.replace(QStringLiteral("DIR"), folder);
+        reason.replace(QStringLiteral("NAME"), r.name);
+        QVERIFY2(message.contains(reason), qPrintable(message + QStringLiteral(" / ") + reason));
+        QVERIFY2(message.contains(saveAt), qPrintable(message));
+        QCOMPARE(entries(), before);
+        if (named) {
+            struct stat nameAfter {};
+            QCOMPARE(::lstat(QFile::encodeName(path).constData(), &nameAfter), 0);
+            QCOMPARE(nameAfter.st_mode & S_IFMT, nameBefore.st_mode & S_IFMT);
+            QCOMPARE(nameAfter.st_ino, nameBefore.st_ino);
+        }
+        struct stat null {};
+        QCOMPARE(::stat("/dev/null", &null), 0);
+        QVERIFY(S_ISCHR(null.st_mode));
+    }
+};
+
+QTEST_MAIN(EverySaveTest)
+#include "test_every_save.moc"
