@@ -1,10 +1,25 @@
 #include "training_progress.h"
 
+#include <QVariant>
+#include <QWidget>
+
 namespace shell {
+
+namespace {
+const char* const AnswersDuringRun = "mnemraAnswersDuringRun";
+} // namespace
 
 TrainingProgress& TrainingProgress::instance() {
     static TrainingProgress progress;
     return progress;
+}
+
+void TrainingProgress::setAnswersDuringRun(QWidget* window) {
+    window->setProperty(AnswersDuringRun, true);
+}
+
+bool TrainingProgress::answersDuringRun(const QWidget* window) {
+    return window && window->property(AnswersDuringRun).toBool();
 }
 
 void TrainingProgress::announceStarted() {

@@ -9,6 +9,8 @@
 
 #include <QObject>
 
+class QWidget;
+
 namespace shell {
 
 class TrainingProgress : public QObject {
@@ -17,6 +19,11 @@ public:
     static TrainingProgress& instance();
 
     bool running() const { return running_; }
+
+    // A window that only reads the memory (the examination screens) answers its student while a
+    // run goes on; the input of every other screen is held back and shown disabled meanwhile.
+    static void setAnswersDuringRun(QWidget* window);
+    static bool answersDuringRun(const QWidget* window);
 
     // Called by the screen that owns the run.
     void announceStarted();
