@@ -1,12 +1,11 @@
 #include "batch_mode.h"
 
 #include "atomic_save.h"
-#include "error_report.h"
-#include "number_text.h"
-#include "settings_check.h"
+#include "error_report_text.h"
 #include "sse_chart_export.h"
 #include "sse_history_text.h"
 #include "training_run.h"
+#include "training_settings.h"
 
 #include "failure.h"
 #include "loader.h"
@@ -22,15 +21,26 @@
 
 #include <map>
 #include <new>
+#include <variant>
 #include <vector>
 
 namespace batch {
 
 namespace {
 
-// A whole count as the screen takes it from its box: nearest, halves to even.
-std::optional<std::int32_t> Whole(double value) {
-    return shell::ToInt32(value);
+// The options as the training screen's boxes would hold them: a maximum of 0 is the maximum
+// left off, and without a minimum error its box holds the screen's default.
+training::SettingsEntry EntryOf(const Options& o) {
+    training::SettingsEntry e;
+    e.rule =
+        o.rule == training::RuleName(training::Rule::Hebb) ? training::Rule::Hebb : training::Rule::Delta;
+    e.useMaxEpochs = o.maxEpochs != 0;
+    e.maxEpochs = training::BoxReading::Of(o.maxEpochs);
+    e.useMinSSE = o.minSSE.has_value();
+    e.minSSE = training::BoxReading::Of(o.minSSE.value_or(*training::TrainingSettings{}.minSSE));
+    e.rate = training::BoxReading::Of(o.rate);
+    e.printInterval = training::BoxReading::Of(o.print);
+    return e;
 }
 
 // The error report's lines, joined for a terminal (the box joins them with a bare CR).
@@ -57,15 +67,11 @@ std::optional<QString> RunOne(const QString& file, const Options& o, bool severa
         s.RebuildNetwork();
         mnemra::ResetConnections(s.Connections, mnemra::Count16(s.NumInputUnits),
                                  mnemra::Count16(s.NumOutputUnits));
-        // The settings as the check copies them in.
-        s.LearningRule = o.rule;
-        s.UseMaxEpochs = o.maxEpochs != 0 ? 1 : 0;
-        s.UseMinSSE = o.minSSE ? 1 : 0;
-        s.LearningRate = o.rate;
-        s.PrintInterval = *Whole(o.print);
-        // The screen's minimum-error box holds 0.05 unless changed; it colours the end's SSE line.
-        s.MinSSE = o.minSSE.value_or(0.05);
-        if (s.UseMaxEpochs == 1) s.MaxEpochs = *Whole(o.maxEpochs);
+        // The settings as the check copies them in (RunBatch checked them before any file).
+        const auto verdict = training::CheckTrainingSettings(EntryOf(o), training::EpochsSoFar(s));
+        const auto* accepted = std::get_if<training::TrainingSettings>(&verdict);
+        if (!accepted) return SettingsRefusal(o);
+        training::ApplyTrainingSettings(*accepted, s);
 
         training::TrainingRun run(s);
         run.RunToEnd();
@@ -116,13 +122,13 @@ std::optional<QString> RunOne(const QString& file, const Options& o, bool severa
 } // namespace
 
 std::optional<QString> SettingsRefusal(const Options& o) {
-    const bool useMax = o.maxEpochs != 0;
-    if (const auto w = training::MaxEpochsWarning(useMax, o.maxEpochs)) return QString::fromUtf8(w->sentence);
-    if (const auto w = training::StoppingMethodWarning(useMax, o.minSSE.has_value()))
-        return QString::fromUtf8(w->sentence);
-    if (const auto w = training::LearningRateWarning(o.rate)) return QString::fromUtf8(w->sentence);
-    // The screen reports a count beyond a 32-bit integer as an overflow.
-    if (!Whole(o.print) || (useMax && !Whole(o.maxEpochs))) return QStringLiteral("Overflow");
+    // A new network: no epochs to count on from.
+    const auto verdict = training::CheckTrainingSettings(EntryOf(o), 0);
+    if (const auto* warning = std::get_if<training::SettingsWarning>(&verdict))
+        return QString::fromUtf8(warning->sentence);
+    // What the screen reports in its error report: an overflow for a count beyond 32 bits.
+    if (const auto* failure = std::get_if<mnemra::RunFailure>(&verdict))
+        return QString::fromStdString(failure->description);
     return std::nullopt;
 }
 

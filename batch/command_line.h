@@ -4,6 +4,7 @@
 #pragma once
 
 #include "report_writer.h"
+#include "training_settings.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,11 +18,11 @@ namespace batch {
 // are the screen's.
 struct Options {
     QStringList files;
-    std::string rule = "Hebb";
-    double rate = 0.1;
-    double maxEpochs = 100;       // 0: the maximum-epochs rule is off
+    std::string rule = training::RuleName(training::TrainingSettings{}.rule);
+    double rate = training::TrainingSettings{}.rate;
+    double maxEpochs = training::TrainingSettings{}.maxEpochs; // 0: the maximum-epochs rule is off
     std::optional<double> minSSE; // the minimum-error rule, on with this threshold
-    double print = 10;
+    double print = training::TrainingSettings{}.printInterval;
     QString report; // empty: none written
     QString sseCsv; // empty: none written
     QString chart;  // empty: none written; .png or .svg

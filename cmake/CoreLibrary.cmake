@@ -18,6 +18,11 @@ function(mnemra_core_library name)
     target_link_libraries(${name} PUBLIC ${core_LIBRARIES})
   endif()
   set_property(GLOBAL APPEND PROPERTY MNEMRA_CORE_LIBRARIES ${name})
+  # A folder of screens beside it leaves these sources to the core (mnemra_screen_folder).
+  foreach(source IN LISTS core_SOURCES)
+    get_filename_component(source "${source}" ABSOLUTE)
+    set_property(DIRECTORY APPEND PROPERTY MNEMRA_CORE_SOURCES "${source}")
+  endforeach()
 endfunction()
 
 # The Qt modules a core may use.

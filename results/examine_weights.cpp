@@ -8,6 +8,7 @@
 #include "run_follower.h"
 #include "screen_names.h"
 #include "screens.h"
+#include "training_progress.h"
 #include "weight_view.h"
 
 #include <QLineEdit>
@@ -87,6 +88,8 @@ ExamineWeights::ExamineWeights()
     // The status line names the first connection from the start.
     view_->setCursorCell(0, 0);
     view_->setFocus();
+    // It only reads the memory, so its controls answer while a run goes on.
+    shell::TrainingProgress::setAnswersDuringRun(this);
     LoadTimeStep();
 }
 

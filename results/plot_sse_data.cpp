@@ -113,6 +113,8 @@ PlotSSEdata::PlotSSEdata() : shell::Form(Design()), view_(get<QChartView>(QStrin
     static_cast<TimedChartView*>(view_)->painted = [this](qint64 ms) { follower_->reportDrawingCost(ms); };
     BuildChart();
     view_->setFocus();
+    // It only reads the memory, so its controls answer while a run goes on.
+    shell::TrainingProgress::setAnswersDuringRun(this);
     LoadTimeStep();
 }
 

@@ -10,6 +10,7 @@
 #include "print_job.h"
 #include "screen_names.h"
 #include "screens.h"
+#include "training_progress.h"
 
 #include <QFontMetricsF>
 #include <QLineEdit>
@@ -116,6 +117,8 @@ ProbeNetwork::ProbeNetwork()
 
     resultsText_->setTabStopDistance(QFontMetricsF(resultsText_->font()).horizontalAdvance(QLatin1Char('0')) *
                                      TabCharacters);
+    // It only reads the memory, so its controls answer while a run goes on.
+    shell::TrainingProgress::setAnswersDuringRun(this);
     LoadTimeStep();
 }
 

@@ -18,6 +18,11 @@ public:
 
     bool running() const { return running_; }
 
+    // A window that only reads the memory (the examination screens) answers its student while a
+    // run goes on; the input of every other screen is held back and shown disabled meanwhile.
+    static void setAnswersDuringRun(QObject* window);
+    static bool answersDuringRun(const QObject* window);
+
     // Called by the screen that owns the run.
     void announceStarted();
     void announceAdvanced();

@@ -4,11 +4,12 @@
 #include "dialogs.h"
 #include "error_report.h"
 #include "number_text.h"
+#include "run_input_guard.h"
 #include "screen_names.h"
 #include "screens.h"
-#include "settings_check.h"
 #include "training_progress.h"
 #include "training_run.h"
+#include "training_settings.h"
 
 #include "failure.h"
 #include "memory.h"
@@ -18,8 +19,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
@@ -27,11 +26,11 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <variant>
 
 namespace training {
 
@@ -41,13 +40,13 @@ using shell::Member;
 
 namespace {
 
-const QString Hebb = QStringLiteral("Hebb");
-const QString Delta = QStringLiteral("Delta");
 const QColor Red(255, 0, 0);
 const QColor Green(0, 255, 0);
-// One display frame: a slice of epochs lasts at most this long, so the screen is drawn and the
-// stop button heard at least once a frame, while printing every epoch costs almost nothing.
-constexpr qint64 SliceMilliseconds = 16;
+
+// The designed defaults, as the design rows write them: with a point whatever the locale.
+QString DesignNumber(double value, int decimals) {
+    return shell::FixedNumber(value, decimals, QLocale::c());
+}
 
 shell::FormDesign DistMemDesign() {
     const FontSpec title{QStringLiteral("Arial"), 20.25, true, true};
@@ -60,6 +59,8 @@ shell::FormDesign DistMemDesign() {
     const FontSpec footer{QStringLiteral("Arial"), 8.25, false, true};
     const auto centre = Qt::AlignHCenter | Qt::AlignTop;
     const auto left = Qt::AlignLeft | Qt::AlignTop;
+
+    const TrainingSettings defaults;
 
     shell::FormDesign d;
     d.name = shell::screen::DistMem;
@@ -82,16 +83,16 @@ shell::FormDesign DistMemDesign() {
         // The check boxes sit on the screen over the frame, as designed (screen coordinates).
         {Member("Check1", 0), Kind::CheckBox, "End After A Maximum Number Of Training Epochs", 3840, 2160, 5775, 375, option, 2},
         {Member("Check1", 1), Kind::CheckBox, "End When A Minimum Level Of Error Has Been Reached", 3840, 2520, 5775, 375, option, 3},
-        {"SweepsBox", Kind::TextBox, "100", 360, 3360, 1050, 372, option, 4},
+        {"SweepsBox", Kind::TextBox, DesignNumber(defaults.maxEpochs, 0), 360, 3360, 1050, 372, option, 4},
         {"SweepsUpDown", Kind::UpDown, "SweepsBox", 1440, 3360, 240, 375, {}, -1},
         {"MaxSweepsLabel", Kind::Label, "Choose The Maximum Number Of Epochs", 1800, 3360, 5055, 375, label, -1, {}, left},
-        {"PrintSweepsBox", Kind::TextBox, "10", 360, 3901, 1050, 372, option, 5},
+        {"PrintSweepsBox", Kind::TextBox, DesignNumber(defaults.printInterval, 0), 360, 3901, 1050, 372, option, 5},
         {"PrintSweepsUpDown", Kind::UpDown, "PrintSweepsBox", 1440, 3900, 240, 375, {}, -1},
         {"PrintSweepsLabel", Kind::Label, "Choose The Number Of Epochs Between Printouts Of Training Information", 1800, 3960, 7335, 375, label, -1, {}, left},
-        {"LRateBox", Kind::TextBox, "0.10", 360, 4440, 1050, 372, option, 6},
+        {"LRateBox", Kind::TextBox, DesignNumber(defaults.rate, 2), 360, 4440, 1050, 372, option, 6},
         {"LRateSlider", Kind::Slider, {}, 1440, 4440, 2535, 375, {}, 7},
         {"RateLabel", Kind::Label, "Choose A Learning Rate", 4080, 4440, 3495, 375, label, -1, {}, left},
-        {"MinErrorBox", Kind::TextBox, "0.05", 360, 4920, 1050, 372, option, 8},
+        {"MinErrorBox", Kind::TextBox, DesignNumber(*defaults.minSSE, 2), 360, 4920, 1050, 372, option, 8},
         {"MinErrorSlider", Kind::Slider, {}, 1440, 4920, 2535, 375, {}, 9},
         {"MinErrorLabel", Kind::Label, "Set The Minimum Level Of Error (SSE)  To Stop Training", 4080, 4920, 5655, 375, label, -1, {}, left},
         {"StartTraining", Kind::CommandButton, "Start Training", 360, 5880, 1695, 615, button, 10},
@@ -111,36 +112,10 @@ shell::FormDesign DistMemDesign() {
     return d;
 }
 
-[[noreturn]] void TypeMismatch() {
-    throw mnemra::RunFailure(mnemra::RunFailure::TypeMismatch, "Type mismatch");
-}
-[[noreturn]] void Overflow() {
-    throw mnemra::RunFailure(mnemra::RunFailure::Overflow, "Overflow");
-}
-
-// The rate the design starts with, and writes back after refusing a negative one.
-constexpr double SafeRate = 0.1;
-constexpr double DefaultMinSSE = 0.05;
-
 // A number the screen writes into a box, with the two decimals of the design ("0.10") and
 // the locale's decimal point, so that the box reads back as that number under any locale.
 QString BoxText(double value) {
     return shell::FixedNumber(value, 2);
-}
-
-// The number in a box; text that is not a number is a type mismatch, never a zero, and a
-// number beyond the range of a double an overflow.
-double BoxNumber(const QLineEdit* box) {
-    const std::optional<double> n = shell::TextToNumber(box->text());
-    if (!n) TypeMismatch();
-    if (!std::isfinite(*n)) Overflow();
-    return *n;
-}
-
-std::int32_t Whole32(double value) {
-    const std::optional<std::int32_t> n = shell::ToInt32(value);
-    if (!n) Overflow();
-    return *n;
 }
 
 void Warn(const SettingsWarning& warning) {
@@ -178,17 +153,19 @@ DistMem::DistMem(QWidget* parent) : Form(DistMemDesign(), parent) {
     continue_ = get<QPushButton>("Continue");
     testRecall_ = get<QPushButton>("TestRecall");
     stopTraining_ = get<QPushButton>("StopTraining");
+    startTraining_ = get<QPushButton>("StartTraining");
     for (int i = 0; i < 4; ++i)
         boxes_[i] = get<shell::StatusLine>(Member("Picture1", i));
 
-    check0_->setChecked(true);
-    check1_->setChecked(false);
+    const TrainingSettings defaults;
+    check0_->setChecked(defaults.useMaxEpochs);
+    check1_->setChecked(defaults.useMinSSE);
     sweepsUpDown_->setRange(1, 50000);
     sweepsUpDown_->setIncrement(1);
-    sweepsUpDown_->setValue(100);
+    sweepsUpDown_->setValue(static_cast<int>(defaults.maxEpochs));
     printSweepsUpDown_->setRange(1, 10000);
     printSweepsUpDown_->setIncrement(1);
-    printSweepsUpDown_->setValue(10);
+    printSweepsUpDown_->setValue(defaults.printInterval);
     lRateSlider_->setRange(0, 200);
     lRateSlider_->setSingleStep(1);
     lRateSlider_->setPageStep(5);
@@ -197,17 +174,18 @@ DistMem::DistMem(QWidget* parent) : Form(DistMemDesign(), parent) {
     minErrorSlider_->setPageStep(5);
 
     // The design writes its defaults with a point, which a comma-decimal locale would not read.
-    lRateBox_->setText(BoxText(SafeRate));
-    minErrorBox_->setText(BoxText(DefaultMinSSE));
+    lRateBox_->setText(BoxText(defaults.rate));
+    minErrorBox_->setText(BoxText(*defaults.minSSE));
 
     auto& s = mnemra::State();
     if (s.NewNetwork == 1) RebuildNetwork();
 
-    optionDelta_->setChecked(false);
-    optionHebb_->setChecked(true);
-    s.LearningRule = Hebb.toStdString();
+    optionDelta_->setChecked(defaults.rule == Rule::Delta);
+    optionHebb_->setChecked(defaults.rule == Rule::Hebb);
+    s.LearningRule = RuleName(defaults.rule);
 
     SlidersFromBoxes();
+    FollowMaximumCheck();
     epochProgress_->hide();
 
     connect(optionHebb_, &QRadioButton::toggled, this, [this](bool on) {
@@ -218,15 +196,16 @@ DistMem::DistMem(QWidget* parent) : Form(DistMemDesign(), parent) {
     });
     connect(lRateSlider_, &QSlider::valueChanged, this, &DistMem::LRateSlider_Change);
     connect(minErrorSlider_, &QSlider::valueChanged, this, &DistMem::MinErrorSlider_Change);
-    connect(get<QPushButton>("StartTraining"), &QPushButton::clicked, this, &DistMem::StartTraining_Click);
+    connect(check0_, &QCheckBox::toggled, this, &DistMem::FollowMaximumCheck);
+    connect(startTraining_, &QPushButton::clicked, this, &DistMem::StartTraining_Click);
     connect(continue_, &QPushButton::clicked, this, &DistMem::Continue_Click);
     connect(testRecall_, &QPushButton::clicked, this, &DistMem::TestRecall_Click);
     connect(get<QPushButton>("Command2"), &QPushButton::clicked, this, &DistMem::Command2_Click);
     connect(stopTraining_, &QPushButton::clicked, this, &DistMem::StopTraining_Click);
 
-    slices_ = new QTimer(this);
-    slices_->setInterval(0);
-    connect(slices_, &QTimer::timeout, this, &DistMem::RunSlice);
+    driver_ = new RunDriver(*this, this);
+    guard_ = new RunInputGuard(this, {stopTraining_, get<QPushButton>("Command2")},
+                               [this] { driver_->RequestStop(); });
 
     LoadTimeStep();
 }
@@ -234,7 +213,8 @@ DistMem::DistMem(QWidget* parent) : Form(DistMemDesign(), parent) {
 DistMem::~DistMem() {
     // Taken away in the middle of a run (deleted outright): the run ends with the screen.
     if (running_) {
-        qApp->removeEventFilter(this);
+        driver_->Abandon();
+        guard_->Release();
         shell::TrainingProgress::instance().announceFinished();
     }
 }
@@ -282,13 +262,22 @@ void DistMem::SetSettingsEnabled(bool enabled) {
              check0_, check1_, optionHebb_, optionDelta_, printSweepsBox_, printSweepsUpDown_, sweepsBox_,
              sweepsUpDown_, lRateBox_, lRateSlider_, minErrorBox_, minErrorSlider_})
         w->setEnabled(enabled);
+    FollowMaximumCheck();
+}
+
+// The minimum-error box stays usable with its check box clear: its number is taken in any case
+// and colours the final SSE line. The maximum's number is never used while its rule is off.
+void DistMem::FollowMaximumCheck() {
+    const bool usable = check0_->isEnabled() && check0_->isChecked();
+    sweepsBox_->setEnabled(usable);
+    sweepsUpDown_->setEnabled(usable);
 }
 
 void DistMem::OptionHebb_Click() {
-    mnemra::State().LearningRule = Hebb.toStdString();
+    mnemra::State().LearningRule = RuleName(Rule::Hebb);
 }
 void DistMem::OptionDelta_Click() {
-    mnemra::State().LearningRule = Delta.toStdString();
+    mnemra::State().LearningRule = RuleName(Rule::Delta);
 }
 
 void DistMem::LRateSlider_Change(int position) {
@@ -329,61 +318,64 @@ void DistMem::Command2_Click() {
     if (running_) {
         // Finish the epoch under way first, so nothing is torn down beneath it.
         exitAfterRun_ = true;
-        stopByStudent_ = true;
+        driver_->RequestStop();
         return;
     }
     shell::Screens::instance().unloadAll();
 }
 
 void DistMem::StopTraining_Click() {
-    if (running_) stopByStudent_ = true;
+    if (running_) driver_->RequestStop();
+}
+
+SettingsEntry DistMem::EntryFromControls() const {
+    SettingsEntry entry;
+    entry.rule = optionHebb_->isChecked() ? Rule::Hebb : Rule::Delta;
+    entry.useMaxEpochs = check0_->isChecked();
+    entry.useMinSSE = check1_->isChecked();
+    entry.maxEpochs = BoxReading::FromText(sweepsBox_->text());
+    entry.minSSE = BoxReading::FromText(minErrorBox_->text());
+    entry.rate = BoxReading::FromText(lRateBox_->text());
+    entry.printInterval = BoxReading::FromText(printSweepsBox_->text());
+    return entry;
+}
+
+void DistMem::WriteBack(const SettingsWarning& warning) {
+    switch (warning.setting) {
+    case SettingsWarning::Setting::MaxEpochs:
+        sweepsBox_->setText(shell::PlainInteger(static_cast<long long>(warning.safeValue)));
+        break;
+    case SettingsWarning::Setting::StopRules:
+        check0_->setChecked(true);
+        check1_->setChecked(true);
+        break;
+    case SettingsWarning::Setting::Rate:
+        lRateBox_->setText(BoxText(warning.safeValue));
+        break;
+    }
 }
 
 std::int16_t DistMem::CheckSettings() {
     auto& s = mnemra::State();
     try {
-        s.UseMaxEpochs = check0_->isChecked() ? 1 : 0;
-        s.UseMinSSE = check1_->isChecked() ? 1 : 0;
-
-        const double sweeps = BoxNumber(sweepsBox_);
-        if (const auto warning = MaxEpochsWarning(s.UseMaxEpochs == 1, sweeps)) {
+        const SettingsEntry entry = EntryFromControls();
+        const SettingsVerdict verdict = CheckTrainingSettings(entry, EpochsSoFar(s));
+        if (const auto* accepted = std::get_if<TrainingSettings>(&verdict)) {
+            ApplyTrainingSettings(*accepted, s);
+            SetSettingsEnabled(false);
+            for (QPushButton* b : {testRecall_, continue_}) {
+                b->setEnabled(false);
+                b->hide();
+            }
+            return 1;
+        }
+        ApplyRefusal(entry, verdict, s);
+        if (const auto* warning = std::get_if<SettingsWarning>(&verdict)) {
             Warn(*warning);
-            sweepsBox_->setText(QStringLiteral("1"));
-            return 0;
+            WriteBack(*warning);
+        } else {
+            ShowErrorReport(std::get<mnemra::RunFailure>(verdict));
         }
-        if (const auto warning = StoppingMethodWarning(s.UseMaxEpochs == 1, s.UseMinSSE == 1)) {
-            Warn(*warning);
-            check0_->setChecked(true);
-            check1_->setChecked(true);
-            return 0;
-        }
-
-        const double rate = BoxNumber(lRateBox_);
-        if (const auto warning = LearningRateWarning(rate)) {
-            Warn(*warning);
-            s.LearningRate = SafeRate;
-            lRateBox_->setText(BoxText(SafeRate));
-            return 0;
-        }
-        s.LearningRate = rate;
-
-        s.PrintInterval = Whole32(BoxNumber(printSweepsBox_));
-
-        if (!minErrorBox_->text().isEmpty()) s.MinSSE = BoxNumber(minErrorBox_);
-
-        if (s.UseMaxEpochs == 1) {
-            if (s.NewNetwork == 1)
-                s.MaxEpochs = Whole32(BoxNumber(sweepsBox_));
-            else
-                s.MaxEpochs = Whole32(BoxNumber(sweepsBox_) + s.EpochCount);
-        }
-
-        SetSettingsEnabled(false);
-        for (QPushButton* b : {testRecall_, continue_}) {
-            b->setEnabled(false);
-            b->hide();
-        }
-        return 1;
     } catch (const mnemra::RunFailure& failure) {
         ShowErrorReport(failure);
     } catch (const std::bad_alloc&) {
@@ -394,22 +386,24 @@ std::int16_t DistMem::CheckSettings() {
 
 void DistMem::BeginRunMode() {
     running_ = true;
-    stopByStudent_ = false;
     exitAfterRun_ = false;
     stopTraining_->setEnabled(true);
     stopTraining_->show();
     stopTraining_->raise();
-    qApp->installEventFilter(this);
+    // Like the settings, shown unusable while the run goes on.
+    startTraining_->setEnabled(false);
+    guard_->Engage();
     printoutUnannounced_ = false;
     shell::TrainingProgress::instance().announceStarted();
 }
 
 void DistMem::EndRunMode() {
-    slices_->stop();
+    driver_->Abandon();
     SyncProgress();
-    qApp->removeEventFilter(this);
+    guard_->Release();
     running_ = false;
     stopTraining_->hide();
+    startTraining_->setEnabled(true);
     SetLinesUpdating(true);
     if (printoutUnannounced_) shell::TrainingProgress::instance().announceAdvanced();
     printoutUnannounced_ = false;
@@ -434,51 +428,38 @@ void DistMem::TrainNetwork() {
     if (running_) return; // never a run inside a run
     auto& s = mnemra::State();
     BeginRunMode();
-    run_.reset();
-    try {
-        for (auto* b : boxes_)
-            b->show();
-        if (s.UseMaxEpochs == 1) {
-            const float maximum = static_cast<float>(BoxNumber(sweepsBox_));
-            epochProgress_->setMinimum(0);
-            epochProgress_->setMaximum(Whole32(maximum));
-            epochProgress_->setValue(0);
-            epochProgress_->show();
-        }
-        if (s.NewNetwork == 1) {
-            box(0)->Cls();
-            box(0)->Print(QStringLiteral("Training: ") + QString::fromStdString(s.TrainingFileName));
-        }
-    } catch (const mnemra::RunFailure& failure) {
-        FailRun(failure);
-        return;
+    run_ = nullptr;
+    for (auto* b : boxes_)
+        b->show();
+    if (const auto epochs = EpochsBeforeMaximum(s)) {
+        epochProgress_->setMinimum(0);
+        epochProgress_->setMaximum(*epochs);
+        epochProgress_->setValue(0);
+        epochProgress_->show();
     }
-    run_ = std::make_unique<TrainingRun>(s);
-    if (run_->Failure()) {
-        FailRun(*run_->Failure());
-        return;
+    if (s.NewNetwork == 1) {
+        box(0)->Cls();
+        box(0)->Print(QStringLiteral("Training: ") + QString::fromStdString(s.TrainingFileName));
     }
-    // The epochs run in slices from the event loop, which draws the lines between them.
-    slices_->start();
+    // The epochs run in slices from the event loop, which draws the lines between them. A run
+    // that fails before its first epoch is reported before Start returns.
+    QPointer<DistMem> self(this);
+    driver_->Start(s);
+    if (self && driver_->UnderWay()) run_ = driver_->Run();
 }
 
-void DistMem::RunSlice() {
-    if (!running_ || !run_) return;
-    const QLocale locale; // the regional settings, looked up once per slice
-    QElapsedTimer slice;
-    slice.start();
+void DistMem::SliceStarting() {
+    sliceLocale_ = QLocale();
     // The lines changing every epoch are drawn once per slice, by the event loop, rather than
     // at each change.
     SetLinesUpdating(false);
-    do {
-        if (stopByStudent_) run_->RequestStop();
-        run_->Step();
-        if (run_->PrintoutDue() && !run_->Failure()) WritePrintout(locale);
-    } while (!run_->Finished() && slice.elapsed() < SliceMilliseconds);
-    if (run_->Failure()) {
-        FailRun(*run_->Failure());
-        return;
-    }
+}
+
+void DistMem::Printout(const TrainingRun&) {
+    WritePrintout(sliceLocale_);
+}
+
+void DistMem::SliceEnded(const TrainingRun&) {
     SyncProgress();
     SetLinesUpdating(true);
     // Views that follow the run draw in the same frame as the status lines.
@@ -486,7 +467,14 @@ void DistMem::RunSlice() {
         printoutUnannounced_ = false;
         shell::TrainingProgress::instance().announceAdvanced();
     }
-    if (run_->Finished()) FinishRun();
+}
+
+void DistMem::Finished(const TrainingRun&) {
+    FinishRun();
+}
+
+void DistMem::Failed(const mnemra::RunFailure& failure) {
+    FailRun(failure);
 }
 
 void DistMem::WritePrintout(const QLocale& locale) {
@@ -550,58 +538,12 @@ void DistMem::FailRun(const mnemra::RunFailure& failure) {
     if (exitAfterRun_) shell::Screens::instance().unloadAll();
 }
 
-// The run holds back input to every window of the program, as a run that owned the thread
-// would: the settings, the menu and its screens read and write the network state the run is
-// changing. Qt has no other way to do that without greying every window (disabling them) or
-// showing this one anew (making it modal), so the application-wide filter stays for the length
-// of a run. It guards nothing else: the run's slices come from the event loop like any event.
-bool DistMem::eventFilter(QObject* watched, QEvent* event) {
-    if (!running_) return false;
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove: {
-        // The window hands the press on to the widget under the mouse; decide there.
-        if (!watched->isWidgetType()) return false;
-        auto* w = static_cast<QWidget*>(watched);
-        auto* exit = control(QStringLiteral("Command2"));
-        const bool allowed =
-            w == stopTraining_ || stopTraining_->isAncestorOf(w) || w == exit || exit->isAncestorOf(w);
-        return !allowed;
-    }
-    case QEvent::KeyPress: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Escape) stopByStudent_ = true;
-        return true;
-    }
-    case QEvent::KeyRelease:
-    case QEvent::Shortcut:
-    case QEvent::ShortcutOverride:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-    case QEvent::InputMethod:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TabletPress:
-    case QEvent::TabletMove:
-    case QEvent::TabletRelease:
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-        return true;
-    default:
-        return false;
-    }
-}
-
 void DistMem::closeEvent(QCloseEvent* event) {
     if (running_) {
         // Closing mid-run ends the program once the epoch under way is done.
         event->ignore();
         exitAfterRun_ = true;
-        stopByStudent_ = true;
+        driver_->RequestStop();
         return;
     }
     Form::closeEvent(event);
@@ -609,7 +551,7 @@ void DistMem::closeEvent(QCloseEvent* event) {
 
 void DistMem::hideEvent(QHideEvent* event) {
     // Hidden by the program (unloaded) rather than minimised by the student: stop.
-    if (running_ && !event->spontaneous()) stopByStudent_ = true;
+    if (running_ && !event->spontaneous()) driver_->RequestStop();
     Form::hideEvent(event);
 }
 

@@ -3,18 +3,18 @@
 #pragma once
 
 #include "form.h"
+#include "run_driver.h"
+
+#include <QLocale>
 
 #include <cstdint>
-#include <memory>
 
 class QCheckBox;
-class QLocale;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSlider;
-class QTimer;
 
 namespace mnemra {
 struct RunFailure;
@@ -27,9 +27,11 @@ class UpDown;
 
 namespace training {
 
-class TrainingRun;
+class RunInputGuard;
+struct SettingsEntry;
+struct SettingsWarning;
 
-class DistMem : public shell::Form {
+class DistMem : public shell::Form, private RunDriver::Display {
     Q_OBJECT
 public:
     // The load handler.
@@ -47,14 +49,14 @@ public:
     // slices from the event loop after the button's handler has returned.
     bool runUnderWay() const { return running_; }
 
-    // The settings check: 1 accepted (settings copied, controls locked), 0 refused or failed.
+    // The settings check at the screen's edge: 1 accepted (settings copied, controls locked),
+    // 0 refused (the warning shown, its safe value written back) or failed (the error report).
     std::int16_t CheckSettings();
     // Starts one training run with the settings CheckSettings accepted.
     void TrainNetwork();
 
 protected:
     void Form_Activate() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
@@ -67,9 +69,19 @@ private:
     void RebuildNetwork();
     void SlidersFromBoxes();
     void SetSettingsEnabled(bool enabled);
-    // Epochs for at most one display frame, then back to the event loop, which draws the lines
-    // and hears the stop button and Esc; every other input is held back by the event filter.
-    void RunSlice();
+    // The maximum's box and spin control answer only while the maximum is on.
+    void FollowMaximumCheck();
+    SettingsEntry EntryFromControls() const;
+    void WriteBack(const SettingsWarning& warning);
+
+    // What the run driver tells: epochs for at most one display frame, then back to the event
+    // loop, which draws the lines and hears the stop button and Esc.
+    void SliceStarting() override;
+    void Printout(const TrainingRun& run) override;
+    void SliceEnded(const TrainingRun& run) override;
+    void Finished(const TrainingRun& run) override;
+    void Failed(const mnemra::RunFailure& failure) override;
+
     void WritePrintout(const QLocale& locale);
     void FinishRun();
     void FailRun(const mnemra::RunFailure& failure);
@@ -96,14 +108,16 @@ private:
     QPushButton* continue_;
     QPushButton* testRecall_;
     QPushButton* stopTraining_;
+    QPushButton* startTraining_;
     shell::StatusLine* boxes_[4];
 
     bool running_ = false;
-    bool stopByStudent_ = false;
     bool exitAfterRun_ = false;
     bool printoutUnannounced_ = false; // a printout since the last frame, not yet told to the views
-    QTimer* slices_ = nullptr;
-    std::unique_ptr<TrainingRun> run_;
+    QLocale sliceLocale_;              // the regional settings, looked up once per slice
+    RunDriver* driver_ = nullptr;
+    const TrainingRun* run_ = nullptr; // the driver's run under way, or the last one
+    RunInputGuard* guard_ = nullptr;
 };
 
 } // namespace training

@@ -2,6 +2,8 @@
 // wrong inside them: settings that cannot be read, or a run that overflowed or ran out of memory.
 #pragma once
 
+#include "error_report_text.h"
+
 #include <QString>
 
 namespace mnemra {
@@ -9,12 +11,6 @@ struct RunFailure;
 }
 
 namespace training {
-
-// Failure number 7: the student can do something about it, so the message says what.
-constexpr int OutOfMemoryNumber = 7;
-
-// The text as the box shows it, lines joined by a bare CR.
-QString ErrorReportText(int number, const QString& description, const QString& helpFile);
 
 // A modal box with only OK, no icon and the program's title.
 void ShowErrorReport(int number, const QString& description, const QString& helpFile);

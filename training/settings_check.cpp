@@ -1,25 +1,32 @@
 #include "settings_check.h"
 
 #include "number_text.h"
+#include "training_settings.h"
 
 namespace training {
 
 std::optional<SettingsWarning> MaxEpochsWarning(bool useMaxEpochs, double sweeps) {
     if (useMaxEpochs && (!(sweeps > 0) || shell::RoundHalfEven(sweeps) < 1))
         return SettingsWarning{"Maximum Epochs",
-                               "Maximum number of training epochs must be greater than zero."};
+                               "Maximum number of training epochs must be greater than zero.",
+                               SettingsWarning::Setting::MaxEpochs, 1};
     return std::nullopt;
 }
 
 std::optional<SettingsWarning> StoppingMethodWarning(bool useMaxEpochs, bool useMinSSE) {
     if (!useMaxEpochs && !useMinSSE)
         return SettingsWarning{"No stopping method set",
-                               "At least one box for method of ending training must be checked."};
+                               "At least one box for method of ending training must be checked.",
+                               SettingsWarning::Setting::StopRules};
     return std::nullopt;
 }
 
 std::optional<SettingsWarning> LearningRateWarning(double rate) {
-    if (rate < 0) return SettingsWarning{"Learning Rate", "Learning rate cannot be negative"};
+    if (rate < 0)
+        return SettingsWarning{"Learning Rate", "Learning rate cannot be negative",
+                               SettingsWarning::Setting::Rate,
+                               // the rate the screen starts with
+                               TrainingSettings{}.rate};
     return std::nullopt;
 }
 

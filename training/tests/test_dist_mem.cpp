@@ -39,12 +39,17 @@ namespace {
 
 const QChar CR(13);
 
+// The settings are free: every control answers, but for the maximum's box and spin control,
+// which answer exactly while the maximum-epochs rule is ticked.
 bool SettingsEnabled(const DistMem& f) {
     const char* names[] = {"Check1(0)", "Check1(1)",    "OptionHebb",     "OptionDelta",
                            "SweepsBox", "SweepsUpDown", "PrintSweepsBox", "PrintSweepsUpDown",
                            "LRateBox",  "LRateSlider",  "MinErrorBox",    "MinErrorSlider"};
-    for (const char* n : names)
-        if (!f.control(n)->isEnabled()) return false;
+    const bool maximumOn = f.get<QCheckBox>("Check1(0)")->isChecked();
+    for (const char* n : names) {
+        const bool maximum = QByteArray(n) == "SweepsBox" || QByteArray(n) == "SweepsUpDown";
+        if (f.control(n)->isEnabled() != (!maximum || maximumOn)) return false;
+    }
     return true;
 }
 
@@ -669,6 +674,86 @@ private slots:
             QCOMPARE(dialogs.messages.size(), std::size_t(2));
             QCOMPARE(s.LearningRate, typed.rate);
         }
+    }
+
+    // The maximum's box and spin control are shown unusable while their rule is off, and keep
+    // their number; the minimum-error box and slider stay usable with theirs off, since the
+    // number is taken in any case (it colours the final SSE line).
+    void theMaximumsBoxAnswersOnlyWhileItsRuleIsOn() {
+        auto& s = mnemra::State();
+        shell::testing::ScriptedDialogs dialogs;
+        DistMem f;
+        f.show();
+        auto* maximum = f.get<QCheckBox>("Check1(0)");
+        auto* minimum = f.get<QCheckBox>("Check1(1)");
+        auto* box = f.get<QLineEdit>("SweepsBox");
+        auto* spin = f.control("SweepsUpDown");
+        QVERIFY(box->isEnabled() && spin->isEnabled());
+        QVERIFY(SettingsEnabled(f));
+
+        maximum->setChecked(false);
+        QVERIFY(!box->isEnabled());
+        QVERIFY(!spin->isEnabled());
+        QCOMPARE(box->text(), QString("100"));
+        QVERIFY(f.control("MinErrorBox")->isEnabled());
+        QVERIFY(f.control("MinErrorSlider")->isEnabled());
+        QVERIFY(SettingsEnabled(f));
+        // A click on the spin control while it is greyed changes nothing.
+        QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(spin->width() / 2, 2));
+        QCOMPARE(box->text(), QString("100"));
+
+        maximum->setChecked(true);
+        QVERIFY(box->isEnabled() && spin->isEnabled());
+
+        // Locked for a run, all of them; free again afterwards, the box following its rule.
+        maximum->setChecked(false);
+        minimum->setChecked(true);
+        f.get<QLineEdit>("MinErrorBox")->setText("0.5");
+        QCOMPARE(f.CheckSettings(), std::int16_t(1));
+        QVERIFY(!box->isEnabled() && !f.control("MinErrorBox")->isEnabled());
+        f.TrainNetwork();
+        shell::testing::WaitForRun();
+        QVERIFY(dialogs.messages.empty());
+        QVERIFY(s.EpochCount >= 1);
+        QVERIFY(SettingsEnabled(f));
+        QVERIFY(!box->isEnabled());
+        f.activate();
+        QVERIFY(SettingsEnabled(f));
+        QVERIFY(!box->isEnabled());
+        maximum->setChecked(true);
+        QVERIFY(box->isEnabled());
+    }
+
+    // Continuing adds the box to the epochs made; a sum beyond 32 bits is an overflow in the
+    // error report, and nothing of the refused settings is taken.
+    void aContinuedMaximumBeyond32BitsIsAnOverflow() {
+        auto& s = mnemra::State();
+        shell::testing::ScriptedDialogs dialogs;
+        DistMem f;
+        f.show();
+        f.get<QLineEdit>("SweepsBox")->setText("3");
+        f.StartTraining_Click();
+        shell::testing::WaitForRun();
+        QCOMPARE(s.EpochCount, 3);
+        QCOMPARE(s.MaxEpochs, 3);
+        f.get<QLineEdit>("SweepsBox")->setText("2147483646");
+        f.get<QLineEdit>("LRateBox")->setText("0.5");
+        f.Continue_Click();
+        shell::testing::WaitForRun();
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(dialogs.messages[0].text, training::ErrorReportText(6, "Overflow", ""));
+        QCOMPARE(s.EpochCount, 3);
+        QCOMPARE(s.MaxEpochs, 3);
+        QCOMPARE(s.LearningRate, 0.1);
+        QVERIFY(SettingsEnabled(f));
+        // One below the largest count, plus the 3 made: still beyond. For a new network it fits.
+        f.get<QLineEdit>("SweepsBox")->setText("2147483645");
+        QCOMPARE(f.CheckSettings(), std::int16_t(0));
+        QCOMPARE(dialogs.messages.size(), std::size_t(2));
+        s.NewNetwork = 1;
+        QCOMPARE(f.CheckSettings(), std::int16_t(1));
+        QCOMPARE(s.MaxEpochs, 2147483645);
+        QCOMPARE(s.LearningRate, 0.5);
     }
 
     void enterInABoxStartsNothing() {

@@ -1,7 +1,7 @@
 // The rules of a training run without any screen or display: both stop rules, the printout
 // cadence, the SSE history and its cap, a continued run's first change, stopping by hand, and
 // failures at the start and in the middle of an epoch.
-#include "fixtures.h"
+#include "problems.h"
 #include "training_run.h"
 
 #include "failure.h"

@@ -415,6 +415,33 @@ private slots:
         QCOMPARE(menu->pokes, 1);
     }
 
+    // Start Training is shown unusable while a run goes on, like the settings, and answers again
+    // once the run has ended or failed.
+    void startTrainingIsShownDisabledDuringARun() {
+        shell::testing::ScriptedDialogs dialogs;
+        DistMem f;
+        f.show();
+        auto* start = f.get<QPushButton>("StartTraining");
+        QVERIFY(start->isEnabled());
+        bool disabledMeanwhile = false;
+        Apply(f, {.sweeps = "0", .print = "1", .minError = "0", .useMax = false, .useMin = true});
+        DuringRun(
+            f, [&] { disabledMeanwhile = !start->isEnabled() && start->isVisible(); },
+            [&f] { QTest::mouseClick(f.get<QPushButton>("StopTraining"), Qt::LeftButton); });
+        Press(f, "StartTraining");
+        QVERIFY(disabledMeanwhile);
+        QVERIFY(start->isEnabled());
+
+        // A run that fails: enabled again once the report is read, to start from zero weights.
+        fixtures::SetProblem({{10, 10}, {10, -10}}, {{1, 2}, {-1, 0}}, "big.net");
+        DistMem g;
+        g.show();
+        Apply(g, {.sweeps = "5000", .print = "1", .rate = "2", .delta = true});
+        Press(g, "StartTraining");
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        QVERIFY(g.get<QPushButton>("StartTraining")->isEnabled());
+    }
+
     // Exit or closing the window during a run: the epoch ends, then every screen is unloaded.
     void exitDuringARunEndsTheProgramCleanly_data() {
         QTest::addColumn<bool>("close");
