@@ -7,14 +7,18 @@
 #include "plot_sse_data.h"
 #include "scripted_dialogs.h"
 #include "wait_for_run.h"
+#include "weight_view.h"
 
 #include "memory.h"
 #include "network_state.h"
 #include "problem_setup.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRadioButton>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -46,18 +50,40 @@ void SetProblem() {
     s.LearningRule = "Delta";
 }
 
-void ScreenRun(benchmark::State& state, bool hebb, bool views) {
+// A student's mouse over the weight view while the run goes on: a move to the next cell about
+// as often as a mouse reports one (every 8 ms), through the application's input handling.
+std::shared_ptr<int> Hover(results::ExamineWeights& weights, QTimer& timer) {
+    auto cell = std::make_shared<int>(0);
+    QObject::connect(&timer, &QTimer::timeout, &weights, [&weights, cell] {
+        results::WeightView* view = weights.view();
+        const auto& layout = view->layout();
+        const int n = mnemra::State().NumInputUnits;
+        const QPointF at = layout.matrixSlot(*cell % 8, (*cell / 8) % n).center();
+        ++*cell;
+        QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(view, &move);
+    });
+    timer.start(8);
+    return cell;
+}
+
+void ScreenRun(benchmark::State& state, bool hebb, bool views, bool hovered = false) {
     SetProblem();
     shell::testing::ScriptedDialogs dialogs; // a report would be recorded, not shown
     training::DistMem form;
     form.show();
     // The chart and the weight view open beside the run, following it.
-    std::unique_ptr<QWidget> chart, weights;
+    std::unique_ptr<QWidget> chart;
+    std::unique_ptr<results::ExamineWeights> weights;
+    QTimer hover;
+    std::shared_ptr<int> moves;
     if (views) {
         chart = std::make_unique<results::PlotSSEdata>();
         weights = std::make_unique<results::ExamineWeights>();
         chart->show();
         weights->show();
+        if (hovered) moves = Hover(*weights, hover);
     }
     form.get<QLineEdit>("SweepsBox")->setText(QString::number(Epochs));
     form.get<QLineEdit>("PrintSweepsBox")->setText(QStringLiteral("1"));
@@ -73,6 +99,7 @@ void ScreenRun(benchmark::State& state, bool hebb, bool views) {
     if (!dialogs.messages.empty() || s.EpochCount != Epochs || s.SSEPointCount != mnemra::MaxHistoryPoints)
         state.SkipWithError("the run did not make every epoch");
     state.counters["final_sse"] = s.TotalSSE;
+    if (moves) state.counters["mouse_moves"] = *moves;
     state.SetItemsProcessed(state.iterations() * Epochs);
 }
 
@@ -93,16 +120,19 @@ void ModelRun(benchmark::State& state, bool hebb) {
 }
 
 [[maybe_unused]] const bool registered = [] {
-    benchmark::RegisterBenchmark("TrainingRun/Screen/20000/1", ScreenRun, false, false)
+    benchmark::RegisterBenchmark("TrainingRun/Screen/20000/1", ScreenRun, false, false, false)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("TrainingRun/Model/20000", ModelRun, false)->Unit(benchmark::kMillisecond);
     // Under the Hebb rule the error changes every epoch, so no status text repeats.
-    benchmark::RegisterBenchmark("TrainingRun/Screen/20000/1/Hebb", ScreenRun, true, false)
+    benchmark::RegisterBenchmark("TrainingRun/Screen/20000/1/Hebb", ScreenRun, true, false, false)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("TrainingRun/Model/20000/Hebb", ModelRun, true)
         ->Unit(benchmark::kMillisecond);
     // With the SSE chart and the weight view open, both following the run.
-    benchmark::RegisterBenchmark("TrainingRun/Screen/20000/1/Views", ScreenRun, false, true)
+    benchmark::RegisterBenchmark("TrainingRun/Screen/20000/1/Views", ScreenRun, false, true, false)
+        ->Unit(benchmark::kMillisecond);
+    // The same, with the mouse moving over the weight view's cells all the while.
+    benchmark::RegisterBenchmark("TrainingRun/Screen/20000/1/Views/Hovered", ScreenRun, false, true, true)
         ->Unit(benchmark::kMillisecond);
     return true;
 }();

@@ -148,6 +148,13 @@ private slots:
         QTest::newRow("no stop rule") << QStringList{"--max-epochs", "0"}
                                       << "At least one box for method of ending training must be checked.";
         QTest::newRow("negative rate") << QStringList{"--rate", "-0.5"} << "Learning rate cannot be negative";
+        // The screen's order: the first refusal that applies is the one said.
+        QTest::newRow("maximum before rate")
+            << QStringList{"--rate", "-0.5", "--max-epochs", "-1"}
+            << "Maximum number of training epochs must be greater than zero.";
+        // A count beyond 32 bits: the screen's error report says overflow.
+        QTest::newRow("printouts beyond 32 bits") << QStringList{"--print", "3e9"} << "Overflow";
+        QTest::newRow("maximum beyond 32 bits") << QStringList{"--max-epochs", "3e9"} << "Overflow";
     }
     void settingsTheScreenRefuses() {
         QFETCH(QStringList, settings);
