@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "dialogs.h"
+#include "network_notice.h"
 #include "network_state.h"
 #include "pattern_number.h"
 #include "print_job.h"
@@ -10,6 +11,7 @@
 #include "screens.h"
 #include "weight_view.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -46,6 +48,9 @@ shell::FormDesign Design() {
         {QStringLiteral("WeightStatus"), Kind::StatusLine, {}, 255, 7620, 10140, 330, FontSpec{Arial, 9.75}, -1},
         {QStringLiteral("PrintWeights"), Kind::CommandButton, QStringLiteral("Print The Weights"), 4296, 8070, 2052, 615, FontSpec{Arial, 9.75, true}, 1},
         {QStringLiteral("Command2"), Kind::CommandButton, QStringLiteral("Close Form"), 8415, 8070, 1695, 615, FontSpec{Arial, 12, true, true}, 2},
+        // Added in the drawing's place, shown instead of it while the memory holds no network
+        // trained on the loaded problem.
+        {QStringLiteral("NetworkNotice"), Kind::Label, {}, 255, 1380, 10140, 6180, FontSpec{Arial, 12, true}, -1, {}, Qt::AlignCenter, false},
     };
     // clang-format on
     d.customFactory = [](const ControlRow&, QWidget* parent) -> QWidget* { return new WeightView(parent); };
@@ -87,6 +92,17 @@ ExamineWeights::ExamineWeights()
     // The status line names the first connection from the start.
     view_->setCursorCell(0, 0);
     view_->setFocus();
+    // The old network is not drawn against the new patterns; the new run is, from its first
+    // printout, with the new problem's number of patterns.
+    new NetworkNotice(get<QLabel>(QStringLiteral("NetworkNotice")), [this, upDown, status](bool trained) {
+        view_->setVisible(trained);
+        if (!trained) {
+            status->Cls();
+            return;
+        }
+        upDown->setRange(1, std::max(1, mnemra::State().NumPatterns));
+        view_->refresh();
+    });
     LoadTimeStep();
 }
 
@@ -100,6 +116,7 @@ void ExamineWeights::Form_Activate() {
 }
 
 void ExamineWeights::PatternOK_Click() {
+    if (RefusedWithoutTrainedNetwork(PatternNumberTitle())) return;
     const PatternChoice choice = CheckPatternNumber(patternBox_->text(), mnemra::State().NumPatterns);
     if (!choice.pattern) {
         shell::MsgBox(choice.message, shell::Icon::Warning, shell::Buttons::Ok, PatternNumberTitle());
@@ -109,6 +126,7 @@ void ExamineWeights::PatternOK_Click() {
 }
 
 void ExamineWeights::PrintWeights_Click() {
+    if (RefusedWithoutTrainedNetwork(QStringLiteral("Print The Weights"))) return;
     QImage picture = view_->grab().toImage();
     picture.setDotsPerMeterX(static_cast<int>(std::lround(view_->logicalDpiX() / 0.0254)));
     picture.setDotsPerMeterY(static_cast<int>(std::lround(view_->logicalDpiY() / 0.0254)));

@@ -1,6 +1,7 @@
 #include "plot_sse_data.h"
 
 #include "dialogs.h"
+#include "network_notice.h"
 #include "network_state.h"
 #include "number_text.h"
 #include "print_job.h"
@@ -21,6 +22,7 @@
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QValueAxis>
 
@@ -75,6 +77,9 @@ shell::FormDesign Design() {
         // Two buttons added between the designed ones, which stay where they were.
         {QStringLiteral("SaveGraphData"), Kind::CommandButton, QStringLiteral("Save Data..."), 3870, 7560, 1440, 732, FontSpec{Arial, 10, true}, 7},
         {QStringLiteral("SaveGraphPicture"), Kind::CommandButton, QStringLiteral("Save Picture..."), 5430, 7560, 1440, 732, FontSpec{Arial, 10, true}, 8},
+        // Added in the chart's place, shown instead of it while the memory holds no network
+        // trained on the loaded problem.
+        {QStringLiteral("NetworkNotice"), Kind::Label, {}, 960, 1080, 8535, 6135, FontSpec{Arial, 12, true}, -1, {}, Qt::AlignCenter, false},
     };
     // clang-format on
     d.customFactory = [](const ControlRow&, QWidget* parent) -> QWidget* {
@@ -107,6 +112,12 @@ PlotSSEdata::PlotSSEdata() : shell::Form(Design()), view_(get<QChartView>(QStrin
     static_cast<TimedChartView*>(view_)->painted = [this](qint64 ms) { follower_->reportDrawingCost(ms); };
     BuildChart();
     view_->setFocus();
+    // The old problem's history is not charted as the new one's; the new run is, from its first
+    // printout.
+    new NetworkNotice(get<QLabel>(QStringLiteral("NetworkNotice")), [this](bool trained) {
+        view_->setVisible(trained);
+        if (trained) FollowHistory();
+    });
     LoadTimeStep();
 }
 
@@ -137,6 +148,7 @@ QString PlotSSEdata::StartDirectory() const {
 
 void PlotSSEdata::SaveGraphData_Click() {
     const QString title = QStringLiteral("Save Data");
+    if (RefusedWithoutTrainedNetwork(title)) return;
     const QString path = shell::SaveFileBox(title, QDir(StartDirectory()).filePath(QStringLiteral("sse.csv")),
                                             {QStringLiteral("Comma-separated values (*.csv)")});
     if (path.isEmpty()) return;
@@ -148,6 +160,7 @@ void PlotSSEdata::SaveGraphData_Click() {
 
 void PlotSSEdata::SaveGraphPicture_Click() {
     const QString title = QStringLiteral("Save Picture");
+    if (RefusedWithoutTrainedNetwork(title)) return;
     const QString path =
         shell::SaveFileBox(title, QDir(StartDirectory()).filePath(QStringLiteral("sse-chart.png")),
                            {QStringLiteral("PNG picture (*.png)"), QStringLiteral("SVG picture (*.svg)")});
@@ -166,6 +179,7 @@ void PlotSSEdata::FitToPlotWidth() {
 }
 
 void PlotSSEdata::PrintThisGraph_Click() {
+    if (RefusedWithoutTrainedNetwork(QStringLiteral("Print The Graph"))) return;
     // The chart goes to the clipboard as a picture, and stays there.
     QImage picture = view_->grab().toImage();
     picture.setDotsPerMeterX(static_cast<int>(std::lround(view_->logicalDpiX() / 0.0254)));

@@ -4,6 +4,7 @@
 #include "dialogs.h"
 #include "failure.h"
 #include "memory.h"
+#include "network_notice.h"
 #include "network_state.h"
 #include "number_text.h"
 #include "pattern_number.h"
@@ -12,6 +13,7 @@
 #include "screens.h"
 
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -55,6 +57,9 @@ shell::FormDesign Design() {
         {QStringLiteral("ClearText"), Kind::CommandButton, QStringLiteral("Clear The Text In The Window"), 4296, 4680, 2052, 612, FontSpec{Arial, 9.75, true}, 0},
         {QStringLiteral("PrintResults"), Kind::CommandButton, QStringLiteral("Print The Text In The Window"), 4296, 5520, 2052, 612, FontSpec{Arial, 9.75, true}, 1},
         {QStringLiteral("Command2"), Kind::CommandButton, QStringLiteral("Close Form"), 8415, 8070, 1695, 615, FontSpec{Arial, 12, true, true}, 8},
+        // Added above the heading, where nothing was: shown while the memory holds no network
+        // trained on the loaded problem.
+        {QStringLiteral("NetworkNotice"), Kind::Label, {}, 255, 150, 10140, 540, FontSpec{Arial, 9.75, true}, -1, {}, Qt::AlignHCenter | Qt::AlignTop, false},
     };
     // clang-format on
     return d;
@@ -116,6 +121,10 @@ ProbeNetwork::ProbeNetwork()
 
     resultsText_->setTabStopDistance(QFontMetricsF(resultsText_->font()).horizontalAdvance(QLatin1Char('0')) *
                                      TabCharacters);
+    // A new problem may have another number of patterns.
+    new NetworkNotice(get<QLabel>(QStringLiteral("NetworkNotice")), [upDown](bool trained) {
+        if (trained) upDown->setRange(1, mnemra::State().NumPatterns);
+    });
     LoadTimeStep();
 }
 
@@ -151,6 +160,7 @@ std::optional<int> ProbeNetwork::ChosenPattern() {
 }
 
 void ProbeNetwork::PatternOK_Click() {
+    if (RefusedWithoutTrainedNetwork(QStringLiteral("Pattern Number"))) return;
     const std::optional<int> p = ChosenPattern();
     if (!p) return;
     mnemra::PublicStuff& st = mnemra::State();
@@ -183,6 +193,8 @@ void ProbeNetwork::ClearText_Click() {
 }
 
 void ProbeNetwork::PrintResults_Click() {
+    // The heading would name the new problem above responses of the old one.
+    if (RefusedWithoutTrainedNetwork(QStringLiteral("Print The Text In The Window"))) return;
     shell::PrintJob job;
     job.Print();
     job.SetFontName(QStringLiteral("Courier"));
