@@ -5,6 +5,7 @@
 #include "file_lists.h"
 #include "network_notice.h"
 #include "network_state.h"
+#include "report_progress.h"
 #include "screen_names.h"
 #include "screens.h"
 
@@ -233,7 +234,11 @@ void SaveResults::WriteResultsReport() {
     const QTime time = QTime::currentTime();
     QByteArray bytes;
     try {
-        bytes = BuildResultsReport(state, sections(), date, time);
+        // A large network's report takes seconds: made on a thread of its own, with a progress
+        // dialog that may cancel it (nothing is written then).
+        auto built = BuildResultsReportShowingProgress(this, state, sections(), date, time);
+        if (!built) return;
+        bytes = std::move(*built);
     } catch (const mnemra::RunFailure& failure) {
         fail(QString::fromStdString(failure.description));
         return;

@@ -41,6 +41,11 @@ using shell::Member;
 
 namespace {
 
+// Work reading the memory from another thread holds it; nothing here may change it meanwhile.
+bool MemoryHeld() {
+    return shell::TrainingProgress::instance().memoryHeld();
+}
+
 const QString Hebb = QStringLiteral("Hebb");
 const QString Delta = QStringLiteral("Delta");
 const QColor Red(255, 0, 0);
@@ -227,6 +232,10 @@ DistMem::DistMem(QWidget* parent) : Form(DistMemDesign(), parent) {
     slices_ = new QTimer(this);
     slices_->setInterval(0);
     connect(slices_, &QTimer::timeout, this, &DistMem::RunSlice);
+    // A run that waited while the memory was held (a report being written) goes on.
+    connect(&shell::TrainingProgress::instance(), &shell::TrainingProgress::memoryReleased, this, [this] {
+        if (running_) slices_->start();
+    });
 
     LoadTimeStep();
 }
@@ -251,6 +260,7 @@ void DistMem::SlidersFromBoxes() {
 // A problem too large for the memory leaves the old network as it was and says so; a
 // start then reports the mismatch instead of training.
 void DistMem::RebuildNetwork() {
+    if (MemoryHeld()) return;
     // Refused before asking: an overcommitting system may grant what the machine lacks.
     if (!mnemra::NetworkFitsInPhysicalMemory(mnemra::State())) return ShowOutOfMemoryReport();
     try {
@@ -299,7 +309,7 @@ void DistMem::MinErrorSlider_Change(int position) {
 }
 
 void DistMem::StartTraining_Click() {
-    if (running_) return;
+    if (running_ || MemoryHeld()) return;
     auto& s = mnemra::State();
     s.NewNetwork = 1;
     for (int i = 1; i <= 3; ++i)
@@ -316,7 +326,7 @@ void DistMem::StartTraining_Click() {
 }
 
 void DistMem::Continue_Click() {
-    if (running_) return;
+    if (running_ || MemoryHeld()) return;
     mnemra::State().NewNetwork = 0;
     if (CheckSettings() == 1) TrainNetwork();
 }
@@ -464,6 +474,10 @@ void DistMem::TrainNetwork() {
 
 void DistMem::RunSlice() {
     if (!running_ || !run_) return;
+    if (MemoryHeld()) {
+        slices_->stop(); // until memoryReleased
+        return;
+    }
     const QLocale locale; // the regional settings, looked up once per slice
     QElapsedTimer slice;
     slice.start();
