@@ -3,6 +3,7 @@
 #include "controls.h"
 #include "dialogs.h"
 #include "failure.h"
+#include "long_work.h"
 #include "memory.h"
 #include "network_notice.h"
 #include "network_state.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextCursor>
 
 #include <cmath>
@@ -195,18 +197,35 @@ void ProbeNetwork::ClearText_Click() {
 void ProbeNetwork::PrintResults_Click() {
     // The heading would name the new problem above responses of the old one.
     if (RefusedWithoutTrainedNetwork(QStringLiteral("Print The Text In The Window"))) return;
-    shell::PrintJob job;
-    job.Print();
-    job.SetFontName(QStringLiteral("Courier"));
-    job.SetFontSize(10);
-    job.SetFontBold(true);
-    job.Print(QStringLiteral("Results Of Testing Distributed Memory On ") +
-              QString::fromStdString(mnemra::State().TrainingFileName));
-    job.SetFontBold(false);
-    job.SetTabStop(TabCharacters);
-    job.Print();
-    job.Print(ResultsTextValue());
-    if (const auto problem = job.EndDoc()) shell::MsgBox(*problem, shell::Icon::Warning);
+    const QString heading = QStringLiteral("Results Of Testing Distributed Memory On ") +
+                            QString::fromStdString(mnemra::State().TrainingFileName);
+    // Split as the job splits a text into lines, so that it can tell its progress a line at a time.
+    const QStringList lines = ResultsTextValue().split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    std::optional<QString> problem;
+    // Blocks of a large network lay out for seconds: on a thread of their own, with a progress
+    // dialog whose Cancel abandons the job before anything is printed.
+    const bool printed = shell::RunWithProgress(this, QStringLiteral("Print The Text In The Window"),
+                                                QStringLiteral("Printing the text in the window..."),
+                                                [&](shell::WorkProgress& progress) {
+                                                    progress.setTotal(lines.size());
+                                                    shell::PrintJob job;
+                                                    job.Print();
+                                                    job.SetFontName(QStringLiteral("Courier"));
+                                                    job.SetFontSize(10);
+                                                    job.SetFontBold(true);
+                                                    job.Print(heading);
+                                                    job.SetFontBold(false);
+                                                    job.SetTabStop(TabCharacters);
+                                                    job.Print();
+                                                    for (qsizetype i = 0; i < lines.size(); ++i) {
+                                                        if (progress.cancelled())
+                                                            return; // the job is abandoned unended
+                                                        job.Print(lines[i]);
+                                                        progress.setDone(i + 1);
+                                                    }
+                                                    problem = job.EndDoc();
+                                                });
+    if (printed && problem) shell::MsgBox(*problem, shell::Icon::Warning);
 }
 
 void ProbeNetwork::Command2_Click() {
