@@ -204,7 +204,7 @@ namespace {
 
 // Steps count numbers written; a presented pattern's row adds its sums, at about this many
 // multiply-adds for the cost of writing one number.
-constexpr qint64 SumsPerNumber = 100;
+constexpr qint64 SumsPerNumber = 1000;
 
 qint64 PresentedRowSteps(qint64 inputs, qint64 outputs) {
     return outputs + inputs * outputs / SumsPerNumber;
