@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "dialogs.h"
+#include "network_notice.h"
 #include "network_state.h"
 #include "pattern_number.h"
 #include "print_job.h"
@@ -11,6 +12,7 @@
 #include "training_progress.h"
 #include "weight_view.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -47,6 +49,9 @@ shell::FormDesign Design() {
         {QStringLiteral("WeightStatus"), Kind::StatusLine, {}, 255, 7620, 10140, 330, FontSpec{Arial, 9.75}, -1},
         {QStringLiteral("PrintWeights"), Kind::CommandButton, QStringLiteral("Print The Weights"), 4296, 8070, 2052, 615, FontSpec{Arial, 9.75, true}, 1},
         {QStringLiteral("Command2"), Kind::CommandButton, QStringLiteral("Close Form"), 8415, 8070, 1695, 615, FontSpec{Arial, 12, true, true}, 2},
+        // Added in the drawing's place, shown instead of it while the memory holds no network
+        // trained on the loaded problem.
+        {QStringLiteral("NetworkNotice"), Kind::Label, {}, 255, 1380, 10140, 6180, FontSpec{Arial, 12, true}, -1, {}, Qt::AlignCenter, false},
     };
     // clang-format on
     d.customFactory = [](const ControlRow&, QWidget* parent) -> QWidget* { return new WeightView(parent); };
@@ -90,6 +95,17 @@ ExamineWeights::ExamineWeights()
     view_->setFocus();
     // It only reads the memory, so its controls answer while a run goes on.
     shell::TrainingProgress::setAnswersDuringRun(this);
+    // The old network is not drawn against the new patterns; the new run is, from its first
+    // printout, with the new problem's number of patterns.
+    new NetworkNotice(get<QLabel>(QStringLiteral("NetworkNotice")), [this, upDown, status](bool trained) {
+        view_->setVisible(trained);
+        if (!trained) {
+            status->Cls();
+            return;
+        }
+        upDown->setRange(1, std::max(1, mnemra::State().NumPatterns));
+        view_->refresh();
+    });
     LoadTimeStep();
 }
 
@@ -103,6 +119,7 @@ void ExamineWeights::Form_Activate() {
 }
 
 void ExamineWeights::PatternOK_Click() {
+    if (RefusedWithoutTrainedNetwork(PatternNumberTitle())) return;
     const PatternChoice choice = CheckPatternNumber(patternBox_->text(), mnemra::State().NumPatterns);
     if (!choice.pattern) {
         shell::MsgBox(choice.message, shell::Icon::Warning, shell::Buttons::Ok, PatternNumberTitle());
@@ -112,6 +129,7 @@ void ExamineWeights::PatternOK_Click() {
 }
 
 void ExamineWeights::PrintWeights_Click() {
+    if (RefusedWithoutTrainedNetwork(QStringLiteral("Print The Weights"))) return;
     QImage picture = view_->grab().toImage();
     picture.setDotsPerMeterX(static_cast<int>(std::lround(view_->logicalDpiX() / 0.0254)));
     picture.setDotsPerMeterY(static_cast<int>(std::lround(view_->logicalDpiY() / 0.0254)));

@@ -1,6 +1,7 @@
 #include "plot_sse_data.h"
 
 #include "dialogs.h"
+#include "network_notice.h"
 #include "network_state.h"
 #include "number_text.h"
 #include "print_job.h"
@@ -81,6 +82,9 @@ shell::FormDesign Design() {
         // A line added in the gap between the chart and the buttons, shown only when the
         // history stopped before the run did.
         {QStringLiteral("HistoryLimitNote"), Kind::Label, {}, 960, 7245, 8535, 285, {}, 9, {}, Qt::AlignHCenter | Qt::AlignTop, false},
+        // Added in the chart's place, shown instead of it while the memory holds no network
+        // trained on the loaded problem.
+        {QStringLiteral("NetworkNotice"), Kind::Label, {}, 960, 1080, 8535, 6135, FontSpec{Arial, 12, true}, -1, {}, Qt::AlignCenter, false},
     };
     // clang-format on
     d.customFactory = [](const ControlRow&, QWidget* parent) -> QWidget* {
@@ -115,6 +119,12 @@ PlotSSEdata::PlotSSEdata() : shell::Form(Design()), view_(get<QChartView>(QStrin
     view_->setFocus();
     // It only reads the memory, so its controls answer while a run goes on.
     shell::TrainingProgress::setAnswersDuringRun(this);
+    // The old problem's history is not charted as the new one's; the new run is, from its first
+    // printout.
+    new NetworkNotice(get<QLabel>(QStringLiteral("NetworkNotice")), [this](bool trained) {
+        view_->setVisible(trained);
+        if (trained) FollowHistory();
+    });
     LoadTimeStep();
 }
 
@@ -154,6 +164,7 @@ QString PlotSSEdata::StartDirectory() const {
 
 void PlotSSEdata::SaveGraphData_Click() {
     const QString title = QStringLiteral("Save Data");
+    if (RefusedWithoutTrainedNetwork(title)) return;
     const QString path = shell::SaveFileBox(title, QDir(StartDirectory()).filePath(QStringLiteral("sse.csv")),
                                             {QStringLiteral("Comma-separated values (*.csv)")});
     if (path.isEmpty()) return;
@@ -165,6 +176,7 @@ void PlotSSEdata::SaveGraphData_Click() {
 
 void PlotSSEdata::SaveGraphPicture_Click() {
     const QString title = QStringLiteral("Save Picture");
+    if (RefusedWithoutTrainedNetwork(title)) return;
     const QString path =
         shell::SaveFileBox(title, QDir(StartDirectory()).filePath(QStringLiteral("sse-chart.png")),
                            {QStringLiteral("PNG picture (*.png)"), QStringLiteral("SVG picture (*.svg)")});
@@ -183,6 +195,7 @@ void PlotSSEdata::FitToPlotWidth() {
 }
 
 void PlotSSEdata::PrintThisGraph_Click() {
+    if (RefusedWithoutTrainedNetwork(QStringLiteral("Print The Graph"))) return;
     // The chart goes to the clipboard as a picture, and stays there.
     QImage picture = view_->grab().toImage();
     picture.setDotsPerMeterX(static_cast<int>(std::lround(view_->logicalDpiX() / 0.0254)));

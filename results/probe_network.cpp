@@ -3,7 +3,9 @@
 #include "controls.h"
 #include "dialogs.h"
 #include "failure.h"
+#include "long_work.h"
 #include "memory.h"
+#include "network_notice.h"
 #include "network_state.h"
 #include "number_text.h"
 #include "pattern_number.h"
@@ -13,9 +15,11 @@
 #include "training_progress.h"
 
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextCursor>
 
 #include <cmath>
@@ -56,6 +60,9 @@ shell::FormDesign Design() {
         {QStringLiteral("ClearText"), Kind::CommandButton, QStringLiteral("Clear The Text In The Window"), 4296, 4680, 2052, 612, FontSpec{Arial, 9.75, true}, 0},
         {QStringLiteral("PrintResults"), Kind::CommandButton, QStringLiteral("Print The Text In The Window"), 4296, 5520, 2052, 612, FontSpec{Arial, 9.75, true}, 1},
         {QStringLiteral("Command2"), Kind::CommandButton, QStringLiteral("Close Form"), 8415, 8070, 1695, 615, FontSpec{Arial, 12, true, true}, 8},
+        // Added above the heading, where nothing was: shown while the memory holds no network
+        // trained on the loaded problem.
+        {QStringLiteral("NetworkNotice"), Kind::Label, {}, 255, 150, 10140, 540, FontSpec{Arial, 9.75, true}, -1, {}, Qt::AlignHCenter | Qt::AlignTop, false},
     };
     // clang-format on
     return d;
@@ -119,6 +126,10 @@ ProbeNetwork::ProbeNetwork()
                                      TabCharacters);
     // It only reads the memory, so its controls answer while a run goes on.
     shell::TrainingProgress::setAnswersDuringRun(this);
+    // A new problem may have another number of patterns.
+    new NetworkNotice(get<QLabel>(QStringLiteral("NetworkNotice")), [upDown](bool trained) {
+        if (trained) upDown->setRange(1, mnemra::State().NumPatterns);
+    });
     LoadTimeStep();
 }
 
@@ -154,6 +165,7 @@ std::optional<int> ProbeNetwork::ChosenPattern() {
 }
 
 void ProbeNetwork::PatternOK_Click() {
+    if (RefusedWithoutTrainedNetwork(QStringLiteral("Pattern Number"))) return;
     const std::optional<int> p = ChosenPattern();
     if (!p) return;
     mnemra::PublicStuff& st = mnemra::State();
@@ -186,18 +198,37 @@ void ProbeNetwork::ClearText_Click() {
 }
 
 void ProbeNetwork::PrintResults_Click() {
-    shell::PrintJob job;
-    job.Print();
-    job.SetFontName(QStringLiteral("Courier"));
-    job.SetFontSize(10);
-    job.SetFontBold(true);
-    job.Print(QStringLiteral("Results Of Testing Distributed Memory On ") +
-              QString::fromStdString(mnemra::State().TrainingFileName));
-    job.SetFontBold(false);
-    job.SetTabStop(TabCharacters);
-    job.Print();
-    job.Print(ResultsTextValue());
-    if (const auto problem = job.EndDoc()) shell::MsgBox(*problem, shell::Icon::Warning);
+    // The heading would name the new problem above responses of the old one.
+    if (RefusedWithoutTrainedNetwork(QStringLiteral("Print The Text In The Window"))) return;
+    const QString heading = QStringLiteral("Results Of Testing Distributed Memory On ") +
+                            QString::fromStdString(mnemra::State().TrainingFileName);
+    // Split as the job splits a text into lines, so that it can tell its progress a line at a time.
+    const QStringList lines = ResultsTextValue().split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    std::optional<QString> problem;
+    // Blocks of a large network lay out for seconds: on a thread of their own, with a progress
+    // dialog whose Cancel abandons the job before anything is printed.
+    const bool printed = shell::RunWithProgress(this, QStringLiteral("Print The Text In The Window"),
+                                                QStringLiteral("Printing the text in the window..."),
+                                                [&](shell::WorkProgress& progress) {
+                                                    progress.setTotal(lines.size());
+                                                    shell::PrintJob job;
+                                                    job.Print();
+                                                    job.SetFontName(QStringLiteral("Courier"));
+                                                    job.SetFontSize(10);
+                                                    job.SetFontBold(true);
+                                                    job.Print(heading);
+                                                    job.SetFontBold(false);
+                                                    job.SetTabStop(TabCharacters);
+                                                    job.Print();
+                                                    for (qsizetype i = 0; i < lines.size(); ++i) {
+                                                        if (progress.cancelled())
+                                                            return; // the job is abandoned unended
+                                                        job.Print(lines[i]);
+                                                        progress.setDone(i + 1);
+                                                    }
+                                                    problem = job.EndDoc();
+                                                });
+    if (printed && problem) shell::MsgBox(*problem, shell::Icon::Warning);
 }
 
 void ProbeNetwork::Command2_Click() {

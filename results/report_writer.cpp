@@ -72,19 +72,59 @@ QString ReportTimeText(const QTime& time, const QLocale& locale) {
 
 QByteArray BuildResultsReport(mnemra::PublicStuff& s, const ReportSections& sections, const QDate& date,
                               const QTime& time, const QLocale& locale) {
+    return *BuildResultsReport(s, s.InputUnits, s.OutputUnits, sections, date, time, locale, {});
+}
+
+namespace {
+
+// Steps count numbers written; a presented pattern's row adds its sums, at about this many
+// multiply-adds for the cost of writing one number.
+constexpr qint64 SumsPerNumber = 1000;
+
+qint64 PresentedRowSteps(qint64 inputs, qint64 outputs) {
+    return outputs + inputs * outputs / SumsPerNumber;
+}
+
+} // namespace
+
+qint64 ReportSteps(const mnemra::PublicStuff& s, const ReportSections& sections) {
+    auto ticked = [&sections](int box) { return sections[static_cast<std::size_t>(box)] == 1 ? 1 : 0; };
+    const qint64 patterns = std::max(0, s.NumPatterns);
+    const qint64 inputs = std::max(0, s.NumInputUnits);
+    const qint64 outputs = std::max(0, s.NumOutputUnits);
+    const qint64 points = std::max(0, std::min<int>(s.SSEPointCount, s.SSEHistory.Upper1()));
+    return (ticked(2) + ticked(3)) * patterns * PresentedRowSteps(inputs, outputs) +
+           ticked(4) * inputs * outputs + ticked(0) * patterns * inputs + ticked(5) * patterns * outputs +
+           ticked(6) * points;
+}
+
+std::optional<QByteArray> BuildResultsReport(const mnemra::PublicStuff& s, mnemra::UnitArray& inputUnits,
+                                             mnemra::UnitArray& outputUnits, const ReportSections& sections,
+                                             const QDate& date, const QTime& time, const QLocale& locale,
+                                             const ReportProgress& progress) {
     auto ticked = [&sections](int box) { return sections[static_cast<std::size_t>(box)] == 1; };
     const std::int16_t patterns = Count16(s.NumPatterns);
     const std::int16_t inputs = Count16(s.NumInputUnits);
     const std::int16_t outputs = Count16(s.NumOutputUnits);
-    auto present = [&s, inputs, outputs](std::int16_t p) {
-        mnemra::ComputeResponse(s.Connections, s.InputUnits, s.OutputUnits, p, inputs, outputs);
+    // Presenting a pattern reads the connections and writes only the units.
+    auto& connections = const_cast<mnemra::ConnectionTable&>(s.Connections);
+    const mnemra::Problem problem = mnemra::ProblemOf(s);
+    auto present = [&, inputs, outputs](std::int16_t p) {
+        mnemra::ComputeResponse(problem, connections, inputUnits, outputUnits, p, inputs, outputs);
     };
-    auto outputUnit = [&s](int k) -> const mnemra::UnitRecord& {
-        return s.OutputUnits[static_cast<std::size_t>(k)];
+    auto outputUnit = [&outputUnits](int k) -> const mnemra::UnitRecord& {
+        return outputUnits[static_cast<std::size_t>(k)];
     };
     auto patternRow = [&locale](ReportText& r, int p) {
         r.Piece(QStringLiteral("Pattern ") + PlainInteger(p, locale));
     };
+    // Told once a row, in the steps ReportSteps counts; false asks to stop.
+    qint64 done = 0;
+    auto step = [&progress, &done](qint64 steps) {
+        done += steps;
+        return !progress || progress(done);
+    };
+    const qint64 presentSteps = PresentedRowSteps(std::max<int>(inputs, 0), std::max<int>(outputs, 0));
 
     ReportText r;
     r.Line(QStringLiteral("Distributed Associative Memory Program"));
@@ -111,6 +151,7 @@ QByteArray BuildResultsReport(mnemra::PublicStuff& s, const ReportSections& sect
             for (int k = 1; k <= outputs; ++k)
                 r.Piece(SignedTwoDecimal(outputUnit(k).Activity, locale));
             r.EndRow();
+            if (!step(presentSteps)) return std::nullopt;
         }
         r.Line(DoubleRule);
     }
@@ -125,6 +166,7 @@ QByteArray BuildResultsReport(mnemra::PublicStuff& s, const ReportSections& sect
             for (int k = 1; k <= outputs; ++k)
                 r.Piece(SignedTwoDecimal(outputUnit(k).Error, locale));
             r.EndRow();
+            if (!step(presentSteps)) return std::nullopt;
         }
         r.Line(DoubleRule);
     }
@@ -140,6 +182,7 @@ QByteArray BuildResultsReport(mnemra::PublicStuff& s, const ReportSections& sect
             for (int k = 1; k <= outputs; ++k)
                 r.Piece(SignedTwoDecimal(s.Connections(k, i).Weight, locale));
             r.EndRow();
+            if (!step(outputs)) return std::nullopt;
         }
         r.Line(DoubleRule);
     }
@@ -151,6 +194,7 @@ QByteArray BuildResultsReport(mnemra::PublicStuff& s, const ReportSections& sect
             for (int i = 1; i <= inputs; ++i)
                 r.Piece(SignedTwoDecimal(s.InputPatterns(i, p), locale));
             r.EndRow();
+            if (!step(inputs)) return std::nullopt;
         }
         r.Line(DoubleRule);
     }
@@ -162,6 +206,7 @@ QByteArray BuildResultsReport(mnemra::PublicStuff& s, const ReportSections& sect
             for (int k = 1; k <= outputs; ++k)
                 r.Piece(SignedTwoDecimal(s.DesiredOutputs(k, p), locale));
             r.EndRow();
+            if (!step(outputs)) return std::nullopt;
         }
         r.Line(DoubleRule);
     }
@@ -172,6 +217,7 @@ QByteArray BuildResultsReport(mnemra::PublicStuff& s, const ReportSections& sect
         for (const mnemra::SsePoint point : mnemra::SseHistory(s)) {
             r.Raw(shell::StandardNumber(point.epoch, locale) + Tab +
                   shell::ScientificNumber(point.sse, locale) + HistoryRowEnd);
+            if (!step(1)) return std::nullopt;
         }
         r.Line(DoubleRule);
     }

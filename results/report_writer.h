@@ -13,6 +13,8 @@
 #include <QTime>
 
 #include <array>
+#include <functional>
+#include <optional>
 
 namespace results {
 
@@ -35,5 +37,19 @@ QString ReportTimeText(const QTime& time, const QLocale& locale = QLocale());
 // mnemra::RunFailure when a response overflows.
 QByteArray BuildResultsReport(mnemra::PublicStuff& state, const ReportSections& sections, const QDate& date,
                               const QTime& time, const QLocale& locale = QLocale());
+
+// How far a report has got: the steps done so far, of ReportSteps for the same state and
+// sections, told once a row. Returning false stops the report.
+using ReportProgress = std::function<bool(qint64 done)>;
+qint64 ReportSteps(const mnemra::PublicStuff& state, const ReportSections& sections);
+
+// The same bytes, built without writing to state: the patterns are presented on the units given
+// (sized for the state's network), which afterwards hold the last pattern presented. Nothing
+// else may change state meanwhile, so a report of a large network can be built on a thread of
+// its own while the screens keep drawing the state. Nothing when progress asked to stop.
+std::optional<QByteArray> BuildResultsReport(const mnemra::PublicStuff& state, mnemra::UnitArray& inputUnits,
+                                             mnemra::UnitArray& outputUnits, const ReportSections& sections,
+                                             const QDate& date, const QTime& time, const QLocale& locale,
+                                             const ReportProgress& progress);
 
 } // namespace results

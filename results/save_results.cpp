@@ -4,7 +4,9 @@
 #include "dialogs.h"
 #include "failure.h"
 #include "file_lists.h"
+#include "network_notice.h"
 #include "network_state.h"
+#include "report_progress.h"
 #include "screen_names.h"
 #include "screens.h"
 
@@ -78,6 +80,9 @@ shell::FormDesign Design() {
         {QStringLiteral("SaveFile"), Kind::CommandButton, QStringLiteral("Save The File"), 7440, 6480, 2292, 732, FontSpec{Arial, 12, true}, 4},
         {QStringLiteral("Command2"), Kind::CommandButton, QStringLiteral("Close"), 7920, 7440, 1695, 615, FontSpec{Arial, 12, true, true}, 3},
         {QStringLiteral("Label3"), Kind::Label, shell::FooterNotice(), 0, 7080, 3135, 735, FontSpec{Arial, 8.25, false, true}, 5},
+        // Added under the title, where nothing was: shown while the memory holds no network
+        // trained on the loaded problem.
+        {QStringLiteral("NetworkNotice"), Kind::Label, {}, 480, 1335, 9555, 435, FontSpec{Arial, 9.75, true}, -1, {}, Centred, false},
     };
     // clang-format on
     return d;
@@ -123,6 +128,7 @@ SaveResults::SaveResults() : Form(Design()) {
     connect(get<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
             &SaveResults::Command2_Click);
 
+    new NetworkNotice(get<QLabel>(QStringLiteral("NetworkNotice")));
     LoadTimeStep();
 }
 
@@ -202,6 +208,7 @@ void SaveResults::DirButton_Click() {
 }
 
 void SaveResults::SaveFile_Click() {
+    if (RefusedWithoutTrainedNetwork(QStringLiteral("Save The File"))) return;
     const QString path = StateText(mnemra::State().ReportFileName);
     if (path.isEmpty()) return;
     // What may never be replaced is refused before anything is asked.
@@ -228,7 +235,11 @@ void SaveResults::WriteResultsReport() {
     const QTime time = QTime::currentTime();
     QByteArray bytes;
     try {
-        bytes = BuildResultsReport(state, sections(), date, time);
+        // A large network's report takes seconds: made on a thread of its own, with a progress
+        // dialog that may cancel it (nothing is written then).
+        auto built = BuildResultsReportShowingProgress(this, state, sections(), date, time);
+        if (!built) return;
+        bytes = std::move(*built);
     } catch (const mnemra::RunFailure& failure) {
         fail(QString::fromStdString(failure.description));
         return;

@@ -5,6 +5,7 @@
 #include "number_text.h"
 #include "screen_names.h"
 #include "screens.h"
+#include "training_progress.h"
 
 #include "loader.h"
 #include "network_state.h"
@@ -108,6 +109,11 @@ void Network1::File1_DblClick() {
     const QString name = file->fileName();
     if (name.isEmpty()) return;
     const QString path = JoinPath(file->path(), name);
+    // A report may be being written from the memory and the patterns; they stay as they are.
+    if (TrainingProgress::instance().memoryHeld()) {
+        SelectLoadedFile();
+        return;
+    }
 
     // The file name is taken only once the file has loaded, so a bad file leaves the
     // previous problem, its summary and its name as they were.
@@ -122,6 +128,8 @@ void Network1::File1_DblClick() {
     state.TrainingFileName = name.toStdString();
     loadedPath_ = path;
     ShowSummary();
+    // The screens left open on the last problem's network must stop showing it as this one's.
+    TrainingProgress::instance().announceProblemLoaded();
 }
 
 void Network1::SelectLoadedFile() {

@@ -1,5 +1,6 @@
 #include "training_progress.h"
 
+#include "network_state.h"
 #include <QVariant>
 
 namespace shell {
@@ -23,6 +24,9 @@ bool TrainingProgress::answersDuringRun(const QObject* window) {
 
 void TrainingProgress::announceStarted() {
     running_ = true;
+    // A run rebuilds or keeps the network for the problem it trains: from here on the memory is
+    // the loaded problem's, and the views that follow the run show it as it learns.
+    problemSinceRun_ = false;
     emit started();
 }
 
@@ -33,6 +37,36 @@ void TrainingProgress::announceAdvanced() {
 void TrainingProgress::announceFinished() {
     running_ = false;
     emit finished();
+}
+
+void TrainingProgress::announceProblemLoaded() {
+    problemSinceRun_ = true;
+    emit problemLoaded();
+}
+
+bool TrainingProgress::networkTrainedFor(const mnemra::PublicStuff& s) const {
+    if (problemSinceRun_) return false;
+    // A memory never built holds nothing of another problem; the screens say themselves that
+    // there is nothing to show.
+    if (!s.Connections.Allocated() && s.InputUnits.empty() && s.OutputUnits.empty()) return true;
+    // A rebuild refused for want of memory leaves the old network beside the new sizes.
+    return s.NumInputUnits >= 0 && s.NumOutputUnits >= 0 && s.Connections.Upper1() == s.NumOutputUnits &&
+           s.Connections.Upper2() == s.NumInputUnits &&
+           s.InputUnits.size() == static_cast<std::size_t>(s.NumInputUnits) + 1 &&
+           s.OutputUnits.size() == static_cast<std::size_t>(s.NumOutputUnits) + 1;
+}
+
+TrainingProgress::MemoryHold TrainingProgress::holdMemory() {
+    ++holds_;
+    return MemoryHold(true);
+}
+
+void TrainingProgress::release() {
+    if (holds_ > 0 && --holds_ == 0) emit memoryReleased();
+}
+
+TrainingProgress::MemoryHold::~MemoryHold() {
+    if (held_) TrainingProgress::instance().release();
 }
 
 } // namespace shell

@@ -1,13 +1,25 @@
-// What a training run tells the screens that show its results while it goes on. The training
-// screen announces; the examination screens listen. Neither includes the other's folder, so the
-// announcement goes through the shell.
+// What a training run tells the screens that show its results while it goes on, and what the
+// start screen tells them when the student turns to another problem. The training screen and
+// the start screen announce; the examination screens listen. Neither includes the other's
+// folder, so the announcements go through the shell.
 //
 // Advanced comes at the printout cadence, at most once per drawn frame: the network state's
 // weights and SSE history have new values worth drawing. Finished comes once at the end of a
 // run, whether it stopped normally, was stopped, or failed.
+//
+// ProblemLoaded comes when a training file has replaced the patterns. The memory then still
+// holds the network of the problem before (or none): nothing may probe, draw or report it as if
+// it were the new problem's until a run on the new one has started and rebuilt or reset it.
+//
+// Widget-free, so that it lives in the shell's core and the views' tests need no screen to
+// drive it.
 #pragma once
 
 #include <QObject>
+
+namespace mnemra {
+struct PublicStuff;
+}
 
 namespace shell {
 
@@ -27,14 +39,48 @@ public:
     void announceStarted();
     void announceAdvanced();
     void announceFinished();
+    // Called by the screen that loads training files, after a file has loaded.
+    void announceProblemLoaded();
+
+    // Whether the memory of state was trained on the problem loaded in it: no training file has
+    // been loaded since a run last started, and the memory, if built at all, has the loaded
+    // problem's sizes. A problem put into a state record directly (tests, the batch mode) counts
+    // as its own.
+    bool networkTrainedFor(const mnemra::PublicStuff& state) const;
+
+    // While a hold lives, the memory stays as it is: no run starts, a run under way waits
+    // between its slices, no network is rebuilt or reset and no training file is loaded. Work
+    // that reads the memory from another thread (a report of a large network) takes one.
+    class MemoryHold {
+    public:
+        MemoryHold() = default;
+        MemoryHold(MemoryHold&& other) noexcept : held_(other.held_) { other.held_ = false; }
+        MemoryHold& operator=(MemoryHold&&) = delete;
+        MemoryHold(const MemoryHold&) = delete;
+        ~MemoryHold();
+
+    private:
+        friend class TrainingProgress;
+        explicit MemoryHold(bool held) : held_(held) {}
+        bool held_ = false;
+    };
+    [[nodiscard]] MemoryHold holdMemory();
+    bool memoryHeld() const { return holds_ > 0; }
 
 signals:
     void started();
     void advanced();
     void finished();
+    void problemLoaded();
+    // The last hold has ended: a run that waited goes on.
+    void memoryReleased();
 
 private:
+    void release();
+
     bool running_ = false;
+    bool problemSinceRun_ = false;
+    int holds_ = 0;
 };
 
 } // namespace shell

@@ -18,6 +18,7 @@
 
 #include <QBarSet>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -347,6 +348,120 @@ private slots:
         QCOMPARE(s.SSEPointCount, 4);
         QVERIFY(matches());
         QVERIFY(boxes.messages.empty());
+        screens.unloadAll();
+        Settle();
+    }
+    // The examination screens left open while the student turns to a new problem: from the load
+    // until a run on it goes on, each says that there is no trained network for it and refuses to
+    // probe, draw, print or save with that sentence; from the new run's first printout they show
+    // the new network. The old network is the smaller one, which the report once read out of range.
+    void examinationScreensNeverShowAnotherProblemsNetwork() {
+        ScriptedDialogs boxes;
+        Screens& screens = Screens::instance();
+        mnemra::PublicStuff& s = mnemra::State();
+        screens.show("Network1");
+        LoadFile("other-sizes.net");
+        Click("Network1", "NextPage");
+        Settle();
+        Screen("DistMem")->activate();
+        Click("DistMem", "StartTraining");
+        Click("DistMem", "TestRecall");
+        const QStringList examination = {"ProbeNetwork", "SaveResults", "PlotSSEdata", "ExamineWeights"};
+        for (int item = 0; item < 4; ++item)
+            Choose("TestList", item);
+        auto notice = [](const QString& screen) {
+            return Screen(qPrintable(screen))->get<QLabel>("NetworkNotice");
+        };
+        for (const QString& name : examination) {
+            QVERIFY2(screens.isLoaded(name), qPrintable(name));
+            QVERIFY2(!notice(name)->isVisible(), qPrintable(name));
+        }
+        auto* chart = static_cast<results::PlotSSEdata*>(Screen("PlotSSEdata"));
+        auto* weights = Screen("ExamineWeights")->findChild<results::WeightView*>();
+        QVERIFY(weights && weights->isVisible() && chart->chartView()->isVisible());
+        SetText("ProbeNetwork", "PatternBox", "1");
+        Click("ProbeNetwork", "PatternOK");
+        auto probeText = [] {
+            return Screen("ProbeNetwork")->get<QPlainTextEdit>("ResultsText")->toPlainText();
+        };
+        const QString oldProbe = probeText();
+        QVERIFY(oldProbe.startsWith("Pattern: 1\t"));
+        boxes.replies = {QStringLiteral("new-problem")};
+        Click("SaveResults", "FileButton");
+        const QString reportPath = dir_.filePath("new-problem.txt");
+        QCOMPARE(QString::fromStdString(s.ReportFileName), reportPath);
+
+        // A new problem, with the four screens still open.
+        Choose("ContinueList", 2);
+        Settle();
+        LoadFile("cycle.net");
+        QCOMPARE(s.TrainingFileName, std::string("cycle.net"));
+        const QString sentence =
+            QStringLiteral("There is no trained network for cycle.net: train the network on it first.");
+        for (const QString& name : examination) {
+            QVERIFY2(notice(name)->isVisible(), qPrintable(name));
+            QCOMPARE(notice(name)->text(), sentence);
+        }
+        QVERIFY(!chart->chartView()->isVisible());
+        QVERIFY(!weights->isVisible());
+
+        struct Action {
+            const char* screen;
+            const char* button;
+        };
+        const QString printout = dir_.filePath("printout.pdf");
+        QFile::remove(printout);
+        for (const Action& a :
+             {Action{"ProbeNetwork", "PatternOK"}, Action{"ProbeNetwork", "PrintResults"},
+              Action{"SaveResults", "SaveFile"}, Action{"PlotSSEdata", "PrintThisGraph"},
+              Action{"PlotSSEdata", "SaveGraphData"}, Action{"PlotSSEdata", "SaveGraphPicture"},
+              Action{"ExamineWeights", "PatternOK"}, Action{"ExamineWeights", "PrintWeights"}}) {
+            boxes.messages.clear();
+            Click(a.screen, a.button);
+            QVERIFY2(boxes.messages.size() == 1, a.button);
+            QCOMPARE(boxes.messages.back().text, sentence);
+        }
+        QVERIFY(boxes.saveRequests.empty());
+        QVERIFY(!QFile::exists(reportPath));
+        QVERIFY(!QFile::exists(printout));
+        QCOMPARE(probeText(), oldProbe);
+
+        // The new problem trained: from the run's first printout the views show it.
+        Click("Network1", "NextPage");
+        Settle();
+        Screen("DistMem")->activate();
+        int printouts = 0;
+        bool shownAtFirstPrintout = false;
+        const auto follow = connect(&TrainingProgress::instance(), &TrainingProgress::advanced, this, [&] {
+            if (printouts++ > 0) return;
+            shownAtFirstPrintout = chart->chartView()->isVisible() && weights->isVisible();
+            for (const QString& name : examination)
+                shownAtFirstPrintout = shownAtFirstPrintout && !notice(name)->isVisible();
+        });
+        boxes.messages.clear();
+        Click("DistMem", "StartTraining");
+        disconnect(follow);
+        QVERIFY(printouts >= 1);
+        QVERIFY(shownAtFirstPrintout);
+        QCOMPARE(s.EpochCount, 100);
+        QCOMPARE(chart->barSet()->count(), int(s.SSEPointCount));
+        for (int n = 1; n <= s.SSEPointCount; ++n)
+            QCOMPARE(chart->barSet()->at(n - 1), s.SSEHistory(n, 2));
+        QCOMPARE(weights->cells().size(), std::size_t(6));
+        for (const results::HintonCell& cell : weights->cells())
+            QVERIFY(cell.value == 0.0 || qFuzzyCompare(cell.value, 10.0));
+
+        SetText("ProbeNetwork", "PatternBox", "3");
+        Click("ProbeNetwork", "PatternOK");
+        QVERIFY2(probeText().startsWith("Pattern: 3\t+.00\t+.00\t+1.00\t"), qPrintable(probeText()));
+        QVERIFY(probeText().contains("Response (A):\t+10.00\t+10.00\t"));
+        Click("SaveResults", "SaveFile");
+        QVERIFY2(boxes.messages.empty(),
+                 boxes.messages.empty() ? "" : qPrintable(boxes.messages.back().text));
+        const QByteArray report = ReadAll(reportPath);
+        QVERIFY(report.contains("Results Of Training With File: cycle.net\r\r\n"));
+        QVERIFY(report.contains("Training completed after 100 epochs\r\r\n"));
+        QVERIFY(report.contains("INP 3\t+10.00\t+10.00\t\r\r\n"));
         screens.unloadAll();
         Settle();
     }

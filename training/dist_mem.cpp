@@ -40,6 +40,11 @@ using shell::Member;
 
 namespace {
 
+// Work reading the memory from another thread holds it; nothing here may change it meanwhile.
+bool MemoryHeld() {
+    return shell::TrainingProgress::instance().memoryHeld();
+}
+
 const QColor Red(255, 0, 0);
 const QColor Green(0, 255, 0);
 
@@ -206,6 +211,10 @@ DistMem::DistMem(QWidget* parent) : Form(DistMemDesign(), parent) {
     driver_ = new RunDriver(*this, this);
     guard_ = new RunInputGuard(this, {stopTraining_, get<QPushButton>("Command2")},
                                [this] { driver_->RequestStop(); });
+    // A run waits between slices while work on another thread reads the memory (a report).
+    driver_->SetHold(MemoryHeld);
+    connect(&shell::TrainingProgress::instance(), &shell::TrainingProgress::memoryReleased, driver_,
+            &RunDriver::Resume);
 
     LoadTimeStep();
 }
@@ -231,6 +240,7 @@ void DistMem::SlidersFromBoxes() {
 // A problem too large for the memory leaves the old network as it was and says so; a
 // start then reports the mismatch instead of training.
 void DistMem::RebuildNetwork() {
+    if (MemoryHeld()) return;
     // Refused before asking: an overcommitting system may grant what the machine lacks.
     if (!mnemra::NetworkFitsInPhysicalMemory(mnemra::State())) return ShowOutOfMemoryReport();
     try {
@@ -288,7 +298,7 @@ void DistMem::MinErrorSlider_Change(int position) {
 }
 
 void DistMem::StartTraining_Click() {
-    if (running_) return;
+    if (running_ || MemoryHeld()) return;
     auto& s = mnemra::State();
     s.NewNetwork = 1;
     for (int i = 1; i <= 3; ++i)
@@ -305,7 +315,7 @@ void DistMem::StartTraining_Click() {
 }
 
 void DistMem::Continue_Click() {
-    if (running_) return;
+    if (running_ || MemoryHeld()) return;
     mnemra::State().NewNetwork = 0;
     if (CheckSettings() == 1) TrainNetwork();
 }

@@ -22,6 +22,7 @@ RunDriver::~RunDriver() = default;
 
 void RunDriver::Start(mnemra::PublicStuff& record) {
     timer_->stop();
+    waiting_ = false;
     slices_ = 0;
     run_ = std::make_unique<TrainingRun>(record);
     if (run_->Failure()) {
@@ -39,14 +40,26 @@ void RunDriver::RequestStop() {
 
 void RunDriver::Abandon() {
     timer_->stop();
+    waiting_ = false;
+}
+
+void RunDriver::Resume() {
+    if (!waiting_) return;
+    waiting_ = false;
+    timer_->start();
 }
 
 bool RunDriver::UnderWay() const {
-    return timer_->isActive();
+    return timer_->isActive() || waiting_;
 }
 
 void RunDriver::Slice() {
     if (!run_) return;
+    if (held_ && held_()) {
+        timer_->stop();
+        waiting_ = true;
+        return;
+    }
     ++slices_;
     display_.SliceStarting();
     const qint64 start = clock_();

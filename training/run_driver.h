@@ -53,8 +53,13 @@ public:
     void RequestStop();
     // Stops stepping without telling the display: its screen is going away.
     void Abandon();
+    // Asked before every slice: while it answers true the run waits, making no epoch and taking
+    // no time from the thread, until Resume is called.
+    void SetHold(std::function<bool()> held) { held_ = std::move(held); }
+    // A run that waited on its hold goes on; nothing otherwise.
+    void Resume();
 
-    // From Start until Finished or Failed has been told.
+    // From Start until Finished or Failed has been told, waiting on the hold included.
     bool UnderWay() const;
     // The run under way, or the last one; nothing before the first.
     const TrainingRun* Run() const { return run_.get(); }
@@ -69,6 +74,8 @@ private:
     Clock clock_;
     QTimer* timer_;
     std::unique_ptr<TrainingRun> run_;
+    std::function<bool()> held_;
+    bool waiting_ = false;
     int slices_ = 0;
 };
 

@@ -19,6 +19,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <vector>
+
 using results::BuildResultsReport;
 using results::ReportSections;
 
@@ -85,6 +88,47 @@ private slots:
         const QByteArray actual =
             BuildResultsReport(mnemra::State(), sections, FixedDate, FixedTime, English);
         QVERIFY2(actual == expected, FirstDifference(actual, expected).constData());
+    }
+
+    // Built on units of the caller's own with progress told, the report has the same bytes; the
+    // progress ends at the counted steps, never goes back, and a false answer stops the report.
+    void reportOnOwnUnitsWithProgress_data() { goldenFiles_data(); }
+    void reportOnOwnUnitsWithProgress() {
+        QFETCH(ReportSections, sections);
+        QFETCH(QString, file);
+        const QByteArray expected = Golden(file.toLatin1().constData());
+        mnemra::PublicStuff& s = mnemra::State();
+        // Units that tell whether anything wrote to them.
+        for (auto* units : {&s.InputUnits, &s.OutputUnits})
+            for (mnemra::UnitRecord& u : *units)
+                u.Activity = -7;
+        const mnemra::UnitArray stateInputs = s.InputUnits, stateOutputs = s.OutputUnits;
+        mnemra::UnitArray inputs(s.InputUnits.size()), outputs(s.OutputUnits.size());
+        std::vector<qint64> told;
+        const auto actual = BuildResultsReport(s, inputs, outputs, sections, FixedDate, FixedTime, English,
+                                               [&told](qint64 done) {
+                                                   told.push_back(done);
+                                                   return true;
+                                               });
+        QVERIFY(actual);
+        QVERIFY2(*actual == expected, FirstDifference(*actual, expected).constData());
+        const qint64 steps = results::ReportSteps(s, sections);
+        QCOMPARE(told.empty() ? qint64(0) : told.back(), steps);
+        QVERIFY(std::is_sorted(told.begin(), told.end()));
+        // The state's units are as they were; the given ones hold the last pattern presented.
+        for (std::size_t i = 0; i < stateInputs.size(); ++i)
+            QCOMPARE(s.InputUnits[i].Activity, stateInputs[i].Activity);
+        for (std::size_t k = 0; k < stateOutputs.size(); ++k)
+            QCOMPARE(s.OutputUnits[k].Activity, stateOutputs[k].Activity);
+        if (sections[2] == 1) QCOMPARE(inputs[2].Activity, 0.5);
+
+        // Stopped at its first row, the report is not made.
+        if (told.empty()) return;
+        int asked = 0;
+        const auto stopped = BuildResultsReport(s, inputs, outputs, sections, FixedDate, FixedTime, English,
+                                                [&asked](qint64) { return ++asked < 1; });
+        QVERIFY(!stopped);
+        QCOMPARE(asked, 1);
     }
 
     // The sections stand in the order of the screen's column, not of the box indices: the

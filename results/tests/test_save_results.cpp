@@ -5,15 +5,18 @@
 #include "dialogs.h"
 #include "file_lists.h"
 #include "network_state.h"
+#include "problem_setup.h"
 #include "save_results.h"
 #include "screens.h"
 #include "scripted_dialogs.h"
 #include "test_report_fixture.h"
+#include "training_progress.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -573,6 +576,41 @@ private slots:
         form.SaveFile_Click();
         QCOMPARE(dialogs.messages.size(), std::size_t(2));
         QCOMPARE(dialogs.messages[1].icon, Icon::Warning);
+        QCOMPARE(ReadFile(path), OldReport);
+    }
+
+    // A report that takes seconds is made with a progress dialog up, the memory held meanwhile
+    // and the windows answering; Cancel writes nothing and the old report stays.
+    void aLongReportShowsProgressAndCancelWritesNothing() {
+        mnemra::PublicStuff& s = mnemra::State();
+        const int units = 2000; // four million weights: seconds of numbers to write
+        mnemra::testing::SetPatterns(
+            s, units, units, 2, [](int i, int p) { return (i + p) % 3 - 1.0; },
+            [](int k, int p) { return (k * p) % 5 - 2.0; });
+        s.RebuildNetwork();
+        const QString path = dir_ + QStringLiteral("/large.txt");
+        QVERIFY(WriteFile(path, OldReport));
+        SaveResults form;
+        form.show();
+        ScriptedDialogs dialogs;
+        dialogs.answers = {Answer::Yes};
+        s.ReportFileName = Std(path);
+        bool held = false;
+        QString label;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            held = shell::TrainingProgress::instance().memoryHeld();
+            label = dialog->labelText();
+            if (auto* cancel = dialog->findChild<QPushButton*>()) cancel->click();
+        });
+        watch.start(20);
+        form.SaveFile_Click();
+        QCOMPARE(label, QStringLiteral("Making the report of report_fixture.net..."));
+        QVERIFY(held);
+        QVERIFY(!shell::TrainingProgress::instance().memoryHeld());
+        QCOMPARE(dialogs.messages.size(), std::size_t(1)); // the overwrite question alone
         QCOMPARE(ReadFile(path), OldReport);
     }
 

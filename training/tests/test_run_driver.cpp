@@ -182,6 +182,35 @@ private slots:
         QCOMPARE(mnemra::State().EpochCount, 0);
     }
 
+    // While the memory is held (read by work on another thread) the run makes no epoch and
+    // stays under way; Resume lets it go on to its end. A Resume with nothing waiting does nothing.
+    void aHeldRunWaitsUntilResumed() {
+        NewRun(true, 5, 1);
+        Recorder recorder;
+        RunDriver driver(recorder, nullptr, 16, Ticking(1));
+        bool held = true;
+        driver.SetHold([&held] { return held; });
+        driver.Start(mnemra::State());
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        QVERIFY(driver.UnderWay());
+        QVERIFY(recorder.told.empty());
+        QCOMPARE(mnemra::State().EpochCount, 0);
+
+        driver.Resume(); // still held: it looks again and waits again
+        QCoreApplication::processEvents();
+        QVERIFY(recorder.told.empty());
+
+        held = false;
+        driver.Resume();
+        RunUntilTold(driver, recorder);
+        QCOMPARE(recorder.told.back(), std::string("finished:5"));
+        QVERIFY(!driver.UnderWay());
+        driver.Resume();
+        QCoreApplication::processEvents();
+        QCOMPARE(mnemra::State().EpochCount, 5);
+    }
+
     void aFailureAtTheStartIsToldBeforeStartReturns() {
         NewRun(true, 10, 1);
         mnemra::State().NumPatterns = 40000; // beyond the 16-bit procedures

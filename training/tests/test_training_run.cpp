@@ -25,6 +25,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 using training::DistMem;
 
@@ -327,6 +328,53 @@ private slots:
 
     // A run whose only rule is an SSE below 0 never ends by itself: the stop button and Esc end
     // it after the epoch under way, with the display of an ordinary end.
+    // While the memory is held (a report being made from it on another thread) nothing trains or
+    // resets it: a start or a continuation does nothing, a run under way waits between its slices
+    // and goes on once the hold ends.
+    void aHeldMemoryIsNeitherTrainedNorReset() {
+        auto& s = mnemra::State();
+        auto& progress = shell::TrainingProgress::instance();
+        shell::testing::ScriptedDialogs dialogs;
+        DistMem f;
+        f.show();
+        Press(f, "StartTraining");
+        const double weight = s.Connections(1, 1).Weight;
+        QVERIFY(weight != 0.0);
+        {
+            const auto hold = progress.holdMemory();
+            for (const char* button : {"StartTraining", "Continue"}) {
+                Press(f, button);
+                QVERIFY2(!f.runUnderWay(), button);
+                QCOMPARE(s.EpochCount, 100);
+                QCOMPARE(s.Connections(1, 1).Weight, weight);
+            }
+        }
+
+        Apply(f, {.sweeps = "0", .print = "1", .minError = "0", .useMax = false, .useMin = true});
+        std::optional<shell::TrainingProgress::MemoryHold> hold;
+        int heldAt = -1, afterWaiting = -1;
+        bool goingMeanwhile = false;
+        DuringRun(
+            f,
+            [&] {
+                hold.emplace(progress.holdMemory());
+                heldAt = s.EpochCount;
+                QTimer::singleShot(150, &f, [&] {
+                    afterWaiting = s.EpochCount;
+                    goingMeanwhile = f.runUnderWay();
+                    hold.reset();
+                });
+            },
+            [&f] { QTest::mouseClick(f.get<QPushButton>("StopTraining"), Qt::LeftButton); });
+        Press(f, "StartTraining");
+        QVERIFY(heldAt > 0);
+        QCOMPARE(afterWaiting, heldAt);
+        QVERIFY(goingMeanwhile);
+        QVERIFY(s.EpochCount > heldAt);
+        QVERIFY(!f.runUnderWay());
+        QVERIFY(dialogs.messages.empty());
+    }
+
     void aRunCanBeStopped_data() {
         QTest::addColumn<bool>("escape");
         QTest::newRow("stop button") << false;

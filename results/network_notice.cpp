@@ -1,0 +1,54 @@
+#include "network_notice.h"
+
+#include "dialogs.h"
+#include "training_progress.h"
+
+#include "network_state.h"
+
+#include <QLabel>
+
+namespace results {
+
+QString NoTrainedNetworkText() {
+    return QStringLiteral("There is no trained network for %1: train the network on it first.")
+        .arg(QString::fromStdString(mnemra::State().TrainingFileName));
+}
+
+bool TrainedNetworkLoaded() {
+    return shell::TrainingProgress::instance().networkTrainedFor(mnemra::State());
+}
+
+bool RefusedWithoutTrainedNetwork(const QString& title) {
+    if (TrainedNetworkLoaded()) return false;
+    shell::MsgBox(NoTrainedNetworkText(), shell::Icon::Warning, shell::Buttons::Ok, title);
+    return true;
+}
+
+NetworkNotice::NetworkNotice(QLabel* label, std::function<void(bool trained)> changed)
+    : QObject(label), label_(label), changed_(std::move(changed)) {
+    QPalette palette = label_->palette();
+    palette.setColor(QPalette::WindowText, QColor(170, 0, 0));
+    label_->setPalette(palette);
+    auto& progress = shell::TrainingProgress::instance();
+    // Not at the run's start: the state then still holds the old history and sizes until the
+    // run's first slice, which ends in a printout or the run's end.
+    connect(&progress, &shell::TrainingProgress::problemLoaded, this, &NetworkNotice::update);
+    connect(&progress, &shell::TrainingProgress::advanced, this, &NetworkNotice::update);
+    connect(&progress, &shell::TrainingProgress::finished, this, &NetworkNotice::update);
+    trained_ = TrainedNetworkLoaded();
+    label_->setText(trained_ ? QString() : NoTrainedNetworkText());
+    label_->setVisible(!trained_);
+    if (!trained_ && changed_) changed_(false);
+}
+
+void NetworkNotice::update() {
+    const bool trained = TrainedNetworkLoaded();
+    // The file's name changes with each load, so the sentence is written anew each time.
+    if (!trained) label_->setText(NoTrainedNetworkText());
+    label_->setVisible(!trained);
+    if (trained == trained_) return;
+    trained_ = trained;
+    if (changed_) changed_(trained);
+}
+
+} // namespace results
