@@ -6,6 +6,7 @@
 #include "form.h"
 #include "sse_chart_export.h"
 
+#include <QCategoryAxis>
 #include <QStringList>
 
 class QChart;

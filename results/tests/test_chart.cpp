@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <set>
 
@@ -259,6 +260,86 @@ private slots:
         QCOMPARE(plot.chart()->title(),
                  QStringLiteral("Total Sum Of Squared Error As A Function Of Training Sweeps"));
         QVERIFY(!plot.chartView()->grab().isNull());
+    }
+
+    // The SSE axis' numbers fit beside the plot in either locale: the designed fixed form for
+    // a converging run, scientific form with the locale's mark for a diverging one; never cut,
+    // never wider than a fifth of the chart. A diverging run read "49,999,999,999,999,994,139,0...".
+    void valueLabelsFitBesideThePlot_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<bool>("scientific");
+        const QLocale c = QLocale::c(), german(QLocale::German, QLocale::Germany);
+        QTest::newRow("converging") << c << 27.5 << false;
+        QTest::newRow("converging, German") << german << 27.5 << false;
+        QTest::newRow("diverging") << c << 4.86e19 << true;
+        QTest::newRow("diverging, German") << german << 4.86e19 << true;
+        QTest::newRow("three hundred digits, German") << german << 1.5e300 << true;
+    }
+    void valueLabelsFitBesideThePlot() {
+        QFETCH(QLocale, locale);
+        QFETCH(double, top);
+        QFETCH(bool, scientific);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        HistoryOf({top, top / 2, top / 4, top / 8});
+        PlotSSEdata plot;
+        plot.show();
+        QApplication::processEvents();
+        QLocale::setDefault(before);
+        const QStringList labels = plot.valueAxis()
+                                       ? static_cast<QCategoryAxis*>(plot.valueAxis())->categoriesLabels()
+                                       : QStringList();
+        QVERIFY2(labels.size() >= 3, qPrintable(labels.join(' ')));
+        const QFontMetricsF metrics(plot.valueAxis()->labelsFont());
+        for (const QString& label : labels) {
+            QVERIFY2(!label.contains(QChar(0x2026)), qPrintable(label));
+            QVERIFY2(metrics.horizontalAdvance(label) <= plot.chart()->size().width() / 5, qPrintable(label));
+            const double value = static_cast<QCategoryAxis*>(plot.valueAxis())->endValue(label);
+            if (value == 0) continue;
+            QCOMPARE(label.contains(QStringLiteral("E+")), scientific);
+            // Exact to the digits shown: the text reads back as the value it stands at.
+            const double read = locale.toDouble(QString(label).remove(locale.groupSeparator()));
+            QVERIFY2(std::fabs(read - value) <= 0.005 * value, qPrintable(label));
+            if (scientific) QVERIFY2(label.contains(locale.decimalPoint()), qPrintable(label));
+        }
+        // The tallest bar still reaches into the axis' top label's range.
+        QVERIFY(plot.valueAxis()->max() >= top);
+    }
+
+    // After Continue, the epoch axis reads round numbers: here a run of 200 epochs continued
+    // with a printout every 10000, which read 0, 4800200, 9800200, ...
+    void continuedRunGetsRoundEpochs() {
+        mnemra::State() = mnemra::PublicStuff();
+        mnemra::PublicStuff& st = mnemra::State();
+        st.SSEPointCount = 1001;
+        st.SSEHistory(1, 1) = 0;
+        st.SSEHistory(1, 2) = 50;
+        for (int n = 2; n <= 1001; ++n) {
+            st.SSEHistory(n, 1) = 200 + (n - 2) * 10000.0;
+            st.SSEHistory(n, 2) = 40 - n / 100.0;
+        }
+        PlotSSEdata plot;
+        plot.show();
+        QApplication::processEvents();
+        const QStringList shown = plot.categoryAxis()->categoriesLabels();
+        QVERIFY2(shown.size() >= 3, qPrintable(shown.join(' ')));
+        std::vector<long long> epochs;
+        for (const QString& label : shown)
+            epochs.push_back(label.toLongLong());
+        const long long apart = epochs[1] - epochs[0];
+        long long round = 1;
+        while (round * 10 <= apart)
+            round *= 10;
+        QVERIFY2(apart == round || apart == 2 * round || apart == 5 * round, qPrintable(shown.join(' ')));
+        for (std::size_t i = 0; i < epochs.size(); ++i) {
+            QCOMPARE(epochs[i] % apart, 0LL);
+            if (i > 0) QCOMPARE(epochs[i] - epochs[i - 1], apart);
+            // Each label stands where its epoch lies between the printouts either side.
+            const double at = plot.categoryAxis()->endValue(shown[qsizetype(i)]);
+            const double expected = epochs[i] <= 200 ? epochs[i] / 200.0 : 1 + (epochs[i] - 200) / 10000.0;
+            QVERIFY2(std::fabs(at - expected) < 1e-9, qPrintable(shown[qsizetype(i)]));
+        }
     }
 
     void builtOncePerLoad() {
