@@ -89,12 +89,13 @@ private slots:
     void drawsTheMatrixAndThePattern() {
         ExamineWeights form;
         WeightView* view = form.view();
-        QCOMPARE(view->layout().cellsDown, 3);
-        QCOMPARE(view->layout().cellsAcross, 4);
+        // One row per input unit, as the report's weight table.
+        QCOMPARE(view->layout().cellsDown, 4);
+        QCOMPARE(view->layout().cellsAcross, 3);
         QVERIFY(!view->layout().aggregated());
         QCOMPARE(view->scale(), 0.3 - 0.05); // the largest |weight|, output 3 input 1
         QCOMPARE(view->cells()[0].value, 0.1 - 0.05);
-        QCOMPARE(view->cells()[3].value, 0.1 - 0.2);
+        QCOMPARE(view->cells()[9].value, 0.1 - 0.2); // input 4, output 1
         // Pattern 1: inputs 1, -0.5, 0, 0; response k = w(k,1) - 0.5 w(k,2); desired (k+1)%3-1.
         QCOMPARE(view->inputCells(), (std::vector<double>{1, -0.5, 0, 0}));
         for (int k = 1; k <= 3; ++k) {
@@ -113,11 +114,11 @@ private slots:
         const int outline = CountColour(picture, WeightView::NegativeColour());
         QVERIFY(outline > 100);
         const results::HintonLayout& l = view->layout();
-        const QRectF negative = results::HintonSquare(l.matrixSlot(0, 3), -0.1, view->scale());
+        const QRectF negative = results::HintonSquare(l.matrixSlot(3, 0), -0.1, view->scale());
         QCOMPARE(picture.pixelColor(negative.center().toPoint()), QColor(236, 236, 236));
         QCOMPARE(picture.pixelColor(QPoint(int(negative.left()) + 1, int(negative.center().y()))),
                  WeightView::NegativeColour());
-        QCOMPARE(picture.pixelColor(l.matrixSlot(2, 0).center().toPoint()), WeightView::PositiveColour());
+        QCOMPARE(picture.pixelColor(l.matrixSlot(0, 2).center().toPoint()), WeightView::PositiveColour());
     }
 
     void patternChooser_data() {
@@ -179,20 +180,23 @@ private slots:
         WeightView* view = form.view();
         QCOMPARE(form.StatusText(), QStringLiteral("input 1 to output 1: 0.05"));
         const results::HintonLayout l = view->layout();
-        QTest::mouseMove(view, l.matrixSlot(2, 1).center().toPoint());
+        QTest::mouseMove(view, l.matrixSlot(1, 2).center().toPoint());
         QCOMPARE(form.StatusText(), QStringLiteral("input 2 to output 3: 0.2"));
-        QTest::mouseClick(view, Qt::LeftButton, {}, l.matrixSlot(0, 3).center().toPoint());
-        QCOMPARE(view->cursorRow(), 0);
-        QCOMPARE(view->cursorColumn(), 3);
+        QTest::mouseClick(view, Qt::LeftButton, {}, l.matrixSlot(3, 0).center().toPoint());
+        QCOMPARE(view->cursorRow(), 3);
+        QCOMPARE(view->cursorColumn(), 0);
         QCOMPARE(form.StatusText(), QStringLiteral("input 4 to output 1: -0.1"));
-        QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Right);
         QCOMPARE(form.StatusText(), QStringLiteral("input 4 to output 2: 0"));
-        QTest::keyClick(view, Qt::Key_Right); // stays at the edge
-        QTest::keyClick(view, Qt::Key_Left);
+        QTest::keyClick(view, Qt::Key_Down); // stays at the edge
+        QTest::keyClick(view, Qt::Key_Up);
         QCOMPARE(form.StatusText(), QStringLiteral("input 3 to output 2: 0.05"));
+        QTest::keyClick(view, Qt::Key_End);
+        QTest::keyClick(view, Qt::Key_PageUp);
+        QCOMPARE(form.StatusText(), QStringLiteral("input 1 to output 3: 0.25"));
         QTest::keyClick(view, Qt::Key_Home);
         QTest::keyClick(view, Qt::Key_PageDown);
-        QCOMPARE(form.StatusText(), QStringLiteral("input 1 to output 3: 0.25"));
+        QCOMPARE(form.StatusText(), QStringLiteral("input 4 to output 1: -0.1"));
     }
 
     // A network too large for one cell per connection: blocks that keep their largest weight,
@@ -207,10 +211,10 @@ private slots:
         QVERIFY(l.aggregated());
         QVERIFY(l.cell >= results::MinCellPixels);
         QCOMPARE(view->scale(), 99.0);
-        const int r = (123 - 1) / l.block, c = (456 - 1) / l.block;
+        const int r = (456 - 1) / l.block, c = (123 - 1) / l.block;
         view->setCursorCell(r, c);
-        const auto [firstIn, lastIn] = l.inputsOf(c);
-        const auto [firstOut, lastOut] = l.outputsOf(r);
+        const auto [firstIn, lastIn] = l.inputsOf(r);
+        const auto [firstOut, lastOut] = l.outputsOf(c);
         QCOMPARE(form.StatusText(),
                  QStringLiteral("input 456 to output 123: -99  (the largest |weight| of inputs "
                                 "%1 to %2 and outputs %3 to %4)")
@@ -218,8 +222,8 @@ private slots:
                      .arg(lastIn)
                      .arg(firstOut)
                      .arg(lastOut));
-        QCOMPARE(view->inputCells().size(), std::size_t(l.cellsAcross));
-        QCOMPARE(view->responseCells().size(), std::size_t(l.cellsDown));
+        QCOMPARE(view->inputCells().size(), std::size_t(l.cellsDown));
+        QCOMPARE(view->responseCells().size(), std::size_t(l.cellsAcross));
     }
 
     // Continuing a run with the screen open: every printout the run announces is drawn, and the
@@ -241,7 +245,7 @@ private slots:
             progress.announceAdvanced();
             // Drawn within a frame or so: what the view draws is the state's weights.
             QTRY_COMPARE(view->cells()[0].value, s.Connections(1, 1).Weight);
-            QCOMPARE(view->cells()[7].value, s.Connections(2, 4).Weight);
+            QCOMPARE(view->cells()[10].value, s.Connections(2, 4).Weight);
             ++painted;
         }
         // Printouts close together are drawn together; the end of the run is drawn at once.
@@ -271,8 +275,8 @@ private slots:
         mnemra::State().NumOutputUnits = 30;
         mnemra::State().NumPatterns = 5;
         form.view()->refresh();
-        QCOMPARE(form.view()->layout().cellsAcross, 4);
-        QCOMPARE(form.view()->layout().cellsDown, 3);
+        QCOMPARE(form.view()->layout().cellsAcross, 3);
+        QCOMPARE(form.view()->layout().cellsDown, 4);
         form.view()->grab(); // draws without reading outside the tables
         QCOMPARE(form.view()->inputCells().size(), std::size_t(4));
     }
