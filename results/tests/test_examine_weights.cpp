@@ -199,6 +199,59 @@ private slots:
         QCOMPARE(form.StatusText(), QStringLiteral("input 4 to output 1: -0.1"));
     }
 
+    // The pattern's cells answer as the weights do: an input's value, an output's response
+    // and desired value, under the mouse or after a click.
+    void readsOutThePatternCells() {
+        ExamineWeights form;
+        form.show();
+        WeightView* view = form.view();
+        const results::HintonLayout l = view->layout();
+        // Pattern 1: inputs 1, -0.5, 0, 0; desired (k + 1) % 3 - 1.
+        QTest::mouseMove(view, l.inputSlot(1).center().toPoint());
+        QCOMPARE(form.StatusText(), QStringLiteral("input 2: -0.5"));
+        const double response3 = (0.3 - 0.05) * 1 + (0.3 - 0.1) * -0.5;
+        const QString output3 =
+            QStringLiteral("output 3: response %1, desired 0").arg(QLocale().toString(response3, 'g', 6));
+        QTest::mouseMove(view, l.responseSlot(2).center().toPoint());
+        QCOMPARE(form.StatusText(), output3);
+        QTest::mouseMove(view, l.desiredSlot(2).center().toPoint());
+        QCOMPARE(form.StatusText(), output3);
+        QTest::mouseClick(view, Qt::LeftButton, {}, l.inputSlot(0).center().toPoint());
+        QCOMPARE(form.StatusText(), QStringLiteral("input 1: 1"));
+        // Picked, it stays named when the mouse leaves; the keyboard moves on to the weights.
+        QTest::mouseMove(view, QPoint(1, 1));
+        QCOMPARE(form.StatusText(), QStringLiteral("input 1: 1"));
+        QTest::keyClick(view, Qt::Key_Right);
+        QCOMPARE(form.StatusText(), QStringLiteral("input 1 to output 2: 0.15"));
+        // Nothing to read where nothing is drawn.
+        QCOMPARE(view->textAt(l.rowNumbers.center()), QString());
+    }
+
+    // Enlarged or maximised, the drawing grows with the window: larger square cells, the
+    // controls below kept at the bottom, the chooser in the middle; back at the design size,
+    // everything is where it was designed.
+    void growsWithTheWindow() {
+        ExamineWeights form;
+        form.show();
+        const double designed = form.view()->layout().cell;
+        const QRect box = form.twipsRect("PatternBox"), close = form.twipsRect("Command2");
+        form.resizeClientTwips(10650 + 9000, 9090 + 6000);
+        QApplication::processEvents();
+        QCOMPARE(form.twipsRect("WeightPicture"), QRect(255, 1380, 10140 + 9000, 6180 + 6000));
+        QCOMPARE(form.twipsRect("Command2"), close.translated(9000, 6000));
+        QCOMPARE(form.twipsRect("PatternBox"), box.translated(4500, 0));
+        QCOMPARE(form.view()->size(), QSize(form.toPixelsX(10140 + 9000), form.toPixelsY(6180 + 6000)));
+        const results::HintonLayout& l = form.view()->layout();
+        QVERIFY2(l.cell > designed * 1.8, qPrintable(QString("%1 then %2").arg(designed).arg(l.cell)));
+        QVERIFY(
+            QRectF(form.view()->rect()).contains(l.matrix | l.desiredRow | l.rowNumbers | l.columnNumbers));
+        form.resizeClientTwips(10650, 9090);
+        QApplication::processEvents();
+        QCOMPARE(form.twipsRect("WeightPicture"), QRect(255, 1380, 10140, 6180));
+        QCOMPARE(form.twipsRect("Command2"), close);
+        QCOMPARE(form.view()->layout().cell, designed);
+    }
+
     // A network too large for one cell per connection: blocks that keep their largest weight,
     // and a status line that says so.
     void largeNetworkInBlocks() {
