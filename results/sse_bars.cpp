@@ -101,8 +101,8 @@ void SseBars::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
         painter->setBrush(ZeroColour);
         painter->drawRects(zeros.data(), static_cast<int>(zeros.size()));
         // The legend, at the top right corner of the plot, where a zero's mark is explained.
-        const QFont font = axisY_->labelsFont();
-        const QFontMetricsF metrics(font);
+        painter->setFont(axisY_->labelsFont());
+        const QFontMetricsF metrics = painter->fontMetrics();
         const QString text = ZeroLegend();
         const double pad = metrics.height() / 4;
         const QSizeF sample(metrics.height(), ZeroMarkPixels);
@@ -116,7 +116,6 @@ void SseBars::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
         painter->setBrush(ZeroColour);
         painter->drawRect(QRectF(QPointF(box.left() + pad, box.center().y() - sample.height() / 2), sample));
         painter->setPen(Qt::black);
-        painter->setFont(font);
         painter->drawText(QRectF(box.left() + 2 * pad + sample.width(), box.top() + pad,
                                  metrics.horizontalAdvance(text) + 1, metrics.height()),
                           Qt::AlignLeft | Qt::AlignVCenter, text);

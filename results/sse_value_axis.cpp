@@ -45,12 +45,13 @@ QString Blank(int index) {
     return text;
 }
 
-// The texts of the labels at values: the designed form while every one fits (and shows no
-// digits beyond a double's fifteen), else scientific form for all but zero, so that the axis
-// reads in one form.
-QStringList Texts(const std::vector<double>& values, const NumberForm& designed, const TextFits& roomy) {
+// The texts of the labels at values: the designed form while every one fits and no value
+// reaches exactBelow (where a fixed form would show digits beyond a double's fifteen), else
+// scientific form for all but zero, so that the axis reads in one form.
+QStringList Texts(const std::vector<double>& values, const NumberForm& designed, const TextFits& roomy,
+                  double exactBelow) {
     const QLocale locale;
-    const auto exact = [](double v) { return std::fabs(v) < 1e15; };
+    const auto exact = [exactBelow](double v) { return std::fabs(v) < exactBelow; };
     bool allDesigned = true;
     QStringList texts;
     for (double v : values) {
@@ -107,7 +108,12 @@ void LabelValueAxis(SseChart& c) {
                 at.push_back(d);
                 decades.push_back(std::pow(10.0, d));
             }
-        texts = Texts(decades, shell::GeneralNumber, roomy);
+        // Powers of ten in one form: plain while they are short, else 1E+05, 1E-04.
+        const bool plain = scale.lowDecade >= -3 && scale.highDecade <= 4;
+        const NumberForm decade = [plain](double v, const QLocale& l) {
+            return plain ? shell::GeneralNumber(v, l) : shell::ScientificDigits(v, 1, l);
+        };
+        texts = Texts(decades, decade, roomy, INFINITY);
     } else {
         const int steps = std::max(1, c.axisY->tickCount() - 1);
         at = LinearValueTicks(c.axisY->max(), steps);
@@ -115,7 +121,7 @@ void LabelValueAxis(SseChart& c) {
         const double step = c.axisY->max() / steps;
         const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step)))) + 1;
         texts = Texts(
-            at, [decimals](double v, const QLocale& l) { return l.toString(v, 'f', decimals); }, roomy);
+            at, [decimals](double v, const QLocale& l) { return l.toString(v, 'f', decimals); }, roomy, 1e15);
     }
     if (texts == c.valueLabels) return;
     c.valueLabels = texts;

@@ -11,6 +11,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
@@ -340,6 +341,67 @@ private slots:
             const double expected = epochs[i] <= 200 ? epochs[i] / 200.0 : 1 + (epochs[i] - 200) / 10000.0;
             QVERIFY2(std::fabs(at - expected) < 1e-9, qPrintable(shown[qsizetype(i)]));
         }
+    }
+
+    // A logarithmic SSE axis on request (off by default): decades labelled, bars from the
+    // lowest decade, an SSE of 0 marked on the bottom and named in a legend; the saved picture
+    // shows what the screen shows.
+    void logScaleOnRequest() {
+        HistoryOf({250, 31.2, 0.8, 0.004, 0});
+        PlotSSEdata plot;
+        plot.show();
+        QApplication::processEvents();
+        auto* box = plot.get<QCheckBox>("LogScale");
+        QVERIFY(!box->isChecked());
+        QCOMPARE(plot.valueAxis()->min(), 0.0);
+        QVERIFY(!plot.bars()->logScale());
+        // Placed below the designed buttons, inside the window at its design size.
+        QVERIFY(plot.twipsRect("LogScale").top() >= 7560 + 732);
+        QVERIFY(plot.twipsRect("LogScale").bottom() < 8880);
+
+        box->click();
+        QApplication::processEvents();
+        QVERIFY(plot.bars()->logScale());
+        QCOMPARE(plot.valueAxis()->min(), -3.0);
+        QCOMPARE(plot.valueAxis()->max(), 3.0);
+        QCOMPARE(plot.valueAxis()->titleText(), QStringLiteral("Network SSE (logarithmic scale)"));
+        QCOMPARE(static_cast<QCategoryAxis*>(plot.valueAxis())->categoriesLabels(),
+                 (QStringList{"0.001", "0.01", "0.1", "1", "10", "100", "1000"}));
+        const QRectF area = plot.chart()->plotArea();
+        const auto atY = [&](double decade) { return area.bottom() - (decade + 3) / 6 * area.height(); };
+        for (int row = 0; row < 4; ++row) {
+            const QRectF bar = plot.bars()->barRect(row);
+            QCOMPARE(bar.bottom(), area.bottom());
+            QVERIFY(std::fabs(bar.top() - atY(std::log10(plot.barSet()->at(row)))) < 1e-6);
+        }
+        QCOMPARE(plot.bars()->barRect(4).height(), 0.0);
+        // The zero's mark, on the screen and in the saved picture (twice the pixels).
+        const QRectF zero = plot.bars()->barRect(4);
+        const QPoint mark = QPointF(zero.center().x(), area.bottom() - 1.5).toPoint();
+        const QImage shot = plot.chartView()->grab().toImage();
+        const QPoint corner = plot.chartView()->mapFromScene(QPointF(0, 0));
+        QCOMPARE(shot.pixelColor(mark + corner), QColor(60, 60, 60));
+        QImage saved;
+        QVERIFY(
+            saved.loadFromData(results::ChartPictureBytes(plot.chartView(), results::PictureFormat::Png)));
+        QCOMPARE(saved.pixelColor((mark + corner) * 2), QColor(60, 60, 60));
+        // The legend's box in the top right corner of the plot, where no bar reaches.
+        const QRect corner10 =
+            QRectF(area.topRight() + QPointF(-12, 0), QSizeF(12, 30)).toRect().translated(corner);
+        const auto dark = [&](const QImage& image) {
+            for (int y = corner10.top(); y <= corner10.bottom(); ++y)
+                for (int x = corner10.left(); x <= corner10.right(); ++x)
+                    if (qGray(image.pixel(x, y)) < 80) return true;
+            return false;
+        };
+        QVERIFY(dark(shot));
+
+        box->click();
+        QApplication::processEvents();
+        QCOMPARE(plot.valueAxis()->min(), 0.0);
+        QCOMPARE(plot.valueAxis()->titleText(), QStringLiteral("Network SSE"));
+        QVERIFY(!plot.bars()->logScale());
+        QVERIFY(!dark(plot.chartView()->grab().toImage()));
     }
 
     void builtOncePerLoad() {
