@@ -3,6 +3,7 @@
 #include "controls.h"
 #include "dialogs.h"
 #include "network_state.h"
+#include "number_text.h"
 #include "pattern_number.h"
 #include "print_job.h"
 #include "run_follower.h"
@@ -150,6 +151,10 @@ void ExamineWeights::PatternOK_Click() {
     const PatternChoice choice = CheckPatternNumber(patternBox_->text(), mnemra::State().NumPatterns);
     if (!choice.pattern) {
         shell::MsgBox(choice.message, shell::Icon::Warning, shell::Buttons::Ok, PatternNumberTitle());
+        // The refused text would read as the pattern drawn; the one drawn is shown again.
+        const int shown = std::max(1, view_->pattern());
+        patternBox_->setText(shell::PlainInteger(shown));
+        get<shell::UpDown>(QStringLiteral("PatternUpDown"))->setValue(shown);
         return;
     }
     view_->setPattern(*choice.pattern);

@@ -147,6 +147,9 @@ private slots:
         if (said.isEmpty()) {
             QVERIFY(dialogs.messages.empty());
         } else {
+            // The box shows the pattern drawn again, not the refused text.
+            QCOMPARE(form.get<QLineEdit>("PatternBox")->text(), QString::number(shown));
+            QCOMPARE(form.get<shell::UpDown>("PatternUpDown")->value(), shown);
             QCOMPARE(dialogs.messages.size(), std::size_t(1));
             QCOMPARE(dialogs.messages[0].text, said);
             QCOMPARE(dialogs.messages[0].title, QStringLiteral("Pattern Number"));
