@@ -162,8 +162,13 @@ void ExamineWeights::PatternOK_Click() {
 
 void ExamineWeights::PrintWeights_Click() {
     QImage picture = view_->grab().toImage();
-    picture.setDotsPerMeterX(static_cast<int>(std::lround(view_->logicalDpiX() / 0.0254)));
-    picture.setDotsPerMeterY(static_cast<int>(std::lround(view_->logicalDpiY() / 0.0254)));
+    // A view enlarged with its window prints no larger than at its design size, which fits the
+    // page: its pixels then stand closer together on paper.
+    const QRect designed = DesignedRect(design(), "WeightPicture");
+    const double shrink = std::max({1.0, view_->width() / double(toPixelsX(designed.width())),
+                                    view_->height() / double(toPixelsY(designed.height()))});
+    picture.setDotsPerMeterX(static_cast<int>(std::lround(view_->logicalDpiX() * shrink / 0.0254)));
+    picture.setDotsPerMeterY(static_cast<int>(std::lround(view_->logicalDpiY() * shrink / 0.0254)));
 
     shell::PrintJob job;
     job.Print();

@@ -17,7 +17,10 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -355,6 +358,41 @@ private slots:
         const QByteArray bytes = file.readAll();
         QVERIFY(bytes.startsWith("%PDF"));
         QVERIFY(bytes.contains("/Image"));
+    }
+
+    // A view enlarged with its window prints at most as large as at its design size: all of it
+    // on the page, not cut at the paper's edge.
+    void enlargedViewPrintsWithinThePage() {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("weights.pdf"));
+        shell::testing::SetPrintTarget([pdf](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+        });
+        ExamineWeights form;
+        ScriptedDialogs dialogs;
+        form.show();
+        form.resizeClientTwips(10650 + 12000, 9090 + 6000);
+        QApplication::processEvents();
+        QVERIFY(form.view()->width() > 1400);
+        form.PrintWeights_Click();
+        shell::testing::SetPrintTarget({});
+        QVERIFY(dialogs.messages.empty());
+        const QString png = dir.filePath(QStringLiteral("page"));
+        QVERIFY(QProcess::execute("pdftoppm", {"-r", "72", "-gray", "-png", "-singlefile", pdf, png}) == 0);
+        const QImage page(png + ".png");
+        QVERIFY(!page.isNull());
+        // The rightmost mark of the picture: the drawing's grey slots and squares.
+        int right = -1;
+        for (int x = 0; x < page.width(); ++x)
+            for (int y = page.height() / 8; y < page.height() / 2; ++y)
+                if (qGray(page.pixel(x, y)) < 245) right = x;
+        const double designed = 10140 / 20.0; // points: 20 twips a point
+        const double margin = 72 * 10 / 25.4;
+        QVERIFY2(right > 0 && right <= margin + designed + 2, qPrintable(QString::number(right)));
+        QVERIFY(right < page.width() - margin);
     }
 
     void noPrinterSaysSo() {
