@@ -204,6 +204,30 @@ QString WeightView::keyNumber(double value, const QString& line, const QString& 
         });
 }
 
+QString WeightView::scaleKey() {
+    if (dirty_) gather();
+    if (layout_.rows == 0 || layout_.cols == 0) return QStringLiteral("The network has no connections yet.");
+    // The samples of the two signs follow on the same line and take their room too.
+    const QString samples = QStringLiteral("        positive (filled)       negative (outlined)");
+    const QString shape = QStringLiteral("Largest |weight|: %1 (a full square).");
+    return shape.arg(keyNumber(scale_, shape + samples, QStringLiteral("%1")));
+}
+
+QString WeightView::patternKey() {
+    if (dirty_) gather();
+    if (pattern_ <= 0 || inputCells_.empty()) return {};
+    const QString shape = QStringLiteral("Pattern %1: its inputs I (largest %2), its response A and desired "
+                                         "output D (largest %3).")
+                              .arg(pattern_);
+    // Each number fitted with the other written as the designed form would write it.
+    const QString in =
+        keyNumber(inputScale_, QString(shape).replace(QStringLiteral("%3"), Number(outputScale_)),
+                  QStringLiteral("%2"));
+    const QString out =
+        keyNumber(outputScale_, QString(shape).replace(QStringLiteral("%2"), in), QStringLiteral("%3"));
+    return QString(shape).arg(in, out);
+}
+
 void WeightView::paintEvent(QPaintEvent*) {
     QElapsedTimer timer;
     timer.start();
@@ -228,13 +252,7 @@ void WeightView::paintEvent(QPaintEvent*) {
     const QString positive = QStringLiteral("positive (filled)");
     const QString negative = QStringLiteral("negative (outlined)");
     const int box = fm.ascent() - 2;
-    // The samples take their room on the first line too.
-    const QString samples = QStringLiteral("  ") + positive + QStringLiteral("     ") + negative;
-    QString scaleText = QStringLiteral("The network has no connections yet.");
-    if (l.rows > 0 && l.cols > 0) {
-        const QString shape = QStringLiteral("Largest |weight|: %1 (a full square).");
-        scaleText = shape.arg(keyNumber(scale_, shape + samples, QStringLiteral("%1")));
-    }
+    const QString scaleText = scaleKey();
     p.drawText(x, base, scaleText);
     x += fm.horizontalAdvance(scaleText) + 2 * line;
     const QRectF sample(x, base - box, box, box);
@@ -253,19 +271,8 @@ void WeightView::paintEvent(QPaintEvent*) {
             QStringLiteral("Each square stands for a block of %1 x %1 connections and shows its largest "
                            "weight.")
                 .arg(l.block));
-    if (pattern_ > 0 && !inputCells_.empty()) {
-        const QString shape =
-            QStringLiteral("Pattern %1: its inputs I (largest %2), its response A and desired "
-                           "output D (largest %3).")
-                .arg(pattern_);
-        // Each number fitted with the other written as the designed form would write it.
-        const QString in =
-            keyNumber(inputScale_, QString(shape).replace(QStringLiteral("%3"), Number(outputScale_)),
-                      QStringLiteral("%2"));
-        const QString out =
-            keyNumber(outputScale_, QString(shape).replace(QStringLiteral("%2"), in), QStringLiteral("%3"));
-        p.drawText(Margin, base + (l.aggregated() ? 2 : 1) * line, QString(shape).arg(in, out));
-    }
+    const QString patternText = patternKey();
+    if (!patternText.isEmpty()) p.drawText(Margin, base + (l.aggregated() ? 2 : 1) * line, patternText);
     if (l.rows == 0 || l.cols == 0) return;
 
     // The slots, then the squares.

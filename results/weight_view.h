@@ -52,6 +52,10 @@ public:
     // What the status line says of the part under a point: a weight, an input, or an
     // output's response and desired value; empty where there is none.
     QString textAt(QPointF point);
+    // The key's lines of the largest weight and of the pattern's largest values (empty when
+    // no pattern is drawn), their numbers in the shortest form that keeps them in the view.
+    QString scaleKey();
+    QString patternKey();
     // Why no response is drawn, or empty.
     QString responseProblem() const { return responseProblem_; }
 

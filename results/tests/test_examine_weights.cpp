@@ -258,6 +258,41 @@ private slots:
         QCOMPARE(form.view()->layout().cell, designed);
     }
 
+    // The key's numbers: as designed while the line fits the view, else in scientific form in
+    // the locale's decimal mark, never cut.
+    void keyNumbersFitTheView_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QStringList>("scale"); // the texts it may be, the longest first
+        const QLocale c = QLocale::c(), german(QLocale::German, QLocale::Germany);
+        QTest::newRow("wide") << c << 1200 << QStringList{"4.86386e+19"};
+        QTest::newRow("wide, German") << german << 1200 << QStringList{"4,86386E+19"};
+        QTest::newRow("narrow") << c << 440 << QStringList{"4.86E+19", "4.9E+19", "5E+19"};
+        QTest::newRow("narrow, German") << german << 440 << QStringList{"4,86E+19", "4,9E+19", "5E+19"};
+    }
+    void keyNumbersFitTheView() {
+        QFETCH(QLocale, locale);
+        QFETCH(int, width);
+        QFETCH(QStringList, scale);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        mnemra::State().Connections(2, 3).Weight = -4.8638622208e19;
+        WeightView view;
+        view.resize(width, 400);
+        view.setPattern(1);
+        const QString key = view.scaleKey();
+        const QString pattern = view.patternKey();
+        QLocale::setDefault(before);
+        QVERIFY2(key.startsWith(QStringLiteral("Largest |weight|: ")) &&
+                     key.endsWith(QStringLiteral(" (a full square).")),
+                 qPrintable(key));
+        QVERIFY2(scale.contains(key.section(QLatin1Char(' '), 2, 2)), qPrintable(key));
+        QVERIFY(view.fontMetrics().horizontalAdvance(key) < width);
+        // The pattern's line is longer: it fits from the view's design width (676 px) on.
+        if (width >= 676) QVERIFY(view.fontMetrics().horizontalAdvance(pattern) <= width - 12);
+        QVERIFY(!pattern.contains(QChar(0x2026)));
+    }
+
     // A network too large for one cell per connection: blocks that keep their largest weight,
     // and a status line that says so.
     void largeNetworkInBlocks() {
