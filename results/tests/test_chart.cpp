@@ -404,6 +404,29 @@ private slots:
         QVERIFY(!dark(plot.chartView()->grab().toImage()));
     }
 
+    // A chart on the logarithmic scale that follows a run stays on it, over the new decades.
+    void logScaleFollowsTheHistory() {
+        HistoryOf({100, 10});
+        PlotSSEdata plot;
+        plot.show();
+        plot.get<QCheckBox>("LogScale")->click();
+        QCOMPARE(plot.valueAxis()->min(), 1.0);
+        QCOMPARE(plot.valueAxis()->max(), 2.0);
+        mnemra::PublicStuff& st = mnemra::State();
+        st.SSEPointCount = 3;
+        st.SSEHistory(3, 1) = 20;
+        st.SSEHistory(3, 2) = 0.001;
+        plot.FollowHistory();
+        QApplication::processEvents();
+        QVERIFY(plot.bars()->logScale());
+        QCOMPARE(plot.valueAxis()->min(), -3.0);
+        QCOMPARE(plot.valueAxis()->max(), 2.0);
+        QVERIFY(static_cast<QCategoryAxis*>(plot.valueAxis())
+                    ->categoriesLabels()
+                    .contains(QStringLiteral("0.001")));
+        QCOMPARE(plot.bars()->barRect(2).bottom(), plot.chart()->plotArea().bottom());
+    }
+
     void builtOncePerLoad() {
         auto& screens = shell::Screens::instance();
         screens.registerScreen("PlotSSEdata", [] { return new PlotSSEdata; });
