@@ -4,6 +4,7 @@
 #include "dialogs.h"
 #include "network_notice.h"
 #include "network_state.h"
+#include "number_text.h"
 #include "pattern_number.h"
 #include "print_job.h"
 #include "run_follower.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace results {
@@ -41,7 +43,7 @@ shell::FormDesign Design() {
     // clang-format off
     d.controls = {
         {QStringLiteral("Label2"), Kind::Label, QStringLiteral("Examine The Connection Weights"), 1002, 120, 8640, 492, FontSpec{Arial, 14.25, true}, 7, {}, Qt::AlignHCenter | Qt::AlignTop},
-        {QStringLiteral("PatternLabel"), Kind::Label, QStringLiteral("Use the control to the right to choose a pattern.  Its inputs are drawn above the weights, its response (A) and desired output (D) beside them."), 840, 660, 6300, 612, FontSpec{Arial, 9, true}, 6, {}, Qt::AlignHCenter | Qt::AlignTop},
+        {QStringLiteral("PatternLabel"), Kind::Label, QStringLiteral("Use the control to the right to choose a pattern.  Its inputs (I) are drawn left of the weights, its response (A) and desired output (D) below them."), 840, 660, 6300, 612, FontSpec{Arial, 9, true}, 6, {}, Qt::AlignHCenter | Qt::AlignTop},
         {QStringLiteral("PatternBox"), Kind::TextBox, QStringLiteral("1"), 7416, 720, 756, 372, FontSpec{Arial, 10.5}, 3, {}, Qt::AlignHCenter},
         {QStringLiteral("PatternUpDown"), Kind::UpDown, QStringLiteral("PatternBox"), 8173, 720, 156, 372, {}, 4},
         {QStringLiteral("PatternOK"), Kind::CommandButton, QStringLiteral("Ok"), 8760, 660, 492, 492, FontSpec{Arial, 10.5, true}, 5},
@@ -56,6 +58,32 @@ shell::FormDesign Design() {
     // clang-format on
     d.customFactory = [](const ControlRow&, QWidget* parent) -> QWidget* { return new WeightView(parent); };
     return d;
+}
+
+// How a control follows a window larger than the design: the drawing grows, what lies above
+// it moves to the middle, what lies below it keeps its distance from the bottom.
+enum class Anchor { Middle, Grow, BottomWide, BottomMiddle, BottomRight };
+
+QRect Grown(QRect r, Anchor anchor, int extraWidth, int extraHeight) {
+    switch (anchor) {
+    case Anchor::Middle:
+        return r.translated(extraWidth / 2, 0);
+    case Anchor::Grow:
+        return r.adjusted(0, 0, extraWidth, extraHeight);
+    case Anchor::BottomWide:
+        return r.translated(0, extraHeight).adjusted(0, 0, extraWidth, 0);
+    case Anchor::BottomMiddle:
+        return r.translated(extraWidth / 2, extraHeight);
+    case Anchor::BottomRight:
+        return r.translated(extraWidth, extraHeight);
+    }
+    return r;
+}
+
+QRect DesignedRect(const shell::FormDesign& design, const char* name) {
+    for (const ControlRow& row : design.controls)
+        if (row.name == QLatin1String(name)) return QRect(row.left, row.top, row.width, row.height);
+    return {};
 }
 
 } // namespace
@@ -113,6 +141,26 @@ QString ExamineWeights::StatusText() const {
     return get<shell::StatusLine>(QStringLiteral("WeightStatus"))->text();
 }
 
+void ExamineWeights::resizeEvent(QResizeEvent* event) {
+    shell::Form::resizeEvent(event);
+    const int extraWidth = std::max(0, clientWidthTwips() - design().clientWidth);
+    const int extraHeight = std::max(0, clientHeightTwips() - design().clientHeight);
+    // Where the scroll bars left the controls, when they were in use.
+    const QPoint scrolled(-LastHorScrollValue, -LastVerScrollValue);
+    const auto at = [&](const char* name, Anchor anchor) {
+        return Grown(DesignedRect(design(), name).translated(scrolled), anchor, extraWidth, extraHeight);
+    };
+    setTwipsRect(QStringLiteral("Label2"), at("Label2", Anchor::Middle));
+    setTwipsRect(QStringLiteral("PatternLabel"), at("PatternLabel", Anchor::Middle));
+    setTwipsRect(QStringLiteral("PatternBox"), at("PatternBox", Anchor::Middle));
+    setTwipsRect(QStringLiteral("PatternUpDown"), at("PatternUpDown", Anchor::Middle));
+    setTwipsRect(QStringLiteral("PatternOK"), at("PatternOK", Anchor::Middle));
+    setTwipsRect(QStringLiteral("WeightPicture"), at("WeightPicture", Anchor::Grow));
+    setTwipsRect(QStringLiteral("WeightStatus"), at("WeightStatus", Anchor::BottomWide));
+    setTwipsRect(QStringLiteral("PrintWeights"), at("PrintWeights", Anchor::BottomMiddle));
+    setTwipsRect(QStringLiteral("Command2"), at("Command2", Anchor::BottomRight));
+}
+
 void ExamineWeights::Form_Activate() {
     // The network may have been rebuilt or trained while another screen was in front.
     view_->refresh();
@@ -123,6 +171,10 @@ void ExamineWeights::PatternOK_Click() {
     const PatternChoice choice = CheckPatternNumber(patternBox_->text(), mnemra::State().NumPatterns);
     if (!choice.pattern) {
         shell::MsgBox(choice.message, shell::Icon::Warning, shell::Buttons::Ok, PatternNumberTitle());
+        // The refused text would read as the pattern drawn; the one drawn is shown again.
+        const int shown = std::max(1, view_->pattern());
+        patternBox_->setText(shell::PlainInteger(shown));
+        get<shell::UpDown>(QStringLiteral("PatternUpDown"))->setValue(shown);
         return;
     }
     view_->setPattern(*choice.pattern);
@@ -131,8 +183,13 @@ void ExamineWeights::PatternOK_Click() {
 void ExamineWeights::PrintWeights_Click() {
     if (RefusedWithoutTrainedNetwork(QStringLiteral("Print The Weights"))) return;
     QImage picture = view_->grab().toImage();
-    picture.setDotsPerMeterX(static_cast<int>(std::lround(view_->logicalDpiX() / 0.0254)));
-    picture.setDotsPerMeterY(static_cast<int>(std::lround(view_->logicalDpiY() / 0.0254)));
+    // A view enlarged with its window prints no larger than at its design size, which fits the
+    // page: its pixels then stand closer together on paper.
+    const QRect designed = DesignedRect(design(), "WeightPicture");
+    const double shrink = std::max({1.0, view_->width() / double(toPixelsX(designed.width())),
+                                    view_->height() / double(toPixelsY(designed.height()))});
+    picture.setDotsPerMeterX(static_cast<int>(std::lround(view_->logicalDpiX() * shrink / 0.0254)));
+    picture.setDotsPerMeterY(static_cast<int>(std::lround(view_->logicalDpiY() * shrink / 0.0254)));
 
     shell::PrintJob job;
     job.Print();

@@ -31,6 +31,9 @@ public:
 
 protected:
     void Form_Activate() override;
+    // Beyond the design size the drawing takes the room: it grows with the window, the
+    // controls below it keep to the bottom and those above it to the middle.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QLineEdit* patternBox_;

@@ -17,6 +17,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
@@ -85,6 +86,8 @@ shell::FormDesign Design() {
         // Added in the chart's place, shown instead of it while the memory holds no network
         // trained on the loaded problem.
         {QStringLiteral("NetworkNotice"), Kind::Label, {}, 960, 1080, 8535, 6135, FontSpec{Arial, 12, true}, -1, {}, Qt::AlignCenter, false},
+        // Below the buttons, where the design left room: the designed controls stay put.
+        {QStringLiteral("LogScale"), Kind::CheckBox, QStringLiteral("Draw the SSE on a logarithmic scale (powers of ten)"), 1440, 8400, 6000, 330, FontSpec{Arial, 10}, 9},
     };
     // clang-format on
     d.customFactory = [](const ControlRow&, QWidget* parent) -> QWidget* {
@@ -106,6 +109,8 @@ PlotSSEdata::PlotSSEdata() : shell::Form(Design()), view_(get<QChartView>(QStrin
             &PlotSSEdata::SaveGraphData_Click);
     connect(get<QPushButton>(QStringLiteral("SaveGraphPicture")), &QPushButton::clicked, this,
             &PlotSSEdata::SaveGraphPicture_Click);
+    connect(get<QCheckBox>(QStringLiteral("LogScale")), &QCheckBox::toggled, this,
+            &PlotSSEdata::LogScale_Click);
     // A run going on with the chart open: its new history points join the chart as they are
     // printed, a frame at the most and less often while the chart is dear to draw; the run's
     // end is drawn at once.
@@ -185,6 +190,12 @@ void PlotSSEdata::SaveGraphPicture_Click() {
     if (const auto reason = SaveChartPicture(path, view_))
         shell::MsgBox(QStringLiteral("The picture could not be saved to %1: %2.").arg(path, *reason),
                       shell::Icon::Warning, shell::Buttons::Ok, title);
+}
+
+void PlotSSEdata::LogScale_Click() {
+    // The printout and the saved picture draw the view, so they show the scale it shows.
+    SetSseLogScale(parts_, get<QCheckBox>(QStringLiteral("LogScale"))->isChecked());
+    FitToPlotWidth();
 }
 
 void PlotSSEdata::FitToPlotWidth() {

@@ -6,6 +6,7 @@
 #include "form.h"
 #include "sse_chart_export.h"
 
+#include <QCategoryAxis>
 #include <QStringList>
 
 class QChart;
@@ -40,6 +41,8 @@ public:
     void CloseThisForm_Click();
     void SaveGraphData_Click();
     void SaveGraphPicture_Click();
+    // The SSE axis on a logarithmic scale or back on the linear one, as the check box says.
+    void LogScale_Click();
 
     // Brings the chart up to the network's SSE history: adds the points stored since it was
     // drawn, or draws it anew when the history started again.

@@ -159,8 +159,12 @@ QString ProbeNetwork::ResultsTextValue() const {
 
 std::optional<int> ProbeNetwork::ChosenPattern() {
     const PatternChoice choice = CheckPatternNumber(patternBox_->text(), mnemra::State().NumPatterns);
-    if (!choice.pattern)
+    if (!choice.pattern) {
         shell::MsgBox(choice.message, shell::Icon::Warning, shell::Buttons::Ok, PatternNumberTitle());
+        // The refused text would read as the pattern on display; the one on display is shown.
+        patternBox_->setText(shell::PlainInteger(shown_));
+        get<shell::UpDown>(QStringLiteral("PatternUpDown"))->setValue(shown_);
+    }
     return choice.pattern;
 }
 
@@ -190,6 +194,7 @@ void ProbeNetwork::PatternOK_Click() {
     QTextCursor cursor(resultsText_->document());
     cursor.movePosition(QTextCursor::Start);
     cursor.insertText(ForWidget(TextBlock(patternBox_->text(), *p)));
+    shown_ = *p;
     resultsText_->moveCursor(QTextCursor::Start);
 }
 

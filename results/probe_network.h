@@ -39,6 +39,9 @@ private:
 
     QLineEdit* patternBox_;
     QPlainTextEdit* resultsText_;
+    // The pattern last presented (1 before any): the box shows it again after a number that
+    // names none.
+    int shown_ = 1;
 };
 
 } // namespace results

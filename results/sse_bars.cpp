@@ -2,6 +2,7 @@
 
 #include <QBarSet>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QValueAxis>
 
@@ -13,6 +14,9 @@ namespace results {
 namespace {
 // Above the plot's backdrop and grid and the axes, as a chart draws its series.
 constexpr qreal BarsZValue = 5;
+// A zero's mark on a logarithmic scale: a dark strip this high along the plot's bottom.
+constexpr double ZeroMarkPixels = 3;
+const QColor ZeroColour(60, 60, 60);
 } // namespace
 
 SseBars::SseBars(QChart* chart, const QBarSet* set, const QValueAxis* axisX, const QValueAxis* axisY)
@@ -35,6 +39,21 @@ void SseBars::setBarWidth(double rows) {
     update();
 }
 
+void SseBars::setLogScale(bool logarithmic) {
+    if (logarithmic == log_) return;
+    log_ = logarithmic;
+    update();
+}
+
+QString SseBars::ZeroLegend() {
+    return QStringLiteral("SSE 0 (marked at the bottom)");
+}
+
+double SseBars::axisValue(double value) const {
+    if (!log_) return value;
+    return value > 0 ? std::log10(value) : axisY_->min();
+}
+
 void SseBars::plotAreaChanged(const QRectF& area) {
     prepareGeometryChange();
     area_ = area;
@@ -52,8 +71,8 @@ QRectF SseBars::barRect(int row) const {
     const double pixelsPerRow = area_.width() / xSpan;
     const double pixelsPerUnit = area_.height() / ySpan;
     const double left = area_.left() + (row - barWidth_ / 2 - axisX_->min()) * pixelsPerRow;
-    const double base = area_.bottom() - (0 - axisY_->min()) * pixelsPerUnit;
-    const double top = area_.bottom() - (value - axisY_->min()) * pixelsPerUnit;
+    const double base = area_.bottom() - (axisValue(0) - axisY_->min()) * pixelsPerUnit;
+    const double top = area_.bottom() - (axisValue(value) - axisY_->min()) * pixelsPerUnit;
     return QRectF(QPointF(left, std::min(top, base)),
                   QPointF(left + barWidth_ * pixelsPerRow, std::max(top, base)));
 }
@@ -61,17 +80,46 @@ QRectF SseBars::barRect(int row) const {
 void SseBars::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     const int count = set_->count();
     if (count == 0 || area_.isEmpty()) return;
-    std::vector<QRectF> bars;
+    std::vector<QRectF> bars, zeros;
     bars.reserve(static_cast<std::size_t>(count));
     for (int row = 0; row < count; ++row) {
         const QRectF bar = barRect(row);
-        if (!bar.isNull()) bars.push_back(bar);
+        if (log_ && set_->at(row) == 0) {
+            // No bar reaches down to a logarithm of 0: a dark mark on the bottom says it.
+            zeros.push_back(QRectF(bar.left(), area_.bottom() - ZeroMarkPixels, bar.width(), ZeroMarkPixels));
+        } else if (!bar.isNull()) {
+            bars.push_back(bar);
+        }
     }
     painter->save();
     painter->setClipRect(area_, Qt::IntersectClip); // nothing outside the plot, as a series
     painter->setPen(set_->pen());
     painter->setBrush(set_->brush());
     painter->drawRects(bars.data(), static_cast<int>(bars.size()));
+    if (!zeros.empty()) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(ZeroColour);
+        painter->drawRects(zeros.data(), static_cast<int>(zeros.size()));
+        // The legend, at the top right corner of the plot, where a zero's mark is explained.
+        painter->setFont(axisY_->labelsFont());
+        const QFontMetricsF metrics = painter->fontMetrics();
+        const QString text = ZeroLegend();
+        const double pad = metrics.height() / 4;
+        const QSizeF sample(metrics.height(), ZeroMarkPixels);
+        const QSizeF size(pad + sample.width() + pad + metrics.horizontalAdvance(text) + pad,
+                          metrics.height() + 2 * pad);
+        const QRectF box(QPointF(area_.right() - size.width() - pad, area_.top() + pad), size);
+        painter->setPen(QPen(Qt::black, 1));
+        painter->setBrush(Qt::white);
+        painter->drawRect(box);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(ZeroColour);
+        painter->drawRect(QRectF(QPointF(box.left() + pad, box.center().y() - sample.height() / 2), sample));
+        painter->setPen(Qt::black);
+        painter->drawText(QRectF(box.left() + 2 * pad + sample.width(), box.top() + pad,
+                                 metrics.horizontalAdvance(text) + 1, metrics.height()),
+                          Qt::AlignLeft | Qt::AlignVCenter, text);
+    }
     painter->restore();
 }
 

@@ -19,6 +19,16 @@ public:
     // belongs to chart; set and the axes must live as long as it.
     SseBars(QChart* chart, const QBarSet* set, const QValueAxis* axisX, const QValueAxis* axisY);
 
+    // On a logarithmic scale the value axis counts decades (10^min to 10^max) and the bars
+    // stand from its bottom; an SSE of 0 is marked on the bottom and named in a legend.
+    void setLogScale(bool logarithmic);
+    bool logScale() const { return log_; }
+    // Where a value stands on the value axis: itself, or its decade on a logarithmic scale
+    // (the axis' bottom for 0).
+    double axisValue(double value) const;
+    // The legend of the zero marks, drawn when a logarithmic scale has an SSE of 0.
+    static QString ZeroLegend();
+
     // A bar's width in rows: 1 fills the row, 0.5 leaves an equal gap beside each bar.
     void setBarWidth(double rows);
     double barWidth() const { return barWidth_; }
@@ -38,6 +48,7 @@ private:
     const QValueAxis* axisY_;
     QRectF area_;
     double barWidth_ = 0.5;
+    bool log_ = false;
 };
 
 } // namespace results

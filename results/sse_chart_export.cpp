@@ -7,6 +7,7 @@
 #include "number_text.h"
 #include "sse_bars.h"
 #include "sse_history.h"
+#include "sse_value_axis.h"
 
 #include <QBarSet>
 #include <QBuffer>
@@ -95,12 +96,7 @@ void SetRanges(SseChart& c, int rows, double top) {
     const double margin = 0.01 * std::max(rows, 1);
     c.axisX->setStartValue(-0.5 - margin);
     c.axisX->setRange(-0.5 - margin, std::max(rows, 1) - 0.5 + margin);
-    c.axisY->setRange(0, top > 0 ? top : 1);
-    // Nice numbers start from the tick count the last call left; a chart that grows during a
-    // run gets the axis a chart built afresh would.
-    c.axisY->setTickCount(5);
-    c.axisY->applyNiceNumbers();
-    c.axisY->setMin(0);
+    SetValueRange(c, top);
 }
 
 } // namespace
@@ -124,7 +120,9 @@ SseChart BuildSseChart(const mnemra::PublicStuff& st, const QFont& baseFont) {
     // draws nothing at all once a row is narrower than two pixels.
     c.axisX = new QCategoryAxis;
     c.axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    c.axisY = new QValueAxis;
+    c.axisY = new QCategoryAxis;
+    c.axisY->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    c.axisY->setTruncateLabels(false);
     for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(c.axisX), static_cast<QAbstractAxis*>(c.axisY)}) {
         axis->setGridLineVisible(false);
         axis->setMinorGridLineVisible(false);
@@ -207,6 +205,7 @@ bool UpdateSseChart(SseChart& c, const mnemra::PublicStuff& st, bool restart) {
     // afresh. The bars' pen and width follow at that fit too, should the new number of rows
     // make them thin or wide.
     c.labelRows.clear();
+    c.ticks.clear();
     return true;
 }
 
@@ -224,20 +223,28 @@ void FitSseChart(SseChart& c, double plotWidth) {
     // Labels at round epochs, no two closer than a slot.
     const double rowWidth = plotWidth / std::max(1.0, c.axisX->max() - c.axisX->min());
     const int gap = static_cast<int>(std::clamp(std::ceil(slot / rowWidth), 1.0, double(std::max(rows, 1))));
-    std::vector<int> labelled = LabelRows(c.rowEpochs, gap);
-    if (labelled != c.labelRows) {
-        c.labelRows = std::move(labelled);
+    std::vector<EpochTick> ticks = EpochTicks(c.rowEpochs, gap);
+    if (ticks != c.ticks || c.ticks.empty()) {
+        c.ticks = std::move(ticks);
+        c.labelRows.clear();
         for (const QString& label : c.axisX->categoriesLabels())
             c.axisX->remove(label);
         QStringList shown;
-        for (int n : c.labelRows) {
+        const QLocale locale;
+        for (std::size_t n = 0; n < c.ticks.size(); ++n) {
+            const EpochTick& tick = c.ticks[n];
+            const int row = static_cast<int>(tick.position);
+            const bool onRow =
+                row == tick.position && tick.epoch == c.rowEpochs[static_cast<std::size_t>(row)];
+            if (onRow) c.labelRows.push_back(row);
             // Epoch numbers never repeat in a history; should one do so, it still gets its label.
-            QString label = c.rowLabels[n];
-            if (shown.contains(label)) label += Blank(n);
+            QString label = onRow ? c.rowLabels[row] : shell::GeneralNumber(tick.epoch, locale);
+            if (shown.contains(label)) label += Blank(static_cast<int>(n));
             shown << label;
-            c.axisX->append(label, n);
+            c.axisX->append(label, tick.position);
         }
     }
+    LabelValueAxis(c);
 
     const bool thin = rows > 0 && plotWidth / rows < ThinBarPixels;
     if (thin != c.thinBars) {

@@ -5,6 +5,7 @@
 // reports are.
 #pragma once
 
+#include "axis_labels.h"
 #include "network_state.h"
 #include "sse_history_text.h" // SseHistoryCsv, written by SaveSseHistoryCsv
 
@@ -32,12 +33,20 @@ struct SseChart {
     QBarSet* set = nullptr;  // the bars' values, edge and fill
     SseBars* bars = nullptr;
     QCategoryAxis* axisX = nullptr;
-    QValueAxis* axisY = nullptr;
+    // Labelled by the chart itself: numbers that fit beside the plot, or decades on a
+    // logarithmic scale.
+    QCategoryAxis* axisY = nullptr;
     // The label of every row, history point 1 first: its epoch number as a general number.
     QStringList rowLabels;
     std::vector<double> rowEpochs; // the epoch of every row, for choosing the labelled ones
     // The rows (0-based) the axis names: round epochs, as many as fit side by side.
     std::vector<int> labelRows;
+    // Every label of the epoch axis, those between two rows included.
+    std::vector<EpochTick> ticks;
+    // The SSE axis is logarithmic (SetSseLogScale).
+    bool logScale = false;
+    // The SSE axis' labels as last written, from the bottom.
+    QStringList valueLabels;
     bool thinBars = false;
 };
 
@@ -47,6 +56,11 @@ SseChart BuildSseChart(const mnemra::PublicStuff& state, const QFont& baseFont);
 
 // Keeps the bars visible and the labels readable at a plot area this many pixels wide.
 void FitSseChart(SseChart& chart, double plotWidth);
+
+// Draws the SSE axis on a logarithmic scale, or back on the linear one: the axis runs over
+// the decades of the history's SSE, the bars stand from its lowest decade, and an SSE of 0 is
+// marked at the bottom and named in a legend. Labels are written at the next FitSseChart.
+void SetSseLogScale(SseChart& chart, bool logarithmic);
 
 // Brings a built chart up to the state's history while a run stores new points: adds the
 // points stored since, or refills it when the history started again (restart, a history

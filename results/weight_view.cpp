@@ -3,6 +3,7 @@
 #include "failure.h"
 #include "memory.h"
 #include "network_state.h"
+#include "number_text.h"
 
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -32,8 +33,8 @@ int Inputs(const mnemra::PublicStuff& st) {
 }
 
 // Six significant digits: enough to tell weights apart, short enough to read at a glance.
-QString Number(double value) {
-    return QLocale().toString(value, 'g', 6);
+QString Number(double value, const QLocale& locale = QLocale()) {
+    return locale.toString(value, 'g', 6);
 }
 
 // Squares of one kind drawn together: a few calls paint thousands of cells.
@@ -131,52 +132,100 @@ const std::vector<double>& WeightView::desiredCells() {
 void WeightView::gather() {
     dirty_ = false;
     mnemra::PublicStuff& st = mnemra::State();
-    const int rows = Outputs(st);
-    const int cols = Inputs(st);
+    const int outputs = Outputs(st);
+    const int inputs = Inputs(st);
+    const QFontMetrics fm = fontMetrics();
     // Three lines of key above the drawing.
-    const int keyHeight = 3 * fontMetrics().height() + Margin;
-    layout_ = LayOutHinton(rows, cols, QSizeF(width() - 2 * Margin, height() - keyHeight - 2 * Margin),
-                           QPointF(Margin, keyHeight + Margin));
+    const int keyHeight = 3 * fm.height() + Margin;
+    layout_ = LayOutHinton(inputs, outputs, QSizeF(width() - 2 * Margin, height() - keyHeight - 2 * Margin),
+                           QPointF(Margin, keyHeight + Margin),
+                           HintonNumbers{fm.horizontalAdvance(QLatin1Char('0')) * 1.0, fm.height() * 1.0});
     cells_ = AggregateWeights(st.Connections, layout_);
     scale_ = LargestMagnitude(cells_);
 
     inputCells_.clear();
     responseCells_.clear();
     desiredCells_.clear();
+    inputs_.clear();
+    responses_.clear();
+    desired_.clear();
     responseProblem_.clear();
     inputScale_ = outputScale_ = 0;
     const int p = pattern_;
-    const bool patternThere = p >= 1 && p <= st.NumPatterns && st.InputPatterns.Upper1() >= cols &&
-                              st.InputPatterns.Upper2() >= p && st.DesiredOutputs.Upper1() >= rows &&
+    const bool patternThere = p >= 1 && p <= st.NumPatterns && st.InputPatterns.Upper1() >= inputs &&
+                              st.InputPatterns.Upper2() >= p && st.DesiredOutputs.Upper1() >= outputs &&
                               st.DesiredOutputs.Upper2() >= p;
     if (patternThere) {
-        std::vector<double> inputs(static_cast<std::size_t>(cols) + 1),
-            desired(static_cast<std::size_t>(rows) + 1), response(static_cast<std::size_t>(rows) + 1);
-        for (int i = 1; i <= cols; ++i)
-            inputs[static_cast<std::size_t>(i)] = st.InputPatterns(i, p);
-        for (int k = 1; k <= rows; ++k)
-            desired[static_cast<std::size_t>(k)] = st.DesiredOutputs(k, p);
+        inputs_.assign(static_cast<std::size_t>(inputs) + 1, 0.0);
+        desired_.assign(static_cast<std::size_t>(outputs) + 1, 0.0);
+        responses_.assign(static_cast<std::size_t>(outputs) + 1, 0.0);
+        for (int i = 1; i <= inputs; ++i)
+            inputs_[static_cast<std::size_t>(i)] = st.InputPatterns(i, p);
+        for (int k = 1; k <= outputs; ++k)
+            desired_[static_cast<std::size_t>(k)] = st.DesiredOutputs(k, p);
         // The response is worked out on units of the view's own: the state's units belong to
         // the training run and the probe, and a run may be going on.
         try {
-            mnemra::UnitArray in(static_cast<std::size_t>(cols) + 1), out(static_cast<std::size_t>(rows) + 1);
-            mnemra::ComputeResponse(st.Connections, in, out, mnemra::Count16(p), mnemra::Count16(cols),
-                                    mnemra::Count16(rows));
-            for (int k = 1; k <= rows; ++k)
-                response[static_cast<std::size_t>(k)] = out[static_cast<std::size_t>(k)].Activity;
+            mnemra::UnitArray in(static_cast<std::size_t>(inputs) + 1),
+                out(static_cast<std::size_t>(outputs) + 1);
+            mnemra::ComputeResponse(st.Connections, in, out, mnemra::Count16(p), mnemra::Count16(inputs),
+                                    mnemra::Count16(outputs));
+            for (int k = 1; k <= outputs; ++k)
+                responses_[static_cast<std::size_t>(k)] = out[static_cast<std::size_t>(k)].Activity;
         } catch (const mnemra::RunFailure& failure) {
             responseProblem_ = QString::fromStdString(failure.description);
-            std::fill(response.begin(), response.end(), std::nan(""));
+            std::fill(responses_.begin(), responses_.end(), std::nan(""));
         }
-        inputCells_ = AggregateStrip(inputs, cols, layout_.block);
-        desiredCells_ = AggregateStrip(desired, rows, layout_.block);
-        responseCells_ = AggregateStrip(response, rows, layout_.block);
+        inputCells_ = AggregateStrip(inputs_, inputs, layout_.block);
+        desiredCells_ = AggregateStrip(desired_, outputs, layout_.block);
+        responseCells_ = AggregateStrip(responses_, outputs, layout_.block);
         inputScale_ = LargestMagnitude(inputCells_);
         outputScale_ = std::max(LargestMagnitude(desiredCells_), LargestMagnitude(responseCells_));
     }
     cursorRow_ = std::clamp(cursorRow_, 0, std::max(0, layout_.cellsDown - 1));
     cursorColumn_ = std::clamp(cursorColumn_, 0, std::max(0, layout_.cellsAcross - 1));
-    if (hoverRow_ >= layout_.cellsDown || hoverColumn_ >= layout_.cellsAcross) hoverRow_ = hoverColumn_ = -1;
+    // A part the drawing no longer has is no longer under the mouse or picked.
+    const auto gone = [&](const std::optional<HintonHit>& hit) {
+        if (!hit) return false;
+        if (hit->part != HintonHit::Weight && inputCells_.empty()) return true;
+        return hit->row >= std::max(1, layout_.cellsDown) || hit->column >= std::max(1, layout_.cellsAcross);
+    };
+    if (gone(hover_)) hover_.reset();
+    if (gone(picked_)) picked_.reset();
+}
+
+QString WeightView::keyNumber(double value, const QString& line, const QString& mark) const {
+    const QFontMetrics fm = fontMetrics();
+    const int room = width() - 2 * Margin;
+    return shell::FittingNumber(
+        value, [](double v, const QLocale& locale) { return Number(v, locale); },
+        [&](const QString& number) {
+            return fm.horizontalAdvance(QString(line).replace(mark, number)) <= room;
+        });
+}
+
+QString WeightView::scaleKey() {
+    if (dirty_) gather();
+    if (layout_.rows == 0 || layout_.cols == 0) return QStringLiteral("The network has no connections yet.");
+    // The samples of the two signs follow on the same line and take their room too.
+    const QString samples = QStringLiteral("        positive (filled)       negative (outlined)");
+    const QString shape = QStringLiteral("Largest |weight|: %1 (a full square).");
+    return shape.arg(keyNumber(scale_, shape + samples, QStringLiteral("%1")));
+}
+
+QString WeightView::patternKey() {
+    if (dirty_) gather();
+    if (pattern_ <= 0 || inputCells_.empty()) return {};
+    const QString shape = QStringLiteral("Pattern %1: its inputs I (largest %2), its response A and desired "
+                                         "output D (largest %3).")
+                              .arg(pattern_);
+    // Each number fitted with the other written as the designed form would write it.
+    const QString in =
+        keyNumber(inputScale_, QString(shape).replace(QStringLiteral("%3"), Number(outputScale_)),
+                  QStringLiteral("%2"));
+    const QString out =
+        keyNumber(outputScale_, QString(shape).replace(QStringLiteral("%2"), in), QStringLiteral("%3"));
+    return QString(shape).arg(in, out);
 }
 
 void WeightView::paintEvent(QPaintEvent*) {
@@ -200,85 +249,128 @@ void WeightView::paintEvent(QPaintEvent*) {
     int x = Margin;
     const int base = Margin + fm.ascent();
     p.setPen(Qt::black);
-    const QString scaleText =
-        l.rows > 0 && l.cols > 0 ? QStringLiteral("Largest |weight|: %1 (a full square).").arg(Number(scale_))
-                                 : QStringLiteral("The network has no connections yet.");
+    const QString positive = QStringLiteral("positive (filled)");
+    const QString negative = QStringLiteral("negative (outlined)");
+    const int box = fm.ascent() - 2;
+    const QString scaleText = scaleKey();
     p.drawText(x, base, scaleText);
     x += fm.horizontalAdvance(scaleText) + 2 * line;
-    const int box = fm.ascent() - 2;
     const QRectF sample(x, base - box, box, box);
     p.fillRect(sample, PositiveColour());
     x += box + line / 3;
-    const QString positive = QStringLiteral("positive (filled)");
     p.drawText(x, base, positive);
     x += fm.horizontalAdvance(positive) + line;
     p.setPen(QPen(NegativeColour(), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.drawRect(QRectF(x + 1, base - box + 1, box - 2, box - 2));
     x += box + line / 3;
     p.setPen(Qt::black);
-    p.drawText(x, base, QStringLiteral("negative (outlined)"));
+    p.drawText(x, base, negative);
     if (l.aggregated())
         p.drawText(
             Margin, base + line,
             QStringLiteral("Each square stands for a block of %1 x %1 connections and shows its largest "
                            "weight.")
                 .arg(l.block));
-    if (pattern_ > 0 && !inputCells_.empty())
-        p.drawText(Margin, base + (l.aggregated() ? 2 : 1) * line,
-                   QStringLiteral("Pattern %1: its inputs above the weights (largest %2); at the right its "
-                                  "response A and desired output D (largest %3).")
-                       .arg(pattern_)
-                       .arg(Number(inputScale_), Number(outputScale_)));
+    const QString patternText = patternKey();
+    if (!patternText.isEmpty()) p.drawText(Margin, base + (l.aggregated() ? 2 : 1) * line, patternText);
     if (l.rows == 0 || l.cols == 0) return;
 
     // The slots, then the squares.
     p.fillRect(l.matrix, Ground);
     if (!inputCells_.empty()) {
-        p.fillRect(l.inputStrip, Ground);
-        p.fillRect(l.responseColumn, Ground);
-        p.fillRect(l.desiredColumn, Ground.darker(106));
+        p.fillRect(l.inputColumn, Ground);
+        p.fillRect(l.responseRow, Ground);
+        p.fillRect(l.desiredRow, Ground.darker(106));
     }
     Marks marks;
     for (int r = 0; r < l.cellsDown; ++r)
         for (int c = 0; c < l.cellsAcross; ++c)
             marks.add(l.matrixSlot(r, c), cells_[static_cast<std::size_t>(r) * l.cellsAcross + c].value,
                       scale_);
-    for (int c = 0; c < static_cast<int>(inputCells_.size()); ++c)
-        marks.add(l.inputSlot(c), inputCells_[static_cast<std::size_t>(c)], inputScale_);
-    for (int r = 0; r < static_cast<int>(responseCells_.size()); ++r) {
-        marks.add(l.responseSlot(r), responseCells_[static_cast<std::size_t>(r)], outputScale_);
-        marks.add(l.desiredSlot(r), desiredCells_[static_cast<std::size_t>(r)], outputScale_);
+    for (int r = 0; r < static_cast<int>(inputCells_.size()); ++r)
+        marks.add(l.inputSlot(r), inputCells_[static_cast<std::size_t>(r)], inputScale_);
+    for (int c = 0; c < static_cast<int>(responseCells_.size()); ++c) {
+        marks.add(l.responseSlot(c), responseCells_[static_cast<std::size_t>(c)], outputScale_);
+        marks.add(l.desiredSlot(c), desiredCells_[static_cast<std::size_t>(c)], outputScale_);
     }
     marks.draw(p, l.cell);
 
-    // Headings of the two columns, in the row of the input strip, where they fit.
-    if (!inputCells_.empty() && l.cell >= fm.horizontalAdvance(QStringLiteral("D")) + 2) {
-        p.setPen(Qt::black);
-        p.drawText(QRectF(l.responseColumn.left(), l.inputStrip.top(), l.cell, l.cell), Qt::AlignCenter,
-                   QStringLiteral("A"));
-        p.drawText(QRectF(l.desiredColumn.left(), l.inputStrip.top(), l.cell, l.cell), Qt::AlignCenter,
-                   QStringLiteral("D"));
+    // The units' numbers: inputs down the left, outputs along the top; the letters of the
+    // input column and of the two rows below beside them.
+    p.setPen(Qt::black);
+    const QLocale locale;
+    const double half = line / 2.0;
+    for (int unit : l.numberedInputs) {
+        const QPointF at = l.inputNumberAt(unit);
+        p.drawText(QRectF(l.rowNumbers.left(), at.y() - half, l.rowNumbers.width() - 3, line),
+                   Qt::AlignRight | Qt::AlignVCenter, shell::PlainInteger(unit, locale));
+    }
+    for (int unit : l.numberedOutputs) {
+        const QPointF at = l.outputNumberAt(unit);
+        const QString text = shell::PlainInteger(unit, locale);
+        const double w = fm.horizontalAdvance(text) + 2;
+        p.drawText(QRectF(at.x() - w / 2, l.columnNumbers.top(), w, l.columnNumbers.height()),
+                   Qt::AlignHCenter | Qt::AlignBottom, text);
+    }
+    if (!inputCells_.empty()) {
+        const auto letter = [&](const QRectF& slot, const QString& text) {
+            p.drawText(QRectF(l.rowNumbers.left(), slot.center().y() - half, l.rowNumbers.width() - 3, line),
+                       Qt::AlignRight | Qt::AlignVCenter, text);
+        };
+        letter(l.responseSlot(0), QStringLiteral("A"));
+        if (l.cell >= line - 1) {
+            letter(l.desiredSlot(0), QStringLiteral("D"));
+        } else {
+            p.drawText(
+                QRectF(l.rowEnds.left() + 2, l.desiredRow.center().y() - half, l.rowEnds.width(), line),
+                Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("D"));
+        }
+        if (l.columnNumbers.height() > 0)
+            p.drawText(QRectF(l.inputColumn.left() - line, l.columnNumbers.top(), l.cell + 2 * line,
+                              l.columnNumbers.height()),
+                       Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("I"));
     }
 
     // The keyboard cursor, and the cell under the mouse.
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(hasFocus() ? Qt::black : Qt::darkGray, 2));
     p.drawRect(l.matrixSlot(cursorRow_, cursorColumn_).adjusted(1, 1, -1, -1));
-    if (hoverRow_ >= 0 && (hoverRow_ != cursorRow_ || hoverColumn_ != cursorColumn_)) {
+    const auto slotOf = [&](const HintonHit& hit) {
+        switch (hit.part) {
+        case HintonHit::Weight:
+            return l.matrixSlot(hit.row, hit.column);
+        case HintonHit::Input:
+            return l.inputSlot(hit.row);
+        case HintonHit::Response:
+            return l.responseSlot(hit.column);
+        case HintonHit::Desired:
+            return l.desiredSlot(hit.column);
+        }
+        return QRectF();
+    };
+    if (picked_) {
+        p.setPen(QPen(hasFocus() ? Qt::black : Qt::darkGray, 2));
+        p.drawRect(slotOf(*picked_).adjusted(1, 1, -1, -1));
+    }
+    const HintonHit cursor{HintonHit::Weight, cursorRow_, cursorColumn_};
+    if (hover_ && *hover_ != cursor && hover_ != picked_) {
         p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        p.drawRect(l.matrixSlot(hoverRow_, hoverColumn_).adjusted(0.5, 0.5, -0.5, -0.5));
+        p.drawRect(slotOf(*hover_).adjusted(0.5, 0.5, -0.5, -0.5));
     }
 }
 
 void WeightView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    // Other blocks, maybe: the status line names the cell's units anew.
     dirty_ = true;
+    statusStale_ = true;
 }
 
 void WeightView::setCursorCell(int row, int column) {
     if (dirty_) gather();
     cursorRow_ = std::clamp(row, 0, std::max(0, layout_.cellsDown - 1));
     cursorColumn_ = std::clamp(column, 0, std::max(0, layout_.cellsAcross - 1));
+    picked_.reset();
     update();
     announce();
 }
@@ -290,8 +382,8 @@ QString WeightView::cellText(int row, int column) const {
     QString text =
         QStringLiteral("input %1 to output %2: %3").arg(cell.input).arg(cell.output).arg(Number(cell.value));
     if (layout_.aggregated()) {
-        const auto [firstOut, lastOut] = layout_.outputsOf(row);
-        const auto [firstIn, lastIn] = layout_.inputsOf(column);
+        const auto [firstIn, lastIn] = layout_.inputsOf(row);
+        const auto [firstOut, lastOut] = layout_.outputsOf(column);
         text += QStringLiteral("  (the largest |weight| of inputs %1 to %2 and outputs %3 to %4)")
                     .arg(firstIn)
                     .arg(lastIn)
@@ -301,6 +393,49 @@ QString WeightView::cellText(int row, int column) const {
     return text;
 }
 
+QString WeightView::hitText(const HintonHit& hit) const {
+    if (hit.part == HintonHit::Weight) return cellText(hit.row, hit.column);
+    if (inputs_.empty()) return {};
+    const int block = layout_.block;
+    if (hit.part == HintonHit::Input) {
+        const int unit = StripUnit(inputs_, layout_.rows, block, hit.row);
+        QString text =
+            QStringLiteral("input %1: %2").arg(unit).arg(Number(inputs_[static_cast<std::size_t>(unit)]));
+        if (layout_.aggregated()) {
+            const auto [first, last] = layout_.inputsOf(hit.row);
+            text += QStringLiteral("  (the largest |input| of inputs %1 to %2)").arg(first).arg(last);
+        }
+        return text;
+    }
+    // An output's response and desired value together, as the probe shows them; in a block,
+    // the output whose value the clicked row draws.
+    const std::vector<double>& drawn = hit.part == HintonHit::Response ? responses_ : desired_;
+    const int unit = StripUnit(drawn, layout_.cols, block, hit.column);
+    const auto k = static_cast<std::size_t>(unit);
+    QString text = QStringLiteral("output %1: response %2, desired %3")
+                       .arg(unit)
+                       .arg(Number(responses_[k]), Number(desired_[k]));
+    if (layout_.aggregated()) {
+        const auto [first, last] = layout_.outputsOf(hit.column);
+        text +=
+            QStringLiteral("  (the largest |%1| of outputs %2 to %3)")
+                .arg(hit.part == HintonHit::Response ? QStringLiteral("response") : QStringLiteral("desired"))
+                .arg(first)
+                .arg(last);
+    }
+    if (hit.part == HintonHit::Response && !responseProblem_.isEmpty())
+        text = QStringLiteral("output %1: no response (%2), desired %3")
+                   .arg(unit)
+                   .arg(responseProblem_, Number(desired_[k]));
+    return text;
+}
+
+QString WeightView::textAt(QPointF point) {
+    if (dirty_) gather();
+    const auto hit = layout_.hitAt(point);
+    return hit ? hitText(*hit) : QString();
+}
+
 QString WeightView::cursorText() const {
     return cellText(cursorRow_, cursorColumn_);
 }
@@ -308,17 +443,19 @@ QString WeightView::cursorText() const {
 void WeightView::announce() {
     if (dirty_) gather();
     statusStale_ = false;
-    emit statusChanged(hoverRow_ >= 0 ? cellText(hoverRow_, hoverColumn_) : cursorText());
+    QString text;
+    if (hover_) text = hitText(*hover_);
+    if (text.isEmpty() && picked_) text = hitText(*picked_);
+    if (text.isEmpty()) text = cursorText();
+    emit statusChanged(text);
 }
 
 void WeightView::mouseMoveEvent(QMouseEvent* event) {
     if (dirty_) gather();
-    const auto hit = layout_.cellAt(event->position());
-    const int r = hit ? hit->first : -1;
-    const int c = hit ? hit->second : -1;
-    if (r != hoverRow_ || c != hoverColumn_) {
-        hoverRow_ = r;
-        hoverColumn_ = c;
+    std::optional<HintonHit> hit = layout_.hitAt(event->position());
+    if (hit && hit->part != HintonHit::Weight && inputCells_.empty()) hit.reset();
+    if (hit != hover_) {
+        hover_ = hit;
         update();
         announce();
     }
@@ -327,17 +464,22 @@ void WeightView::mouseMoveEvent(QMouseEvent* event) {
 void WeightView::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
     if (dirty_) gather();
-    if (const auto hit = layout_.cellAt(event->position())) {
-        hoverRow_ = hit->first;
-        hoverColumn_ = hit->second;
-        setCursorCell(hit->first, hit->second);
+    std::optional<HintonHit> hit = layout_.hitAt(event->position());
+    if (!hit || (hit->part != HintonHit::Weight && inputCells_.empty())) return;
+    hover_ = hit;
+    if (hit->part == HintonHit::Weight) {
+        setCursorCell(hit->row, hit->column);
+    } else {
+        picked_ = hit;
+        update();
+        announce();
     }
 }
 
 void WeightView::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
-    if (hoverRow_ >= 0) {
-        hoverRow_ = hoverColumn_ = -1;
+    if (hover_) {
+        hover_.reset();
         update();
         announce();
     }
@@ -376,7 +518,7 @@ void WeightView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     // The keyboard takes over from the mouse.
-    hoverRow_ = hoverColumn_ = -1;
+    hover_.reset();
     setCursorCell(r, c);
 }
 

@@ -1,5 +1,7 @@
-// The connection matrix drawn as a Hinton diagram, with the chosen pattern's inputs above it and
-// its response (A) and desired output (D) beside it. It draws the network state as it stands
+// The connection matrix drawn as a Hinton diagram, one row per input unit as in the report's
+// weight table, with the chosen pattern's inputs (I) in a column left of it and its response (A)
+// and desired output (D) in two rows below it, and the units' numbers along the edges. The
+// drawing fills the room the view has. It draws the network state as it stands
 // whenever it paints, so a view left open during a run follows the training; the gathering of
 // large matrices into blocks is redone only when something may have changed.
 #pragma once
@@ -9,6 +11,7 @@
 #include <QColor>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 namespace results {
@@ -30,7 +33,8 @@ public:
     // The weights, sizes or pattern values may have changed: gather and draw them anew.
     void refresh();
 
-    // The cell under the keyboard cursor (drawn row and column), and its description.
+    // The cell under the keyboard cursor (drawn row: inputs; column: outputs), and its
+    // description.
     int cursorRow() const { return cursorRow_; }
     int cursorColumn() const { return cursorColumn_; }
     void setCursorCell(int row, int column);
@@ -40,11 +44,18 @@ public:
     const HintonLayout& layout();
     const std::vector<HintonCell>& cells();
     double scale();
-    // The pattern's values as drawn (empty when no pattern is shown): inputs by drawn column,
-    // response and desired output by drawn row.
+    // The pattern's values as drawn (empty when no pattern is shown): inputs by drawn row,
+    // response and desired output by drawn column.
     const std::vector<double>& inputCells();
     const std::vector<double>& responseCells();
     const std::vector<double>& desiredCells();
+    // What the status line says of the part under a point: a weight, an input, or an
+    // output's response and desired value; empty where there is none.
+    QString textAt(QPointF point);
+    // The key's lines of the largest weight and of the pattern's largest values (empty when
+    // no pattern is drawn), their numbers in the shortest form that keeps them in the view.
+    QString scaleKey();
+    QString patternKey();
     // Why no response is drawn, or empty.
     QString responseProblem() const { return responseProblem_; }
 
@@ -66,6 +77,9 @@ protected:
 private:
     void gather();
     QString cellText(int row, int column) const;
+    QString hitText(const HintonHit& hit) const;
+    // A number of the key, in the shortest form that keeps the key's line inside the view.
+    QString keyNumber(double value, const QString& line, const QString& mark) const;
     void announce();
 
     int pattern_ = 0;
@@ -76,10 +90,15 @@ private:
     std::vector<HintonCell> cells_;
     double scale_ = 0;
     std::vector<double> inputCells_, responseCells_, desiredCells_;
+    // The pattern's unit values, from 1, for the readouts of aggregated cells.
+    std::vector<double> inputs_, responses_, desired_;
     double inputScale_ = 0, outputScale_ = 0;
     QString responseProblem_;
     int cursorRow_ = 0, cursorColumn_ = 0;
-    int hoverRow_ = -1, hoverColumn_ = -1;
+    std::optional<HintonHit> hover_;
+    // A clicked input, response or desired cell: the status line names it until the mouse or
+    // the keyboard moves on.
+    std::optional<HintonHit> picked_;
 };
 
 } // namespace results

@@ -55,15 +55,43 @@ QRect TextArea(const QRect& box) {
 }
 } // namespace
 
+namespace {
+// The smallest font a status line shrinks to, and the font sizes it tries from its own down.
+template <typename Each> bool AnySize(const QFont& font, Each each) {
+    QFont f = font;
+    const double designed = f.pointSizeF() > 0 ? f.pointSizeF() : 10;
+    for (double points = designed; points >= designed * 2 / 3 - 1e-9; points -= 0.25) {
+        f.setPointSizeF(points);
+        if (each(f)) return true;
+    }
+    return false;
+}
+} // namespace
+
+bool StatusLine::Fits(const QString& line) const {
+    const int room = TextArea(rect()).width();
+    return AnySize(font(),
+                   [&](const QFont& f) { return QFontMetricsF(f, this).horizontalAdvance(line) <= room; });
+}
+
+QString StatusLine::FittedLine(const QString& caption, double value, const NumberForm& designed,
+                               const QLocale& locale) const {
+    return caption +
+           FittingNumber(
+               value, designed, [&](const QString& number) { return Fits(caption + number); }, locale);
+}
+
 StatusLine::Shown StatusLine::shown() const {
     const QString line = text();
     const int room = TextArea(rect()).width();
     QFont f = font();
     const double designed = f.pointSizeF() > 0 ? f.pointSizeF() : 10;
-    for (double points = designed; points >= designed * 2 / 3 - 1e-9; points -= 0.25) {
-        f.setPointSizeF(points);
-        if (QFontMetricsF(f, this).horizontalAdvance(line) <= room) return {line, f};
-    }
+    QFont fitting;
+    if (AnySize(f, [&](const QFont& candidate) {
+            fitting = candidate;
+            return QFontMetricsF(candidate, this).horizontalAdvance(line) <= room;
+        }))
+        return {line, fitting};
     // Shortened anyway: then at the box's own size, which is easier to read.
     f.setPointSizeF(designed);
     return {QFontMetrics(f, this).elidedText(line, Qt::ElideMiddle, room), f};

@@ -1,6 +1,8 @@
 // Small controls of the design that Qt has no exact twin for.
 #pragma once
 
+#include "number_text.h"
+
 #include <QColor>
 #include <QFont>
 #include <QLineEdit>
@@ -41,6 +43,12 @@ public:
         QFont font;
     };
     Shown shown() const;
+    // Whether the line would be shown whole, in some font size the box allows.
+    bool Fits(const QString& line) const;
+    // caption followed by the number in the shortest form for which the line fits the box
+    // (FittingNumber): the designed form while it fits, never cut in the middle.
+    QString FittedLine(const QString& caption, double value, const NumberForm& designed,
+                       const QLocale& locale) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -152,12 +152,18 @@ QString StandardNumber(double value, const QLocale& locale) {
 }
 
 QString ScientificNumber(double value, const QLocale& locale) {
+    return ScientificDigits(value, 3, locale);
+}
+
+QString ScientificDigits(double value, int significant, const QLocale& locale) {
     if (!std::isfinite(value)) return locale.toString(value);
+    const std::size_t keep = static_cast<std::size_t>(std::clamp(significant, 1, 17));
     const double magnitude = std::fabs(value);
     int exponent = 0;
-    std::string digits = "000";
+    std::string digits(keep, '0');
     if (magnitude != 0.0) {
-        // Exact digits from the first significant one, then three kept, rounded half away from zero.
+        // Exact digits from the first significant one, then `keep` kept, rounded half away
+        // from zero.
         char buffer[128];
         const auto result =
             std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 60);
@@ -167,19 +173,30 @@ QString ScientificNumber(double value, const QLocale& locale) {
         Digits d;
         d.digits = sci.substr(0, 1) + sci.substr(2, e - 2);
         d.pointAt = 1;
-        RoundDigits(d, 3);
+        RoundDigits(d, keep);
         if (d.pointAt == 2) { // 9.995 became 10.0
             ++exponent;
-            d.digits.resize(3);
+            d.digits.resize(keep);
         }
         digits = d.digits;
     }
     const bool negative = value < 0 && magnitude != 0.0;
     const int e = std::abs(exponent);
-    return (negative ? QStringLiteral("-") : QString()) + QChar(digits[0]) + locale.decimalPoint() +
-           QString::fromStdString(digits.substr(1, 2)) + QStringLiteral("E") +
-           (exponent < 0 ? QChar('-') : QChar('+')) + (e < 10 ? QStringLiteral("0") : QString()) +
-           QString::number(e);
+    QString text = negative ? QStringLiteral("-") : QString();
+    text += QChar(digits[0]);
+    if (keep > 1) text += locale.decimalPoint() + QString::fromStdString(digits.substr(1));
+    return text + QStringLiteral("E") + (exponent < 0 ? QChar('-') : QChar('+')) +
+           (e < 10 ? QStringLiteral("0") : QString()) + QString::number(e);
+}
+
+QString FittingNumber(double value, const NumberForm& designed, const TextFits& fits, const QLocale& locale) {
+    QString text = designed(value, locale);
+    if (fits(text) || !std::isfinite(value)) return text;
+    for (int significant = 3; significant >= 1; --significant) {
+        text = ScientificDigits(value, significant, locale);
+        if (fits(text)) break;
+    }
+    return text;
 }
 
 QString FixedNumber(double value, int decimals, const QLocale& locale) {

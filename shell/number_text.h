@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace shell {
@@ -22,6 +23,22 @@ QString GeneralNumber(double value, const QLocale& locale = QLocale());
 QString StandardNumber(double value, const QLocale& locale = QLocale());
 // "Scientific": 0.012345 -> 1.23E-02, 0 -> 0.00E+00
 QString ScientificNumber(double value, const QLocale& locale = QLocale());
+
+// The designed look of a number in some place: StandardNumber, ScientificNumber, ...
+using NumberForm = std::function<QString(double value, const QLocale& locale)>;
+// Whether a text has room where it is to be shown: a box's width against its font, say.
+using TextFits = std::function<bool(const QString& text)>;
+
+// A number in the shortest form that has room and still shows only correctly rounded digits:
+// the designed form while it fits, otherwise the scientific form with three, then two, then
+// one significant digit ("4.86E+19", "4.9E+19", "5E+19"; "4,86E+19" in German). When even the
+// last has no room it is still returned whole: a number cut in the middle reads as another.
+QString FittingNumber(double value, const NumberForm& designed, const TextFits& fits,
+                      const QLocale& locale = QLocale());
+
+// Scientific form with `significant` digits (1 to 17): (48638622208, 3) -> 4.86E+10,
+// (48638622208, 1) -> 5E+10. ScientificNumber is this with three.
+QString ScientificDigits(double value, int significant, const QLocale& locale = QLocale());
 
 // A number the program writes into a box for the student to edit: exactly `decimals`
 // decimals, the locale's decimal point, no thousands separators, so that TextToNumber reads

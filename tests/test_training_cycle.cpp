@@ -319,7 +319,7 @@ private slots:
             const std::vector<results::HintonCell>& cells = weights->cells();
             for (int k = 1; k <= s.NumOutputUnits; ++k)
                 for (int i = 1; i <= s.NumInputUnits; ++i)
-                    if (cells[static_cast<std::size_t>((k - 1) * s.NumInputUnits + i - 1)].value !=
+                    if (cells[static_cast<std::size_t>((i - 1) * s.NumOutputUnits + k - 1)].value !=
                         s.Connections(k, i).Weight)
                         return false;
             return barsOf()->count() == s.SSEPointCount;

@@ -496,14 +496,15 @@ void DistMem::WritePrintout(const QLocale& locale) {
     box(1)->PrintDeferred([epoch = run_->Epoch(), locale] {
         return QStringLiteral("Epochs: ") + shell::PlainInteger(epoch, locale);
     });
-    box(2)->PrintDeferred([total = run_->TotalSSE(), locale] {
-        return QStringLiteral("Total SSE: ") + shell::StandardNumber(total, locale);
+    box(2)->PrintDeferred([total = run_->TotalSSE(), locale, line = box(2)] {
+        return line->FittedLine(QStringLiteral("Total SSE: "), total, shell::StandardNumber, locale);
     });
     if (run_->ChangeShown()) {
         const double change = run_->Change();
         box(3)->setBackColor(change < 0 ? Red : Green);
-        box(3)->PrintDeferred([change, locale] {
-            return QStringLiteral("Change in SSE: ") + shell::ScientificNumber(change, locale);
+        box(3)->PrintDeferred([change, locale, line = box(3)] {
+            return line->FittedLine(QStringLiteral("Change in SSE: "), change, shell::ScientificNumber,
+                                    locale);
         });
     }
     printoutUnannounced_ = true;
@@ -520,9 +521,11 @@ void DistMem::FinishRun() {
     box(1)->Print(QStringLiteral("Epochs: ") + shell::PlainInteger(s.EpochCount, locale));
     box(2)->setBackColor(s.TotalSSE < s.MinSSE ? Green : Red);
     box(3)->setBackColor(box(3)->palette().color(QPalette::Button));
-    box(2)->Print(QStringLiteral("Total SSE: ") + shell::StandardNumber(s.TotalSSE, locale));
+    box(2)->Print(
+        box(2)->FittedLine(QStringLiteral("Total SSE: "), s.TotalSSE, shell::StandardNumber, locale));
     if (run_->ChangeShown())
-        box(3)->Print(QStringLiteral("Change in SSE: ") + shell::ScientificNumber(run_->Change(), locale));
+        box(3)->Print(box(3)->FittedLine(QStringLiteral("Change in SSE: "), run_->Change(),
+                                         shell::ScientificNumber, locale));
     SetSettingsEnabled(true);
     for (QPushButton* b : {testRecall_, continue_}) {
         b->setEnabled(true);

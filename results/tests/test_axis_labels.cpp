@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <cmath>
+
 #include <vector>
 
 using Rows = std::vector<int>;
@@ -88,6 +90,100 @@ private slots:
                     QVERIFY2(rows[i] - rows[i - 1] >= gap, qPrintable(QString("gap %1").arg(gap)));
                 QVERIFY(rows.back() < int(epochs.size()));
             }
+    }
+
+    // Epoch ticks a round step apart whatever epoch the history starts from: 0, a run whose
+    // printouts fall at 1, 11, 21, ..., and runs continued from 200 and from 4800200, which
+    // used to read 0, 4800200, 9800200, ...
+    void epochTicksAreRoundForAnyFirstEpoch_data() {
+        QTest::addColumn<Epochs>("epochs");
+        QTest::addColumn<double>("gap");
+        QTest::addColumn<double>("firstEpoch");
+        QTest::addColumn<double>("firstPosition");
+        QTest::addColumn<double>("step");
+        QTest::newRow("from 0, every 10") << Uniform(1000, 10) << 60.0 << 0.0 << 0.0 << 1000.0;
+        QTest::newRow("from 1, every 10") << Uniform(1000, 10, 1) << 60.0 << 1000.0 << 99.9 << 1000.0;
+        QTest::newRow("from 200, every 10000")
+            << Uniform(500, 10000, 200) << 40.0 << 500000.0 << 49.98 << 500000.0;
+        QTest::newRow("from 4800200, every 10000")
+            << Uniform(500, 10000, 4800200) << 40.0 << 5000000.0 << 19.98 << 500000.0;
+        QTest::newRow("0 and 200, continued every 10000 from 10200")
+            << Join(Uniform(2, 200), Uniform(500, 10000, 10200)) << 40.0 << 0.0 << 0.0 << 500000.0;
+        QTest::newRow("from 4800200, every epoch, narrow labels")
+            << Uniform(300, 1, 4800200) << 7.0 << 4800200.0 << 0.0 << 10.0;
+    }
+    void epochTicksAreRoundForAnyFirstEpoch() {
+        QFETCH(Epochs, epochs);
+        QFETCH(double, gap);
+        QFETCH(double, firstEpoch);
+        QFETCH(double, firstPosition);
+        QFETCH(double, step);
+        const std::vector<results::EpochTick> ticks = results::EpochTicks(epochs, gap);
+        QVERIFY(ticks.size() >= 2);
+        QCOMPARE(ticks.front().epoch, firstEpoch);
+        QVERIFY2(std::fabs(ticks.front().position - firstPosition) < 1e-9,
+                 qPrintable(QString::number(ticks.front().position)));
+        for (std::size_t i = 0; i < ticks.size(); ++i) {
+            const results::EpochTick& t = ticks[i];
+            QCOMPARE(std::fmod(t.epoch, step), 0.0);
+            if (i > 0) {
+                QCOMPARE(t.epoch - ticks[i - 1].epoch, step);
+                QVERIFY(t.position - ticks[i - 1].position >= gap - 1e-9);
+            }
+            // Each stands where its epoch lies between the printouts on either side.
+            const auto below = static_cast<std::size_t>(std::floor(t.position));
+            const std::size_t above = std::min(below + 1, epochs.size() - 1);
+            QVERIFY(epochs[below] <= t.epoch && t.epoch <= epochs[above]);
+            const double fraction = t.position - below;
+            QVERIFY(std::fabs(epochs[below] + fraction * (epochs[above] - epochs[below]) - t.epoch) < 1e-6);
+        }
+        // The next round step down stands closer than the gap somewhere: no smaller step serves.
+        const double smaller =
+            std::fmod(step, 5.0) == 0 && std::log10(step / 5) == std::floor(std::log10(step / 5))
+                ? step * 2 / 5
+                : step / 2;
+        bool tooClose = false;
+        for (double e = std::ceil(epochs.front() / smaller) * smaller; e + smaller <= epochs.back();
+             e += smaller) {
+            // Printouts are evenly spaced here: rows apart is epochs apart over the interval.
+            const double interval = epochs.back() - epochs[epochs.size() - 2];
+            tooClose = tooClose || smaller / interval < gap - 1e-9;
+        }
+        QVERIFY(tooClose);
+    }
+
+    // A logarithmic SSE axis spans the decades of the history's positive values, labelled at
+    // round decades no more than asked.
+    void logScaleSpansTheDecades_data() {
+        QTest::addColumn<Epochs>("values");
+        QTest::addColumn<int>("most");
+        QTest::addColumn<int>("low");
+        QTest::addColumn<int>("high");
+        QTest::addColumn<int>("step");
+        QTest::newRow("converging") << Epochs{250, 31.2, 0.8, 0.004} << 10 << -3 << 3 << 1;
+        QTest::newRow("a zero takes no part") << Epochs{12, 0, 0.5} << 10 << -1 << 2 << 1;
+        QTest::newRow("exact decades") << Epochs{1, 100} << 10 << 0 << 2 << 1;
+        QTest::newRow("one value") << Epochs{3} << 10 << 0 << 1 << 1;
+        QTest::newRow("diverging, few labels") << Epochs{2.5, 4.86e19} << 5 << 0 << 20 << 5;
+        QTest::newRow("no positive value") << Epochs{0, 0} << 10 << 0 << 1 << 1;
+        QTest::newRow("NaN and infinity ignored")
+            << Epochs{std::nan(""), INFINITY, 0.02, 7} << 10 << -2 << 1 << 1;
+        QTest::newRow("three hundred decades") << Epochs{1e-150, 1e150} << 8 << -150 << 150 << 50;
+    }
+    void logScaleSpansTheDecades() {
+        QFETCH(Epochs, values);
+        QFETCH(int, most);
+        QFETCH(int, low);
+        QFETCH(int, high);
+        QFETCH(int, step);
+        const results::LogScale scale = results::LogScaleFor(values, most);
+        QCOMPARE(scale.lowDecade, low);
+        QCOMPARE(scale.highDecade, high);
+        QCOMPARE(scale.step, step);
+        int labels = 0;
+        for (int d = low; d <= high; ++d)
+            labels += d % step == 0;
+        QVERIFY(labels <= most);
     }
 };
 

@@ -11,6 +11,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <set>
 
@@ -308,6 +310,170 @@ private slots:
             QVERIFY(note->isVisible());
             QVERIFY(note->text().endsWith(QStringLiteral("epochs after 19990 are not charted.")));
         }
+    }
+
+    // The SSE axis' numbers fit beside the plot in either locale: the designed fixed form for
+    // a converging run, scientific form with the locale's mark for a diverging one; never cut,
+    // never wider than a fifth of the chart. A diverging run read "49,999,999,999,999,994,139,0...".
+    void valueLabelsFitBesideThePlot_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<bool>("scientific");
+        const QLocale c = QLocale::c(), german(QLocale::German, QLocale::Germany);
+        QTest::newRow("converging") << c << 27.5 << false;
+        QTest::newRow("converging, German") << german << 27.5 << false;
+        QTest::newRow("diverging") << c << 4.86e19 << true;
+        QTest::newRow("diverging, German") << german << 4.86e19 << true;
+        QTest::newRow("three hundred digits, German") << german << 1.5e300 << true;
+    }
+    void valueLabelsFitBesideThePlot() {
+        QFETCH(QLocale, locale);
+        QFETCH(double, top);
+        QFETCH(bool, scientific);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        HistoryOf({top, top / 2, top / 4, top / 8});
+        PlotSSEdata plot;
+        plot.show();
+        QApplication::processEvents();
+        QLocale::setDefault(before);
+        const QStringList labels = plot.valueAxis()
+                                       ? static_cast<QCategoryAxis*>(plot.valueAxis())->categoriesLabels()
+                                       : QStringList();
+        QVERIFY2(labels.size() >= 3, qPrintable(labels.join(' ')));
+        const QFontMetricsF metrics(plot.valueAxis()->labelsFont());
+        for (const QString& label : labels) {
+            QVERIFY2(!label.contains(QChar(0x2026)), qPrintable(label));
+            QVERIFY2(metrics.horizontalAdvance(label) <= plot.chart()->size().width() / 5, qPrintable(label));
+            const double value = static_cast<QCategoryAxis*>(plot.valueAxis())->endValue(label);
+            if (value == 0) continue;
+            QCOMPARE(label.contains(QStringLiteral("E+")), scientific);
+            // Exact to the digits shown: the text reads back as the value it stands at.
+            const double read = locale.toDouble(QString(label).remove(locale.groupSeparator()));
+            QVERIFY2(std::fabs(read - value) <= 0.005 * value, qPrintable(label));
+            if (scientific) QVERIFY2(label.contains(locale.decimalPoint()), qPrintable(label));
+        }
+        // The tallest bar still reaches into the axis' top label's range.
+        QVERIFY(plot.valueAxis()->max() >= top);
+    }
+
+    // After Continue, the epoch axis reads round numbers: here a run of 200 epochs continued
+    // with a printout every 10000, which read 0, 4800200, 9800200, ...
+    void continuedRunGetsRoundEpochs() {
+        mnemra::State() = mnemra::PublicStuff();
+        mnemra::PublicStuff& st = mnemra::State();
+        st.SSEPointCount = 1001;
+        st.SSEHistory(1, 1) = 0;
+        st.SSEHistory(1, 2) = 50;
+        for (int n = 2; n <= 1001; ++n) {
+            st.SSEHistory(n, 1) = 200 + (n - 2) * 10000.0;
+            st.SSEHistory(n, 2) = 40 - n / 100.0;
+        }
+        PlotSSEdata plot;
+        plot.show();
+        QApplication::processEvents();
+        const QStringList shown = plot.categoryAxis()->categoriesLabels();
+        QVERIFY2(shown.size() >= 3, qPrintable(shown.join(' ')));
+        std::vector<long long> epochs;
+        for (const QString& label : shown)
+            epochs.push_back(label.toLongLong());
+        const long long apart = epochs[1] - epochs[0];
+        long long round = 1;
+        while (round * 10 <= apart)
+            round *= 10;
+        QVERIFY2(apart == round || apart == 2 * round || apart == 5 * round, qPrintable(shown.join(' ')));
+        for (std::size_t i = 0; i < epochs.size(); ++i) {
+            QCOMPARE(epochs[i] % apart, 0LL);
+            if (i > 0) QCOMPARE(epochs[i] - epochs[i - 1], apart);
+            // Each label stands where its epoch lies between the printouts either side.
+            const double at = plot.categoryAxis()->endValue(shown[qsizetype(i)]);
+            const double expected = epochs[i] <= 200 ? epochs[i] / 200.0 : 1 + (epochs[i] - 200) / 10000.0;
+            QVERIFY2(std::fabs(at - expected) < 1e-9, qPrintable(shown[qsizetype(i)]));
+        }
+    }
+
+    // A logarithmic SSE axis on request (off by default): decades labelled, bars from the
+    // lowest decade, an SSE of 0 marked on the bottom and named in a legend; the saved picture
+    // shows what the screen shows.
+    void logScaleOnRequest() {
+        HistoryOf({250, 31.2, 0.8, 0.004, 0});
+        PlotSSEdata plot;
+        plot.show();
+        QApplication::processEvents();
+        auto* box = plot.get<QCheckBox>("LogScale");
+        QVERIFY(!box->isChecked());
+        QCOMPARE(plot.valueAxis()->min(), 0.0);
+        QVERIFY(!plot.bars()->logScale());
+        // Placed below the designed buttons, inside the window at its design size.
+        QVERIFY(plot.twipsRect("LogScale").top() >= 7560 + 732);
+        QVERIFY(plot.twipsRect("LogScale").bottom() < 8880);
+
+        box->click();
+        QApplication::processEvents();
+        QVERIFY(plot.bars()->logScale());
+        QCOMPARE(plot.valueAxis()->min(), -3.0);
+        QCOMPARE(plot.valueAxis()->max(), 3.0);
+        QCOMPARE(plot.valueAxis()->titleText(), QStringLiteral("Network SSE (logarithmic scale)"));
+        QCOMPARE(static_cast<QCategoryAxis*>(plot.valueAxis())->categoriesLabels(),
+                 (QStringList{"0.001", "0.01", "0.1", "1", "10", "100", "1000"}));
+        const QRectF area = plot.chart()->plotArea();
+        const auto atY = [&](double decade) { return area.bottom() - (decade + 3) / 6 * area.height(); };
+        for (int row = 0; row < 4; ++row) {
+            const QRectF bar = plot.bars()->barRect(row);
+            QCOMPARE(bar.bottom(), area.bottom());
+            QVERIFY(std::fabs(bar.top() - atY(std::log10(plot.barSet()->at(row)))) < 1e-6);
+        }
+        QCOMPARE(plot.bars()->barRect(4).height(), 0.0);
+        // The zero's mark, on the screen and in the saved picture (twice the pixels).
+        const QRectF zero = plot.bars()->barRect(4);
+        const QPoint mark = QPointF(zero.center().x(), area.bottom() - 1.5).toPoint();
+        const QImage shot = plot.chartView()->grab().toImage();
+        const QPoint corner = plot.chartView()->mapFromScene(QPointF(0, 0));
+        QCOMPARE(shot.pixelColor(mark + corner), QColor(60, 60, 60));
+        QImage saved;
+        QVERIFY(
+            saved.loadFromData(results::ChartPictureBytes(plot.chartView(), results::PictureFormat::Png)));
+        QCOMPARE(saved.pixelColor((mark + corner) * 2), QColor(60, 60, 60));
+        // The legend's box in the top right corner of the plot, where no bar reaches.
+        const QRect corner10 =
+            QRectF(area.topRight() + QPointF(-12, 0), QSizeF(12, 30)).toRect().translated(corner);
+        const auto dark = [&](const QImage& image) {
+            for (int y = corner10.top(); y <= corner10.bottom(); ++y)
+                for (int x = corner10.left(); x <= corner10.right(); ++x)
+                    if (qGray(image.pixel(x, y)) < 80) return true;
+            return false;
+        };
+        QVERIFY(dark(shot));
+
+        box->click();
+        QApplication::processEvents();
+        QCOMPARE(plot.valueAxis()->min(), 0.0);
+        QCOMPARE(plot.valueAxis()->titleText(), QStringLiteral("Network SSE"));
+        QVERIFY(!plot.bars()->logScale());
+        QVERIFY(!dark(plot.chartView()->grab().toImage()));
+    }
+
+    // A chart on the logarithmic scale that follows a run stays on it, over the new decades.
+    void logScaleFollowsTheHistory() {
+        HistoryOf({100, 10});
+        PlotSSEdata plot;
+        plot.show();
+        plot.get<QCheckBox>("LogScale")->click();
+        QCOMPARE(plot.valueAxis()->min(), 1.0);
+        QCOMPARE(plot.valueAxis()->max(), 2.0);
+        mnemra::PublicStuff& st = mnemra::State();
+        st.SSEPointCount = 3;
+        st.SSEHistory(3, 1) = 20;
+        st.SSEHistory(3, 2) = 0.001;
+        plot.FollowHistory();
+        QApplication::processEvents();
+        QVERIFY(plot.bars()->logScale());
+        QCOMPARE(plot.valueAxis()->min(), -3.0);
+        QCOMPARE(plot.valueAxis()->max(), 2.0);
+        QVERIFY(static_cast<QCategoryAxis*>(plot.valueAxis())
+                    ->categoriesLabels()
+                    .contains(QStringLiteral("0.001")));
+        QCOMPARE(plot.bars()->barRect(2).bottom(), plot.chart()->plotArea().bottom());
     }
 
     void builtOncePerLoad() {

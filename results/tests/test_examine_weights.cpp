@@ -17,7 +17,10 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -89,12 +92,13 @@ private slots:
     void drawsTheMatrixAndThePattern() {
         ExamineWeights form;
         WeightView* view = form.view();
-        QCOMPARE(view->layout().cellsDown, 3);
-        QCOMPARE(view->layout().cellsAcross, 4);
+        // One row per input unit, as the report's weight table.
+        QCOMPARE(view->layout().cellsDown, 4);
+        QCOMPARE(view->layout().cellsAcross, 3);
         QVERIFY(!view->layout().aggregated());
         QCOMPARE(view->scale(), 0.3 - 0.05); // the largest |weight|, output 3 input 1
         QCOMPARE(view->cells()[0].value, 0.1 - 0.05);
-        QCOMPARE(view->cells()[3].value, 0.1 - 0.2);
+        QCOMPARE(view->cells()[9].value, 0.1 - 0.2); // input 4, output 1
         // Pattern 1: inputs 1, -0.5, 0, 0; response k = w(k,1) - 0.5 w(k,2); desired (k+1)%3-1.
         QCOMPARE(view->inputCells(), (std::vector<double>{1, -0.5, 0, 0}));
         for (int k = 1; k <= 3; ++k) {
@@ -113,11 +117,11 @@ private slots:
         const int outline = CountColour(picture, WeightView::NegativeColour());
         QVERIFY(outline > 100);
         const results::HintonLayout& l = view->layout();
-        const QRectF negative = results::HintonSquare(l.matrixSlot(0, 3), -0.1, view->scale());
+        const QRectF negative = results::HintonSquare(l.matrixSlot(3, 0), -0.1, view->scale());
         QCOMPARE(picture.pixelColor(negative.center().toPoint()), QColor(236, 236, 236));
         QCOMPARE(picture.pixelColor(QPoint(int(negative.left()) + 1, int(negative.center().y()))),
                  WeightView::NegativeColour());
-        QCOMPARE(picture.pixelColor(l.matrixSlot(2, 0).center().toPoint()), WeightView::PositiveColour());
+        QCOMPARE(picture.pixelColor(l.matrixSlot(0, 2).center().toPoint()), WeightView::PositiveColour());
     }
 
     void patternChooser_data() {
@@ -146,6 +150,9 @@ private slots:
         if (said.isEmpty()) {
             QVERIFY(dialogs.messages.empty());
         } else {
+            // The box shows the pattern drawn again, not the refused text.
+            QCOMPARE(form.get<QLineEdit>("PatternBox")->text(), QString::number(shown));
+            QCOMPARE(form.get<shell::UpDown>("PatternUpDown")->value(), shown);
             QCOMPARE(dialogs.messages.size(), std::size_t(1));
             QCOMPARE(dialogs.messages[0].text, said);
             QCOMPARE(dialogs.messages[0].title, QStringLiteral("Pattern Number"));
@@ -179,20 +186,111 @@ private slots:
         WeightView* view = form.view();
         QCOMPARE(form.StatusText(), QStringLiteral("input 1 to output 1: 0.05"));
         const results::HintonLayout l = view->layout();
-        QTest::mouseMove(view, l.matrixSlot(2, 1).center().toPoint());
+        QTest::mouseMove(view, l.matrixSlot(1, 2).center().toPoint());
         QCOMPARE(form.StatusText(), QStringLiteral("input 2 to output 3: 0.2"));
-        QTest::mouseClick(view, Qt::LeftButton, {}, l.matrixSlot(0, 3).center().toPoint());
-        QCOMPARE(view->cursorRow(), 0);
-        QCOMPARE(view->cursorColumn(), 3);
+        QTest::mouseClick(view, Qt::LeftButton, {}, l.matrixSlot(3, 0).center().toPoint());
+        QCOMPARE(view->cursorRow(), 3);
+        QCOMPARE(view->cursorColumn(), 0);
         QCOMPARE(form.StatusText(), QStringLiteral("input 4 to output 1: -0.1"));
-        QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Right);
         QCOMPARE(form.StatusText(), QStringLiteral("input 4 to output 2: 0"));
-        QTest::keyClick(view, Qt::Key_Right); // stays at the edge
-        QTest::keyClick(view, Qt::Key_Left);
+        QTest::keyClick(view, Qt::Key_Down); // stays at the edge
+        QTest::keyClick(view, Qt::Key_Up);
         QCOMPARE(form.StatusText(), QStringLiteral("input 3 to output 2: 0.05"));
+        QTest::keyClick(view, Qt::Key_End);
+        QTest::keyClick(view, Qt::Key_PageUp);
+        QCOMPARE(form.StatusText(), QStringLiteral("input 1 to output 3: 0.25"));
         QTest::keyClick(view, Qt::Key_Home);
         QTest::keyClick(view, Qt::Key_PageDown);
-        QCOMPARE(form.StatusText(), QStringLiteral("input 1 to output 3: 0.25"));
+        QCOMPARE(form.StatusText(), QStringLiteral("input 4 to output 1: -0.1"));
+    }
+
+    // The pattern's cells answer as the weights do: an input's value, an output's response
+    // and desired value, under the mouse or after a click.
+    void readsOutThePatternCells() {
+        ExamineWeights form;
+        form.show();
+        WeightView* view = form.view();
+        const results::HintonLayout l = view->layout();
+        // Pattern 1: inputs 1, -0.5, 0, 0; desired (k + 1) % 3 - 1.
+        QTest::mouseMove(view, l.inputSlot(1).center().toPoint());
+        QCOMPARE(form.StatusText(), QStringLiteral("input 2: -0.5"));
+        const double response3 = (0.3 - 0.05) * 1 + (0.3 - 0.1) * -0.5;
+        const QString output3 =
+            QStringLiteral("output 3: response %1, desired 0").arg(QLocale().toString(response3, 'g', 6));
+        QTest::mouseMove(view, l.responseSlot(2).center().toPoint());
+        QCOMPARE(form.StatusText(), output3);
+        QTest::mouseMove(view, l.desiredSlot(2).center().toPoint());
+        QCOMPARE(form.StatusText(), output3);
+        QTest::mouseClick(view, Qt::LeftButton, {}, l.inputSlot(0).center().toPoint());
+        QCOMPARE(form.StatusText(), QStringLiteral("input 1: 1"));
+        // Picked, it stays named when the mouse leaves; the keyboard moves on to the weights.
+        QTest::mouseMove(view, QPoint(1, 1));
+        QCOMPARE(form.StatusText(), QStringLiteral("input 1: 1"));
+        QTest::keyClick(view, Qt::Key_Right);
+        QCOMPARE(form.StatusText(), QStringLiteral("input 1 to output 2: 0.15"));
+        // Nothing to read where nothing is drawn.
+        QCOMPARE(view->textAt(l.rowNumbers.center()), QString());
+    }
+
+    // Enlarged or maximised, the drawing grows with the window: larger square cells, the
+    // controls below kept at the bottom, the chooser in the middle; back at the design size,
+    // everything is where it was designed.
+    void growsWithTheWindow() {
+        ExamineWeights form;
+        form.show();
+        const double designed = form.view()->layout().cell;
+        const QRect box = form.twipsRect("PatternBox"), close = form.twipsRect("Command2");
+        form.resizeClientTwips(10650 + 9000, 9090 + 6000);
+        QApplication::processEvents();
+        QCOMPARE(form.twipsRect("WeightPicture"), QRect(255, 1380, 10140 + 9000, 6180 + 6000));
+        QCOMPARE(form.twipsRect("Command2"), close.translated(9000, 6000));
+        QCOMPARE(form.twipsRect("PatternBox"), box.translated(4500, 0));
+        QCOMPARE(form.view()->size(), QSize(form.toPixelsX(10140 + 9000), form.toPixelsY(6180 + 6000)));
+        const results::HintonLayout& l = form.view()->layout();
+        QVERIFY2(l.cell > designed * 1.8, qPrintable(QString("%1 then %2").arg(designed).arg(l.cell)));
+        QVERIFY(
+            QRectF(form.view()->rect()).contains(l.matrix | l.desiredRow | l.rowNumbers | l.columnNumbers));
+        form.resizeClientTwips(10650, 9090);
+        QApplication::processEvents();
+        QCOMPARE(form.twipsRect("WeightPicture"), QRect(255, 1380, 10140, 6180));
+        QCOMPARE(form.twipsRect("Command2"), close);
+        QCOMPARE(form.view()->layout().cell, designed);
+    }
+
+    // The key's numbers: as designed while the line fits the view, else in scientific form in
+    // the locale's decimal mark, never cut.
+    void keyNumbersFitTheView_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QStringList>("scale"); // the texts it may be, the longest first
+        const QLocale c = QLocale::c(), german(QLocale::German, QLocale::Germany);
+        QTest::newRow("wide") << c << 1200 << QStringList{"4.86386e+19"};
+        QTest::newRow("wide, German") << german << 1200 << QStringList{"4,86386E+19"};
+        QTest::newRow("narrow") << c << 440 << QStringList{"4.86E+19", "4.9E+19", "5E+19"};
+        QTest::newRow("narrow, German") << german << 440 << QStringList{"4,86E+19", "4,9E+19", "5E+19"};
+    }
+    void keyNumbersFitTheView() {
+        QFETCH(QLocale, locale);
+        QFETCH(int, width);
+        QFETCH(QStringList, scale);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        mnemra::State().Connections(2, 3).Weight = -4.8638622208e19;
+        WeightView view;
+        view.resize(width, 400);
+        view.setPattern(1);
+        const QString key = view.scaleKey();
+        const QString pattern = view.patternKey();
+        QLocale::setDefault(before);
+        QVERIFY2(key.startsWith(QStringLiteral("Largest |weight|: ")) &&
+                     key.endsWith(QStringLiteral(" (a full square).")),
+                 qPrintable(key));
+        QVERIFY2(scale.contains(key.section(QLatin1Char(' '), 2, 2)), qPrintable(key));
+        QVERIFY(view.fontMetrics().horizontalAdvance(key) < width);
+        // The pattern's line is longer: it fits from the view's design width (676 px) on.
+        if (width >= 676) QVERIFY(view.fontMetrics().horizontalAdvance(pattern) <= width - 12);
+        QVERIFY(!pattern.contains(QChar(0x2026)));
     }
 
     // A network too large for one cell per connection: blocks that keep their largest weight,
@@ -207,10 +305,10 @@ private slots:
         QVERIFY(l.aggregated());
         QVERIFY(l.cell >= results::MinCellPixels);
         QCOMPARE(view->scale(), 99.0);
-        const int r = (123 - 1) / l.block, c = (456 - 1) / l.block;
+        const int r = (456 - 1) / l.block, c = (123 - 1) / l.block;
         view->setCursorCell(r, c);
-        const auto [firstIn, lastIn] = l.inputsOf(c);
-        const auto [firstOut, lastOut] = l.outputsOf(r);
+        const auto [firstIn, lastIn] = l.inputsOf(r);
+        const auto [firstOut, lastOut] = l.outputsOf(c);
         QCOMPARE(form.StatusText(),
                  QStringLiteral("input 456 to output 123: -99  (the largest |weight| of inputs "
                                 "%1 to %2 and outputs %3 to %4)")
@@ -218,8 +316,8 @@ private slots:
                      .arg(lastIn)
                      .arg(firstOut)
                      .arg(lastOut));
-        QCOMPARE(view->inputCells().size(), std::size_t(l.cellsAcross));
-        QCOMPARE(view->responseCells().size(), std::size_t(l.cellsDown));
+        QCOMPARE(view->inputCells().size(), std::size_t(l.cellsDown));
+        QCOMPARE(view->responseCells().size(), std::size_t(l.cellsAcross));
     }
 
     // Continuing a run with the screen open: every printout the run announces is drawn, and the
@@ -241,7 +339,7 @@ private slots:
             progress.announceAdvanced();
             // Drawn within a frame or so: what the view draws is the state's weights.
             QTRY_COMPARE(view->cells()[0].value, s.Connections(1, 1).Weight);
-            QCOMPARE(view->cells()[7].value, s.Connections(2, 4).Weight);
+            QCOMPARE(view->cells()[10].value, s.Connections(2, 4).Weight);
             ++painted;
         }
         // Printouts close together are drawn together; the end of the run is drawn at once.
@@ -271,8 +369,8 @@ private slots:
         mnemra::State().NumOutputUnits = 30;
         mnemra::State().NumPatterns = 5;
         form.view()->refresh();
-        QCOMPARE(form.view()->layout().cellsAcross, 4);
-        QCOMPARE(form.view()->layout().cellsDown, 3);
+        QCOMPARE(form.view()->layout().cellsAcross, 3);
+        QCOMPARE(form.view()->layout().cellsDown, 4);
         form.view()->grab(); // draws without reading outside the tables
         QCOMPARE(form.view()->inputCells().size(), std::size_t(4));
     }
@@ -295,6 +393,41 @@ private slots:
         const QByteArray bytes = file.readAll();
         QVERIFY(bytes.startsWith("%PDF"));
         QVERIFY(bytes.contains("/Image"));
+    }
+
+    // A view enlarged with its window prints at most as large as at its design size: all of it
+    // on the page, not cut at the paper's edge.
+    void enlargedViewPrintsWithinThePage() {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("weights.pdf"));
+        shell::testing::SetPrintTarget([pdf](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+        });
+        ExamineWeights form;
+        ScriptedDialogs dialogs;
+        form.show();
+        form.resizeClientTwips(10650 + 12000, 9090 + 6000);
+        QApplication::processEvents();
+        QVERIFY(form.view()->width() > 1400);
+        form.PrintWeights_Click();
+        shell::testing::SetPrintTarget({});
+        QVERIFY(dialogs.messages.empty());
+        const QString png = dir.filePath(QStringLiteral("page"));
+        QVERIFY(QProcess::execute("pdftoppm", {"-r", "72", "-gray", "-png", "-singlefile", pdf, png}) == 0);
+        const QImage page(png + ".png");
+        QVERIFY(!page.isNull());
+        // The rightmost mark of the picture: the drawing's grey slots and squares.
+        int right = -1;
+        for (int x = 0; x < page.width(); ++x)
+            for (int y = page.height() / 8; y < page.height() / 2; ++y)
+                if (qGray(page.pixel(x, y)) < 245) right = x;
+        const double designed = 10140 / 20.0; // points: 20 twips a point
+        const double margin = 72 * 10 / 25.4;
+        QVERIFY2(right > 0 && right <= margin + designed + 2, qPrintable(QString::number(right)));
+        QVERIFY(right < page.width() - margin);
     }
 
     void noPrinterSaysSo() {

@@ -12,6 +12,8 @@ using results::HintonCell;
 using results::HintonLayout;
 using results::HintonMark;
 
+Q_DECLARE_METATYPE(QList<int>)
+
 namespace {
 
 double Area(const QRectF& r) {
@@ -82,7 +84,7 @@ private slots:
         QTest::newRow("two by two, large cells") << 2 << 2 << QSizeF(650, 380) << 1;
         QTest::newRow("a hundred by two hundred") << 100 << 200 << QSizeF(650, 380) << 2;
         QTest::newRow("256 square") << 256 << 256 << QSizeF(650, 380) << 5;
-        QTest::newRow("2048 square") << 2048 << 2048 << QSizeF(650, 380) << 34;
+        QTest::newRow("2048 square") << 2048 << 2048 << QSizeF(650, 380) << 35; // two rows below the matrix
         QTest::newRow("one long row") << 1 << 3000 << QSizeF(650, 380) << 29;
         QTest::newRow("no units") << 0 << 0 << QSizeF(650, 380) << 1;
     }
@@ -100,21 +102,21 @@ private slots:
         QCOMPARE(l.cell, std::floor(l.cell));
         // A smaller block would not leave cells of the least size.
         if (block > 1) {
-            const int across = (cols + block - 2) / (block - 1) + 2,
-                      down = (rows + block - 2) / (block - 1) + 1;
+            const int across = (cols + block - 2) / (block - 1) + 1,
+                      down = (rows + block - 2) / (block - 1) + 2;
             QVERIFY(std::min((area.width() - 8) / across, (area.height() - 8) / down) <
                     results::MinCellPixels);
         }
         const QRectF view(corner, area);
-        for (const QRectF& part : {l.matrix, l.inputStrip, l.responseColumn, l.desiredColumn})
+        for (const QRectF& part : {l.matrix, l.inputColumn, l.responseRow, l.desiredRow})
             QVERIFY2(view.contains(part) || part.isEmpty(), qPrintable(QStringLiteral("%1,%2 %3x%4")
                                                                            .arg(part.x())
                                                                            .arg(part.y())
                                                                            .arg(part.width())
                                                                            .arg(part.height())));
-        QVERIFY(l.inputStrip.bottom() < l.matrix.top());
-        QVERIFY(l.matrix.right() < l.responseColumn.left());
-        QCOMPARE(l.responseColumn.right(), l.desiredColumn.left());
+        QVERIFY(l.inputColumn.right() < l.matrix.left());
+        QVERIFY(l.matrix.bottom() < l.responseRow.top());
+        QCOMPARE(l.responseRow.bottom(), l.desiredRow.top());
         QCOMPARE(l.aggregated(), block > 1);
         if (rows > 0 && cols > 0) {
             // Every drawn cell is found again at its centre, and the last cell ends at the last unit.
@@ -124,14 +126,121 @@ private slots:
                     QVERIFY(hit.has_value());
                     QCOMPARE(*hit, std::make_pair(r, c));
                 }
-            QCOMPARE(l.outputsOf(l.cellsDown - 1).second, rows);
-            QCOMPARE(l.inputsOf(l.cellsAcross - 1).second, cols);
-            QCOMPARE(l.inputsOf(0), std::make_pair(1, std::min(block, cols)));
-            QCOMPARE(l.inputSlot(2).left(), l.matrixSlot(0, 2).left());
-            QCOMPARE(l.responseSlot(l.cellsDown - 1).top(), l.matrixSlot(l.cellsDown - 1, 0).top());
+            QCOMPARE(l.inputsOf(l.cellsDown - 1).second, rows);
+            QCOMPARE(l.outputsOf(l.cellsAcross - 1).second, cols);
+            QCOMPARE(l.outputsOf(0), std::make_pair(1, std::min(block, cols)));
+            QCOMPARE(l.responseSlot(2).left(), l.matrixSlot(0, 2).left());
+            QCOMPARE(l.inputSlot(l.cellsDown - 1).top(), l.matrixSlot(l.cellsDown - 1, 0).top());
         }
-        QVERIFY(!l.cellAt(l.inputStrip.center()).has_value());
+        QVERIFY(!l.cellAt(l.inputColumn.center()).has_value());
         QVERIFY(!l.cellAt(QPointF(l.matrix.right() + 1, l.matrix.top() + 1)).has_value());
+    }
+
+    // The drawing takes the room it is given: larger cells in a larger view (square, whole
+    // pixels, at most MaxCellPixels), centred, with the units' numbers along the top and left
+    // inside the room; blocks only where even the room is too small.
+    void scalesToTheRoom_data() {
+        QTest::addColumn<int>("inputs");
+        QTest::addColumn<int>("outputs");
+        QTest::addColumn<QSizeF>("small");
+        QTest::addColumn<QSizeF>("large");
+        // The view at its design size less its key, and on a maximised 1600 x 1200 screen.
+        QTest::newRow("correlated.net, 4 x 4") << 4 << 4 << QSizeF(664, 340) << QSizeF(1560, 900);
+        QTest::newRow("large.net, 200 x 100") << 200 << 100 << QSizeF(664, 340) << QSizeF(1560, 900);
+        QTest::newRow("one output") << 30 << 1 << QSizeF(664, 340) << QSizeF(1560, 900);
+        QTest::newRow("a thin window") << 8 << 8 << QSizeF(200, 900) << QSizeF(400, 900);
+    }
+    void scalesToTheRoom() {
+        QFETCH(int, inputs);
+        QFETCH(int, outputs);
+        QFETCH(QSizeF, small);
+        QFETCH(QSizeF, large);
+        const results::HintonNumbers numbers{7, 15};
+        const QPointF corner(6, 50);
+        const HintonLayout a = results::LayOutHinton(inputs, outputs, small, corner, numbers);
+        const HintonLayout b = results::LayOutHinton(inputs, outputs, large, corner, numbers);
+        QVERIFY2(b.cell > a.cell || b.cell == results::MaxCellPixels,
+                 qPrintable(QString("%1 %2").arg(a.cell).arg(b.cell)));
+        QVERIFY(b.block <= a.block);
+        for (const auto& [l, area] : {std::make_pair(a, small), std::make_pair(b, large)}) {
+            QCOMPARE(l.cell, std::floor(l.cell));
+            QCOMPARE(l.matrixSlot(0, 0).width(), l.matrixSlot(0, 0).height());
+            QCOMPARE(l.matrix.width(), l.cellsAcross * l.cell);
+            QCOMPARE(l.matrix.height(), l.cellsDown * l.cell);
+            const QRectF room(corner, area);
+            QRectF drawing = l.matrix;
+            for (const QRectF& part :
+                 {l.inputColumn, l.responseRow, l.desiredRow, l.rowNumbers, l.columnNumbers, l.rowEnds}) {
+                QVERIFY2(room.contains(part), qPrintable(QString("%1,%2 %3x%4")
+                                                             .arg(part.x())
+                                                             .arg(part.y())
+                                                             .arg(part.width())
+                                                             .arg(part.height())));
+                drawing |= part;
+            }
+            // What is left over lies evenly on both sides, to the pixel.
+            QVERIFY(std::fabs((drawing.left() - room.left()) - (room.right() - drawing.right())) <= 1);
+            QVERIFY(std::fabs((drawing.top() - room.top()) - (room.bottom() - drawing.bottom())) <= 1);
+            // One of the two directions is filled: a cell more would not fit.
+            const bool fullAcross = room.width() - drawing.width() < l.cellsAcross + 1 + 1e-9 ||
+                                    drawing.width() + (l.cellsAcross + 1) > room.width();
+            const bool fullDown = drawing.height() + (l.cellsDown + 2) > room.height();
+            QVERIFY(l.cell == results::MaxCellPixels || fullAcross || fullDown);
+            // Numbers left of the inputs and above the outputs, one for each numbered unit.
+            QVERIFY(l.rowNumbers.right() <= l.inputColumn.left());
+            QVERIFY(l.columnNumbers.bottom() <= l.matrix.top());
+            QVERIFY(!l.numberedInputs.empty() && !l.numberedOutputs.empty());
+            QVERIFY(l.numberedInputs.back() <= inputs && l.numberedOutputs.back() <= outputs);
+            for (std::size_t n = 1; n < l.numberedInputs.size(); ++n)
+                QVERIFY(l.inputNumberAt(l.numberedInputs[n]).y() -
+                            l.inputNumberAt(l.numberedInputs[n - 1]).y() >=
+                        numbers.lineHeight);
+        }
+    }
+
+    // Which units get their numbers: all where there is room, else unit 1 and the multiples
+    // of a round step, none closer than a number needs.
+    void numberedUnits_data() {
+        QTest::addColumn<int>("units");
+        QTest::addColumn<int>("block");
+        QTest::addColumn<double>("cell");
+        QTest::addColumn<double>("extent");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::newRow("room for all") << 4 << 1 << 50.0 << 15.0 << QList<int>{1, 2, 3, 4};
+        QTest::newRow("every 5th") << 12 << 1 << 6.0 << 15.0 << QList<int>{1, 5, 10};
+        QTest::newRow("every 2nd, 1 too close to 2") << 6 << 1 << 10.0 << 15.0 << QList<int>{2, 4, 6};
+        QTest::newRow("blocks of 2, every 10th")
+            << 50 << 2 << 8.0 << 30.0 << QList<int>{1, 10, 20, 30, 40, 50};
+        QTest::newRow("one unit") << 1 << 1 << 6.0 << 40.0 << QList<int>{1};
+        QTest::newRow("no units") << 0 << 1 << 6.0 << 15.0 << QList<int>{};
+    }
+    void numberedUnits() {
+        QFETCH(int, units);
+        QFETCH(int, block);
+        QFETCH(double, cell);
+        QFETCH(double, extent);
+        QFETCH(QList<int>, expected);
+        const std::vector<int> got = results::NumberedUnits(units, block, cell, extent);
+        QCOMPARE(QList<int>(got.begin(), got.end()), expected);
+    }
+
+    // What a point of the drawing names: a weight, an input, a response or a desired output.
+    void hitsEveryPart() {
+        const HintonLayout l = results::LayOutHinton(5, 3, QSizeF(400, 300), QPointF(6, 40), {7, 15});
+        using Hit = results::HintonHit;
+        for (int r = 0; r < 5; ++r) {
+            QCOMPARE(l.hitAt(l.inputSlot(r).center()), std::optional<Hit>(Hit{Hit::Input, r, 0}));
+            for (int c = 0; c < 3; ++c)
+                QCOMPARE(l.hitAt(l.matrixSlot(r, c).center()), std::optional<Hit>(Hit{Hit::Weight, r, c}));
+        }
+        for (int c = 0; c < 3; ++c) {
+            QCOMPARE(l.hitAt(l.responseSlot(c).center()), std::optional<Hit>(Hit{Hit::Response, 0, c}));
+            QCOMPARE(l.hitAt(l.desiredSlot(c).center()), std::optional<Hit>(Hit{Hit::Desired, 0, c}));
+        }
+        QVERIFY(!l.hitAt(l.rowNumbers.center()).has_value());
+        QVERIFY(!l.hitAt(l.columnNumbers.center()).has_value());
+        QVERIFY(!l.hitAt(QPointF(l.inputColumn.right() + 2, l.matrix.top() + 1)).has_value()); // the gap
+        QVERIFY(!l.hitAt(QPointF(l.desiredRow.right() + 1, l.desiredRow.center().y())).has_value());
     }
 
     // A block shows the weight of largest magnitude in it, with its sign and where it is.
@@ -145,13 +254,15 @@ private slots:
         w(2, 3).Weight = -0.9; // block (0, 0)
         w(7, 5).Weight = 0.95; // the lone last block (2, 1)
         w(5, 1).Weight = std::nan("");
-        HintonLayout l = results::LayOutHinton(rows, cols, QSizeF(100, 100));
+        // Drawn as the report's weight table: inputs down, outputs across.
+        HintonLayout l = results::LayOutHinton(cols, rows, QSizeF(100, 100));
         l.block = 3;
-        l.cellsDown = 3;
-        l.cellsAcross = 2;
+        l.cellsDown = 2;
+        l.cellsAcross = 3;
         const std::vector<HintonCell> cells = results::AggregateWeights(w, l);
         QCOMPARE(cells.size(), std::size_t(6));
-        auto at = [&](int r, int c) { return cells[static_cast<std::size_t>(r * 2 + c)]; };
+        // The block of outputs r and inputs c.
+        auto at = [&](int r, int c) { return cells[static_cast<std::size_t>(c * 3 + r)]; };
         auto where = [&](int r, int c) { return std::make_pair(at(r, c).output, at(r, c).input); };
         QCOMPARE(at(0, 0).value, -0.9);
         QCOMPARE(where(0, 0), std::make_pair(2, 3));
@@ -168,12 +279,12 @@ private slots:
 
         // Unaggregated, every cell is its own weight.
         l.block = 1;
-        l.cellsDown = rows;
-        l.cellsAcross = cols;
+        l.cellsDown = cols;
+        l.cellsAcross = rows;
         const std::vector<HintonCell> plain = results::AggregateWeights(w, l);
         for (int k = 1; k <= rows; ++k)
             for (int i = 1; i <= cols; ++i) {
-                const HintonCell& c = plain[static_cast<std::size_t>((k - 1) * cols + i - 1)];
+                const HintonCell& c = plain[static_cast<std::size_t>((i - 1) * rows + k - 1)];
                 QVERIFY(c.value == w(k, i).Weight || (std::isnan(c.value) && std::isnan(w(k, i).Weight)));
                 QCOMPARE(std::make_pair(c.output, c.input), std::make_pair(k, i));
             }

@@ -158,6 +158,21 @@ private slots:
         QCOMPARE(dialogs.messages[0].buttons, shell::Buttons::Ok);
         QCOMPARE(probe.ResultsTextValue(), before);
         QCOMPARE(mnemra::State().OutputUnits[1].Activity, 77.0);
+        // The box shows the pattern on display again, not the refused text.
+        QCOMPARE(probe.get<QLineEdit>("PatternBox")->text(), QStringLiteral("1"));
+    }
+
+    // After a refusal the box and its spin control stand at the pattern last presented.
+    void refusedNumberShowsThePatternOnDisplay() {
+        shell::testing::ScriptedDialogs dialogs;
+        ProbeNetwork probe;
+        Present(probe, "3");
+        Present(probe, "9");
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(probe.get<QLineEdit>("PatternBox")->text(), QStringLiteral("3"));
+        QCOMPARE(probe.get<shell::UpDown>("PatternUpDown")->value(), 3);
+        probe.get<shell::UpDown>("PatternUpDown")->stepDown();
+        QCOMPARE(probe.get<QLineEdit>("PatternBox")->text(), QStringLiteral("2"));
     }
 
     void noPatternsSaysSo() {

@@ -57,6 +57,36 @@ private slots:
         QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), whole ? QString() : line);
         QToolTip::hideText();
     }
+
+    // The training screen writes its numbers fitted to the box: designed while they fit (if
+    // need be drawn smaller), else in scientific form, whole, in the box's own locale's mark.
+    void statusLineNumbersFitTheBox_data() {
+        QTest::addColumn<double>("total");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("expected");
+        const QLocale c = QLocale::c(), german(QLocale::German, QLocale::Germany);
+        QTest::newRow("an ordinary error") << 0.5 << c << "Total SSE: 0.50";
+        QTest::newRow("twenty digits, drawn smaller")
+            << 48691847085478594560.0 << c << "Total SSE: 48,691,847,085,478,592,512.00";
+        QTest::newRow("three hundred digits") << 1.5e300 << c << "Total SSE: 1.50E+300";
+        QTest::newRow("three hundred digits, German") << 1.5e300 << german << "Total SSE: 1,50E+300";
+        QTest::newRow("thirty-one digits, German") << 4.8638622208e30 << german << "Total SSE: 4,86E+30";
+    }
+    void statusLineNumbersFitTheBox() {
+        QFETCH(double, total);
+        QFETCH(QLocale, locale);
+        QFETCH(QString, expected);
+        StatusLine box;
+        box.setFont(shell::MakeFont({QStringLiteral("Arial"), 10.5, true}, box.font()));
+        box.resize(3420 / 15, 480 / 15);
+        box.show();
+        const QString line =
+            box.FittedLine(QStringLiteral("Total SSE: "), total, shell::StandardNumber, locale);
+        QCOMPARE(line, expected);
+        QVERIFY(box.Fits(line));
+        box.Print(line);
+        QCOMPARE(box.shown().text, line);
+    }
 };
 
 QTEST_MAIN(ControlsTest)

@@ -197,3 +197,56 @@ TEST(WholeNumbers, RoundHalvesToEvenAndRefuseWhatDoesNotFit) {
 }
 
 } // namespace
+
+// A number where room is short: the designed form while it fits, then scientific form with
+// fewer and fewer digits, each rounded; never a text cut short. Room is counted in characters.
+struct FitCase {
+    const char* name;
+    std::function<QString(double, const QLocale&)> designed;
+    double value;
+    int room;
+    const char* cText;
+    const char* germanText;
+};
+
+class FittingNumbers : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(FittingNumbers, ShortestFormThatFitsInBothLocales) {
+    const FitCase& c = GetParam();
+    const auto fits = [&](const QString& text) { return text.size() <= c.room; };
+    const QLocale cLocale = QLocale::c();
+    EXPECT_EQ(shell::FittingNumber(c.value, c.designed, fits, cLocale).toStdString(), c.cText)
+        << c.name << " of " << c.value << " in " << c.room;
+    EXPECT_EQ(shell::FittingNumber(c.value, c.designed, fits, german).toStdString(), c.germanText)
+        << c.name << " of " << c.value << " in " << c.room;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FittingNumbers,
+    ::testing::Values(
+        // The diverging run of large.net: "Total SSE: 48,6...,638,622,208.00" before.
+        FitCase{"standard", standard, 48638622208.0, 40, "48,638,622,208.00", "48.638.622.208,00"},
+        FitCase{"standard", standard, 48638622208.0, 17, "48,638,622,208.00", "48.638.622.208,00"},
+        FitCase{"standard", standard, 48638622208.0, 16, "4.86E+10", "4,86E+10"},
+        FitCase{"standard", standard, 4.8638622208e19, 12, "4.86E+19", "4,86E+19"},
+        FitCase{"standard", standard, 4.8638622208e19, 7, "4.9E+19", "4,9E+19"},
+        FitCase{"standard", standard, 4.8638622208e19, 5, "5E+19", "5E+19"},
+        // No room even for one digit: the whole shortest text, not a piece of one.
+        FitCase{"standard", standard, 4.8638622208e19, 2, "5E+19", "5E+19"},
+        // Rounding carries into the exponent.
+        FitCase{"standard", standard, 9.996e25, 8, "1.00E+26", "1,00E+26"},
+        FitCase{"standard", standard, 9.96e25, 7, "1.0E+26", "1,0E+26"},
+        FitCase{"standard", standard, -2.345e12, 9, "-2.35E+12", "-2,35E+12"},
+        FitCase{"standard", standard, -2.345e12, 8, "-2.3E+12", "-2,3E+12"},
+        FitCase{"standard", standard, 0.5, 4, "0.50", "0,50"},
+        FitCase{"standard", standard, 0.0, 3, "0E+00", "0E+00"},
+        // A designed scientific form only loses digits.
+        FitCase{"scientific", scientific, -1.234e-5, 9, "-1.23E-05", "-1,23E-05"},
+        FitCase{"scientific", scientific, -1.234e-5, 8, "-1.2E-05", "-1,2E-05"},
+        // An axis label as the chart designs it: fixed, with grouping.
+        FitCase{"axis", [](double v, const QLocale& l) { return l.toString(v, 'f', 1); }, 2.5e7, 20,
+                "25000000.0", "25.000.000,0"},
+        FitCase{"axis", [](double v, const QLocale& l) { return l.toString(v, 'f', 1); }, 2.5e7, 10,
+                "25000000.0", "2,50E+07"},
+        // Not a number: the designed text, whatever the room.
+        FitCase{"standard", standard, infinity, 1, "inf", "inf"}));
