@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "training_settings.h"
+
 #include <QLocale>
 
 #include <cmath>
@@ -23,6 +25,18 @@ std::optional<double> CNumber(const QString& text) {
     return value;
 }
 
+// The defaults as --help states them: the training screen's own, from the one place they are
+// defined, so the text cannot drift from what a run uses.
+QString DefaultsOf(const QString& help) {
+    const training::TrainingSettings d;
+    QString sections;
+    const results::ReportSections ticked = results::DefaultReportSections();
+    for (std::size_t i = 0; i < ticked.size(); ++i)
+        if (ticked[i] == 1) sections += QString::number(i);
+    return help.arg(QString::fromLatin1(training::RuleName(d.rule)).toLower(), QLocale::c().toString(d.rate),
+                    QString::number(d.maxEpochs), QString::number(d.printInterval), sections);
+}
+
 } // namespace
 
 QString UsageText() {
@@ -40,18 +54,18 @@ QString HelpText() {
                           "Without arguments the program starts on its start screen.\n"
                           "\n") +
            UsageText() +
-           QStringLiteral(
+           DefaultsOf(QStringLiteral(
                "\n"
                "--batch trains each training file from zero weights without any window, with the\n"
                "training screen's defaults unless told otherwise, and writes what the screens would:\n"
-               "  --rule hebb|delta   learning rule (default hebb)\n"
-               "  --rate R            learning rate (default 0.1)\n"
-               "  --max-epochs N      end after N epochs (default 100; 0: no maximum, needs --min-sse)\n"
+               "  --rule hebb|delta   learning rule (default %1)\n"
+               "  --rate R            learning rate (default %2)\n"
+               "  --max-epochs N      end after N epochs (default %3; 0: no maximum, needs --min-sse)\n"
                "  --min-sse S         also end once the total SSE falls below S\n"
-               "  --print K           a printout and an SSE history point every K epochs (default 10)\n"
+               "  --print K           a printout and an SSE history point every K epochs (default %4)\n"
                "  --report OUT.txt    the results report, as the report screen saves it\n"
                "  --sections DIGITS   the report's ticked boxes Check1(0)..Check1(6) by index\n"
-               "                      (default 1234; 0123456 is everything)\n"
+               "                      (default %5; 0123456 is everything)\n"
                "  --sse-csv OUT.csv   the SSE history: epoch,sse\n"
                "  --chart OUT.png     the SSE chart as the chart screen draws it (PNG or SVG)\n"
                "Numbers are written with a decimal point. With several training files each output\n"
@@ -62,7 +76,7 @@ QString HelpText() {
                "file are saved together or not at all.\n"
                "\n"
                "Exit status: 0 success; 1 a file did not load or its run failed (nothing written\n"
-               "for it); 2 a usage error, or settings or outputs refused (nothing trained).\n");
+               "for it); 2 a usage error, or settings or outputs refused (nothing trained).\n"));
 }
 
 QString VersionText() {
