@@ -217,6 +217,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Promise(!commandLine.error.trimmed().isEmpty(), "a usage error says what is wrong");
         return 0;
     }
+    // --help, -h and --version answer wherever they stand, even as another option's value.
+    if (commandLine.action == batch::Action::Help || commandLine.action == batch::Action::Version) {
+        Promise(arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h")) ||
+                    arguments.contains(QStringLiteral("--version")),
+                "help and version only when asked for");
+        return 0;
+    }
     Promise(commandLine.action == batch::Action::Batch, "a batch command line is read as one");
     batch::Options o = commandLine.options;
 
