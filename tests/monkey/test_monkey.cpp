@@ -264,6 +264,7 @@ class MonkeyTest : public QObject {
     int stopAfter_ = 0; // events after which the monkey stops a run
     int restarts_ = 0;  // times every screen was gone and the program started again
     int runsSeen_ = 0;
+    int filesRead_ = 0; // saved reports, CSV files and pictures read back
     std::map<QString, QByteArray> before_;
 
     QString Replay() const {
@@ -647,6 +648,7 @@ class MonkeyTest : public QObject {
                 if (QDir::cleanPath(save.path) != path) continue;
                 asked = true;
                 if (shell::TrainingProgress::instance().running()) break;
+                ++filesRead_;
                 if (save.request.title == QStringLiteral("Save Data")) {
                     if (bytes != results::SseHistoryCsv(s))
                         problem = QStringLiteral("the SSE data saved to %1 is not the history").arg(path);
@@ -685,6 +687,7 @@ class MonkeyTest : public QObject {
             return QStringLiteral("%1 was saved, but its report cannot be made again: %2")
                 .arg(path, e.what());
         }
+        ++filesRead_;
         if (WithoutClock(bytes) != WithoutClock(expected))
             return QStringLiteral("the report saved to %1 does not read back as the report").arg(path);
         return std::nullopt;
@@ -797,11 +800,12 @@ private slots:
         for (const auto& [name, events] : shown)
             screens += QStringLiteral(" %1 %2").arg(name).arg(events);
         std::fprintf(stderr, "monkey: events after which each screen was open:%s\n", qPrintable(screens));
-        std::fprintf(stderr,
-                     "monkey: %d events in %.1f s, %d runs, %d boxes answered, %d file dialogs, %d restarts, "
-                     "%d warnings\n",
-                     event_, clock.elapsed() / 1000.0, runsSeen_, messages, saves, restarts_,
-                     messagesShown.load());
+        std::fprintf(
+            stderr,
+            "monkey: %d events in %.1f s, %d runs, %d boxes answered, %d file dialogs, %d saved files "
+            "read back, %d restarts, %d warnings\n",
+            event_, clock.elapsed() / 1000.0, runsSeen_, messages, saves, filesRead_, restarts_,
+            messagesShown.load());
     }
 };
 
