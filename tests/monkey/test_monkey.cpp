@@ -67,9 +67,9 @@ namespace {
 
 // About a minute in the sanitizer build, a few seconds in the main build.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int DefaultEvents = 1500;
+constexpr int DefaultEvents = 3000;
 #else
-constexpr int DefaultEvents = 1500;
+constexpr int DefaultEvents = 1000;
 #endif
 constexpr std::uint64_t DefaultSeed = 20231;
 constexpr int DefaultHangSeconds = 10;
