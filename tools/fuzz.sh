@@ -43,7 +43,9 @@ status=0
 "$out/loader_fuzz" -max_total_time="$loader_seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
     -dict=model/fuzz/loader.dict -artifact_prefix="$out/" -print_final_stats=1 \
     "$out/corpus" model/fuzz/seeds examples >"$out/last-run.log" 2>&1 || status=$?
-QT_QPA_PLATFORM=offscreen "$out/pipeline/bin/pipeline_fuzz" -max_total_time="$pipeline_seconds" -timeout=10 -rss_limit_mb=2048 \
+# libFuzzer looks for leaks after every input, where fontconfig's own show (tools/lsan-suppressions.txt).
+QT_QPA_PLATFORM=offscreen LSAN_OPTIONS="suppressions=$PWD/tools/lsan-suppressions.txt:print_suppressions=0" \
+"$out/pipeline/bin/pipeline_fuzz" -max_total_time="$pipeline_seconds" -timeout=10 -rss_limit_mb=2048 \
     -max_len=4096 -dict=batch/fuzz/pipeline.dict -artifact_prefix="$out/pipeline-" -print_final_stats=1 \
     "$out/pipeline-corpus" batch/fuzz/seeds >"$out/last-pipeline-run.log" 2>&1 || status=$?
 for log in "$out/last-run.log" "$out/last-pipeline-run.log"; do
