@@ -34,6 +34,7 @@
 #include "physical_memory.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -88,16 +89,26 @@ QByteArray ReadAll(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QByteArray WithoutClock(const QByteArray& report, int* clockLines) {
+// A report's two clock lines taken out (into clock), for comparing reports made at other times.
+QByteArray WithoutClock(const QByteArray& report, QList<QByteArray>* clock) {
     QByteArray out;
-    *clockLines = 0;
     for (const QByteArray& line : report.split('\n')) {
         if (line.startsWith("Date Of Analysis: ") || line.startsWith("Time Of Analysis: "))
-            ++*clockLines;
+            clock->append(line);
         else
             out += line + '\n';
     }
     return out;
+}
+
+// Whether the clock lines are the report writer's for some second from first to last.
+bool ClockLinesBetween(const QList<QByteArray>& clock, const QDateTime& first, const QDateTime& last) {
+    for (QDateTime at = first.addMSecs(-first.time().msec()); at <= last; at = at.addSecs(1)) {
+        const QByteArray date = ("Date Of Analysis: " + results::ReportDateText(at.date())).toLocal8Bit();
+        const QByteArray time = ("Time Of Analysis: " + results::ReportTimeText(at.time())).toLocal8Bit();
+        if (clock.size() == 2 && clock[0] == date + "\r\r" && clock[1] == time + "\r\r") return true;
+    }
+    return false;
 }
 
 bool MemoryFinite(const mnemra::PublicStuff& s) {
@@ -243,7 +254,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     QString out, err;
     QTextStream outStream(&out), errStream(&err);
+    const QDateTime started = QDateTime::currentDateTime();
     const int status = batch::RunBatch(o, outStream, errStream);
+    const QDateTime ended = QDateTime::currentDateTime();
     outStream.flush();
     errStream.flush();
     said = QStringLiteral("status %1\nstandard output: %2\nstandard error: %3").arg(status).arg(out, err);
@@ -281,10 +294,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Promise(err.isEmpty() && out.startsWith(QStringLiteral("input.net: ")),
             "a success is one line on the standard output");
 
-    int clockLines = 0, screenClockLines = 0;
-    const QByteArray batchReport = WithoutClock(ReadAll(report), &clockLines);
-    Promise(clockLines == 2 && batchReport == WithoutClock(screen.report, &screenClockLines),
-            "the report is the report writer's for the same run");
+    QList<QByteArray> clock, screenClock;
+    const QByteArray batchReport = WithoutClock(ReadAll(report), &clock);
+    Promise(batchReport == WithoutClock(screen.report, &screenClock) &&
+                ClockLinesBetween(clock, started, ended),
+            "the report is the report writer's for the same run, at the time of the run");
     Promise(ReadAll(csv) == screen.csv, "the CSV is the run's history");
     if (drawChart) {
         const QByteArray picture = ReadAll(chart);
