@@ -20,6 +20,7 @@
 #include "file_lists.h"
 #include "form.h"
 #include "number_text.h"
+#include "plot_sse_data.h"
 #include "report_writer.h"
 #include "screens.h"
 #include "sse_chart_export.h"
@@ -29,6 +30,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QBarSet>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -605,6 +607,21 @@ class MonkeyTest : public QObject {
                 if (training->control(QStringLiteral("StopTraining"))->isVisible())
                     return QStringLiteral("Stop Training is shown with no run under way");
             }
+        }
+
+        // An open chart shows the history as it stands once a run has ended.
+        if (auto* chart = qobject_cast<results::PlotSSEdata*>(
+                shell::Screens::instance().find(QStringLiteral("PlotSSEdata")));
+            chart && !progress.running()) {
+            const QBarSet* bars = chart->barSet();
+            if (bars->count() != s.SSEPointCount)
+                return QStringLiteral("the chart shows %1 bars for %2 history points")
+                    .arg(bars->count())
+                    .arg(s.SSEPointCount);
+            for (int n = 1; n <= s.SSEPointCount; ++n)
+                if (bars->at(n - 1) != s.SSEHistory(n, 2) ||
+                    chart->RowLabels().value(n - 1) != shell::GeneralNumber(s.SSEHistory(n, 1)))
+                    return QStringLiteral("the chart's bar %1 is not history point %1").arg(n);
         }
 
         // The start screen's summary is the loaded problem's.
