@@ -44,6 +44,7 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QWindow>
 #include <QtTest>
 
@@ -747,6 +748,10 @@ private slots:
         previousHandler = qInstallMessageHandler(FilterMessages);
     }
     void cleanupTestCase() {
+        // Qt's pool threads (image conversions of the charts' pictures) are ended here rather than
+        // while the leak check at the process's exit stops every thread.
+        QThreadPool::globalInstance()->setExpiryTimeout(0);
+        QThreadPool::globalInstance()->waitForDone();
         qInstallMessageHandler(previousHandler);
         shell::testing::SetPrintTarget({});
         QDir::setCurrent(startDir_);
@@ -826,5 +831,12 @@ private slots:
     }
 };
 
-QTEST_MAIN(MonkeyTest)
+int main(int argc, char** argv) {
+    // A long run outlasts the five minutes Qt Test gives a test function; hangs are the monkey's
+    // own watchdog's to find.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) qputenv("QTEST_FUNCTION_TIMEOUT", "604800000");
+    QApplication application(argc, argv);
+    MonkeyTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_monkey.moc"
