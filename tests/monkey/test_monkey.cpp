@@ -68,7 +68,7 @@ using shell::Member;
 
 namespace {
 
-// About a minute in the sanitizer build, a few seconds in the main build.
+// About a minute in the sanitizer build, some ten seconds in the main build.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int DefaultEvents = 3000;
 #else
@@ -145,8 +145,9 @@ private:
             }
             if (std::chrono::steady_clock::now() - since > std::chrono::seconds(seconds_)) {
                 std::fprintf(stderr,
-                             "monkey: no event processed for %d s at event %d (%s)\nmonkey: replay with %s\n",
-                             seconds_, event_, doing_.c_str(), replay_.c_str());
+                             "monkey: no event processed for %d s at event %d (%s)\n"
+                             "monkey: replay with %s MNEMRA_MONKEY_EVENTS=%d\n",
+                             seconds_, event_, doing_.c_str(), replay_.c_str(), event_);
                 std::fflush(stderr);
                 std::abort();
             }
@@ -766,10 +767,7 @@ private slots:
                      settings_.seed, settings_.events, settings_.seed, settings_.events);
         Heartbeat heartbeat;
         qApp->installEventFilter(&heartbeat);
-        const std::string replay = QStringLiteral("MNEMRA_MONKEY_SEED=%1 MNEMRA_MONKEY_EVENTS=%2")
-                                       .arg(settings_.seed)
-                                       .arg(settings_.events)
-                                       .toStdString();
+        const std::string replay = QStringLiteral("MNEMRA_MONKEY_SEED=%1").arg(settings_.seed).toStdString();
         Watchdog watchdog(heartbeat, settings_.hangSeconds, replay);
         RandomDialogs boxes(D(), sandbox_);
 
