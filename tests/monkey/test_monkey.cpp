@@ -188,9 +188,9 @@ QString RandomText(Dice& dice) {
     case 4:
     case 5:
         return QString::fromUtf8(dice.Pick(PlainTexts));
-    case 0: // huge
-        return QString(dice.Between(300, 2000), QLatin1Char('9'));
-    case 1: { // random digits, maybe a sign and a point
+    case 0:                                                       // huge
+        return QString(dice.Between(310, 700), QLatin1Char('9')); // beyond the largest double
+    case 1: {                                                     // random digits, maybe a sign and a point
         QString t;
         if (dice.Chance(0.3)) t += QLatin1Char('-');
         const int digits = dice.Between(1, 12);
@@ -781,12 +781,20 @@ private slots:
         const auto counting = connect(&shell::TrainingProgress::instance(), &shell::TrainingProgress::started,
                                       this, [this] { ++runsSeen_; });
         std::map<QString, int> shown; // events after which each screen was open
+        qint64 longest = 0;           // the longest event and its settling, in milliseconds
+        QString longestWhat;
         for (event_ = 1; event_ <= settings_.events; ++event_) {
             boxes.Forget();
             watchdog.Doing(event_, QStringLiteral("choosing"));
+            QElapsedTimer took;
+            took.start();
             OneEvent();
             watchdog.Doing(event_, recent_.empty() ? QString() : recent_.back());
             Settle();
+            if (took.elapsed() > longest) {
+                longest = took.elapsed();
+                longestWhat = recent_.empty() ? QString() : recent_.back();
+            }
             messages += static_cast<int>(boxes.messages.size());
             saves += static_cast<int>(boxes.saves.size());
             if (const auto broken = CheckInvariants(boxes)) {
@@ -820,6 +828,8 @@ private slots:
         for (const auto& [name, events] : shown)
             screens += QStringLiteral(" %1 %2").arg(name).arg(events);
         std::fprintf(stderr, "monkey: events after which each screen was open:%s\n", qPrintable(screens));
+        std::fprintf(stderr, "monkey: the longest event took %lld ms: %s\n", static_cast<long long>(longest),
+                     qPrintable(longestWhat));
         std::fprintf(
             stderr,
             "monkey: %d events in %.1f s, %d runs, %d boxes answered, %d file dialogs, %d saved files "
