@@ -70,7 +70,7 @@ namespace {
 
 // About a minute in the sanitizer build, some ten seconds in the main build.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int DefaultEvents = 3000;
+constexpr int DefaultEvents = 4000;
 #else
 constexpr int DefaultEvents = 1000;
 #endif
