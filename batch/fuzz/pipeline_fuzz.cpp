@@ -1,0 +1,311 @@
+// A libFuzzer target for the whole pipeline of the batch mode: the settings as a command line
+// gives them, the training file, the load, a short run, the report, the SSE history as CSV and,
+// every so often, the chart picture. Whatever the bytes, the pipeline keeps its promises:
+//   - settings it cannot take are a usage error or a refusal with a sentence (status 2);
+//   - a file that does not load, or a run that fails, is a message on the standard error naming
+//     the file (status 1), the run's the error report of the failure the run kept, and no
+//     output file is made;
+//   - a run that succeeds (status 0) has a line on the standard output, and writes a report that
+//     is byte for byte the report writer's for the same run done as the training screen does it
+//     (the clock's two lines aside), the CSV of exactly that run's history, and a picture that
+//     reads back;
+//   - the memory holds no infinity or NaN whatever happened.
+// A broken promise aborts, and libFuzzer keeps the input that broke it.
+//
+// The input: a first line of up to six words, the settings "rule rate max-epochs print sections
+// min-sse" as their command-line options' values (a missing word leaves that option's default),
+// then the training file. Runs are kept short: at most MaxEpochs epochs and about Budget
+// connection steps in all.
+//
+// Built and run by tools/fuzz.sh (clang, -fsanitize=fuzzer,address,undefined).
+#include "batch_mode.h"
+#include "command_line.h"
+#include "error_report.h"
+#include "report_writer.h"
+#include "sse_chart_export.h"
+#include "training_run.h"
+
+#include "number_text.h"
+
+#include "failure.h"
+#include "loader.h"
+#include "memory.h"
+#include "network_state.h"
+#include "physical_memory.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLocale>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <optional>
+
+namespace {
+
+constexpr double MaxEpochs = 40;
+constexpr double Budget = 400000; // connection steps (patterns x inputs x outputs x epochs) a run
+constexpr int ChartEvery = 16;    // inputs between two pictures, which take far longer than the rest
+
+// What the batch run said, shown with a broken promise.
+QString said;
+
+void Promise(bool kept, const char* what) {
+    if (kept) return;
+    std::fprintf(stderr, "The pipeline broke a promise: %s\n%s\n", what, qPrintable(said));
+    std::abort();
+}
+
+QString WorkTemplate() {
+    const QString shm = QStringLiteral("/dev/shm");
+    return QDir(shm).exists() ? shm + QStringLiteral("/pipeline-fuzz-XXXXXX") : QString();
+}
+
+// Outputs go to memory where there is a memory file system: each is synced on its save.
+const QTemporaryDir& Work() {
+    static const QTemporaryDir dir = [] {
+        const QString where = WorkTemplate();
+        return where.isEmpty() ? QTemporaryDir() : QTemporaryDir(where);
+    }();
+    Promise(dir.isValid(), "a folder for the outputs can be made");
+    return dir;
+}
+
+QString WorkPath(const char* name) {
+    return Work().filePath(QString::fromLatin1(name));
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A report's two clock lines taken out (into clock), for comparing reports made at other times.
+QByteArray WithoutClock(const QByteArray& report, QList<QByteArray>* clock) {
+    QByteArray out;
+    for (const QByteArray& line : report.split('\n')) {
+        if (line.startsWith("Date Of Analysis: ") || line.startsWith("Time Of Analysis: "))
+            clock->append(line);
+        else
+            out += line + '\n';
+    }
+    return out;
+}
+
+// Whether the clock lines are the report writer's for some second from first to last.
+bool ClockLinesBetween(const QList<QByteArray>& clock, const QDateTime& first, const QDateTime& last) {
+    for (QDateTime at = first.addMSecs(-first.time().msec()); at <= last; at = at.addSecs(1)) {
+        const QByteArray date = ("Date Of Analysis: " + results::ReportDateText(at.date())).toLocal8Bit();
+        const QByteArray time = ("Time Of Analysis: " + results::ReportTimeText(at.time())).toLocal8Bit();
+        if (clock.size() == 2 && clock[0] == date + "\r\r" && clock[1] == time + "\r\r") return true;
+    }
+    return false;
+}
+
+bool MemoryFinite(const mnemra::PublicStuff& s) {
+    if (s.Connections.Allocated())
+        for (int i = 0; i <= s.Connections.Upper2(); ++i)
+            for (int k = 0; k <= s.Connections.Upper1(); ++k)
+                if (!std::isfinite(s.Connections(k, i).Weight) ||
+                    !std::isfinite(s.Connections(k, i).WeightChange))
+                    return false;
+    for (const auto* units : {&s.InputUnits, &s.OutputUnits})
+        for (const auto& u : *units)
+            if (!std::isfinite(u.NetInput) || !std::isfinite(u.Activity) || !std::isfinite(u.Error))
+                return false;
+    for (int n = 1; n <= s.SSEPointCount; ++n)
+        if (!std::isfinite(s.SSEHistory(n, 1)) || !std::isfinite(s.SSEHistory(n, 2))) return false;
+    return std::isfinite(s.TotalSSE);
+}
+
+// What the training screen does with the same file and settings: the run, then the report
+// writer's bytes. A failure is the one the run kept, or the error a load gives.
+struct ScreenResult {
+    std::optional<std::string> loadError;
+    std::optional<mnemra::RunFailure> failure;
+    QByteArray report;
+    QByteArray csv;
+};
+
+ScreenResult AsTheScreen(const QString& file, const batch::Options& o) {
+    ScreenResult result;
+    auto& s = mnemra::State();
+    s = mnemra::PublicStuff();
+    if (const auto error = mnemra::LoadTrainingFile(s, QFile::encodeName(file).toStdString())) {
+        result.loadError = error->Message();
+        return result;
+    }
+    s.TrainingFileName = QFileInfo(file).fileName().toStdString();
+    try {
+        s.NewNetwork = 1;
+        if (!mnemra::NetworkFitsInPhysicalMemory(s)) throw std::bad_alloc();
+        s.RebuildNetwork();
+        mnemra::ResetConnections(s.Connections, mnemra::Count16(s.NumInputUnits),
+                                 mnemra::Count16(s.NumOutputUnits));
+        s.LearningRule = o.rule;
+        s.UseMaxEpochs = o.maxEpochs != 0 ? 1 : 0;
+        s.UseMinSSE = o.minSSE ? 1 : 0;
+        s.LearningRate = o.rate;
+        s.PrintInterval = *shell::ToInt32(o.print);
+        s.MinSSE = o.minSSE.value_or(0.05);
+        if (s.UseMaxEpochs == 1) s.MaxEpochs = *shell::ToInt32(o.maxEpochs);
+        training::TrainingRun run(s);
+        // Stepped as the screen's slices step it.
+        while (!run.Finished())
+            run.Step();
+        Promise(MemoryFinite(s), "the memory holds no infinity or NaN after a run");
+        if (run.Failure()) {
+            result.failure = *run.Failure();
+            return result;
+        }
+        result.report =
+            results::BuildResultsReport(s, o.sections, QDate::currentDate(), QTime::currentTime());
+        result.csv = results::SseHistoryCsv(s);
+    } catch (const mnemra::RunFailure& failure) {
+        result.failure = failure;
+    } catch (const std::bad_alloc&) {
+        result.failure = mnemra::RunFailure(mnemra::RunFailure::OutOfMemory, "Out of memory");
+    }
+    return result;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    // The chart needs an application; no display is needed for it.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication application(*argc, *argv);
+    QLocale::setDefault(QLocale::c());
+    Work();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static long inputs = 0;
+    said.clear();
+    ++inputs;
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const qsizetype lineEnd = bytes.indexOf('\n');
+    const QByteArray settingsLine = lineEnd < 0 ? bytes : bytes.left(lineEnd);
+    const QByteArray trainingFile = lineEnd < 0 ? QByteArray() : bytes.mid(lineEnd + 1);
+
+    const QString input = WorkPath("input.net");
+    const QString report = WorkPath("report.txt");
+    const QString csv = WorkPath("sse.csv");
+    const QString chart = WorkPath(inputs % (2 * ChartEvery) == 0 ? "chart.svg" : "chart.png");
+    const bool drawChart = inputs % ChartEvery == 0;
+    for (const QString& output : {report, csv, chart})
+        QFile::remove(output);
+    {
+        QFile f(input);
+        Promise(f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                    f.write(trainingFile) == trainingFile.size(),
+                "the training file can be written");
+    }
+
+    // The settings words, as a command line would pass them.
+    static const char* const optionNames[] = {"--rule",  "--rate",     "--max-epochs",
+                                              "--print", "--sections", "--min-sse"};
+    QStringList arguments{QStringLiteral("--batch"), input};
+    const QList<QByteArray> words = settingsLine.simplified().split(' ');
+    for (int n = 0; n < 6 && n < words.size(); ++n)
+        if (!words[n].isEmpty())
+            arguments << QString::fromLatin1(optionNames[n]) << QString::fromUtf8(words[n]);
+    arguments << QStringLiteral("--report") << report << QStringLiteral("--sse-csv") << csv;
+    if (drawChart) arguments << QStringLiteral("--chart") << chart;
+
+    const batch::CommandLine commandLine = batch::ParseCommandLine(arguments);
+    if (commandLine.action == batch::Action::UsageError) {
+        Promise(!commandLine.error.trimmed().isEmpty(), "a usage error says what is wrong");
+        return 0;
+    }
+    // --help, -h and --version answer wherever they stand, even as another option's value.
+    if (commandLine.action == batch::Action::Help || commandLine.action == batch::Action::Version) {
+        Promise(arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h")) ||
+                    arguments.contains(QStringLiteral("--version")),
+                "help and version only when asked for");
+        return 0;
+    }
+    Promise(commandLine.action == batch::Action::Batch, "a batch command line is read as one");
+    batch::Options o = commandLine.options;
+
+    // Short runs only: no more than MaxEpochs epochs (a run that would stop only at a minimum
+    // error gets that maximum too), and no more connection steps than the budget.
+    if (o.maxEpochs > MaxEpochs || (o.maxEpochs == 0 && o.minSSE)) o.maxEpochs = MaxEpochs;
+    {
+        mnemra::PublicStuff sizes;
+        if (!mnemra::LoadTrainingFile(sizes, QFile::encodeName(input).toStdString())) {
+            const double connections = double(sizes.NumInputUnits) * double(sizes.NumOutputUnits);
+            if (connections > 1 << 16) return 0;
+            const double epochs = o.maxEpochs > 0 ? std::ceil(o.maxEpochs) : 1;
+            if (double(std::max(sizes.NumPatterns, 1)) * std::max(connections, 1.0) * epochs > Budget)
+                return 0;
+        }
+    }
+
+    QString out, err;
+    QTextStream outStream(&out), errStream(&err);
+    const QDateTime started = QDateTime::currentDateTime();
+    const int status = batch::RunBatch(o, outStream, errStream);
+    const QDateTime ended = QDateTime::currentDateTime();
+    outStream.flush();
+    errStream.flush();
+    said = QStringLiteral("status %1\nstandard output: %2\nstandard error: %3").arg(status).arg(out, err);
+    Promise(MemoryFinite(mnemra::State()), "the memory holds no infinity or NaN after the batch run");
+
+    if (status == 2) {
+        Promise(batch::SettingsRefusal(o).has_value(), "status 2 only for settings the screen refuses");
+        Promise(!err.trimmed().isEmpty() && out.isEmpty(),
+                "refused settings are said on the standard error alone");
+        return 0;
+    }
+    Promise(!batch::SettingsRefusal(o), "settings the screen refuses are refused");
+
+    const ScreenResult screen = AsTheScreen(input, o);
+    if (status == 1) {
+        Promise(screen.loadError || screen.failure, "the batch mode fails only where the screen fails");
+        // The load's message, or the error report the training screen shows, on lines of their own.
+        QString message;
+        if (screen.loadError) {
+            message = QString::fromStdString(*screen.loadError);
+        } else {
+            message = training::ErrorReportText(screen.failure->number,
+                                                QString::fromStdString(screen.failure->description),
+                                                QString::fromStdString(screen.failure->helpFile));
+            message.replace(QChar(13), QLatin1Char('\n'));
+        }
+        Promise(err == input + QStringLiteral(": ") + message.trimmed() + QLatin1Char('\n') && out.isEmpty(),
+                "a failure is the load's message or the run's error report, naming the training file");
+        for (const QString& output : {report, csv, chart})
+            Promise(!QFile::exists(output), "a file that fails gets no output");
+        return 0;
+    }
+    Promise(status == 0, "the status is 0, 1 or 2");
+    Promise(!screen.loadError && !screen.failure, "the batch mode succeeds only where the screen succeeds");
+    Promise(err.isEmpty() && out.startsWith(QStringLiteral("input.net: ")),
+            "a success is one line on the standard output");
+
+    QList<QByteArray> clock, screenClock;
+    const QByteArray batchReport = WithoutClock(ReadAll(report), &clock);
+    Promise(batchReport == WithoutClock(screen.report, &screenClock) &&
+                ClockLinesBetween(clock, started, ended),
+            "the report is the report writer's for the same run, at the time of the run");
+    Promise(ReadAll(csv) == screen.csv, "the CSV is the run's history");
+    if (drawChart) {
+        const QByteArray picture = ReadAll(chart);
+        if (chart.endsWith(QStringLiteral(".svg")))
+            Promise(QSvgRenderer(picture).isValid(), "the SVG chart reads back");
+        else
+            Promise(!QImage::fromData(picture, "PNG").isNull(), "the PNG chart reads back");
+    }
+    return 0;
+}
