@@ -92,7 +92,7 @@ qint64 ReportSteps(const mnemra::PublicStuff& s, const ReportSections& sections)
     const qint64 patterns = std::max(0, s.NumPatterns);
     const qint64 inputs = std::max(0, s.NumInputUnits);
     const qint64 outputs = std::max(0, s.NumOutputUnits);
-    const qint64 points = std::max(0, std::min<int>(s.SSEPointCount, s.SSEHistory.Upper1()));
+    const qint64 points = mnemra::SseHistory(s).size();
     return (ticked(2) + ticked(3)) * patterns * PresentedRowSteps(inputs, outputs) +
            ticked(4) * inputs * outputs + ticked(0) * patterns * inputs + ticked(5) * patterns * outputs +
            ticked(6) * points;

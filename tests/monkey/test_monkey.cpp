@@ -601,11 +601,20 @@ class MonkeyTest : public QObject {
                     return QStringLiteral("%1 is disabled with no run under way").arg(f->designName());
             if (training) {
                 for (const char* name :
-                     {"StartTraining", "SweepsBox", "PrintSweepsBox", "LRateBox", "MinErrorBox", "OptionHebb",
+                     {"StartTraining", "PrintSweepsBox", "LRateBox", "MinErrorBox", "OptionHebb",
                       "OptionDelta", "Check1(0)", "Check1(1)", "LRateSlider"})
                     if (!training->control(QString::fromLatin1(name))->isEnabled())
                         return QStringLiteral("%1 is disabled with no run under way")
                             .arg(QString::fromLatin1(name));
+                // The maximum's box and its spin control answer exactly while its stop is ticked.
+                const bool maximumOn =
+                    training->get<QCheckBox>(Member(QStringLiteral("Check1"), 0))->isChecked();
+                for (const char* name : {"SweepsBox", "SweepsUpDown"})
+                    if (training->control(QString::fromLatin1(name))->isEnabled() != maximumOn)
+                        return QStringLiteral("%1 is %2 while the maximum-epochs stop is %3")
+                            .arg(QString::fromLatin1(name),
+                                 maximumOn ? QStringLiteral("disabled") : QStringLiteral("enabled"),
+                                 maximumOn ? QStringLiteral("on") : QStringLiteral("off"));
                 if (training->control(QStringLiteral("StopTraining"))->isVisible())
                     return QStringLiteral("Stop Training is shown with no run under way");
             }
