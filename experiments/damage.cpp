@@ -1,0 +1,125 @@
+#include "damage.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numeric>
+#include <utility>
+
+namespace experiments {
+
+namespace {
+
+constexpr std::array<std::pair<Damage, std::string_view>, 6> Names{{
+    {Damage::Flip, "flip"},
+    {Damage::Zero, "zero"},
+    {Damage::Noise, "noise"},
+    {Damage::Lesion, "lesion"},
+    {Damage::LesionSmallest, "lesion-smallest"},
+    {Damage::WeightNoise, "weight-noise"},
+}};
+
+mnemra::ConnectionRecord& Connection(mnemra::ConnectionTable& table, int nO, int c) {
+    return table(c % nO + 1, c / nO + 1);
+}
+
+} // namespace
+
+std::string_view DamageName(Damage damage) {
+    for (const auto& [d, name] : Names)
+        if (d == damage) return name;
+    return {};
+}
+
+std::optional<Damage> DamageOfName(std::string_view name) {
+    for (const auto& [d, n] : Names)
+        if (n == name) return d;
+    return std::nullopt;
+}
+
+bool DamagesCue(Damage damage) {
+    return damage == Damage::Flip || damage == Damage::Zero || damage == Damage::Noise;
+}
+
+bool LevelIsFraction(Damage damage) {
+    return damage != Damage::Noise && damage != Damage::WeightNoise;
+}
+
+int DamagedCount(double a, int n) {
+    if (!(a > 0.0) || n <= 0) return 0;
+    const double count = std::round(a * static_cast<double>(n));
+    return count >= static_cast<double>(n) ? n : static_cast<int>(count);
+}
+
+double RootMeanSquare(std::span<const double> values) {
+    if (values.empty()) return 0.0;
+    double sum = 0.0;
+    for (const double v : values)
+        sum += v * v;
+    return std::sqrt(sum / static_cast<double>(values.size()));
+}
+
+void FlipCue(std::span<double> cue, double a, Draws& draws, std::vector<int>& scratch) {
+    const int n = static_cast<int>(cue.size());
+    ChooseWithoutReplacement(draws, n, DamagedCount(a, n), scratch);
+    for (const int i : scratch)
+        cue[static_cast<std::size_t>(i)] = -cue[static_cast<std::size_t>(i)];
+}
+
+void ZeroCue(std::span<double> cue, double a, Draws& draws, std::vector<int>& scratch) {
+    const int n = static_cast<int>(cue.size());
+    ChooseWithoutReplacement(draws, n, DamagedCount(a, n), scratch);
+    for (const int i : scratch)
+        cue[static_cast<std::size_t>(i)] = 0.0;
+}
+
+void NoiseCue(std::span<double> cue, double a, Draws& draws) {
+    const double sd = a * RootMeanSquare(cue);
+    // No noise at all leaves every value as it was, the sign of a zero included.
+    if (sd == 0.0) return;
+    for (double& v : cue)
+        v += sd * draws.Gaussian();
+}
+
+void LesionConnections(mnemra::ConnectionTable& table, int nI, int nO, double a, Draws& draws,
+                       std::vector<int>& scratch) {
+    const int n = nI * nO;
+    ChooseWithoutReplacement(draws, n, DamagedCount(a, n), scratch);
+    for (const int c : scratch)
+        Connection(table, nO, c).Weight = 0.0;
+}
+
+std::vector<int> SmallestFirst(const mnemra::ConnectionTable& table, int nI, int nO) {
+    std::vector<int> order(static_cast<std::size_t>(nI) * static_cast<std::size_t>(nO));
+    std::iota(order.begin(), order.end(), 0);
+    auto size = [&](int c) { return std::fabs(table(c % nO + 1, c / nO + 1).Weight); };
+    std::stable_sort(order.begin(), order.end(), [&](int x, int y) { return size(x) < size(y); });
+    return order;
+}
+
+void LesionSmallest(mnemra::ConnectionTable& table, int nI, int nO, double a, const std::vector<int>& order) {
+    const int count = DamagedCount(a, nI * nO);
+    for (int j = 0; j < count; ++j)
+        Connection(table, nO, order[static_cast<std::size_t>(j)]).Weight = 0.0;
+}
+
+void RemoveInputUnits(mnemra::ConnectionTable& table, int nO, std::span<const int> units) {
+    for (const int i : units)
+        for (int k = 1; k <= nO; ++k)
+            table(k, i).Weight = 0.0;
+}
+
+void WeightNoise(mnemra::ConnectionTable& table, int nI, int nO, double a, Draws& draws) {
+    double sum = 0.0;
+    for (int i = 1; i <= nI; ++i)
+        for (int k = 1; k <= nO; ++k)
+            sum += table(k, i).Weight * table(k, i).Weight;
+    const double n = static_cast<double>(nI) * static_cast<double>(nO);
+    const double sd = n > 0 ? a * std::sqrt(sum / n) : 0.0;
+    if (sd == 0.0) return;
+    for (int i = 1; i <= nI; ++i)
+        for (int k = 1; k <= nO; ++k)
+            table(k, i).Weight += sd * draws.Gaussian();
+}
+
+} // namespace experiments

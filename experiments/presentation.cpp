@@ -1,0 +1,125 @@
+#include "presentation.h"
+
+#include "failure.h"
+#include "memory.h"
+
+#include <cmath>
+
+namespace experiments {
+
+namespace {
+
+double Dot(const double* a, const double* b, std::size_t n) {
+    double sum = 0.0;
+    for (std::size_t j = 0; j < n; ++j)
+        sum += a[j] * b[j];
+    return sum;
+}
+
+const MemoryView& Checked(const MemoryView& m) {
+    const int nI = mnemra::Count16(m.numInputUnits);
+    const int nO = mnemra::Count16(m.numOutputUnits);
+    const int patterns = mnemra::Count16(m.numPatterns);
+    const bool fits =
+        (nI == 0 || (m.connections.Upper2() >= nI && m.connections.Upper1() >= nO)) &&
+        (patterns == 0 ||
+         ((nI == 0 || m.inputPatterns.Upper1() >= nI) && m.inputPatterns.Upper2() >= patterns &&
+          (nO == 0 || m.desiredOutputs.Upper1() >= nO) && m.desiredOutputs.Upper2() >= patterns));
+    if (!fits) throw mnemra::RunFailure(mnemra::RunFailure::SubscriptOutOfRange, "Subscript out of range");
+    return m;
+}
+
+} // namespace
+
+MemoryView MemoryOf(const mnemra::PublicStuff& s) {
+    return MemoryView{s.Connections,   s.InputPatterns,  s.DesiredOutputs,
+                      s.NumInputUnits, s.NumOutputUnits, s.NumPatterns};
+}
+
+Presenter::Presenter(const MemoryView& memory)
+    : memory_(Checked(memory)), connections_(memory.connections), cues_(memory.inputPatterns),
+      inputUnits_(static_cast<std::size_t>(memory.numInputUnits) + 1),
+      outputUnits_(static_cast<std::size_t>(memory.numOutputUnits) + 1),
+      response_(static_cast<std::size_t>(memory.numOutputUnits)) {}
+
+void Presenter::RestoreConnections() {
+    connections_ = memory_.connections;
+}
+
+std::span<double> Presenter::Cue(int p) {
+    return {cues_.Column(p) + 1, static_cast<std::size_t>(memory_.numInputUnits)};
+}
+
+void Presenter::RestoreCue(int p) {
+    const double* stored = memory_.inputPatterns.Column(p);
+    double* cue = cues_.Column(p);
+    for (int i = 1; i <= memory_.numInputUnits; ++i)
+        cue[i] = stored[i];
+}
+
+const mnemra::UnitArray& Presenter::Present(int p) {
+    const mnemra::Problem problem{cues_, memory_.desiredOutputs, 0.0};
+    mnemra::ComputeResponse(problem, connections_, inputUnits_, outputUnits_, mnemra::Count16(p),
+                            mnemra::Count16(memory_.numInputUnits), mnemra::Count16(memory_.numOutputUnits));
+    for (int k = 1; k <= memory_.numOutputUnits; ++k)
+        response_[static_cast<std::size_t>(k - 1)] = outputUnits_[static_cast<std::size_t>(k)].Activity;
+    return outputUnits_;
+}
+
+double Cosine(std::span<const double> a, std::span<const double> b) {
+    const double na = std::sqrt(Dot(a.data(), a.data(), a.size()));
+    const double nb = std::sqrt(Dot(b.data(), b.data(), b.size()));
+    if (na == 0.0 || nb == 0.0) return 0.0;
+    return Dot(a.data(), b.data(), a.size()) / (na * nb);
+}
+
+Nearest::Nearest(const mnemra::Table2D<double>& desiredOutputs, int numOutputUnits, int numPatterns)
+    : desired_(desiredOutputs), nO_(numOutputUnits), patterns_(numPatterns) {
+    norms_.reserve(static_cast<std::size_t>(numPatterns));
+    for (int q = 1; q <= numPatterns; ++q) {
+        const double* d = desired_.Column(q) + 1;
+        norms_.push_back(std::sqrt(Dot(d, d, static_cast<std::size_t>(nO_))));
+    }
+}
+
+Nearest::Result Nearest::Of(std::span<const double> response, int p) const {
+    const std::size_t n = static_cast<std::size_t>(nO_);
+    const double nr = std::sqrt(Dot(response.data(), response.data(), n));
+    Result result;
+    double best = 0.0;
+    bool tie = false;
+    for (int q = 1; q <= patterns_; ++q) {
+        const double nd = norms_[static_cast<std::size_t>(q - 1)];
+        const double c =
+            (nr == 0.0 || nd == 0.0) ? 0.0 : Dot(response.data(), desired_.Column(q) + 1, n) / (nr * nd);
+        if (q == p) result.cosine = c;
+        if (c > best) {
+            best = c;
+            result.pattern = q;
+            tie = false;
+        } else if (c == best && result.pattern) {
+            tie = true;
+        }
+    }
+    if (tie) result.pattern.reset();
+    return result;
+}
+
+double Mean(std::span<const double> values) {
+    if (values.empty()) return 0.0;
+    double sum = 0.0;
+    for (const double v : values)
+        sum += v;
+    return sum / static_cast<double>(values.size());
+}
+
+double SampleSd(std::span<const double> values) {
+    if (values.size() < 2) return 0.0;
+    const double mean = Mean(values);
+    double sum = 0.0;
+    for (const double v : values)
+        sum += (v - mean) * (v - mean);
+    return std::sqrt(sum / static_cast<double>(values.size() - 1));
+}
+
+} // namespace experiments

@@ -1,0 +1,88 @@
+// Presenting cues to a copy of the memory, and the statistics of what comes back. The response
+// is computed by the memory's own ComputeResponse, so an undamaged cue gives the very bits the
+// probe shows.
+#pragma once
+
+#include "network_state.h"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace experiments {
+
+// What an experiment is given: the trained memory's connections, the stored patterns and the
+// counts. Only read: every change is made on the copies a Presenter holds.
+struct MemoryView {
+    const mnemra::ConnectionTable& connections;
+    const mnemra::Table2D<double>& inputPatterns;
+    const mnemra::Table2D<double>& desiredOutputs;
+    int numInputUnits = 0;
+    int numOutputUnits = 0;
+    int numPatterns = 0;
+};
+
+// The memory and patterns of a state record, read only.
+MemoryView MemoryOf(const mnemra::PublicStuff& s);
+
+// Copies of the connections, the input patterns (the cues) and the unit arrays, which damage
+// may change freely; the given memory is read again only to restore them.
+class Presenter {
+public:
+    // A count outside 0..32767, or tables smaller than the counts, is a RunFailure.
+    explicit Presenter(const MemoryView& memory);
+
+    const MemoryView& Memory() const { return memory_; }
+    mnemra::ConnectionTable& Connections() { return connections_; }
+    const mnemra::ConnectionTable& Connections() const { return connections_; }
+    // The connections as given again.
+    void RestoreConnections();
+
+    // The cue of pattern p (1..numPatterns): its input values, unit 1 first, to be damaged.
+    std::span<double> Cue(int p);
+    // Pattern p's stored input as its cue again.
+    void RestoreCue(int p);
+
+    // The response to pattern p's cue through the copied connections, with p's desired
+    // output: the output units as ComputeResponse leaves them (Activity, Error).
+    const mnemra::UnitArray& Present(int p);
+    // The Activity of output units 1..nO after the last Present.
+    std::span<const double> Response() const { return response_; }
+
+private:
+    MemoryView memory_;
+    mnemra::ConnectionTable connections_;
+    mnemra::Table2D<double> cues_;
+    mnemra::UnitArray inputUnits_;
+    mnemra::UnitArray outputUnits_;
+    std::vector<double> response_;
+};
+
+// cosine(a, b) = a.b / (|a| |b|), sums taken in ascending order; 0 when either is all zeros.
+double Cosine(std::span<const double> a, std::span<const double> b);
+
+// Which stored desired output a response is nearest to: the pattern q with the largest cosine.
+// None when that largest cosine is shared by two patterns (a tie) or is not above 0 (a response
+// that points towards no stored output, such as all zeros).
+class Nearest {
+public:
+    Nearest(const mnemra::Table2D<double>& desiredOutputs, int numOutputUnits, int numPatterns);
+    // The cosine of the response to pattern p's desired output, and the nearest pattern.
+    struct Result {
+        double cosine = 0.0;
+        std::optional<int> pattern;
+    };
+    Result Of(std::span<const double> response, int p) const;
+
+private:
+    const mnemra::Table2D<double>& desired_;
+    int nO_;
+    int patterns_;
+    std::vector<double> norms_; // |d(p)| for p = 1..patterns at [p - 1]
+};
+
+double Mean(std::span<const double> values);
+// The sample standard deviation: sqrt(sum of (x - mean)^2 / (n - 1)); 0 for fewer than two values.
+double SampleSd(std::span<const double> values);
+
+} // namespace experiments
