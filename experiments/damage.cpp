@@ -1,5 +1,7 @@
 #include "damage.h"
 
+#include "presentation.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -53,10 +55,12 @@ int DamagedCount(double a, int n) {
 
 double RootMeanSquare(std::span<const double> values) {
     if (values.empty()) return 0.0;
+    // Scaled by a power of two, so that values beyond 1e154 do not make the sum infinite.
+    const double f = PowerOfTwoScale(values.data(), values.size());
     double sum = 0.0;
     for (const double v : values)
-        sum += v * v;
-    return std::sqrt(sum / static_cast<double>(values.size()));
+        sum += (v * f) * (v * f);
+    return std::sqrt(sum / static_cast<double>(values.size())) / f;
 }
 
 void FlipCue(std::span<double> cue, double a, Draws& draws, std::vector<int>& scratch) {
@@ -110,12 +114,12 @@ void RemoveInputUnits(mnemra::ConnectionTable& table, int nO, std::span<const in
 }
 
 void WeightNoise(mnemra::ConnectionTable& table, int nI, int nO, double a, Draws& draws) {
-    double sum = 0.0;
+    std::vector<double> weights;
+    weights.reserve(static_cast<std::size_t>(nI) * static_cast<std::size_t>(nO));
     for (int i = 1; i <= nI; ++i)
         for (int k = 1; k <= nO; ++k)
-            sum += table(k, i).Weight * table(k, i).Weight;
-    const double n = static_cast<double>(nI) * static_cast<double>(nO);
-    const double sd = n > 0 ? a * std::sqrt(sum / n) : 0.0;
+            weights.push_back(table(k, i).Weight);
+    const double sd = a * RootMeanSquare(weights);
     if (sd == 0.0) return;
     for (int i = 1; i <= nI; ++i)
         for (int k = 1; k <= nO; ++k)

@@ -3,16 +3,17 @@
 #include "failure.h"
 #include "memory.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace experiments {
 
 namespace {
 
-double Dot(const double* a, const double* b, std::size_t n) {
+double Dot(const double* a, double fa, const double* b, double fb, std::size_t n) {
     double sum = 0.0;
     for (std::size_t j = 0; j < n; ++j)
-        sum += a[j] * b[j];
+        sum += (a[j] * fa) * (b[j] * fb);
     return sum;
 }
 
@@ -66,32 +67,51 @@ const mnemra::UnitArray& Presenter::Present(int p) {
     return outputUnits_;
 }
 
+double PowerOfTwoScale(const double* v, std::size_t n) {
+    double largest = 0.0;
+    for (std::size_t j = 0; j < n; ++j)
+        largest = std::max(largest, std::fabs(v[j]));
+    if (largest == 0.0 || !std::isfinite(largest)) return 1.0;
+    int e = 0;
+    std::frexp(largest, &e);
+    // 2^1022 is the largest factor there is; a subnormal largest value then lands above 2^-53.
+    return std::ldexp(1.0, std::min(-e, 1022));
+}
+
 double Cosine(std::span<const double> a, std::span<const double> b) {
-    const double na = std::sqrt(Dot(a.data(), a.data(), a.size()));
-    const double nb = std::sqrt(Dot(b.data(), b.data(), b.size()));
+    const double fa = PowerOfTwoScale(a.data(), a.size());
+    const double fb = PowerOfTwoScale(b.data(), b.size());
+    const double na = std::sqrt(Dot(a.data(), fa, a.data(), fa, a.size()));
+    const double nb = std::sqrt(Dot(b.data(), fb, b.data(), fb, b.size()));
     if (na == 0.0 || nb == 0.0) return 0.0;
-    return Dot(a.data(), b.data(), a.size()) / (na * nb);
+    return Dot(a.data(), fa, b.data(), fb, a.size()) / (na * nb);
 }
 
 Nearest::Nearest(const mnemra::Table2D<double>& desiredOutputs, int numOutputUnits, int numPatterns)
     : desired_(desiredOutputs), nO_(numOutputUnits), patterns_(numPatterns) {
     norms_.reserve(static_cast<std::size_t>(numPatterns));
+    scales_.reserve(static_cast<std::size_t>(numPatterns));
     for (int q = 1; q <= numPatterns; ++q) {
         const double* d = desired_.Column(q) + 1;
-        norms_.push_back(std::sqrt(Dot(d, d, static_cast<std::size_t>(nO_))));
+        const double f = PowerOfTwoScale(d, static_cast<std::size_t>(nO_));
+        scales_.push_back(f);
+        norms_.push_back(std::sqrt(Dot(d, f, d, f, static_cast<std::size_t>(nO_))));
     }
 }
 
 Nearest::Result Nearest::Of(std::span<const double> response, int p) const {
     const std::size_t n = static_cast<std::size_t>(nO_);
-    const double nr = std::sqrt(Dot(response.data(), response.data(), n));
+    const double fr = PowerOfTwoScale(response.data(), n);
+    const double nr = std::sqrt(Dot(response.data(), fr, response.data(), fr, n));
     Result result;
     double best = 0.0;
     bool tie = false;
     for (int q = 1; q <= patterns_; ++q) {
         const double nd = norms_[static_cast<std::size_t>(q - 1)];
-        const double c =
-            (nr == 0.0 || nd == 0.0) ? 0.0 : Dot(response.data(), desired_.Column(q) + 1, n) / (nr * nd);
+        const double fd = scales_[static_cast<std::size_t>(q - 1)];
+        const double c = (nr == 0.0 || nd == 0.0)
+                             ? 0.0
+                             : Dot(response.data(), fr, desired_.Column(q) + 1, fd, n) / (nr * nd);
         if (q == p) result.cosine = c;
         if (c > best) {
             best = c;

@@ -58,7 +58,15 @@ private:
     std::vector<double> response_;
 };
 
+// The power of two that brings the largest |v| of n values into [0.5, 1) (1 for none or all
+// zeros). Multiplying by it is exact, so sums of squares of the scaled values can neither
+// overflow nor underflow, and a result worked out on them and scaled back is the very bits of the
+// unscaled one wherever those sums stay in range.
+double PowerOfTwoScale(const double* v, std::size_t n);
+
 // cosine(a, b) = a.b / (|a| |b|), sums taken in ascending order; 0 when either is all zeros.
+// Worked out on a and b scaled by PowerOfTwoScale, so that responses beyond 1e154 or below
+// 1e-154, whose squares leave the double range, still give their cosine.
 double Cosine(std::span<const double> a, std::span<const double> b);
 
 // Which stored desired output a response is nearest to: the pattern q with the largest cosine.
@@ -78,7 +86,8 @@ private:
     const mnemra::Table2D<double>& desired_;
     int nO_;
     int patterns_;
-    std::vector<double> norms_; // |d(p)| for p = 1..patterns at [p - 1]
+    std::vector<double> scales_; // PowerOfTwoScale of d(p) at [p - 1]
+    std::vector<double> norms_;  // |d(p)| scaled by it
 };
 
 double Mean(std::span<const double> values);

@@ -72,6 +72,16 @@ TEST(Damage, FlipAndZeroChangeExactlyTheirCountOfValues) {
     }
 }
 
+TEST(Damage, RootMeanSquareOfValuesOfEverySize) {
+    struct Case {
+        std::vector<double> values;
+        double rms;
+    };
+    for (const Case& c : {Case{{3, -4}, std::sqrt(12.5)}, Case{{}, 0.0}, Case{{0, 0}, 0.0},
+                          Case{{1e200, -1e200}, 1e200}, Case{{3e-200, 4e-200}, std::sqrt(12.5) * 1e-200}})
+        EXPECT_NEAR(experiments::RootMeanSquare(c.values), c.rms, 1e-15 * c.rms) << c.rms;
+}
+
 TEST(Damage, CueNoiseHasTheSdAskedFor) {
     const std::vector<double> original = Cue(100000);
     const double rms = experiments::RootMeanSquare(original);

@@ -97,10 +97,22 @@ TEST(Statistics, CosineAndNearest) {
         std::vector<double> a, b;
         double cosine;
     };
-    for (const Case& c : {Case{{1, 2, 3}, {2, 4, 6}, 1.0}, Case{{1, 2, 3}, {-1, -2, -3}, -1.0},
-                          Case{{1, 0}, {0, 5}, 0.0}, Case{{0, 0, 0}, {1, 2, 3}, 0.0},
-                          Case{{1, 2, 3}, {0, 0, 0}, 0.0}, Case{{3, 4}, {4, 3}, 24.0 / 25.0}})
-        EXPECT_NEAR(experiments::Cosine(c.a, c.b), c.cosine, 1e-15);
+    for (const Case& c :
+         {Case{{1, 2, 3}, {2, 4, 6}, 1.0}, Case{{1, 2, 3}, {-1, -2, -3}, -1.0}, Case{{1, 0}, {0, 5}, 0.0},
+          Case{{0, 0, 0}, {1, 2, 3}, 0.0}, Case{{1, 2, 3}, {0, 0, 0}, 0.0}, Case{{3, 4}, {4, 3}, 24.0 / 25.0},
+          // Squares beyond the double range either way.
+          Case{{1e200, 1e200}, {1e200, 0}, std::sqrt(0.5)}, Case{{1e-200, 3e-200}, {2e-200, 6e-200}, 1.0},
+          Case{{1e300, -1e300}, {1e-300, 1e-300}, 0.0}, Case{{4e-320, 3e-320}, {3, 4}, 24.0 / 25.0}})
+        EXPECT_NEAR(experiments::Cosine(c.a, c.b), c.cosine, 1e-15) << c.a[0] << " " << c.b[0];
+    // Where nothing leaves the range, the scaled sums give the bits of the plain formula.
+    const std::vector<double> a{0.3, -1.7, 2.9, 1e-3}, b{1.1, 0.2, -0.7, 5.0};
+    double ab = 0, aa = 0, bb = 0;
+    for (std::size_t j = 0; j < a.size(); ++j) {
+        ab += a[j] * b[j];
+        aa += a[j] * a[j];
+        bb += b[j] * b[j];
+    }
+    EXPECT_EQ(experiments::Cosine(a, b), ab / (std::sqrt(aa) * std::sqrt(bb)));
 
     mnemra::PublicStuff s;
     // Patterns 2 and 3 share their desired output: a response towards it is a tie.
@@ -115,7 +127,8 @@ TEST(Statistics, CosineAndNearest) {
     for (const Look& l :
          {Look{{2, 1}, 1, 2 / std::sqrt(5.0), 1}, Look{{2, 1}, 2, 1 / std::sqrt(5.0), 1},
           Look{{1, 2}, 2, 2 / std::sqrt(5.0), std::nullopt}, Look{{1, 1}, 1, std::sqrt(0.5), std::nullopt},
-          Look{{0, 0}, 1, 0.0, std::nullopt}, Look{{-1, -1}, 1, -std::sqrt(0.5), std::nullopt}}) {
+          Look{{0, 0}, 1, 0.0, std::nullopt}, Look{{-1, -1}, 1, -std::sqrt(0.5), std::nullopt},
+          Look{{3e200, 1e200}, 1, 3 / std::sqrt(10.0), 1}}) {
         const auto r = nearest.Of(l.response, l.p);
         EXPECT_NEAR(r.cosine, l.cosine, 1e-15);
         EXPECT_EQ(r.pattern, l.pattern) << l.response[0] << "," << l.response[1];
