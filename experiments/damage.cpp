@@ -94,10 +94,17 @@ void LesionConnections(mnemra::ConnectionTable& table, int nI, int nO, double a,
 }
 
 std::vector<int> SmallestFirst(const mnemra::ConnectionTable& table, int nI, int nO) {
-    std::vector<int> order(static_cast<std::size_t>(nI) * static_cast<std::size_t>(nO));
-    std::iota(order.begin(), order.end(), 0);
-    auto size = [&](int c) { return std::fabs(table(c % nO + 1, c / nO + 1).Weight); };
-    std::stable_sort(order.begin(), order.end(), [&](int x, int y) { return size(x) < size(y); });
+    std::vector<std::pair<double, int>> sizes;
+    sizes.reserve(static_cast<std::size_t>(nI) * static_cast<std::size_t>(nO));
+    for (int i = 1; i <= nI; ++i)
+        for (int k = 1; k <= nO; ++k)
+            sizes.emplace_back(std::fabs(table(k, i).Weight), (i - 1) * nO + (k - 1));
+    // Pairs order by size, then by connection number.
+    std::sort(sizes.begin(), sizes.end());
+    std::vector<int> order;
+    order.reserve(sizes.size());
+    for (const auto& [size, c] : sizes)
+        order.push_back(c);
     return order;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace experiments {
 
@@ -87,31 +88,57 @@ double Cosine(std::span<const double> a, std::span<const double> b) {
     return Dot(a.data(), fa, b.data(), fb, a.size()) / (na * nb);
 }
 
+namespace {
+
+// Four patterns side by side: GCC's vector extensions, which every processor lowers to its own
+// vector unit. Each lane is one pattern's sum, so no sum changes order.
+using v4d = double __attribute__((vector_size(32)));
+
+std::size_t Padded(int patterns) {
+    return (static_cast<std::size_t>(patterns) + 3) / 4 * 4;
+}
+
+} // namespace
+
 Nearest::Nearest(const mnemra::Table2D<double>& desiredOutputs, int numOutputUnits, int numPatterns)
-    : desired_(desiredOutputs), nO_(numOutputUnits), patterns_(numPatterns) {
-    norms_.reserve(static_cast<std::size_t>(numPatterns));
-    scales_.reserve(static_cast<std::size_t>(numPatterns));
+    : nO_(numOutputUnits), patterns_(numPatterns),
+      scaled_(static_cast<std::size_t>(numOutputUnits) * Padded(numPatterns), 0.0),
+      norms_(static_cast<std::size_t>(numPatterns)), dots_(Padded(numPatterns)) {
+    const std::size_t stride = Padded(numPatterns);
     for (int q = 1; q <= numPatterns; ++q) {
-        const double* d = desired_.Column(q) + 1;
+        const double* d = desiredOutputs.Column(q) + 1;
         const double f = PowerOfTwoScale(d, static_cast<std::size_t>(nO_));
-        scales_.push_back(f);
-        norms_.push_back(std::sqrt(Dot(d, f, d, f, static_cast<std::size_t>(nO_))));
+        for (int k = 0; k < nO_; ++k)
+            scaled_[static_cast<std::size_t>(k) * stride + static_cast<std::size_t>(q - 1)] = d[k] * f;
+        norms_[static_cast<std::size_t>(q - 1)] = std::sqrt(Dot(d, f, d, f, static_cast<std::size_t>(nO_)));
     }
 }
 
 Nearest::Result Nearest::Of(std::span<const double> response, int p) const {
     const std::size_t n = static_cast<std::size_t>(nO_);
+    const std::size_t stride = Padded(patterns_);
     const double fr = PowerOfTwoScale(response.data(), n);
     const double nr = std::sqrt(Dot(response.data(), fr, response.data(), fr, n));
+    double* dots = dots_.data();
+    std::fill(dots_.begin(), dots_.end(), 0.0);
+    for (std::size_t k = 0; k < n; ++k) {
+        const double r = response[k] * fr;
+        const v4d rv = {r, r, r, r};
+        const double* row = scaled_.data() + k * stride;
+        for (std::size_t q = 0; q < stride; q += 4) {
+            v4d acc, d;
+            std::memcpy(&acc, dots + q, sizeof acc);
+            std::memcpy(&d, row + q, sizeof d);
+            acc = acc + rv * d;
+            std::memcpy(dots + q, &acc, sizeof acc);
+        }
+    }
     Result result;
     double best = 0.0;
     bool tie = false;
     for (int q = 1; q <= patterns_; ++q) {
         const double nd = norms_[static_cast<std::size_t>(q - 1)];
-        const double fd = scales_[static_cast<std::size_t>(q - 1)];
-        const double c = (nr == 0.0 || nd == 0.0)
-                             ? 0.0
-                             : Dot(response.data(), fr, desired_.Column(q) + 1, fd, n) / (nr * nd);
+        const double c = (nr == 0.0 || nd == 0.0) ? 0.0 : dots[q - 1] / (nr * nd);
         if (q == p) result.cosine = c;
         if (c > best) {
             best = c;

@@ -83,11 +83,15 @@ public:
     Result Of(std::span<const double> response, int p) const;
 
 private:
-    const mnemra::Table2D<double>& desired_;
     int nO_;
     int patterns_;
-    std::vector<double> scales_; // PowerOfTwoScale of d(p) at [p - 1]
-    std::vector<double> norms_;  // |d(p)| scaled by it
+    // d(k, q) scaled by its pattern's PowerOfTwoScale, at [(k - 1) x stride + q - 1], the stride
+    // the patterns rounded up to a multiple of 4 (the rest zeros): the
+    // products of one output unit with every pattern side by side, so that the sums of all
+    // patterns go on at once, each still over the output units in ascending order.
+    std::vector<double> scaled_;
+    std::vector<double> norms_;        // |d(q)| of the scaled values at [q - 1]
+    mutable std::vector<double> dots_; // scratch of Of: one Nearest serves one thread
 };
 
 double Mean(std::span<const double> values);

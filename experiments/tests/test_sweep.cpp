@@ -131,6 +131,9 @@ TEST(Statistics, CosineAndNearest) {
           Look{{3e200, 1e200}, 1, 3 / std::sqrt(10.0), 1}}) {
         const auto r = nearest.Of(l.response, l.p);
         EXPECT_NEAR(r.cosine, l.cosine, 1e-15);
+        // The cosines of all patterns at once are the bits of the one cosine.
+        const std::vector<double> d{s.DesiredOutputs(1, l.p), s.DesiredOutputs(2, l.p)};
+        EXPECT_EQ(r.cosine, experiments::Cosine(l.response, d));
         EXPECT_EQ(r.pattern, l.pattern) << l.response[0] << "," << l.response[1];
     }
     // A single stored pattern and a zero response: it points towards nothing stored.
