@@ -33,6 +33,30 @@ std::vector<double> SweepLevels(double first, double last, double step) {
     return levels;
 }
 
+namespace {
+
+// The mean as sum / n, with the sum in the order the values come; the sample standard deviation
+// from Welford's running sum of squared deviations, which is the two-pass formula's up to
+// rounding.
+struct Tally {
+    long long count = 0;
+    double sum = 0.0;
+    double runningMean = 0.0;
+    double squares = 0.0;
+
+    void Add(double v) {
+        ++count;
+        sum += v;
+        const double delta = v - runningMean;
+        runningMean += delta / static_cast<double>(count);
+        squares += delta * (v - runningMean);
+    }
+    double Mean() const { return count == 0 ? 0.0 : sum / static_cast<double>(count); }
+    double SampleSd() const { return count < 2 ? 0.0 : std::sqrt(squares / static_cast<double>(count - 1)); }
+};
+
+} // namespace
+
 std::vector<SweepPoint> RunSweep(const MemoryView& memory, const SweepSettings& s) {
     if (SweepRefusal(s)) return {};
     Presenter presenter(memory);
@@ -45,14 +69,14 @@ std::vector<SweepPoint> RunSweep(const MemoryView& memory, const SweepSettings& 
     if (s.damage == Damage::LesionSmallest) order = SmallestFirst(memory.connections, nI, nO);
 
     std::vector<int> scratch;
-    std::vector<double> cosines;
-    cosines.reserve(static_cast<std::size_t>(s.trials) * static_cast<std::size_t>(patterns));
     std::vector<SweepPoint> points;
     const std::vector<double> levels = SweepLevels(s.first, s.last, s.step);
     for (std::size_t l = 0; l < levels.size(); ++l) {
         const double a = levels[l];
-        cosines.clear();
-        long recalled = 0;
+        // The cosines are summed as they come instead of kept: a level may present billions
+        // of cues. The sum of squared deviations is Welford's running one.
+        Tally tally;
+        long long recalled = 0;
         for (int t = 0; t < s.trials; ++t) {
             Draws draws(TrialSeed(s.seed, l, static_cast<std::uint64_t>(t)));
             if (!cueDamage) {
@@ -78,16 +102,16 @@ std::vector<SweepPoint> RunSweep(const MemoryView& memory, const SweepSettings& 
                 }
                 presenter.Present(p);
                 const Nearest::Result r = nearest.Of(presenter.Response(), p);
-                cosines.push_back(r.cosine);
+                tally.Add(r.cosine);
                 if (r.pattern == p) ++recalled;
             }
         }
         SweepPoint point;
         point.level = a;
-        point.meanCosine = Mean(cosines);
-        point.sdCosine = SampleSd(cosines);
+        point.meanCosine = tally.Mean();
+        point.sdCosine = tally.SampleSd();
         point.recalled =
-            cosines.empty() ? 0.0 : static_cast<double>(recalled) / static_cast<double>(cosines.size());
+            tally.count == 0 ? 0.0 : static_cast<double>(recalled) / static_cast<double>(tally.count);
         points.push_back(point);
     }
     return points;
