@@ -38,6 +38,11 @@ MemoryView MemoryOf(const mnemra::PublicStuff& s) {
                       s.NumInputUnits, s.NumOutputUnits, s.NumPatterns};
 }
 
+MemoryCopy CopyOf(const MemoryView& m) {
+    return MemoryCopy{m.connections,   m.inputPatterns,  m.desiredOutputs,
+                      m.numInputUnits, m.numOutputUnits, m.numPatterns};
+}
+
 Presenter::Presenter(const MemoryView& memory)
     : memory_(Checked(memory)), connections_(memory.connections), cues_(memory.inputPatterns),
       inputUnits_(static_cast<std::size_t>(memory.numInputUnits) + 1),

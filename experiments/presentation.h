@@ -25,6 +25,23 @@ struct MemoryView {
 // The memory and patterns of a state record, read only.
 MemoryView MemoryOf(const mnemra::PublicStuff& s);
 
+// A copy of what an experiment reads, for one that runs while the memory may change (a sweep on
+// a thread of its own while a run goes on).
+struct MemoryCopy {
+    mnemra::ConnectionTable connections;
+    mnemra::Table2D<double> inputPatterns;
+    mnemra::Table2D<double> desiredOutputs;
+    int numInputUnits = 0;
+    int numOutputUnits = 0;
+    int numPatterns = 0;
+
+    MemoryView View() const {
+        return MemoryView{connections,   inputPatterns,  desiredOutputs,
+                          numInputUnits, numOutputUnits, numPatterns};
+    }
+};
+MemoryCopy CopyOf(const MemoryView& memory);
+
 // Copies of the connections, the input patterns (the cues) and the unit arrays, which damage
 // may change freely; the given memory is read again only to restore them.
 class Presenter {

@@ -57,8 +57,13 @@ struct Tally {
 
 } // namespace
 
-std::vector<SweepPoint> RunSweep(const MemoryView& memory, const SweepSettings& s) {
-    if (SweepRefusal(s)) return {};
+std::vector<SweepPoint> RunSweep(const MemoryView& memory, const SweepSettings& settings) {
+    return *RunSweep(memory, settings, SweepProgress());
+}
+
+std::optional<std::vector<SweepPoint>> RunSweep(const MemoryView& memory, const SweepSettings& s,
+                                                const SweepProgress& progress) {
+    if (SweepRefusal(s)) return std::vector<SweepPoint>();
     Presenter presenter(memory);
     const int patterns = memory.numPatterns;
     const int nI = memory.numInputUnits;
@@ -71,6 +76,8 @@ std::vector<SweepPoint> RunSweep(const MemoryView& memory, const SweepSettings& 
     std::vector<int> scratch;
     std::vector<SweepPoint> points;
     const std::vector<double> levels = SweepLevels(s.first, s.last, s.step);
+    const long long total = static_cast<long long>(levels.size()) * s.trials;
+    long long done = 0;
     for (std::size_t l = 0; l < levels.size(); ++l) {
         const double a = levels[l];
         // The cosines are summed as they come instead of kept: a level may present billions
@@ -105,6 +112,8 @@ std::vector<SweepPoint> RunSweep(const MemoryView& memory, const SweepSettings& 
                 tally.Add(r.cosine);
                 if (r.pattern == p) ++recalled;
             }
+            ++done;
+            if (progress && !progress(done, total)) return std::nullopt;
         }
         SweepPoint point;
         point.level = a;

@@ -13,6 +13,7 @@
 #include "presentation.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +50,15 @@ struct SweepPoint {
 // Runs the sweep on copies of the memory; settings SweepRefusal refuses give no points.
 // A response that leaves the double range is a RunFailure, as it is for the probe.
 std::vector<SweepPoint> RunSweep(const MemoryView& memory, const SweepSettings& settings);
+
+// Told after every trial how many trials of the whole sweep are done and how many there are;
+// returns false to stop the sweep there.
+using SweepProgress = std::function<bool(long long done, long long total)>;
+
+// The same sweep, telling progress after every trial (a screen runs it on a thread of its own,
+// on a MemoryCopy, and shows a progress bar with a Cancel). Nothing when progress stopped it.
+std::optional<std::vector<SweepPoint>> RunSweep(const MemoryView& memory, const SweepSettings& settings,
+                                                const SweepProgress& progress);
 
 // The curve as CSV: the header damage,level,mean_cosine,sd_cosine,recalled and one line a
 // level, each number in the shortest form that reads back to the same double; LF line ends.

@@ -409,6 +409,42 @@ TEST(Sweep, AgreesWithPlainLoopsOnTheSameDraws) {
     }
 }
 
+TEST(Sweep, TellsItsProgressAndStopsWhenTold) {
+    mnemra::PublicStuff s;
+    Trained(s, 10, 4, 3);
+    SweepSettings settings;
+    settings.damage = Damage::Zero;
+    settings.trials = 3;
+    settings.seed = 8;
+    const auto plain = experiments::RunSweep(experiments::MemoryOf(s), settings);
+
+    std::vector<long long> told;
+    const auto followed =
+        experiments::RunSweep(experiments::MemoryOf(s), settings, [&](long long done, long long total) {
+            EXPECT_EQ(total, 33);
+            told.push_back(done);
+            return true;
+        });
+    ASSERT_TRUE(followed);
+    EXPECT_EQ(experiments::SweepCsv(Damage::Zero, *followed), experiments::SweepCsv(Damage::Zero, plain));
+    ASSERT_EQ(told.size(), 33u);
+    for (std::size_t n = 0; n < told.size(); ++n)
+        EXPECT_EQ(told[n], static_cast<long long>(n) + 1);
+
+    int calls = 0;
+    EXPECT_FALSE(experiments::RunSweep(experiments::MemoryOf(s), settings,
+                                       [&](long long, long long) { return ++calls < 5; }));
+    EXPECT_EQ(calls, 5);
+
+    // On a copy taken before the memory changes, the sweep is the one of the memory as copied.
+    const experiments::MemoryCopy copy = experiments::CopyOf(experiments::MemoryOf(s));
+    mnemra::TrainEpoch(s);
+    EXPECT_EQ(experiments::SweepCsv(Damage::Zero, experiments::RunSweep(copy.View(), settings)),
+              experiments::SweepCsv(Damage::Zero, plain));
+    EXPECT_NE(experiments::SweepCsv(Damage::Zero, experiments::RunSweep(experiments::MemoryOf(s), settings)),
+              experiments::SweepCsv(Damage::Zero, plain));
+}
+
 TEST(Sweep, CsvReadsBackToTheSameDoubles) {
     const std::vector<experiments::SweepPoint> points{
         {0.0, 1.0, 0.0, 1.0}, {0.1, 0.1 + 0.2, 1.0 / 3.0, 0.95}, {1.0, -2.5e-300, 123456789.125, 0.0}};
