@@ -20,8 +20,10 @@
 #include <QFileInfo>
 #include <QTime>
 
+#include <algorithm>
 #include <map>
 #include <new>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -93,7 +95,10 @@ std::optional<QString> RunOne(const QString& file, const Options& o, bool severa
         if (o.sweep) {
             // On copies of the trained memory: the report, the history and the chart above are
             // of the memory as trained.
-            const auto points = experiments::RunSweep(experiments::MemoryOf(s), *o.sweep);
+            // Every core: the numbers are the same bits on any number of threads.
+            const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+            const auto points = *experiments::RunSweep(experiments::MemoryOf(s), *o.sweep,
+                                                       experiments::SweepProgress(), threads);
             outputs.push_back({OutputPath(o.sweepCsv, file, several),
                                QByteArray::fromStdString(experiments::SweepCsv(o.sweep->damage, points))});
         }

@@ -1,7 +1,12 @@
 #include "sweep.h"
 
+#include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
+#include <exception>
+#include <memory>
+#include <thread>
 
 namespace experiments {
 
@@ -35,14 +40,14 @@ std::vector<double> SweepLevels(double first, double last, double step) {
 
 namespace {
 
-// The mean as sum / n, with the sum in the order the values come; the sample standard deviation
-// from Welford's running sum of squared deviations, which is the two-pass formula's up to
-// rounding.
+// One trial's presentations: their count, the sum of their cosines in pattern order, Welford's
+// running mean and sum of squared deviations, and how many were recalled.
 struct Tally {
     long long count = 0;
     double sum = 0.0;
     double runningMean = 0.0;
     double squares = 0.0;
+    long long recalled = 0;
 
     void Add(double v) {
         ++count;
@@ -51,8 +56,66 @@ struct Tally {
         runningMean += delta / static_cast<double>(count);
         squares += delta * (v - runningMean);
     }
-    double Mean() const { return count == 0 ? 0.0 : sum / static_cast<double>(count); }
-    double SampleSd() const { return count < 2 ? 0.0 : std::sqrt(squares / static_cast<double>(count - 1)); }
+    // Another tally joined to this one (Chan's combination of the squared deviations).
+    void Join(const Tally& b) {
+        if (b.count == 0) return;
+        if (count == 0) {
+            *this = b;
+            return;
+        }
+        const double n = static_cast<double>(count + b.count);
+        const double delta = b.runningMean - runningMean;
+        runningMean += delta * static_cast<double>(b.count) / n;
+        squares += b.squares + delta * delta * static_cast<double>(count) * static_cast<double>(b.count) / n;
+        sum += b.sum;
+        count += b.count;
+        recalled += b.recalled;
+    }
+};
+
+// What one worker needs of its own: copies to damage, the nearest-pattern scratch, draws' scratch.
+struct Worker {
+    Presenter presenter;
+    Nearest nearest;
+    std::vector<int> scratch;
+
+    explicit Worker(const MemoryView& m)
+        : presenter(m), nearest(m.desiredOutputs, m.numOutputUnits, m.numPatterns) {}
+
+    Tally Trial(const SweepSettings& s, const std::vector<int>& order, double a, std::size_t level, int t) {
+        const MemoryView& m = presenter.Memory();
+        const int nI = m.numInputUnits, nO = m.numOutputUnits;
+        Draws draws(TrialSeed(s.seed, level, static_cast<std::uint64_t>(t)));
+        const bool cueDamage = DamagesCue(s.damage);
+        if (!cueDamage) {
+            presenter.RestoreConnections();
+            mnemra::ConnectionTable& c = presenter.Connections();
+            if (s.damage == Damage::Lesion)
+                LesionConnections(c, nI, nO, a, draws, scratch);
+            else if (s.damage == Damage::LesionSmallest)
+                LesionSmallest(c, nI, nO, a, order);
+            else
+                WeightNoise(c, nI, nO, a, draws);
+        }
+        Tally tally;
+        for (int p = 1; p <= m.numPatterns; ++p) {
+            if (cueDamage) {
+                presenter.RestoreCue(p);
+                const std::span<double> cue = presenter.Cue(p);
+                if (s.damage == Damage::Flip)
+                    FlipCue(cue, a, draws, scratch);
+                else if (s.damage == Damage::Zero)
+                    ZeroCue(cue, a, draws, scratch);
+                else
+                    NoiseCue(cue, a, draws);
+            }
+            presenter.Present(p);
+            const Nearest::Result r = nearest.Of(presenter.Response(), p);
+            tally.Add(r.cosine);
+            if (r.pattern == p) ++tally.recalled;
+        }
+        return tally;
+    }
 };
 
 } // namespace
@@ -62,65 +125,74 @@ std::vector<SweepPoint> RunSweep(const MemoryView& memory, const SweepSettings& 
 }
 
 std::optional<std::vector<SweepPoint>> RunSweep(const MemoryView& memory, const SweepSettings& s,
-                                                const SweepProgress& progress) {
+                                                const SweepProgress& progress, int threads) {
     if (SweepRefusal(s)) return std::vector<SweepPoint>();
-    Presenter presenter(memory);
-    const int patterns = memory.numPatterns;
-    const int nI = memory.numInputUnits;
-    const int nO = memory.numOutputUnits;
-    const Nearest nearest(memory.desiredOutputs, nO, patterns);
-    const bool cueDamage = DamagesCue(s.damage);
-    std::vector<int> order;
-    if (s.damage == Damage::LesionSmallest) order = SmallestFirst(memory.connections, nI, nO);
-
-    std::vector<int> scratch;
-    std::vector<SweepPoint> points;
     const std::vector<double> levels = SweepLevels(s.first, s.last, s.step);
-    const long long total = static_cast<long long>(levels.size()) * s.trials;
-    long long done = 0;
-    for (std::size_t l = 0; l < levels.size(); ++l) {
-        const double a = levels[l];
-        // The cosines are summed as they come instead of kept: a level may present billions
-        // of cues. The sum of squared deviations is Welford's running one.
-        Tally tally;
-        long long recalled = 0;
-        for (int t = 0; t < s.trials; ++t) {
-            Draws draws(TrialSeed(s.seed, l, static_cast<std::uint64_t>(t)));
-            if (!cueDamage) {
-                presenter.RestoreConnections();
-                mnemra::ConnectionTable& c = presenter.Connections();
-                if (s.damage == Damage::Lesion)
-                    LesionConnections(c, nI, nO, a, draws, scratch);
-                else if (s.damage == Damage::LesionSmallest)
-                    LesionSmallest(c, nI, nO, a, order);
-                else
-                    WeightNoise(c, nI, nO, a, draws);
+    const std::size_t trials = static_cast<std::size_t>(s.trials);
+    const std::size_t total = levels.size() * trials;
+    std::vector<int> order;
+    if (s.damage == Damage::LesionSmallest)
+        order = SmallestFirst(memory.connections, memory.numInputUnits, memory.numOutputUnits);
+
+    // Every trial's tally, kept apart and joined in trial order at the end, so that how the
+    // trials were shared among the threads changes no bit.
+    std::vector<Tally> tallies(total);
+    std::atomic<std::size_t> next{0};
+    std::atomic<long long> done{0};
+    std::atomic<bool> stop{false};
+    long long told = 0; // the last count progress was told, on this thread
+    std::vector<std::exception_ptr> failures(total);
+    auto work = [&](Worker& worker, bool reports) {
+        for (std::size_t unit; !stop && (unit = next++) < total;) {
+            const std::size_t l = unit / trials;
+            try {
+                tallies[unit] = worker.Trial(s, order, levels[l], l, static_cast<int>(unit % trials));
+            } catch (...) {
+                failures[unit] = std::current_exception();
+                stop = true;
             }
-            for (int p = 1; p <= patterns; ++p) {
-                if (cueDamage) {
-                    presenter.RestoreCue(p);
-                    const std::span<double> cue = presenter.Cue(p);
-                    if (s.damage == Damage::Flip)
-                        FlipCue(cue, a, draws, scratch);
-                    else if (s.damage == Damage::Zero)
-                        ZeroCue(cue, a, draws, scratch);
-                    else
-                        NoiseCue(cue, a, draws);
-                }
-                presenter.Present(p);
-                const Nearest::Result r = nearest.Of(presenter.Response(), p);
-                tally.Add(r.cosine);
-                if (r.pattern == p) ++recalled;
+            const long long finished = ++done;
+            if (reports && progress) {
+                told = finished;
+                if (!progress(finished, static_cast<long long>(total))) stop = true;
             }
-            ++done;
-            if (progress && !progress(done, total)) return std::nullopt;
         }
+    };
+    Worker own(memory);
+    {
+        // The workers outlive the threads that use them: the threads are joined first.
+        std::vector<std::unique_ptr<Worker>> workers;
+        std::vector<std::jthread> helpers;
+        const std::size_t extra =
+            std::min(threads > 1 ? static_cast<std::size_t>(threads - 1) : std::size_t{0}, total);
+        for (std::size_t n = 0; n < extra; ++n) {
+            workers.push_back(std::make_unique<Worker>(memory));
+            helpers.emplace_back([&work, w = workers.back().get()] { work(*w, false); });
+        }
+        work(own, true);
+    }
+    // The other threads may have done the last trials: progress hears of the end all the same,
+    // and may still stop the sweep there.
+    if (progress && !stop && told != static_cast<long long>(total) &&
+        !progress(done, static_cast<long long>(total)))
+        stop = true;
+    // The failure of the earliest trial, whichever thread met it first.
+    for (const auto& failure : failures)
+        if (failure) std::rethrow_exception(failure);
+    if (stop) return std::nullopt;
+
+    std::vector<SweepPoint> points;
+    for (std::size_t l = 0; l < levels.size(); ++l) {
+        Tally level;
+        for (std::size_t t = 0; t < trials; ++t)
+            level.Join(tallies[l * trials + t]);
         SweepPoint point;
-        point.level = a;
-        point.meanCosine = tally.Mean();
-        point.sdCosine = tally.SampleSd();
+        point.level = levels[l];
+        point.meanCosine = level.count == 0 ? 0.0 : level.sum / static_cast<double>(level.count);
+        point.sdCosine =
+            level.count < 2 ? 0.0 : std::sqrt(level.squares / static_cast<double>(level.count - 1));
         point.recalled =
-            tally.count == 0 ? 0.0 : static_cast<double>(recalled) / static_cast<double>(tally.count);
+            level.count == 0 ? 0.0 : static_cast<double>(level.recalled) / static_cast<double>(level.count);
         points.push_back(point);
     }
     return points;

@@ -4,9 +4,10 @@
 // presentation, its sample standard deviation, and the fraction recalled (presentations whose
 // response is nearest to their own desired output).
 //
-// Trial t of level l draws from a generator of its own, seeded with TrialSeed(seed, l, t), so
-// the numbers do not depend on the order the trials are worked through. This code works through
-// them on one thread.
+// Trial t of level l draws from a generator of its own, seeded with TrialSeed(seed, l, t), and
+// tallies its own presentations; a level joins its trials' tallies in trial order. So the
+// numbers do not depend on the order the trials are worked through, nor on how many threads
+// share them.
 #pragma once
 
 #include "damage.h"
@@ -55,10 +56,13 @@ std::vector<SweepPoint> RunSweep(const MemoryView& memory, const SweepSettings& 
 // returns false to stop the sweep there.
 using SweepProgress = std::function<bool(long long done, long long total)>;
 
-// The same sweep, telling progress after every trial (a screen runs it on a thread of its own,
-// on a MemoryCopy, and shows a progress bar with a Cancel). Nothing when progress stopped it.
+// The same sweep, telling progress (a screen runs it on a thread of its own, on a MemoryCopy,
+// and shows a progress bar with a Cancel), with its trials shared among this thread and
+// threads - 1 more. Progress is told on the calling thread after each trial it works through,
+// with the count done on all threads. Nothing when progress stopped it. The numbers are the
+// same bits for any number of threads.
 std::optional<std::vector<SweepPoint>> RunSweep(const MemoryView& memory, const SweepSettings& settings,
-                                                const SweepProgress& progress);
+                                                const SweepProgress& progress, int threads = 1);
 
 // The curve as CSV: the header damage,level,mean_cosine,sd_cosine,recalled and one line a
 // level, each number in the shortest form that reads back to the same double; LF line ends.

@@ -282,6 +282,39 @@ TEST(Sweep, TheSameSeedGivesTheSameBytesAndAnotherSeedOtherDraws) {
     }
 }
 
+TEST(Sweep, AnyNumberOfThreadsGivesTheSameBytes) {
+    mnemra::PublicStuff s;
+    Trained(s, 24, 7, 6);
+    for (const Damage damage : AllKinds) {
+        SweepSettings settings;
+        settings.damage = damage;
+        settings.trials = 5;
+        settings.seed = 31;
+        if (!experiments::LevelIsFraction(damage)) settings.last = 2.0, settings.step = 0.25;
+        const std::string one =
+            experiments::SweepCsv(damage, experiments::RunSweep(experiments::MemoryOf(s), settings));
+        for (const int threads : {2, 3, 8, 100}) {
+            long long lastTold = 0;
+            const auto shared = experiments::RunSweep(
+                experiments::MemoryOf(s), settings,
+                [&](long long done, long long) {
+                    EXPECT_GT(done, lastTold);
+                    lastTold = done;
+                    return true;
+                },
+                threads);
+            ASSERT_TRUE(shared);
+            EXPECT_EQ(experiments::SweepCsv(damage, *shared), one)
+                << experiments::DamageName(damage) << " on " << threads << " threads";
+        }
+    }
+    // Stopped on several threads: nothing, and no trial runs on long after.
+    SweepSettings settings;
+    settings.trials = 50;
+    EXPECT_FALSE(experiments::RunSweep(
+        experiments::MemoryOf(s), settings, [](long long, long long) { return false; }, 4));
+}
+
 TEST(Sweep, TheMemoryAndTheRecordGivenAreLeftAsTheyWere) {
     mnemra::PublicStuff& s = mnemra::State();
     s = mnemra::PublicStuff();
