@@ -1,7 +1,6 @@
 #include "random_draws.h"
 
 #include <cmath>
-#include <limits>
 #include <numeric>
 
 namespace experiments {
@@ -18,13 +17,20 @@ std::uint64_t SplitMix(std::uint64_t z) {
 } // namespace
 
 std::uint64_t Draws::Below(std::uint64_t n) {
-    // The largest multiple of n that fits: values from it up would favour the low remainders.
-    const std::uint64_t limit =
-        std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % n;
-    for (;;) {
-        const std::uint64_t v = engine_();
-        if (v < limit) return v % n;
+    // Lemire's method: the high half of the 128-bit product v x n, drawing again while the low
+    // half falls among the 2^64 mod n values that would favour some results. No division in the
+    // common case, which matters when a lesion chooses among a million connections.
+    __extension__ using Wide = unsigned __int128;
+    Wide product = static_cast<Wide>(engine_()) * n;
+    auto low = static_cast<std::uint64_t>(product);
+    if (low < n) {
+        const std::uint64_t threshold = (0 - n) % n; // 2^64 mod n
+        while (low < threshold) {
+            product = static_cast<Wide>(engine_()) * n;
+            low = static_cast<std::uint64_t>(product);
+        }
     }
+    return static_cast<std::uint64_t>(product >> 64);
 }
 
 double Draws::Unit() {

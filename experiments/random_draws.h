@@ -16,8 +16,7 @@ public:
 
     // The generator's next 64 bits as they are.
     std::uint64_t Bits() { return engine_(); }
-    // A whole number in 0..n-1, each equally likely (n > 0): draws that fall in the incomplete
-    // last block of n values are thrown back, so no value is favoured.
+    // A whole number in 0..n-1, each equally likely (n > 0), by Lemire's multiply-and-reject.
     std::uint64_t Below(std::uint64_t n);
     // A double in [0, 1): the top 53 bits of one draw times 2^-53.
     double Unit();

@@ -28,7 +28,7 @@ TEST(Draws, FirstDrawsOfASeedArePinned) {
     EXPECT_EQ(experiments::TrialSeed(1, 0, 0), 12793040940332582595ULL);
     Draws draws(experiments::TrialSeed(1, 2, 3));
     EXPECT_EQ(draws.Bits(), 11085911823592300295ULL);
-    EXPECT_EQ(draws.Below(1000), 871u);
+    EXPECT_EQ(draws.Below(1000), 981u);
     EXPECT_EQ(draws.Unit(), 0x1.e156e661f9bbp-3);
     EXPECT_EQ(draws.Gaussian(), -0x1.96bdd316d4de6p-3);
     EXPECT_EQ(draws.Gaussian(), -0x1.bf0c535ba4f58p-4);
