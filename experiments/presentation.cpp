@@ -53,11 +53,18 @@ void Presenter::RestoreConnections() {
     connections_ = memory_.connections;
 }
 
+void Presenter::CheckPattern(int p) const {
+    if (p < 1 || p > memory_.numPatterns)
+        throw mnemra::RunFailure(mnemra::RunFailure::SubscriptOutOfRange, "Subscript out of range");
+}
+
 std::span<double> Presenter::Cue(int p) {
+    CheckPattern(p);
     return {cues_.Column(p) + 1, static_cast<std::size_t>(memory_.numInputUnits)};
 }
 
 void Presenter::RestoreCue(int p) {
+    CheckPattern(p);
     const double* stored = memory_.inputPatterns.Column(p);
     double* cue = cues_.Column(p);
     for (int i = 1; i <= memory_.numInputUnits; ++i)

@@ -67,6 +67,9 @@ public:
     std::span<const double> Response() const { return response_; }
 
 private:
+    // A pattern number outside 1..numPatterns is a RunFailure, as it is for ComputeResponse.
+    void CheckPattern(int p) const;
+
     MemoryView memory_;
     mnemra::ConnectionTable connections_;
     mnemra::Table2D<double> cues_;

@@ -3,6 +3,7 @@
 // left untouched, and the sweep's numbers against plain loops with the same draws.
 #include "sweep.h"
 
+#include "failure.h"
 #include "memory.h"
 #include "problem_setup.h"
 
@@ -90,6 +91,28 @@ TEST(Presentation, LevelZeroGivesTheProbesResponsesBitForBit) {
         }
     }
     s = mnemra::PublicStuff();
+}
+
+TEST(Presentation, PatternsAndTablesOutsideTheCountsAreRefused) {
+    mnemra::PublicStuff s;
+    Trained(s, 5, 3, 4);
+    experiments::Presenter presenter(experiments::MemoryOf(s));
+    for (const int p : {0, -1, 5}) {
+        EXPECT_THROW(presenter.Cue(p), mnemra::RunFailure) << p;
+        EXPECT_THROW(presenter.RestoreCue(p), mnemra::RunFailure) << p;
+        EXPECT_THROW(presenter.Present(p), mnemra::RunFailure) << p;
+    }
+    EXPECT_NO_THROW(presenter.Present(4));
+    // Counts that promise more than the tables hold.
+    experiments::MemoryView tooMany = experiments::MemoryOf(s);
+    tooMany.numPatterns = 5;
+    EXPECT_THROW(experiments::Presenter{tooMany}, mnemra::RunFailure);
+    experiments::MemoryView tooWide = experiments::MemoryOf(s);
+    tooWide.numInputUnits = 6;
+    EXPECT_THROW(experiments::Presenter{tooWide}, mnemra::RunFailure);
+    experiments::MemoryView beyond16Bits = experiments::MemoryOf(s);
+    beyond16Bits.numOutputUnits = 40000;
+    EXPECT_THROW(experiments::Presenter{beyond16Bits}, mnemra::RunFailure);
 }
 
 TEST(Statistics, CosineAndNearest) {
