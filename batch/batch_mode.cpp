@@ -4,6 +4,7 @@
 #include "error_report_text.h"
 #include "sse_chart_export.h"
 #include "sse_history_text.h"
+#include "sweep.h"
 #include "training_run.h"
 #include "training_settings.h"
 
@@ -19,8 +20,10 @@
 #include <QFileInfo>
 #include <QTime>
 
+#include <algorithm>
 #include <map>
 #include <new>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -89,6 +92,16 @@ std::optional<QString> RunOne(const QString& file, const Options& o, bool severa
         }
         if (!o.sseCsv.isEmpty())
             outputs.push_back({OutputPath(o.sseCsv, file, several), results::SseHistoryCsv(s)});
+        if (o.sweep) {
+            // On copies of the trained memory: the report, the history and the chart above are
+            // of the memory as trained.
+            // Every core: the numbers are the same bits on any number of threads.
+            const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+            const auto points = *experiments::RunSweep(experiments::MemoryOf(s), *o.sweep,
+                                                       experiments::SweepProgress(), threads);
+            outputs.push_back({OutputPath(o.sweepCsv, file, several),
+                               QByteArray::fromStdString(experiments::SweepCsv(o.sweep->damage, points))});
+        }
         if (!o.chart.isEmpty()) {
             const auto format = results::PictureFormatOf(o.chart);
             outputs.push_back({OutputPath(o.chart, file, several),
@@ -149,7 +162,7 @@ std::optional<QString> OutputsRefusal(const Options& o) {
     };
     std::vector<Planned> planned;
     for (const QString& file : o.files) {
-        for (const QString& output : {o.report, o.sseCsv, o.chart}) {
+        for (const QString& output : {o.report, o.sseCsv, o.chart, o.sweepCsv}) {
             if (output.isEmpty()) continue;
             const QString path = OutputPath(output, file, several);
             const QString folder = QFileInfo(path).absolutePath();

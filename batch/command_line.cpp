@@ -45,6 +45,8 @@ QString UsageText() {
         "       mnemra-razu --batch FILE.net... [--rule hebb|delta] [--rate R] [--max-epochs N]\n"
         "                   [--min-sse S] [--print K] [--report OUT.txt] [--sections DIGITS]\n"
         "                   [--sse-csv OUT.csv] [--chart OUT.png|OUT.svg]\n"
+        "                   [--sweep flip|zero|noise|lesion|lesion-smallest|weight-noise\n"
+        "                    [--levels FIRST:LAST:STEP] [--trials T] [--seed S] --sweep-csv OUT.csv]\n"
         "       mnemra-razu --help | --version\n");
 }
 
@@ -68,6 +70,13 @@ QString HelpText() {
                "                      (default %5; 0123456 is everything)\n"
                "  --sse-csv OUT.csv   the SSE history: epoch,sse\n"
                "  --chart OUT.png     the SSE chart as the chart screen draws it (PNG or SVG)\n"
+               "After training, a degradation sweep of the trained memory (on a copy):\n"
+               "  --sweep KIND        the damage: flip, zero or noise of each cue, or lesion,\n"
+               "                      lesion-smallest or weight-noise of the connections\n"
+               "  --levels F:L:S      the damage levels F, F+S, ... up to L (default 0:1:0.1)\n"
+               "  --trials T          trials a level, every stored pattern in each (default 20)\n"
+               "  --seed S            the random draws' seed, a whole number (default 1)\n"
+               "  --sweep-csv OUT.csv damage,level,mean_cosine,sd_cosine,recalled\n"
                "Numbers are written with a decimal point. With several training files each output\n"
                "name gets the file's base name in front (orthogonal-OUT.txt).\n"
                "\n"
@@ -103,6 +112,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     Options& o = result.options;
     bool batch = false;
     std::set<QString> seen;
+    experiments::SweepSettings sweep;
     for (int i = 0; i < arguments.size(); ++i) {
         QString arg = arguments[i];
         if (!arg.startsWith(QStringLiteral("--"))) {
@@ -124,9 +134,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             hasValue = true;
         }
         static const QStringList valued = {
-            QStringLiteral("--rule"),     QStringLiteral("--rate"),    QStringLiteral("--max-epochs"),
-            QStringLiteral("--min-sse"),  QStringLiteral("--print"),   QStringLiteral("--report"),
-            QStringLiteral("--sections"), QStringLiteral("--sse-csv"), QStringLiteral("--chart")};
+            QStringLiteral("--rule"),     QStringLiteral("--rate"),     QStringLiteral("--max-epochs"),
+            QStringLiteral("--min-sse"),  QStringLiteral("--print"),    QStringLiteral("--report"),
+            QStringLiteral("--sections"), QStringLiteral("--sse-csv"),  QStringLiteral("--chart"),
+            QStringLiteral("--sweep"),    QStringLiteral("--levels"),   QStringLiteral("--trials"),
+            QStringLiteral("--seed"),     QStringLiteral("--sweep-csv")};
         if (!valued.contains(arg)) return usage(QStringLiteral("Unknown option \"%1\".").arg(arg));
         if (!hasValue) {
             if (i + 1 >= arguments.size()) return usage(QStringLiteral("%1 needs a value.").arg(arg));
@@ -167,6 +179,43 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                 sections[c.unicode() - '0'] = 1;
             }
             o.sections = sections;
+        } else if (arg == QStringLiteral("--sweep")) {
+            const auto damage = experiments::DamageOfName(value.toStdString());
+            if (!damage)
+                return usage(QStringLiteral("--sweep is flip, zero, noise, lesion, lesion-smallest or "
+                                            "weight-noise, not \"%1\".")
+                                 .arg(value));
+            sweep.damage = *damage;
+        } else if (arg == QStringLiteral("--levels")) {
+            const QStringList parts = value.split(QLatin1Char(':'));
+            std::optional<double> first, last, step;
+            if (parts.size() == 3) {
+                first = CNumber(parts[0]);
+                last = CNumber(parts[1]);
+                step = CNumber(parts[2]);
+            }
+            if (!first || !last || !step)
+                return usage(
+                    QStringLiteral("--levels takes FIRST:LAST:STEP, three numbers, not \"%1\".").arg(value));
+            sweep.first = *first;
+            sweep.last = *last;
+            sweep.step = *step;
+        } else if (arg == QStringLiteral("--trials")) {
+            const auto n = CNumber(value);
+            if (!n || *n != std::floor(*n) || *n < 1 || *n > experiments::MaxSweepTrials)
+                return usage(QStringLiteral("--trials needs a whole number from 1 to %1, not \"%2\".")
+                                 .arg(experiments::MaxSweepTrials)
+                                 .arg(value));
+            sweep.trials = static_cast<int>(*n);
+        } else if (arg == QStringLiteral("--seed")) {
+            bool ok = false;
+            const qulonglong seed = value.trimmed().toULongLong(&ok, 10);
+            if (!ok || value.trimmed().startsWith(QLatin1Char('+')) ||
+                value.trimmed().startsWith(QLatin1Char('-')))
+                return usage(
+                    QStringLiteral("--seed needs a whole number from 0 to 18446744073709551615, not \"%1\".")
+                        .arg(value));
+            sweep.seed = seed;
         } else if (value.isEmpty()) {
             return usage(QStringLiteral("%1 needs a file name.").arg(arg));
         } else if (arg == QStringLiteral("--report")) {
@@ -178,10 +227,28 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                 !value.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
                 return usage(QStringLiteral("--chart writes a .png or a .svg file, not \"%1\".").arg(value));
             o.chart = value;
+        } else if (arg == QStringLiteral("--sweep-csv")) {
+            o.sweepCsv = value;
         }
     }
     if (!batch) return usage(QStringLiteral("Options other than --help and --version go with --batch."));
     if (o.files.isEmpty()) return usage(QStringLiteral("--batch needs at least one training file."));
+    const bool sweepGiven = seen.count(QStringLiteral("--sweep")) != 0;
+    if (sweepGiven != !o.sweepCsv.isEmpty())
+        return usage(sweepGiven ? QStringLiteral("--sweep needs --sweep-csv to write its curve to.")
+                                : QStringLiteral("--sweep-csv needs --sweep to say the damage."));
+    for (const char* option : {"--levels", "--trials", "--seed"})
+        if (!sweepGiven && seen.count(QString::fromLatin1(option)))
+            return usage(QStringLiteral("%1 goes with --sweep.").arg(QString::fromLatin1(option)));
+    if (sweepGiven) {
+        if (const auto refusal = experiments::SweepRefusal(sweep))
+            return usage(QStringLiteral("--levels %1:%2:%3: %4")
+                             .arg(QLocale::c().toString(sweep.first, 'g', 17),
+                                  QLocale::c().toString(sweep.last, 'g', 17),
+                                  QLocale::c().toString(sweep.step, 'g', 17),
+                                  QString::fromStdString(*refusal)));
+        o.sweep = sweep;
+    }
     result.action = Action::Batch;
     return result;
 }

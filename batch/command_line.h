@@ -4,6 +4,7 @@
 #pragma once
 
 #include "report_writer.h"
+#include "sweep.h"
 #include "training_settings.h"
 
 #include <QString>
@@ -27,6 +28,9 @@ struct Options {
     QString sseCsv; // empty: none written
     QString chart;  // empty: none written; .png or .svg
     results::ReportSections sections = results::DefaultReportSections();
+    // A degradation sweep of the trained memory, when given; its CSV goes to sweepCsv.
+    std::optional<experiments::SweepSettings> sweep;
+    QString sweepCsv; // empty: none written
 };
 
 enum class Action { Screens, Help, Version, Batch, UsageError };

@@ -6,6 +6,7 @@
 
 #include "network_state.h"
 #include "physical_memory.h"
+#include "sweep.h"
 
 #include <QImage>
 #include <QProcess>
@@ -16,6 +17,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <sys/resource.h>
@@ -93,6 +95,23 @@ private slots:
         QTest::newRow("chart of another kind") << QStringList{"--batch", "a.net", "--chart", "c.jpg"};
         QTest::newRow("an option twice") << QStringList{"--batch", "a.net", "--rate", "1", "--rate=2"};
         QTest::newRow("empty report name") << QStringList{"--batch", "a.net", "--report="};
+        const QStringList sweep{"--batch", "a.net", "--sweep-csv", "s.csv", "--sweep"};
+        QTest::newRow("unknown damage") << sweep + QStringList{"bend"};
+        QTest::newRow("damage misspelt") << sweep + QStringList{"lesion_smallest"};
+        QTest::newRow("two levels") << sweep + QStringList{"flip", "--levels", "0:1"};
+        QTest::newRow("a level not a number") << sweep + QStringList{"flip", "--levels", "0:x:0.1"};
+        QTest::newRow("a fraction above 1") << sweep + QStringList{"lesion", "--levels", "0:1.5:0.5"};
+        QTest::newRow("a step of 0") << sweep + QStringList{"noise", "--levels", "0:1:0"};
+        QTest::newRow("levels backwards") << sweep + QStringList{"noise", "--levels", "1:0:0.1"};
+        QTest::newRow("no trials") << sweep + QStringList{"zero", "--trials", "0"};
+        QTest::newRow("part of a trial") << sweep + QStringList{"zero", "--trials", "2.5"};
+        QTest::newRow("a negative seed") << sweep + QStringList{"zero", "--seed", "-1"};
+        QTest::newRow("a seed beyond 64 bits")
+            << sweep + QStringList{"zero", "--seed", "18446744073709551616"};
+        QTest::newRow("a sweep without its CSV") << QStringList{"--batch", "a.net", "--sweep", "flip"};
+        QTest::newRow("a sweep CSV without a sweep")
+            << QStringList{"--batch", "a.net", "--sweep-csv", "s.csv"};
+        QTest::newRow("a seed without a sweep") << QStringList{"--batch", "a.net", "--seed", "4"};
     }
     void commandLinesThatAreNotUnderstood() {
         QFETCH(QStringList, arguments);
@@ -134,6 +153,29 @@ private slots:
         QCOMPARE(o.chart, QString("c.SVG"));
         QVERIFY(batch::ParseCommandLine({"--batch", "a.net", "--sections", ""}).options.sections ==
                 results::ReportSections{});
+        QVERIFY(!o.sweep);
+
+        // A sweep: its defaults, and every setting given.
+        line = batch::ParseCommandLine({"--batch", "a.net", "--sweep", "flip", "--sweep-csv", "s.csv"});
+        QCOMPARE(line.action, batch::Action::Batch);
+        QVERIFY(line.options.sweep);
+        QCOMPARE(line.options.sweep->damage, experiments::Damage::Flip);
+        QCOMPARE(line.options.sweep->first, 0.0);
+        QCOMPARE(line.options.sweep->last, 1.0);
+        QCOMPARE(line.options.sweep->step, 0.1);
+        QCOMPARE(line.options.sweep->trials, 20);
+        QCOMPARE(line.options.sweep->seed, std::uint64_t{1});
+        QCOMPARE(line.options.sweepCsv, QString("s.csv"));
+        line =
+            batch::ParseCommandLine({"--batch", "a.net", "--sweep=weight-noise", "--levels", "0.5:3:0.25",
+                                     "--trials=7", "--seed", "18446744073709551615", "--sweep-csv", "w.csv"});
+        QCOMPARE(line.action, batch::Action::Batch);
+        QCOMPARE(line.options.sweep->damage, experiments::Damage::WeightNoise);
+        QCOMPARE(line.options.sweep->first, 0.5);
+        QCOMPARE(line.options.sweep->last, 3.0);
+        QCOMPARE(line.options.sweep->step, 0.25);
+        QCOMPARE(line.options.sweep->trials, 7);
+        QCOMPARE(line.options.sweep->seed, std::uint64_t{18446744073709551615ULL});
     }
 
     // Settings the training screen would refuse are refused with its warning's sentence.
@@ -205,6 +247,56 @@ private slots:
             QCOMPARE(end, fields[1].data() + fields[1].size());
             QVERIFY2(std::memcmp(&sse, &s.SSEHistory(n, 2), sizeof sse) == 0, fields[1].constData());
         }
+    }
+
+    // The sweep's CSV: one line a level, the numbers the experiments library gives for the
+    // trained memory, the same bytes again for the same seed, and the memory as trained after it.
+    void theSweepCsvFromTheCommandLine() {
+        const QString csv = path("sweep.csv"), again = path("again.csv"), other = path("other.csv");
+        const QStringList run{
+            "--batch", MNEMRA_EXAMPLES "/correlated.net", "--rule", "delta", "--rate", "0.3", "--max-epochs",
+            "50"};
+        QCOMPARE(Batch(run).status, 0);
+        const mnemra::ConnectionTable trained = mnemra::State().Connections;
+        const auto o =
+            Batch(run + QStringList{"--sweep", "flip", "--trials", "5", "--seed", "3", "--sweep-csv", csv});
+        QCOMPARE(o.status, 0);
+        QVERIFY2(o.err.isEmpty(), qPrintable(o.err));
+        const auto& s = mnemra::State();
+        for (int i = 0; i <= s.NumInputUnits; ++i)
+            for (int k = 0; k <= s.NumOutputUnits; ++k)
+                QVERIFY(std::memcmp(&s.Connections(k, i), &trained(k, i), sizeof(mnemra::ConnectionRecord)) ==
+                        0);
+
+        experiments::SweepSettings settings;
+        settings.trials = 5;
+        settings.seed = 3;
+        const QByteArray want = QByteArray::fromStdString(experiments::SweepCsv(
+            experiments::Damage::Flip, experiments::RunSweep(experiments::MemoryOf(s), settings)));
+        const QByteArray got = ReadAll(csv);
+        QCOMPARE(got, want);
+        const QList<QByteArray> lines = got.split('\n');
+        QCOMPARE(lines.size(), 13); // header, 11 levels, the empty rest after the last LF
+        QCOMPARE(lines[0], QByteArray("damage,level,mean_cosine,sd_cosine,recalled"));
+        // Learnt to a tiny SSE: undamaged, every cue is recalled, its response along its desired output.
+        const QList<QByteArray> levelZero = lines[1].split(',');
+        QCOMPARE(levelZero.size(), 5);
+        QCOMPARE(levelZero[0] + ',' + levelZero[1], QByteArray("flip,0"));
+        QVERIFY2(std::fabs(levelZero[2].toDouble() - 1.0) < 1e-9, lines[1].constData());
+        QVERIFY2(levelZero[3].toDouble() < 1e-9, lines[1].constData());
+        QCOMPARE(levelZero[4], QByteArray("1"));
+        QVERIFY(lines[11].startsWith("flip,1,"));
+
+        QCOMPARE(
+            Batch(run + QStringList{"--sweep", "flip", "--trials", "5", "--seed", "3", "--sweep-csv", again})
+                .status,
+            0);
+        QCOMPARE(ReadAll(again), got);
+        QCOMPARE(
+            Batch(run + QStringList{"--sweep", "flip", "--trials", "5", "--seed", "4", "--sweep-csv", other})
+                .status,
+            0);
+        QVERIFY(ReadAll(other) != got);
     }
 
     void theChartIsWrittenAsPngOrSvg() {
@@ -326,6 +418,13 @@ private slots:
         QTest::newRow("a FIFO") << QStringList{"IN/xor.net", "--sse-csv", "IN/pipe"}
                                 << "The output IN/pipe cannot be saved: It is a FIFO (named pipe), not a "
                                    "regular file.";
+        QTest::newRow("the sweep CSV on the SSE history")
+            << QStringList{"IN/xor.net", "--sse-csv",   "IN/x.csv", "--sweep",
+                           "flip",       "--sweep-csv", "IN/x.csv"}
+            << "The outputs IN/x.csv and IN/x.csv are one file; give them different names.";
+        QTest::newRow("the sweep CSV in a folder that does not exist")
+            << QStringList{"IN/xor.net", "--sweep", "lesion", "--sweep-csv", "IN/nodir/s.csv"}
+            << "The folder IN/nodir of the output IN/nodir/s.csv does not exist; create it first.";
         QTest::newRow("a directory") << QStringList{"IN/xor.net", "--report", "IN/c1"}
                                      << "The output IN/c1 cannot be saved: A directory of that name exists.";
     }
@@ -490,6 +589,9 @@ private slots:
                                           << "Usage: mnemra-razu";
         QTest::newRow("refused settings") << QStringList{"--batch", "x.net", "--rate", "-1"} << 2 << ""
                                           << "Learning rate cannot be negative";
+        QTest::newRow("a sweep of no known damage")
+            << QStringList{"--batch", "x.net", "--sweep", "bend", "--sweep-csv", "s.csv"} << 2 << ""
+            << "--sweep is flip, zero, noise, lesion, lesion-smallest or weight-noise, not \"bend\".";
         QTest::newRow("missing file") << QStringList{"--batch", "/nonexistent/x.net"} << 1 << ""
                                       << "x.net";
         QTest::newRow("a run") << QStringList{"--batch", MNEMRA_CYCLE_DATA "/cycle.net", "--max-epochs", "3"}

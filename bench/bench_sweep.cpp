@@ -1,0 +1,73 @@
+// A degradation sweep against the responses it computes, bare: the sweep's damage, copies and
+// statistics should cost at most half as much again as the responses themselves. Both report
+// responses per second, so the ratio of their rates is that cost.
+#include "memory.h"
+#include "network_state.h"
+#include "problem_setup.h"
+#include "sweep.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+// A problem of large.net's size with weights learnt by a few Delta epochs.
+void TrainedProblem(mnemra::PublicStuff& s, int inputs, int outputs, int patterns) {
+    experiments::Draws draws(12345);
+    const auto sign = [&](int, int) { return draws.Below(2) == 0 ? -1.0 : 1.0; };
+    mnemra::testing::SetPatterns(s, inputs, outputs, patterns, sign, sign);
+    s.LearningRule = "Delta";
+    s.LearningRate = 1.0 / inputs;
+    s.RebuildNetwork();
+    for (int e = 0; e < 5; ++e)
+        mnemra::TrainEpoch(s);
+}
+
+constexpr int Levels = 11; // 0:1:0.1
+constexpr int Trials = 4;
+
+void Sweep(benchmark::State& state, experiments::Damage damage, int inputs, int outputs, int patterns) {
+    mnemra::PublicStuff s;
+    TrainedProblem(s, inputs, outputs, patterns);
+    experiments::SweepSettings settings;
+    settings.damage = damage;
+    settings.trials = Trials;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(experiments::RunSweep(experiments::MemoryOf(s), settings));
+    state.SetItemsProcessed(state.iterations() * Levels * Trials * patterns);
+}
+
+// The same number of responses through ComputeResponse, and nothing else.
+void Responses(benchmark::State& state, int inputs, int outputs, int patterns) {
+    mnemra::PublicStuff s;
+    TrainedProblem(s, inputs, outputs, patterns);
+    const mnemra::Problem problem = mnemra::ProblemOf(s);
+    for (auto _ : state) {
+        for (int n = 0; n < Levels * Trials; ++n)
+            for (int p = 1; p <= patterns; ++p)
+                mnemra::ComputeResponse(problem, s.Connections, s.InputUnits, s.OutputUnits,
+                                        mnemra::Count16(p), mnemra::Count16(inputs),
+                                        mnemra::Count16(outputs));
+        benchmark::DoNotOptimize(s.OutputUnits.data());
+    }
+    state.SetItemsProcessed(state.iterations() * Levels * Trials * patterns);
+}
+
+const bool registered = [] {
+    const int sizes[][3] = {{200, 100, 50}, {16, 16, 8}, {1000, 1000, 20}};
+    for (const auto& n : sizes) {
+        const std::string size =
+            std::to_string(n[0]) + "/" + std::to_string(n[1]) + "/" + std::to_string(n[2]);
+        benchmark::RegisterBenchmark(("Sweep/Responses/" + size).c_str(), Responses, n[0], n[1], n[2]);
+        for (const auto damage :
+             {experiments::Damage::Flip, experiments::Damage::Noise, experiments::Damage::Lesion,
+              experiments::Damage::LesionSmallest, experiments::Damage::WeightNoise}) {
+            const std::string name = "Sweep/" + std::string(experiments::DamageName(damage)) + "/" + size;
+            benchmark::RegisterBenchmark(name.c_str(), Sweep, damage, n[0], n[1], n[2]);
+        }
+    }
+    return true;
+}();
+
+} // namespace

@@ -1,0 +1,224 @@
+#include "sweep.h"
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <cmath>
+#include <exception>
+#include <memory>
+#include <thread>
+
+namespace experiments {
+
+std::optional<std::string> SweepRefusal(const SweepSettings& s) {
+    if (!std::isfinite(s.first) || !std::isfinite(s.last) || !std::isfinite(s.step))
+        return "The levels must be finite numbers.";
+    if (!(s.step > 0.0)) return "The step between levels must be greater than 0.";
+    if (s.first < 0.0) return "The first level cannot be negative.";
+    if (s.last < s.first) return "The last level cannot be below the first.";
+    if (LevelIsFraction(s.damage) && s.last > 1.0)
+        return "The levels of " + std::string(DamageName(s.damage)) +
+               " are fractions: the last cannot be above 1.";
+    if ((s.last - s.first) / s.step >= MaxSweepLevels)
+        return "A sweep takes at most " + std::to_string(MaxSweepLevels) + " levels.";
+    if (s.trials < 1 || s.trials > MaxSweepTrials)
+        return "The trials a level must be from 1 to " + std::to_string(MaxSweepTrials) + ".";
+    return std::nullopt;
+}
+
+std::vector<double> SweepLevels(double first, double last, double step) {
+    std::vector<double> levels;
+    const double span = (last - first) / step;
+    const double nearest = std::round(span);
+    const bool onGrid = std::fabs(span - nearest) <= 1e-9;
+    const double count = onGrid ? nearest : std::floor(span);
+    for (int i = 0; i <= static_cast<int>(count); ++i)
+        levels.push_back(first + static_cast<double>(i) * step);
+    if (onGrid) levels.back() = last;
+    return levels;
+}
+
+namespace {
+
+// One trial's presentations: their count, the sum of their cosines in pattern order, Welford's
+// running mean and sum of squared deviations, and how many were recalled.
+struct Tally {
+    long long count = 0;
+    double sum = 0.0;
+    double runningMean = 0.0;
+    double squares = 0.0;
+    long long recalled = 0;
+
+    void Add(double v) {
+        ++count;
+        sum += v;
+        const double delta = v - runningMean;
+        runningMean += delta / static_cast<double>(count);
+        squares += delta * (v - runningMean);
+    }
+    // Another tally joined to this one (Chan's combination of the squared deviations).
+    void Join(const Tally& b) {
+        if (b.count == 0) return;
+        if (count == 0) {
+            *this = b;
+            return;
+        }
+        const double n = static_cast<double>(count + b.count);
+        const double delta = b.runningMean - runningMean;
+        runningMean += delta * static_cast<double>(b.count) / n;
+        squares += b.squares + delta * delta * static_cast<double>(count) * static_cast<double>(b.count) / n;
+        sum += b.sum;
+        count += b.count;
+        recalled += b.recalled;
+    }
+};
+
+// What one worker needs of its own: copies to damage, the nearest-pattern scratch, draws' scratch.
+struct Worker {
+    Presenter presenter;
+    Nearest nearest;
+    std::vector<int> scratch;
+
+    explicit Worker(const MemoryView& m)
+        : presenter(m), nearest(m.desiredOutputs, m.numOutputUnits, m.numPatterns) {}
+
+    Tally Trial(const SweepSettings& s, const std::vector<int>& order, double a, std::size_t level, int t) {
+        const MemoryView& m = presenter.Memory();
+        const int nI = m.numInputUnits, nO = m.numOutputUnits;
+        Draws draws(TrialSeed(s.seed, level, static_cast<std::uint64_t>(t)));
+        const bool cueDamage = DamagesCue(s.damage);
+        if (!cueDamage) {
+            presenter.RestoreConnections();
+            mnemra::ConnectionTable& c = presenter.Connections();
+            if (s.damage == Damage::Lesion)
+                LesionConnections(c, nI, nO, a, draws, scratch);
+            else if (s.damage == Damage::LesionSmallest)
+                LesionSmallest(c, nI, nO, a, order);
+            else
+                WeightNoise(c, nI, nO, a, draws);
+        }
+        Tally tally;
+        for (int p = 1; p <= m.numPatterns; ++p) {
+            if (cueDamage) {
+                presenter.RestoreCue(p);
+                const std::span<double> cue = presenter.Cue(p);
+                if (s.damage == Damage::Flip)
+                    FlipCue(cue, a, draws, scratch);
+                else if (s.damage == Damage::Zero)
+                    ZeroCue(cue, a, draws, scratch);
+                else
+                    NoiseCue(cue, a, draws);
+            }
+            presenter.Present(p);
+            const Nearest::Result r = nearest.Of(presenter.Response(), p);
+            tally.Add(r.cosine);
+            if (r.pattern == p) ++tally.recalled;
+        }
+        return tally;
+    }
+};
+
+} // namespace
+
+std::vector<SweepPoint> RunSweep(const MemoryView& memory, const SweepSettings& settings) {
+    return *RunSweep(memory, settings, SweepProgress());
+}
+
+std::optional<std::vector<SweepPoint>> RunSweep(const MemoryView& memory, const SweepSettings& s,
+                                                const SweepProgress& progress, int threads) {
+    if (SweepRefusal(s)) return std::vector<SweepPoint>();
+    const std::vector<double> levels = SweepLevels(s.first, s.last, s.step);
+    const std::size_t trials = static_cast<std::size_t>(s.trials);
+    const std::size_t total = levels.size() * trials;
+    std::vector<int> order;
+    if (s.damage == Damage::LesionSmallest)
+        order = SmallestFirst(memory.connections, memory.numInputUnits, memory.numOutputUnits);
+
+    // Every trial's tally, kept apart and joined in trial order at the end, so that how the
+    // trials were shared among the threads changes no bit.
+    std::vector<Tally> tallies(total);
+    std::atomic<std::size_t> next{0};
+    std::atomic<long long> done{0};
+    std::atomic<bool> stop{false};
+    long long told = 0; // the last count progress was told, on this thread
+    std::vector<std::exception_ptr> failures(total);
+    auto work = [&](Worker& worker, bool reports) {
+        for (std::size_t unit; !stop && (unit = next++) < total;) {
+            const std::size_t l = unit / trials;
+            try {
+                tallies[unit] = worker.Trial(s, order, levels[l], l, static_cast<int>(unit % trials));
+            } catch (...) {
+                failures[unit] = std::current_exception();
+                stop = true;
+            }
+            const long long finished = ++done;
+            if (reports && progress) {
+                told = finished;
+                if (!progress(finished, static_cast<long long>(total))) stop = true;
+            }
+        }
+    };
+    Worker own(memory);
+    {
+        // The workers outlive the threads that use them: the threads are joined first.
+        std::vector<std::unique_ptr<Worker>> workers;
+        std::vector<std::jthread> helpers;
+        const std::size_t extra =
+            std::min(threads > 1 ? static_cast<std::size_t>(threads - 1) : std::size_t{0}, total);
+        for (std::size_t n = 0; n < extra; ++n) {
+            workers.push_back(std::make_unique<Worker>(memory));
+            helpers.emplace_back([&work, w = workers.back().get()] { work(*w, false); });
+        }
+        work(own, true);
+    }
+    // The other threads may have done the last trials: progress hears of the end all the same,
+    // and may still stop the sweep there.
+    if (progress && !stop && told != static_cast<long long>(total) &&
+        !progress(done, static_cast<long long>(total)))
+        stop = true;
+    // The failure of the earliest trial, whichever thread met it first.
+    for (const auto& failure : failures)
+        if (failure) std::rethrow_exception(failure);
+    if (stop) return std::nullopt;
+
+    std::vector<SweepPoint> points;
+    for (std::size_t l = 0; l < levels.size(); ++l) {
+        Tally level;
+        for (std::size_t t = 0; t < trials; ++t)
+            level.Join(tallies[l * trials + t]);
+        SweepPoint point;
+        point.level = levels[l];
+        point.meanCosine = level.count == 0 ? 0.0 : level.sum / static_cast<double>(level.count);
+        point.sdCosine =
+            level.count < 2 ? 0.0 : std::sqrt(level.squares / static_cast<double>(level.count - 1));
+        point.recalled =
+            level.count == 0 ? 0.0 : static_cast<double>(level.recalled) / static_cast<double>(level.count);
+        points.push_back(point);
+    }
+    return points;
+}
+
+namespace {
+
+void AppendNumber(std::string& out, double v) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+    out.append(buffer, end);
+}
+
+} // namespace
+
+std::string SweepCsv(Damage damage, const std::vector<SweepPoint>& points) {
+    std::string out = "damage,level,mean_cosine,sd_cosine,recalled\n";
+    for (const SweepPoint& point : points) {
+        out += DamageName(damage);
+        for (const double v : {point.level, point.meanCosine, point.sdCosine, point.recalled}) {
+            out += ',';
+            AppendNumber(out, v);
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+} // namespace experiments

@@ -1,0 +1,71 @@
+// The degradation curve: for one kind of damage, levels from FIRST to LAST in steps, T trials a
+// level, every stored pattern presented (as a damaged cue, or undamaged to a damaged copy of the
+// connections). Per level: the mean cosine between response and desired output over every
+// presentation, its sample standard deviation, and the fraction recalled (presentations whose
+// response is nearest to their own desired output).
+//
+// Trial t of level l draws from a generator of its own, seeded with TrialSeed(seed, l, t), and
+// tallies its own presentations; a level joins its trials' tallies in trial order. So the
+// numbers do not depend on the order the trials are worked through, nor on how many threads
+// share them.
+#pragma once
+
+#include "damage.h"
+#include "presentation.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace experiments {
+
+struct SweepSettings {
+    Damage damage = Damage::Flip;
+    double first = 0.0;
+    double last = 1.0;
+    double step = 0.1;
+    int trials = 20;
+    std::uint64_t seed = 1;
+};
+
+// The most levels and trials a sweep takes.
+constexpr int MaxSweepLevels = 10001;
+constexpr int MaxSweepTrials = 100000;
+
+// Nothing when the settings can be swept, else one sentence saying what is wrong.
+std::optional<std::string> SweepRefusal(const SweepSettings& settings);
+
+// first + i x step for i = 0, 1, ... while it does not pass last; when last lies on the grid
+// (to a billionth of a step) the final level is last itself, so 0:1:0.1 ends at exactly 1.
+std::vector<double> SweepLevels(double first, double last, double step);
+
+struct SweepPoint {
+    double level = 0.0;
+    double meanCosine = 0.0;
+    double sdCosine = 0.0;
+    double recalled = 0.0; // a fraction, 0..1
+};
+
+// Runs the sweep on copies of the memory; settings SweepRefusal refuses give no points.
+// A response that leaves the double range is a RunFailure, as it is for the probe.
+std::vector<SweepPoint> RunSweep(const MemoryView& memory, const SweepSettings& settings);
+
+// Told after every trial how many trials of the whole sweep are done and how many there are;
+// returns false to stop the sweep there.
+using SweepProgress = std::function<bool(long long done, long long total)>;
+
+// The same sweep, telling progress (a screen runs it on a thread of its own, on a MemoryCopy,
+// and shows a progress bar with a Cancel), with its trials shared among this thread and
+// threads - 1 more. Progress is told on the calling thread after each trial it works through,
+// with the count done on all threads. Nothing when progress stopped it. The numbers are the
+// same bits for any number of threads.
+std::optional<std::vector<SweepPoint>> RunSweep(const MemoryView& memory, const SweepSettings& settings,
+                                                const SweepProgress& progress, int threads = 1);
+
+// The curve as CSV: the header damage,level,mean_cosine,sd_cosine,recalled and one line a
+// level, each number in the shortest form that reads back to the same double; LF line ends.
+std::string SweepCsv(Damage damage, const std::vector<SweepPoint>& points);
+
+} // namespace experiments
