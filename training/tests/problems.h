@@ -32,6 +32,25 @@ inline double OrthogonalHebbSSE(int epochs, double rate) {
     return (1 + 0.25) * f * f;
 }
 
+// Inputs of 10: under the Delta rule at rate 2 every error grows 399-fold per pattern step,
+// until the arithmetic overflows in the middle of an epoch, some epochs into the run.
+inline void OverflowingProblem() {
+    SetProblem({{10, 10}, {10, -10}}, {{1, 2}, {-1, 0}}, "big.net");
+}
+// That problem's network, set up for such a run as the settings check leaves the record: at
+// most 5000 epochs (never reached), a printout every epoch.
+inline mnemra::PublicStuff& OverflowingDeltaRun() {
+    OverflowingProblem();
+    auto& s = mnemra::State();
+    s.RebuildNetwork();
+    s.UseMaxEpochs = 1;
+    s.MaxEpochs = 5000;
+    s.PrintInterval = 1;
+    s.LearningRule = "Delta";
+    s.LearningRate = 2;
+    return s;
+}
+
 inline bool Finite(double v) {
     return std::isfinite(v);
 }

@@ -227,14 +227,7 @@ private slots:
     // Delta at rate 2 on inputs of 10 overflows after some epochs: every finished epoch was
     // told, the failure last, and nothing after it.
     void aFailureInTheMiddleEndsTheRun() {
-        fixtures::SetProblem({{10, 10}, {10, -10}}, {{1, 2}, {-1, 0}}, "big.net");
-        auto& s = mnemra::State();
-        s.RebuildNetwork();
-        s.UseMaxEpochs = 1;
-        s.MaxEpochs = 5000;
-        s.PrintInterval = 1;
-        s.LearningRule = "Delta";
-        s.LearningRate = 2;
+        auto& s = fixtures::OverflowingDeltaRun();
         Recorder recorder;
         RunDriver driver(recorder, nullptr, 16, Ticking(1));
         driver.Start(s);

@@ -231,14 +231,7 @@ private slots:
     // arithmetic overflows in the middle of an epoch. The run ends with the failure; the state
     // stays as far as it got, with nothing infinite in it.
     void aFailureInTheMiddleOfAnEpochEndsTheRun() {
-        fixtures::SetProblem({{10, 10}, {10, -10}}, {{1, 2}, {-1, 0}}, "big.net");
-        auto& s = mnemra::State();
-        s.RebuildNetwork();
-        s.UseMaxEpochs = 1;
-        s.MaxEpochs = 5000;
-        s.PrintInterval = 1;
-        s.LearningRule = "Delta";
-        s.LearningRate = 2;
+        auto& s = fixtures::OverflowingDeltaRun();
         TrainingRun run(s);
         run.RunToEnd();
         QVERIFY(run.Finished());

@@ -481,7 +481,7 @@ private slots:
         QVERIFY(start->isEnabled());
 
         // A run that fails: enabled again once the report is read, to start from zero weights.
-        fixtures::SetProblem({{10, 10}, {10, -10}}, {{1, 2}, {-1, 0}}, "big.net");
+        fixtures::OverflowingProblem();
         DistMem g;
         g.show();
         Apply(g, {.sweeps = "5000", .print = "1", .rate = "2", .delta = true});
@@ -558,7 +558,7 @@ private slots:
     // arithmetic overflows. The run stops with the error report, nothing infinite is left, and
     // the student can lower the rate and train again from zero weights.
     void aDivergentRunEndsInTheErrorReport() {
-        fixtures::SetProblem({{10, 10}, {10, -10}}, {{1, 2}, {-1, 0}}, "big.net");
+        fixtures::OverflowingProblem();
         auto& s = mnemra::State();
         shell::testing::ScriptedDialogs dialogs;
         DistMem f;
@@ -654,7 +654,7 @@ private slots:
         QCOMPARE(finished.count(), 2);
 
         // A run that fails: Delta at rate 2 on inputs of 10 overflows.
-        fixtures::SetProblem({{10, 10}, {10, -10}}, {{1, 2}, {-1, 0}}, "big.net");
+        fixtures::OverflowingProblem();
         DistMem g;
         g.show();
         Apply(g, {.sweeps = "5000", .print = "1", .rate = "2", .delta = true});
