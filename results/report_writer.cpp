@@ -109,8 +109,9 @@ std::optional<QByteArray> BuildResultsReport(const mnemra::PublicStuff& s, mnemr
     // Presenting a pattern reads the connections and writes only the units.
     auto& connections = const_cast<mnemra::ConnectionTable&>(s.Connections);
     const mnemra::Problem problem = mnemra::ProblemOf(s);
-    auto present = [&, inputs, outputs](std::int16_t p) {
-        mnemra::ComputeResponse(problem, connections, inputUnits, outputUnits, p, inputs, outputs);
+    // Pattern numbers run in an int: an int16_t counter could never pass the largest count.
+    auto present = [&, inputs, outputs](int p) {
+        mnemra::ComputeResponse(problem, connections, inputUnits, outputUnits, Count16(p), inputs, outputs);
     };
     auto outputUnit = [&outputUnits](int k) -> const mnemra::UnitRecord& {
         return outputUnits[static_cast<std::size_t>(k)];
@@ -145,7 +146,7 @@ std::optional<QByteArray> BuildResultsReport(const mnemra::PublicStuff& s, mnemr
     if (ticked(2)) {
         r.Line(QStringLiteral("Network Responses To Each Input Pattern:"));
         r.Line(SingleRule);
-        for (std::int16_t p = 1; p <= patterns; ++p) {
+        for (int p = 1; p <= patterns; ++p) {
             patternRow(r, p);
             present(p);
             for (int k = 1; k <= outputs; ++k)
@@ -160,7 +161,7 @@ std::optional<QByteArray> BuildResultsReport(const mnemra::PublicStuff& s, mnemr
                shell::GeneralNumber(s.TotalSSE, locale));
         r.Line(QStringLiteral("Network Response Errors To Each Input Pattern:"));
         r.Line(SingleRule);
-        for (std::int16_t p = 1; p <= patterns; ++p) {
+        for (int p = 1; p <= patterns; ++p) {
             patternRow(r, p);
             present(p);
             for (int k = 1; k <= outputs; ++k)

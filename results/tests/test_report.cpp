@@ -183,6 +183,11 @@ private slots:
         QTest::newRow("no patterns") << 0 << 2 << 2
                                      << QByteArray("Network Responses To Each Input Pattern:\r\r\n" + single +
                                                    rule);
+        // The largest count: a pattern counter as narrow as the count never got past it.
+        QTest::newRow("the largest count of patterns")
+            << 32767 << 0 << 0
+            << QByteArray("Pattern 32766\t\r\r\nPattern 32767\t\r\r\n" + rule +
+                          "After training, sum of squared error was: ");
     }
     void emptyCounts() {
         QFETCH(int, patterns);
