@@ -21,10 +21,6 @@ constexpr std::array<std::pair<Damage, std::string_view>, 6> Names{{
     {Damage::WeightNoise, "weight-noise"},
 }};
 
-mnemra::ConnectionRecord& Connection(mnemra::ConnectionTable& table, int nO, int c) {
-    return table(c % nO + 1, c / nO + 1);
-}
-
 } // namespace
 
 std::string_view DamageName(Damage damage) {
@@ -89,8 +85,9 @@ void LesionConnections(mnemra::ConnectionTable& table, int nI, int nO, double a,
                        std::vector<int>& scratch) {
     const int n = nI * nO;
     ChooseWithoutReplacement(draws, n, DamagedCount(a, n), scratch);
+    const ConnectionNumbering numbering(nO);
     for (const int c : scratch)
-        Connection(table, nO, c).Weight = 0.0;
+        numbering.Record(table, c).Weight = 0.0;
 }
 
 std::vector<int> SmallestFirst(const mnemra::ConnectionTable& table, int nI, int nO) {
@@ -110,8 +107,9 @@ std::vector<int> SmallestFirst(const mnemra::ConnectionTable& table, int nI, int
 
 void LesionSmallest(mnemra::ConnectionTable& table, int nI, int nO, double a, const std::vector<int>& order) {
     const int count = DamagedCount(a, nI * nO);
+    const ConnectionNumbering numbering(nO);
     for (int j = 0; j < count; ++j)
-        Connection(table, nO, order[static_cast<std::size_t>(j)]).Weight = 0.0;
+        numbering.Record(table, order[static_cast<std::size_t>(j)]).Weight = 0.0;
 }
 
 void RemoveInputUnits(mnemra::ConnectionTable& table, int nO, std::span<const int> units) {

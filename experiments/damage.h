@@ -41,6 +41,29 @@ void NoiseCue(std::span<double> cue, double a, Draws& draws);
 
 // Weight damage on a copy of the connections (Weight only; WeightChange is left as it is).
 // Connections are numbered input unit by input unit, output units within: c = (i-1)*nO + (k-1).
+// Connection c's record, found without an integer division per connection (a lesion finds up to
+// every one of a million): the quotient by a multiplication with the reciprocal, put right by
+// one where rounding left it off.
+class ConnectionNumbering {
+public:
+    explicit ConnectionNumbering(int nO) : nO_(nO), inverse_(nO > 0 ? 1.0 / nO : 0.0) {}
+    template <typename Table> auto& Record(Table& table, int c) const {
+        int q = static_cast<int>(static_cast<double>(c) * inverse_);
+        int r = c - q * nO_;
+        if (r < 0) {
+            --q;
+            r += nO_;
+        } else if (r >= nO_) {
+            ++q;
+            r -= nO_;
+        }
+        return table(r + 1, q + 1);
+    }
+
+private:
+    int nO_;
+    double inverse_;
+};
 // Sets the Weight of DamagedCount(a, nI x nO) connections chosen at random to 0.
 void LesionConnections(mnemra::ConnectionTable& table, int nI, int nO, double a, Draws& draws,
                        std::vector<int>& scratch);

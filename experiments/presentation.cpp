@@ -2,10 +2,10 @@
 
 #include "failure.h"
 #include "memory.h"
+#include "nearest_dots.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace experiments {
 
@@ -102,10 +102,6 @@ double Cosine(std::span<const double> a, std::span<const double> b) {
 
 namespace {
 
-// Four patterns side by side: GCC's vector extensions, which every processor lowers to its own
-// vector unit. Each lane is one pattern's sum, so no sum changes order.
-using v4d = double __attribute__((vector_size(32)));
-
 std::size_t Padded(int patterns) {
     return (static_cast<std::size_t>(patterns) + 3) / 4 * 4;
 }
@@ -115,7 +111,8 @@ std::size_t Padded(int patterns) {
 Nearest::Nearest(const mnemra::Table2D<double>& desiredOutputs, int numOutputUnits, int numPatterns)
     : nO_(numOutputUnits), patterns_(numPatterns),
       scaled_(static_cast<std::size_t>(numOutputUnits) * Padded(numPatterns), 0.0),
-      norms_(static_cast<std::size_t>(numPatterns)), dots_(Padded(numPatterns)) {
+      norms_(static_cast<std::size_t>(numPatterns)),
+      dots_(Padded(numPatterns) + static_cast<std::size_t>(numOutputUnits)) {
     const std::size_t stride = Padded(numPatterns);
     for (int q = 1; q <= numPatterns; ++q) {
         const double* d = desiredOutputs.Column(q) + 1;
@@ -131,20 +128,12 @@ Nearest::Result Nearest::Of(std::span<const double> response, int p) const {
     const std::size_t stride = Padded(patterns_);
     const double fr = PowerOfTwoScale(response.data(), n);
     const double nr = std::sqrt(Dot(response.data(), fr, response.data(), fr, n));
+    // The response scaled once; scratch of one Nearest, which serves one thread.
+    double* rs = dots_.data() + stride;
+    for (std::size_t k = 0; k < n; ++k)
+        rs[k] = response[k] * fr;
     double* dots = dots_.data();
-    std::fill(dots_.begin(), dots_.end(), 0.0);
-    for (std::size_t k = 0; k < n; ++k) {
-        const double r = response[k] * fr;
-        const v4d rv = {r, r, r, r};
-        const double* row = scaled_.data() + k * stride;
-        for (std::size_t q = 0; q < stride; q += 4) {
-            v4d acc, d;
-            std::memcpy(&acc, dots + q, sizeof acc);
-            std::memcpy(&d, row + q, sizeof d);
-            acc = acc + rv * d;
-            std::memcpy(dots + q, &acc, sizeof acc);
-        }
-    }
+    NearestDots(rs, scaled_.data(), n, stride, dots);
     Result result;
     double best = 0.0;
     bool tie = false;

@@ -110,8 +110,9 @@ private:
     // products of one output unit with every pattern side by side, so that the sums of all
     // patterns go on at once, each still over the output units in ascending order.
     std::vector<double> scaled_;
-    std::vector<double> norms_;        // |d(q)| of the scaled values at [q - 1]
-    mutable std::vector<double> dots_; // scratch of Of: one Nearest serves one thread
+    std::vector<double> norms_; // |d(q)| of the scaled values at [q - 1]
+    mutable std::vector<double>
+        dots_; // scratch of Of, the sums then the scaled response: one Nearest serves one thread
 };
 
 double Mean(std::span<const double> values);

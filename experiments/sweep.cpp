@@ -78,6 +78,11 @@ struct Worker {
     Presenter presenter;
     Nearest nearest;
     std::vector<int> scratch;
+    // What the last trial did to the copied connections, undone before the next trial damages
+    // them: a lesion zeroed a few connections (put back one by one, far less than the whole
+    // table at low levels), weight noise changed them all.
+    std::vector<int> zeroed;
+    bool allChanged = false;
 
     explicit Worker(const MemoryView& m)
         : presenter(m), nearest(m.desiredOutputs, m.numOutputUnits, m.numPatterns) {}
@@ -88,14 +93,18 @@ struct Worker {
         Draws draws(TrialSeed(s.seed, level, static_cast<std::uint64_t>(t)));
         const bool cueDamage = DamagesCue(s.damage);
         if (!cueDamage) {
-            presenter.RestoreConnections();
+            UndoDamage();
             mnemra::ConnectionTable& c = presenter.Connections();
-            if (s.damage == Damage::Lesion)
+            if (s.damage == Damage::Lesion) {
                 LesionConnections(c, nI, nO, a, draws, scratch);
-            else if (s.damage == Damage::LesionSmallest)
+                zeroed.assign(scratch.begin(), scratch.end());
+            } else if (s.damage == Damage::LesionSmallest) {
                 LesionSmallest(c, nI, nO, a, order);
-            else
+                zeroed.assign(order.begin(), order.begin() + DamagedCount(a, nI * nO));
+            } else {
                 WeightNoise(c, nI, nO, a, draws);
+                allChanged = true;
+            }
         }
         Tally tally;
         for (int p = 1; p <= m.numPatterns; ++p) {
@@ -115,6 +124,20 @@ struct Worker {
             if (r.pattern == p) ++tally.recalled;
         }
         return tally;
+    }
+
+    void UndoDamage() {
+        if (allChanged) {
+            presenter.RestoreConnections();
+        } else {
+            const mnemra::ConnectionTable& stored = presenter.Memory().connections;
+            mnemra::ConnectionTable& c = presenter.Connections();
+            const ConnectionNumbering numbering(presenter.Memory().numOutputUnits);
+            for (const int n : zeroed)
+                numbering.Record(c, n).Weight = numbering.Record(stored, n).Weight;
+        }
+        zeroed.clear();
+        allChanged = false;
     }
 };
 

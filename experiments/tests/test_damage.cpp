@@ -173,3 +173,30 @@ TEST(Damage, WeightNoiseHasTheSdAskedFor) {
 }
 
 } // namespace
+
+// The quotient by the reciprocal is put right wherever rounding leaves it off: at multiples of
+// nO, just below them and at the largest connection numbers a table can have.
+TEST(Damage, ConnectionNumbersFindTheirUnitsWithoutDividing) {
+    struct Units {
+        std::pair<int, int> last;
+        std::pair<int, int>& operator()(int k, int i) {
+            last = {k, i};
+            return last;
+        }
+    };
+    for (const int nO : {1, 2, 3, 7, 10, 100, 1000, 32767}) {
+        const experiments::ConnectionNumbering numbering(nO);
+        const long long n = 32767LL * nO;
+        std::vector<long long> numbers{0, 1, n - 1, n - 2};
+        for (long long m = 1; m < 32767; m = m * 3 + 1)
+            for (const long long d : {-1LL, 0LL, 1LL})
+                numbers.push_back(m * nO + d);
+        for (const long long c : numbers) {
+            if (c < 0 || c >= n) continue;
+            Units units;
+            const std::pair<int, int> found = numbering.Record(units, static_cast<int>(c));
+            EXPECT_EQ(found, std::make_pair(static_cast<int>(c % nO) + 1, static_cast<int>(c / nO) + 1))
+                << "connection " << c << " of " << nO << " outputs";
+        }
+    }
+}

@@ -3,6 +3,8 @@
 // left untouched, and the sweep's numbers against plain loops with the same draws.
 #include "sweep.h"
 
+#include "nearest_dots.h"
+
 #include "failure.h"
 #include "memory.h"
 #include "problem_setup.h"
@@ -170,6 +172,31 @@ TEST(Statistics, CosineAndNearest) {
     EXPECT_DOUBLE_EQ(experiments::SampleSd(values), std::sqrt(32.0 / 7.0));
     EXPECT_EQ(experiments::SampleSd(std::vector<double>{3.0}), 0.0);
     EXPECT_EQ(experiments::Mean(std::vector<double>{}), 0.0);
+}
+
+// Every kernel set gives each pattern's sum the bits of one plain loop over the output units,
+// whatever the count of patterns beside it (blocks of 16, 8 and the last 4).
+TEST(Statistics, NearestDotsAreThePlainLoopsSums) {
+    Draws draws(5);
+    for (const auto& [n, stride] :
+         {std::pair<std::size_t, std::size_t>{1, 4}, {3, 8}, {7, 20}, {100, 52}, {9, 64}}) {
+        std::vector<double> rs(n), scaled(n * stride), dots(stride);
+        for (double& r : rs)
+            r = std::ldexp(draws.Gaussian(), static_cast<int>(draws.Below(40)) - 20);
+        for (double& d : scaled)
+            d = std::ldexp(draws.Gaussian(), static_cast<int>(draws.Below(40)) - 20);
+        for (const bool portable : {false, true}) {
+            experiments::ForcePortableNearestDots(portable);
+            experiments::NearestDots(rs.data(), scaled.data(), n, stride, dots.data());
+            for (std::size_t q = 0; q < stride; ++q) {
+                double sum = 0.0;
+                for (std::size_t k = 0; k < n; ++k)
+                    sum += rs[k] * scaled[k * stride + q];
+                EXPECT_EQ(dots[q], sum) << n << " outputs, pattern " << q << (portable ? ", portable" : "");
+            }
+        }
+        experiments::ForcePortableNearestDots(false);
+    }
 }
 
 TEST(Sweep, LevelsReachTheLastExactly) {
@@ -439,6 +466,7 @@ PlainPoint PlainSweepLevel(const mnemra::PublicStuff& s, Damage damage, double a
 TEST(Sweep, AgreesWithPlainLoopsOnTheSameDraws) {
     mnemra::PublicStuff s;
     Trained(s, 8, 4, 5, 3);
+    // Lesions put back what the trial before zeroed: a mistake there piles damage up.
     for (const Damage damage : {Damage::Flip, Damage::Lesion}) {
         SweepSettings settings;
         settings.damage = damage;
