@@ -20,14 +20,12 @@ public:
     std::uint64_t Below(std::uint64_t n);
     // A double in [0, 1): the top 53 bits of one draw times 2^-53.
     double Unit();
-    // A standard Gaussian value (mean 0, sd 1) by Marsaglia's polar method; the second value of
-    // each accepted pair is kept for the next call.
+    // A standard Gaussian value (mean 0, sd 1) by Marsaglia and Tsang's ziggurat of 256
+    // layers: one draw for nearly every value, and exp or log only in the rare wedges and tail.
     double Gaussian();
 
 private:
     std::mt19937_64 engine_;
-    bool haveSpare_ = false;
-    double spare_ = 0.0;
 };
 
 // The seed of one trial's generator, from the sweep's seed, the level's index and the trial's

@@ -30,8 +30,8 @@ TEST(Draws, FirstDrawsOfASeedArePinned) {
     EXPECT_EQ(draws.Bits(), 11085911823592300295ULL);
     EXPECT_EQ(draws.Below(1000), 981u);
     EXPECT_EQ(draws.Unit(), 0x1.e156e661f9bbp-3);
-    EXPECT_EQ(draws.Gaussian(), -0x1.96bdd316d4de6p-3);
-    EXPECT_EQ(draws.Gaussian(), -0x1.bf0c535ba4f58p-4);
+    EXPECT_EQ(draws.Gaussian(), -0x1.aced1cf9acfefp+0);
+    EXPECT_EQ(draws.Gaussian(), -0x1.8164594e96bdfp-1);
 }
 
 TEST(Draws, TrialSeedsDifferInEveryArgument) {
@@ -89,6 +89,35 @@ TEST(Draws, GaussianHasMeanZeroAndSdOne) {
     const double mean = sum / n;
     EXPECT_NEAR(mean, 0.0, 0.01);
     EXPECT_NEAR(std::sqrt(squares / n - mean * mean), 1.0, 0.01);
+}
+
+// The shape, not only the first two moments: a wrong layer edge, wedge or tail shows as too many
+// or too few values in some stretch. Two million values in bins a tenth wide from -4 to 4 and the
+// two tails beyond: Pearson's chi-square against the normal's probabilities stays below 135, the
+// 0.1 % point for 81 degrees of freedom; and beyond R, where the tail's own method takes over,
+// the count lies within five standard deviations of the normal's.
+TEST(Draws, GaussianFollowsTheNormalDistribution) {
+    Draws draws(17);
+    const int n = 2000000;
+    const auto below = [](double x) { return 0.5 * std::erfc(-x / std::sqrt(2.0)); };
+    std::vector<int> bins(82, 0);
+    int beyondR = 0;
+    for (int j = 0; j < n; ++j) {
+        const double v = draws.Gaussian();
+        const double at = std::floor((v + 4.0) * 10.0);
+        bins[at < 0 ? 0 : at >= 80 ? 81 : static_cast<std::size_t>(at) + 1]++;
+        beyondR += std::fabs(v) > 3.6541528853610088;
+    }
+    double chiSquare = 0.0;
+    for (std::size_t b = 0; b < bins.size(); ++b) {
+        const double low = b == 0 ? -INFINITY : -4.0 + 0.1 * static_cast<double>(b - 1);
+        const double high = b == 81 ? INFINITY : -4.0 + 0.1 * static_cast<double>(b);
+        const double expected = n * (below(high) - below(low));
+        chiSquare += (bins[b] - expected) * (bins[b] - expected) / expected;
+    }
+    EXPECT_LT(chiSquare, 135.0);
+    const double tail = n * std::erfc(3.6541528853610088 / std::sqrt(2.0));
+    EXPECT_NEAR(beyondR, tail, 5 * std::sqrt(tail));
 }
 
 TEST(Draws, ChoosingWithoutReplacementGivesDistinctUnits) {
