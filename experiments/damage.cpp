@@ -119,8 +119,10 @@ void RemoveInputUnits(mnemra::ConnectionTable& table, int nO, std::span<const in
 }
 
 void WeightNoise(mnemra::ConnectionTable& table, int nI, int nO, double a, Draws& draws) {
-    std::vector<double> weights;
-    weights.reserve(static_cast<std::size_t>(nI) * static_cast<std::size_t>(nO));
+    // Kept from call to call on each thread: a sweep adds noise to a fresh copy every trial, and
+    // a table of a million weights would otherwise be allocated and faulted in every time.
+    static thread_local std::vector<double> weights;
+    weights.clear();
     for (int i = 1; i <= nI; ++i)
         for (int k = 1; k <= nO; ++k)
             weights.push_back(table(k, i).Weight);
