@@ -4,6 +4,7 @@
 #include "memory.h"
 #include "network_state.h"
 #include "problem_setup.h"
+#include "worker_threads.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,11 +26,14 @@ void RandomProblem(mnemra::PublicStuff& s, int inputs, int outputs, int patterns
     s.RebuildNetwork();
 }
 
-void Epochs(benchmark::State& state, const char* rule, int inputs, int outputs, int patterns) {
+// threads 0: as many as the program would use (MNEMRA_THREADS or every core).
+void Epochs(benchmark::State& state, const char* rule, int inputs, int outputs, int patterns, int threads) {
     mnemra::PublicStuff s;
     RandomProblem(s, inputs, outputs, patterns, rule);
+    mnemra::SetWorkerThreads(threads);
     for (auto _ : state)
         benchmark::DoNotOptimize(mnemra::TrainEpoch(s));
+    mnemra::SetWorkerThreads(0);
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(inputs) * outputs * patterns);
 }
 
@@ -67,7 +71,12 @@ const bool registered = [] {
         for (const auto& n : sizes) {
             const std::string name = std::string("TrainEpoch/") + rule + "/" + std::to_string(n[0]) + "/" +
                                      std::to_string(n[1]) + "/" + std::to_string(n[2]);
-            benchmark::RegisterBenchmark(name.c_str(), Epochs, rule, n[0], n[1], n[2]);
+            // Wall-clock time: with threads, the time of this thread alone would flatter them.
+            benchmark::RegisterBenchmark(name.c_str(), Epochs, rule, n[0], n[1], n[2], 0)->UseRealTime();
+            for (const int threads : {1, 2})
+                benchmark::RegisterBenchmark((name + "/Threads/" + std::to_string(threads)).c_str(), Epochs,
+                                             rule, n[0], n[1], n[2], threads)
+                    ->UseRealTime();
         }
     benchmark::RegisterBenchmark("LoadTrainingFile/100/100/32767", LoadFile, 100, 100, 32767)
         ->Unit(benchmark::kMillisecond);

@@ -38,6 +38,17 @@ void Sweep(benchmark::State& state, experiments::Damage damage, int inputs, int 
     state.SetItemsProcessed(state.iterations() * Levels * Trials * patterns);
 }
 
+// A default sweep (20 trials a level) on 1 or 2 threads, in wall-clock time.
+void SweepThreads(benchmark::State& state, int inputs, int outputs, int patterns, int threads) {
+    mnemra::PublicStuff s;
+    TrainedProblem(s, inputs, outputs, patterns);
+    experiments::SweepSettings settings;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            experiments::RunSweep(experiments::MemoryOf(s), settings, experiments::SweepProgress(), threads));
+    state.SetItemsProcessed(state.iterations() * Levels * settings.trials * patterns);
+}
+
 // The same number of responses through ComputeResponse, and nothing else.
 void Responses(benchmark::State& state, int inputs, int outputs, int patterns) {
     mnemra::PublicStuff s;
@@ -67,6 +78,10 @@ const bool registered = [] {
             benchmark::RegisterBenchmark(name.c_str(), Sweep, damage, n[0], n[1], n[2]);
         }
     }
+    for (const int threads : {1, 2})
+        benchmark::RegisterBenchmark(("Sweep/flip/200/100/50/Threads/" + std::to_string(threads)).c_str(),
+                                     SweepThreads, 200, 100, 50, threads)
+            ->UseRealTime();
     return true;
 }();
 

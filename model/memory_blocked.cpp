@@ -1,15 +1,25 @@
-// One epoch a block of output units at a time: taken when the connection table is larger than
-// one core's second-level cache and bounds show that nothing in the epoch can fail. An output
-// unit's weights, net input and error depend on no other output unit, so each block is carried
-// through all patterns of the epoch while it stays in the cache, instead of streaming the whole
-// table from memory once per pattern. Every value is still computed by the same sweeps in the
+// One epoch a block of output units at a time. Taken when nothing in the epoch can fail (bounds
+// show it) and either the connection table is larger than one core's second-level cache or the
+// epoch is large enough to be shared among threads. An output unit's weights, net input and
+// error depend on no other output unit, so each block is carried through all patterns of the
+// epoch while it stays in the cache, instead of streaming the whole table from memory once per
+// pattern; and blocks can go to different threads, each writing only its own units' weights and
+// its own slices of the scratch arrays. Every value is still computed by the same sweeps in the
 // same order as the reference loops; only the SSE sums wait until all blocks are done, and they
-// are then added in the reference order, so the bits are the same.
+// are then added on this thread in the reference order, so the bits are the same on any number
+// of threads.
 #include "memory_fast.h"
 
+#include "worker_threads.h"
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
+#include <thread>
+#include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace mnemra::fast {
 
@@ -55,14 +65,51 @@ bool CannotFail(const EpochTask& task) {
     return true;
 }
 
+EpochPath forcedPath = EpochPath::Automatic;
+
+std::size_t BlockBytes() {
+    return SecondLevelCacheBytes() / 2;
+}
+
+double Steps(const EpochTask& task) {
+    return static_cast<double>(task.patterns) * static_cast<double>(task.nI) * static_cast<double>(task.nO);
+}
+
+// The threads an epoch is shared among: no more than there are pairs of output units, and one
+// where the epoch is too small to pay for them.
+// (A forced blocked path shares even small epochs, so that tests reach the threads cheaply.)
+int EpochThreads(const EpochTask& task) {
+    if (forcedPath != EpochPath::Blocked && Steps(task) < threadedEpochSteps) return 1;
+    return std::max(1, std::min(WorkerThreads(), task.nO / 2));
+}
+
 } // namespace
 
-// Large tables only, and only while the scratch arrays for every pattern stay of modest size.
+std::size_t SecondLevelCacheBytes() {
+    static const std::size_t bytes = [] {
+#if defined(_SC_LEVEL2_CACHE_SIZE)
+        // Linux with glibc; 0 or -1 where the processor does not say (as under emulation).
+        const long reported = sysconf(_SC_LEVEL2_CACHE_SIZE);
+        if (reported >= (64L << 10) && reported <= (256L << 20)) return static_cast<std::size_t>(reported);
+#endif
+        return fallbackSecondLevelCacheBytes;
+    }();
+    return bytes;
+}
+
+void ForceEpochPath(EpochPath path) {
+    forcedPath = path;
+}
+
+// Only while the scratch arrays for every pattern stay of modest size.
 bool BlockedEpochApplies(const EpochTask& task) {
+    if (forcedPath == EpochPath::Fused) return false;
     const std::size_t bytes = sizeof(ConnectionRecord) * (static_cast<std::size_t>(task.nO) + 1) *
                               (static_cast<std::size_t>(task.nI) + 1);
     const std::size_t p = static_cast<std::size_t>(task.patterns) + 1;
-    return task.patterns >= 2 && bytes > secondLevelCacheBytes &&
+    const bool wanted =
+        forcedPath == EpochPath::Blocked || bytes > SecondLevelCacheBytes() || EpochThreads(task) > 1;
+    return wanted && task.patterns >= 2 &&
            p * (static_cast<std::size_t>(task.nI) + 1) <= blockedScratchDoubles &&
            p * (static_cast<std::size_t>(task.nO) + 1) <= blockedScratchDoubles && CannotFail(task);
 }
@@ -86,9 +133,15 @@ double BlockedEpoch(const EpochTask& task) {
     double* net[3] = {sc.net[0].data(), sc.net[1].data(), sc.net[2].data()};
     double* err[3] = {sc.err[0].data(), sc.err[1].data(), sc.err[2].data()};
     double* t = sc.t.data();
-    // As many output units as fill blockBytes, an even number, at least two.
-    const int block = std::max(2, static_cast<int>(blockBytes / (sizeof(ConnectionRecord) * inputs)) & ~1);
-    for (int k0 = 0; k0 < nO; k0 += block) {
+    // As many output units as fill a block's share of the cache, an even number, at least two;
+    // and no more than one thread's share of the output units, so that every thread has work.
+    const int threads = EpochThreads(task);
+    const int share = (nO + threads - 1) / threads;
+    const int block =
+        std::max(2, std::min(static_cast<int>(BlockBytes() / (sizeof(ConnectionRecord) * inputs)),
+                             share + (share & 1)) &
+                        ~1);
+    auto runBlock = [&](const int k0) {
         const int len = std::min(block, nO - k0);
         const std::size_t off = 2 * static_cast<std::size_t>(k0);
         double* table = TableData(task.connections) + off;
@@ -124,6 +177,22 @@ double BlockedEpoch(const EpochTask& task) {
                 b ^= 1;
             }
         }
+    };
+    const int blocks = (nO + block - 1) / block;
+    if (threads <= 1 || blocks <= 1) {
+        for (int k0 = 0; k0 < nO; k0 += block)
+            runBlock(k0);
+    } else {
+        // Blocks are handed out in turn; which thread takes which changes no value.
+        std::atomic<int> next{0};
+        auto work = [&] {
+            for (int n; (n = next++) < blocks;)
+                runBlock(n * block);
+        };
+        std::vector<std::jthread> helpers;
+        for (int n = 1; n < std::min(threads, blocks); ++n)
+            helpers.emplace_back(work);
+        work();
     }
     double total = 0.0;
     for (int p = 1; p <= P; ++p) {

@@ -19,12 +19,16 @@ namespace mnemra::fast {
 
 // ---- The sizes that choose a path, named here only.
 
-// One core's second-level cache on the development machine: 2 MiB. A connection table larger
-// than this is trained a block of output units at a time (memory_blocked.cpp).
-constexpr std::size_t secondLevelCacheBytes = std::size_t{2} << 20;
-// A block holds up to 4 MiB of connection records, twice that cache: a table of up to about
-// 4 MiB is carried through the epoch as one block, a larger one is split.
-constexpr std::size_t blockBytes = std::size_t{4} << 20;
+// One core's second-level cache as the system reports it, else 2 MiB (the development
+// machine's). A connection table larger than this is trained a block of output units at a time
+// (memory_blocked.cpp), each block holding at most half of it, so that the block and what
+// streams past it (a pattern's inputs, eta * x) stay in that cache through all patterns.
+std::size_t SecondLevelCacheBytes();
+constexpr std::size_t fallbackSecondLevelCacheBytes = std::size_t{2} << 20;
+// With more than one thread, an epoch of at least this many connection steps (patterns x
+// inputs x outputs) is shared out in blocks even when its table fits in the cache: below it,
+// starting the threads costs more than they save.
+constexpr double threadedEpochSteps = 1 << 18;
 // The blocked epoch keeps eta * x and the errors of every pattern: at most 4 Mi doubles of each.
 constexpr std::size_t blockedScratchDoubles = std::size_t{4} << 20;
 // Up to this many doubles per table column (32 output units) the sweeps keep every net input
@@ -179,8 +183,14 @@ struct EpochTask {
 // One epoch on the fastest path that gives the plain sequence's bits (memory_epoch.cpp).
 double TrainEpoch(const EpochTask& task);
 
-// The blocked path: whether it takes this epoch (a large table, nothing can fail), and the epoch.
+// The blocked path: whether it takes this epoch (a large table, or work for several threads;
+// nothing can fail), and the epoch.
 bool BlockedEpochApplies(const EpochTask& task);
 double BlockedEpoch(const EpochTask& task);
+
+// For tests: which path every epoch takes from now on, where the blocked path can take it at all
+// (nothing can fail, the scratch fits).
+enum class EpochPath { Automatic, Blocked, Fused };
+void ForceEpochPath(EpochPath path);
 
 } // namespace mnemra::fast

@@ -9,3 +9,13 @@ void UseGenericKernels(bool on) {
 }
 
 } // namespace mnemra::testing
+
+namespace mnemra::testing {
+
+void UseEpochPath(EpochPathForTests path) {
+    fast::ForceEpochPath(path == EpochPathForTests::Blocked ? fast::EpochPath::Blocked
+                         : path == EpochPathForTests::Fused ? fast::EpochPath::Fused
+                                                            : fast::EpochPath::Automatic);
+}
+
+} // namespace mnemra::testing

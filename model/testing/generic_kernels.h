@@ -6,4 +6,9 @@ namespace mnemra::testing {
 
 void UseGenericKernels(bool on);
 
+// Every epoch a block of output units at a time wherever nothing can fail (blocked), never
+// (fused), or as the sizes choose (automatic): so that small tests reach every path.
+enum class EpochPathForTests { Automatic, Blocked, Fused };
+void UseEpochPath(EpochPathForTests path);
+
 } // namespace mnemra::testing

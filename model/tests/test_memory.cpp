@@ -6,6 +6,7 @@
 #include "memory_reference.h"
 #include "network_state.h"
 #include "problem_setup.h"
+#include "worker_threads.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +21,14 @@
 #include <string>
 #include <vector>
 
-#ifdef MNEMRA_GENERIC_KERNELS
 #include "generic_kernels.h"
 
+#ifdef MNEMRA_GENERIC_KERNELS
+constexpr bool GenericBuild = true;
 // The same tests once more on the kernels that machines without AVX2 run.
 [[maybe_unused]] static const bool genericKernels = (mnemra::testing::UseGenericKernels(true), true);
+#else
+constexpr bool GenericBuild = false;
 #endif
 
 using namespace mnemra;
@@ -455,6 +459,56 @@ TEST(TrainEpoch, DivergentDeltaRunEndsInOverflowWithEverythingFinite) {
         EXPECT_TRUE(SameMemory(fused, plain))
             << c.inputs << "x" << c.outputs << " failed in epoch " << *failedAt;
     }
+}
+
+// Blocks of output units on 1, 2 or 3 threads, the fused sweeps, and the path the sizes choose,
+// on both kernel sets: every weight and every SSE is the plain sequence's, bit for bit. Runs
+// that diverge until they fail stop at the same element with the same state on any number of
+// threads (the blocked path never takes an epoch that can fail; the fused path then does).
+TEST(TrainEpoch, SameBitsOnAnyNumberOfThreadsAndEveryPath) {
+    using mnemra::testing::EpochPathForTests;
+    const RandomCase cases[] = {
+        {13, 17, 5, "Delta", 0.07, false}, {33, 31, 11, "Hebb", 0.01, true},
+        {64, 65, 3, "Delta", 0.015, true}, {7, 40, 9, "Delta", 0.05, true},
+        {5, 3, 4, "Hebb", 0.05, false},    {300, 517, 5, "Delta", 0.002, true},
+    };
+    const RandomCase diverging[] = {{9, 7, 5, "Delta", 0.9, true}, {16, 16, 4, "Delta", 2.0, false}};
+    for (const auto path :
+         {EpochPathForTests::Blocked, EpochPathForTests::Fused, EpochPathForTests::Automatic})
+        for (const int threads : {1, 2, 3})
+            for (const bool generic : {false, true}) {
+                mnemra::testing::UseEpochPath(path);
+                mnemra::SetWorkerThreads(threads);
+                mnemra::testing::UseGenericKernels(generic);
+                const std::string where = "path " + std::to_string(static_cast<int>(path)) + ", " +
+                                          std::to_string(threads) + " threads" + (generic ? ", generic" : "");
+                std::mt19937_64 rng(31);
+                for (const RandomCase& c : cases) {
+                    PublicStuff s;
+                    FillRandom(s, c, rng);
+                    PublicStuff plain = s;
+                    Plain reference{plain};
+                    for (int epoch = 1; epoch <= 4; ++epoch) {
+                        ASSERT_TRUE(SameBits(TrainEpoch(s), reference.Epoch()))
+                            << c.inputs << "x" << c.outputs << "x" << c.patterns << " " << where;
+                        ASSERT_TRUE(SameMemory(s, plain))
+                            << c.inputs << "x" << c.outputs << "x" << c.patterns << " " << where;
+                    }
+                }
+                std::mt19937_64 wild(99);
+                for (const RandomCase& c : diverging) {
+                    PublicStuff s;
+                    FillRandom(s, c, wild);
+                    s.InputPatterns(1, 1) = 1.5;
+                    PublicStuff plain = s;
+                    const auto failedAt = RunUntilFailure(s, plain, 5000);
+                    ASSERT_TRUE(failedAt.has_value()) << c.inputs << "x" << c.outputs << " " << where;
+                    EXPECT_TRUE(SameMemory(s, plain)) << c.inputs << "x" << c.outputs << " " << where;
+                }
+            }
+    mnemra::testing::UseEpochPath(EpochPathForTests::Automatic);
+    mnemra::SetWorkerThreads(0);
+    mnemra::testing::UseGenericKernels(GenericBuild);
 }
 
 TEST(TrainEpoch, OverflowInEveryKindOfStep) {
