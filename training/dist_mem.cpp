@@ -404,6 +404,7 @@ void DistMem::BeginRunMode() {
     startTraining_->setEnabled(false);
     guard_->Engage();
     printoutUnannounced_ = false;
+    unwritten_.reset();
     shell::TrainingProgress::instance().announceStarted();
 }
 
@@ -465,11 +466,19 @@ void DistMem::SliceStarting() {
     SetLinesUpdating(false);
 }
 
-void DistMem::Printout(const TrainingRun&) {
-    WritePrintout(sliceLocale_);
+void DistMem::Printout(const TrainingRun& run) {
+    unwritten_ = PrintedEpoch{run.Epoch(), run.TotalSSE(), run.ChangeShown(), run.Change()};
+}
+
+void DistMem::WriteUnwrittenPrintout() {
+    if (!unwritten_) return;
+    const PrintedEpoch printed = *unwritten_;
+    unwritten_.reset();
+    WritePrintout(printed, sliceLocale_);
 }
 
 void DistMem::SliceEnded(const TrainingRun&) {
+    WriteUnwrittenPrintout();
     SyncProgress();
     SetLinesUpdating(true);
     // Views that follow the run draw in the same frame as the status lines.
@@ -484,23 +493,24 @@ void DistMem::Finished(const TrainingRun&) {
 }
 
 void DistMem::Failed(const mnemra::RunFailure& failure) {
+    WriteUnwrittenPrintout();
     FailRun(failure);
 }
 
-void DistMem::WritePrintout(const QLocale& locale) {
+void DistMem::WritePrintout(const PrintedEpoch& printed, const QLocale& locale) {
     for (int i = 1; i <= 3; ++i) {
         box(i)->setAutoRedraw(false);
         box(i)->Cls();
     }
     // The lines are the epoch's own; their texts are made when painted or read.
-    box(1)->PrintDeferred([epoch = run_->Epoch(), locale] {
+    box(1)->PrintDeferred([epoch = printed.epoch, locale] {
         return QStringLiteral("Epochs: ") + shell::PlainInteger(epoch, locale);
     });
-    box(2)->PrintDeferred([total = run_->TotalSSE(), locale, line = box(2)] {
+    box(2)->PrintDeferred([total = printed.total, locale, line = box(2)] {
         return line->FittedLine(QStringLiteral("Total SSE: "), total, shell::StandardNumber, locale);
     });
-    if (run_->ChangeShown()) {
-        const double change = run_->Change();
+    if (printed.changeShown) {
+        const double change = printed.change;
         box(3)->setBackColor(change < 0 ? Red : Green);
         box(3)->PrintDeferred([change, locale, line = box(3)] {
             return line->FittedLine(QStringLiteral("Change in SSE: "), change, shell::ScientificNumber,

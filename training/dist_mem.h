@@ -8,6 +8,7 @@
 #include <QLocale>
 
 #include <cstdint>
+#include <optional>
 
 class QCheckBox;
 class QLineEdit;
@@ -82,7 +83,15 @@ private:
     void Finished(const TrainingRun& run) override;
     void Failed(const mnemra::RunFailure& failure) override;
 
-    void WritePrintout(const QLocale& locale);
+    // What a printout shows of its epoch.
+    struct PrintedEpoch {
+        std::int32_t epoch = 0;
+        double total = 0.0;
+        bool changeShown = false;
+        double change = 0.0;
+    };
+    void WritePrintout(const PrintedEpoch& printed, const QLocale& locale);
+    void WriteUnwrittenPrintout();
     void FinishRun();
     void FailRun(const mnemra::RunFailure& failure);
     void SyncProgress();
@@ -115,6 +124,10 @@ private:
     bool exitAfterRun_ = false;
     bool printoutUnannounced_ = false; // a printout since the last frame, not yet told to the views
     QLocale sliceLocale_;              // the regional settings, looked up once per slice
+    // The slice's last printout, written to the lines when the slice ends or fails: nothing can
+    // look at the lines within a slice, so a run that prints every epoch keeps four numbers an
+    // epoch instead of writing three lines.
+    std::optional<PrintedEpoch> unwritten_;
     RunDriver* driver_ = nullptr;
     const TrainingRun* run_ = nullptr; // the driver's run under way, or the last one
     RunInputGuard* guard_ = nullptr;

@@ -377,16 +377,24 @@ private slots:
 
     void aRunCanBeStopped_data() {
         QTest::addColumn<bool>("escape");
-        QTest::newRow("stop button") << false;
-        QTest::newRow("Esc") << true;
+        QTest::addColumn<int>("print");
+        QTest::newRow("stop button") << false << 1;
+        QTest::newRow("Esc") << true << 1;
+        // Between printouts the lines keep the last printed epoch, not the one under way.
+        QTest::newRow("stop button, a printout every 7 epochs") << false << 7;
     }
     void aRunCanBeStopped() {
         QFETCH(bool, escape);
+        QFETCH(int, print);
         auto& s = mnemra::State();
         shell::testing::ScriptedDialogs dialogs;
         DistMem f;
         f.show();
-        Apply(f, {.sweeps = "0", .print = "1", .minError = "0", .useMax = false, .useMin = true});
+        Apply(f, {.sweeps = "0",
+                  .print = QString::number(print),
+                  .minError = "0",
+                  .useMax = false,
+                  .useMin = true});
         bool stopShown = false, continueHidden = false, lockedMeanwhile = false;
         int epochsSeen = 0;
         QString lineSeen;
@@ -411,8 +419,8 @@ private slots:
         QVERIFY(continueHidden);
         QVERIFY(lockedMeanwhile);
         // Each printout is in place at once, whenever anyone looks.
-        QVERIFY(epochsSeen > 0);
-        QCOMPARE(lineSeen, "Epochs: " + QString::number(epochsSeen));
+        QVERIFY(epochsSeen >= print);
+        QCOMPARE(lineSeen, "Epochs: " + QString::number(epochsSeen / print * print));
         QVERIFY(s.EpochCount > epochsSeen);
         QVERIFY(dialogs.messages.empty());
         QCOMPARE(Line(f, 1), "Epochs: " + QString::number(s.EpochCount));
