@@ -190,7 +190,8 @@ private slots:
     }
 
     // A probe writes the state's unit arrays; the run overwrites every unit it reads in each
-    // epoch, so probing all along a run changes none of its results.
+    // epoch, so probing all along a run changes none of its results. The run is long enough
+    // for many slices, so that the probe is used between several of them.
     void probingDuringARunLeavesItsResultsAsTheyAre() {
         ScriptedDialogs dialogs;
         struct Trained {
@@ -201,7 +202,7 @@ private slots:
         auto train = [&](bool probing) {
             SetProblem();
             auto* f = Show<training::DistMem>(names::DistMem);
-            SetSettings(*f, "200000", true, false);
+            SetSettings(*f, "1000000", true, false);
             auto* probe = Show<results::ProbeNetwork>(names::ProbeNetwork);
             auto probes = std::make_shared<int>(0);
             if (probing) {
@@ -222,8 +223,8 @@ private slots:
         };
         const Trained alone = train(false);
         const Trained probed = train(true);
-        QCOMPARE(alone.epochs, 200000);
-        QCOMPARE(probed.epochs, 200000);
+        QCOMPARE(alone.epochs, 1000000);
+        QCOMPARE(probed.epochs, 1000000);
         QVERIFY2(probed.probes >= 2, "the probe was never used during the run");
         QVERIFY(alone.results == probed.results);
         QVERIFY(dialogs.messages.empty());
