@@ -85,13 +85,39 @@ QRectF KeptRunLines::legendRect() const {
     for (const QString& line : legendLines())
         widest = std::max(widest, metrics.horizontalAdvance(line));
     const double textWidth = std::min(widest, std::max(sample, 0.62 * area_.width() - sample - 3 * pad));
-    const double width = pad + sample + pad + textWidth + pad;
+    const double width = pad + sample + 2 * pad + textWidth + pad;
     const QRectF note = metrics.boundingRect(QRectF(0, 0, width - 2 * pad, 1e6),
                                              Qt::TextWordWrap | Qt::AlignLeft, ZeroWeightsNote());
     const double height = pad + (runs_.size() + 1) * metrics.height() + pad + note.height() + pad;
     // Below the zero marks' legend, which stands in the top right corner on a logarithmic scale.
     const double top = area_.top() + pad + (bars_->logScale() ? metrics.height() + 3 * pad : 0);
-    return QRectF(area_.right() - width - pad, top, width, height);
+    const double bottom = area_.bottom() - pad - height;
+    const double right = area_.right() - width - pad;
+    const double left = area_.left() + pad;
+    // The corner that hides the least of the lines' points and the bars, the top right one first.
+    const QRectF corners[] = {QRectF(right, top, width, height), QRectF(left, top, width, height),
+                              QRectF(right, bottom, width, height), QRectF(left, bottom, width, height)};
+    std::vector<QPointF> points;
+    for (int n = 0; n < static_cast<int>(runs_.size()); ++n)
+        for (const QPointF& point : linePoints(n))
+            points.push_back(point);
+    std::vector<QRectF> bars;
+    for (int row = 0; row < bars_->rows(); ++row)
+        if (const QRectF bar = bars_->barRect(row); !bar.isNull()) bars.push_back(bar);
+    QRectF best = corners[0];
+    long fewest = -1;
+    for (const QRectF& corner : corners) {
+        long hidden = 0;
+        for (const QPointF& point : points)
+            hidden += corner.contains(point);
+        for (const QRectF& bar : bars)
+            hidden += corner.intersects(bar);
+        if (fewest < 0 || hidden < fewest) {
+            fewest = hidden;
+            best = corner;
+        }
+    }
+    return best;
 }
 
 void KeptRunLines::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
@@ -118,16 +144,24 @@ void KeptRunLines::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
         }
     }
 
-    const QRectF box = legendRect();
+    QRectF box = legendRect();
     painter->setFont(axisY_->labelsFont());
     const QFontMetricsF metrics = painter->fontMetrics();
     const double pad = metrics.height() / 4;
     const double sample = 2 * metrics.height();
+    // The note as this painter wraps it: the box ends below its last line.
+    const double noteHeight = painter
+                                  ->boundingRect(QRectF(0, 0, box.width() - 2 * pad, 1e6),
+                                                 Qt::TextWordWrap | Qt::AlignLeft, ZeroWeightsNote())
+                                  .height();
+    const double needed = pad + (runs_.size() + 1) * metrics.height() + pad + noteHeight + pad;
+    if (box.top() > area_.center().y()) box.setTop(box.bottom() - needed);
+    box.setHeight(needed);
     painter->setPen(QPen(Qt::black, 1));
     painter->setBrush(Qt::white);
     painter->drawRect(box);
     const QStringList lines = legendLines();
-    const double textLeft = box.left() + 2 * pad + sample;
+    const double textLeft = box.left() + 3 * pad + sample;
     const double textWidth = box.right() - pad - textLeft;
     for (int n = 0; n < lines.size(); ++n) {
         const double y = box.top() + pad + n * metrics.height();
