@@ -8,6 +8,7 @@
 #include <QTextOption>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <cmath>
 
 namespace results {
@@ -94,13 +95,23 @@ QRectF KeptRunLines::legendRect() const {
     const double bottom = area_.bottom() - pad - height;
     const double right = area_.right() - width - pad;
     const double left = area_.left() + pad;
-    // The corner that hides the least of the lines' points and the bars, the top right one first.
-    const QRectF corners[] = {QRectF(right, top, width, height), QRectF(left, top, width, height),
+    // The place that hides the least of the lines' points and the bars, the top right one first.
+    const double middle = std::max(top, (top + bottom) / 2);
+    const QRectF corners[] = {QRectF(right, top, width, height),    QRectF(left, top, width, height),
+                              QRectF(right, middle, width, height), QRectF(left, middle, width, height),
                               QRectF(right, bottom, width, height), QRectF(left, bottom, width, height)};
+    // The lines sampled along their segments, so that a box across a long segment counts too.
     std::vector<QPointF> points;
-    for (int n = 0; n < static_cast<int>(runs_.size()); ++n)
-        for (const QPointF& point : linePoints(n))
-            points.push_back(point);
+    for (int n = 0; n < static_cast<int>(runs_.size()); ++n) {
+        const QPolygonF line = linePoints(n);
+        for (qsizetype p = 0; p < line.size(); ++p) {
+            points.push_back(line[p]);
+            if (p + 1 == line.size()) break;
+            const int steps = std::clamp(static_cast<int>(QLineF(line[p], line[p + 1]).length() / 4), 0, 64);
+            for (int step = 1; step < steps; ++step)
+                points.push_back(line[p] + (line[p + 1] - line[p]) * (double(step) / steps));
+        }
+    }
     std::vector<QRectF> bars;
     for (int row = 0; row < bars_->rows(); ++row)
         if (const QRectF bar = bars_->barRect(row); !bar.isNull()) bars.push_back(bar);
