@@ -4,6 +4,7 @@
 // problem of other sizes, a diverged run marked, and Save Data's choice between this run's CSV
 // (the same bytes as ever) and all runs in one.
 #include "plot_sse_data.h"
+#include "print_target.h"
 #include "scripted_dialogs.h"
 #include "sse_history_fixture.h"
 
@@ -17,8 +18,12 @@
 #include <QCategoryAxis>
 #include <QChartView>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -123,6 +128,42 @@ private slots:
         }
         QVERIFY(!lines->legendRect().isEmpty());
         QVERIFY(plot.chart()->plotArea().contains(lines->legendRect()));
+    }
+
+    // The saved picture and the clipboard's copy of a printout show the kept run's line.
+    void picturesShowTheKeptRuns() {
+        Run({3, 2, 1}, 20);
+        PlotSSEdata plot;
+        plot.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plot));
+        ScriptedDialogs boxes;
+        const auto orange = [](const QImage& image) {
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    n += image.pixelColor(x, y) == results::KeptRunColour(0);
+            return n;
+        };
+        const QString before = dir_.filePath("before.png"), after = dir_.filePath("after.png");
+        boxes.savePaths = {before};
+        plot.SaveGraphPicture_Click();
+        QCOMPARE(orange(QImage(before)), 0);
+        boxes.replies = {QStringLiteral("Delta 0.1, 20 epochs")};
+        Run({30, 20, 10}, 20);
+        plot.KeepThisRun_Click();
+        Run({3, 2, 1}, 20);
+        plot.FollowHistory();
+        boxes.savePaths = {after};
+        plot.SaveGraphPicture_Click();
+        QVERIFY(boxes.messages.empty());
+        QVERIFY(orange(QImage(after)) > 50);
+        shell::testing::SetPrintTarget([this](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(dir_.filePath("printout.pdf"));
+        });
+        plot.PrintThisGraph_Click();
+        shell::testing::SetPrintTarget({});
+        QVERIFY(orange(QGuiApplication::clipboard()->image()) > 50);
     }
 
     // A kept run higher and longer than the current one widens the axes, on either scale.
