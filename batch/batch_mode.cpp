@@ -2,6 +2,7 @@
 
 #include "atomic_save.h"
 #include "error_report_text.h"
+#include "kept_runs.h"
 #include "sse_chart_export.h"
 #include "sse_history_text.h"
 #include "sweep.h"
@@ -54,31 +55,108 @@ QString ReportForTerminal(const mnemra::RunFailure& failure) {
     return text.trimmed();
 }
 
-// One training file, start to end. Returns the message for a failure, or nothing.
-std::optional<QString> RunOne(const QString& file, const Options& o, bool several, QTextStream& out) {
+// What TrainFile found wrong: the message for a failure, and whether it was the run's own
+// arithmetic overflowing (a comparison keeps such a run as diverged).
+struct TrainingProblem {
+    QString message;
+    bool overflow = false;
+};
+
+// Loads a training file into the state and trains it from zero weights as the training
+// screen's load and Start Training would; the run's failure is returned, the state left where
+// it stopped.
+std::optional<TrainingProblem> TrainFile(const QString& file, const Options& o) {
     auto& s = mnemra::State();
     s = mnemra::PublicStuff();
     if (const auto error = mnemra::LoadTrainingFile(s, QFile::encodeName(file).toStdString()))
-        return QString::fromStdString(error->Message());
+        return TrainingProblem{QString::fromStdString(error->Message())};
     s.TrainingFileName = QFileInfo(file).fileName().toStdString();
+    // The training screen's load and Start Training: a new network of zero weights.
+    s.NewNetwork = 1;
+    // As on the screen: refused before asking, since an overcommitting system may grant it.
+    if (!mnemra::NetworkFitsInPhysicalMemory(s)) throw std::bad_alloc();
+    s.RebuildNetwork();
+    mnemra::ResetConnections(s.Connections, mnemra::Count16(s.NumInputUnits),
+                             mnemra::Count16(s.NumOutputUnits));
+    // The settings as the check copies them in (RunBatch checked them before any file).
+    const auto verdict = training::CheckTrainingSettings(EntryOf(o), training::EpochsSoFar(s));
+    const auto* accepted = std::get_if<training::TrainingSettings>(&verdict);
+    if (!accepted)
+        return TrainingProblem{SettingsRefusal(o).value_or(QStringLiteral("The settings were refused."))};
+    training::ApplyTrainingSettings(*accepted, s);
 
+    training::TrainingRun run(s);
+    run.RunToEnd();
+    if (run.Failure())
+        return TrainingProblem{ReportForTerminal(*run.Failure()),
+                               run.Failure()->number == mnemra::RunFailure::Overflow};
+    return std::nullopt;
+}
+
+// The outputs saved together, or the message naming the one that failed.
+std::optional<QString> SaveOutputs(const std::vector<shell::FileToSave>& outputs) {
+    if (const auto failure = shell::SaveFilesTogether(outputs)) {
+        const QString written =
+            failure->saved == 0
+                ? QStringLiteral("none of its outputs was written")
+                : QStringLiteral("%1 of its %2 outputs were written").arg(failure->saved).arg(outputs.size());
+        return QStringLiteral("%1 could not be saved: %2; %3.").arg(failure->path, failure->reason, written);
+    }
+    return std::nullopt;
+}
+
+// One training file trained once per run setting, each from zero weights, every other option
+// the same. A run that overflows is kept as diverged; any other failure fails the file.
+std::optional<QString> CompareOne(const QString& file, const Options& o, bool several, QTextStream& out) {
+    std::vector<results::KeptRun> runs;
+    QStringList lines;
     try {
-        // The training screen's load and Start Training: a new network of zero weights.
-        s.NewNetwork = 1;
-        // As on the screen: refused before asking, since an overcommitting system may grant it.
-        if (!mnemra::NetworkFitsInPhysicalMemory(s)) throw std::bad_alloc();
-        s.RebuildNetwork();
-        mnemra::ResetConnections(s.Connections, mnemra::Count16(s.NumInputUnits),
-                                 mnemra::Count16(s.NumOutputUnits));
-        // The settings as the check copies them in (RunBatch checked them before any file).
-        const auto verdict = training::CheckTrainingSettings(EntryOf(o), training::EpochsSoFar(s));
-        const auto* accepted = std::get_if<training::TrainingSettings>(&verdict);
-        if (!accepted) return SettingsRefusal(o);
-        training::ApplyTrainingSettings(*accepted, s);
+        for (const RunSetting& setting : o.runs) {
+            Options one = o;
+            one.rule = setting.rule;
+            one.rate = setting.rate;
+            const auto problem = TrainFile(file, one);
+            if (problem && !problem->overflow) return problem->message;
+            const auto& s = mnemra::State();
+            std::optional<std::int32_t> diverged;
+            if (problem) diverged = s.EpochCount;
+            runs.push_back(results::RunOf(s, diverged, QLocale::c()));
+            lines << QStringLiteral("%1: %2, total SSE %3\n")
+                         .arg(QString::fromStdString(s.TrainingFileName), runs.back().label,
+                              QLocale::c().toString(s.TotalSSE, 'g', 15));
+        }
+        std::vector<shell::FileToSave> outputs;
+        if (!o.sseCsv.isEmpty())
+            outputs.push_back({OutputPath(o.sseCsv, file, several), results::LongSseCsv(runs)});
+        if (!o.chart.isEmpty()) {
+            // The last run is the state's: its bars, with the runs before it as lines.
+            const results::KeptRun last = runs.back();
+            const std::vector<results::KeptRun> before(runs.begin(), runs.end() - 1);
+            const auto format = results::PictureFormatOf(o.chart);
+            outputs.push_back({OutputPath(o.chart, file, several),
+                               results::RenderSseChart(mnemra::State(), results::SseChartPixels(), *format,
+                                                       before, last.label)});
+            if (outputs.back().bytes.isEmpty())
+                return QStringLiteral("%1 could not be saved: the picture could not be drawn; none of its "
+                                      "outputs was written.")
+                    .arg(outputs.back().path);
+        }
+        if (const auto failure = SaveOutputs(outputs)) return failure;
+    } catch (const mnemra::RunFailure& failure) {
+        return ReportForTerminal(failure);
+    } catch (const std::bad_alloc&) {
+        return ReportForTerminal(mnemra::RunFailure(mnemra::RunFailure::OutOfMemory, "Out of memory"));
+    }
+    for (const QString& line : lines)
+        out << line;
+    return std::nullopt;
+}
 
-        training::TrainingRun run(s);
-        run.RunToEnd();
-        if (run.Failure()) return ReportForTerminal(*run.Failure());
+// One training file, start to end. Returns the message for a failure, or nothing.
+std::optional<QString> RunOne(const QString& file, const Options& o, bool several, QTextStream& out) {
+    auto& s = mnemra::State();
+    try {
+        if (const auto problem = TrainFile(file, o)) return problem->message;
 
         // Every output is made before any is written, and they are saved together: a failure
         // leaves every file as it was.
@@ -112,14 +190,7 @@ std::optional<QString> RunOne(const QString& file, const Options& o, bool severa
                                       "outputs was written.")
                     .arg(outputs.back().path);
         }
-        if (const auto failure = shell::SaveFilesTogether(outputs)) {
-            const QString written = failure->saved == 0 ? QStringLiteral("none of its outputs was written")
-                                                        : QStringLiteral("%1 of its %2 outputs were written")
-                                                              .arg(failure->saved)
-                                                              .arg(outputs.size());
-            return QStringLiteral("%1 could not be saved: %2; %3.")
-                .arg(failure->path, failure->reason, written);
-        }
+        if (const auto failure = SaveOutputs(outputs)) return failure;
     } catch (const mnemra::RunFailure& failure) {
         return ReportForTerminal(failure);
     } catch (const std::bad_alloc&) {
@@ -135,6 +206,17 @@ std::optional<QString> RunOne(const QString& file, const Options& o, bool severa
 } // namespace
 
 std::optional<QString> SettingsRefusal(const Options& o) {
+    // A comparison's settings are those of each of its runs.
+    if (o.compare) {
+        for (const RunSetting& setting : o.runs) {
+            Options one = o;
+            one.compare = false;
+            one.rule = setting.rule;
+            one.rate = setting.rate;
+            if (auto refusal = SettingsRefusal(one)) return refusal;
+        }
+        return std::nullopt;
+    }
     // A new network: no epochs to count on from.
     const auto verdict = training::CheckTrainingSettings(EntryOf(o), 0);
     if (const auto* warning = std::get_if<training::SettingsWarning>(&verdict))
@@ -211,7 +293,8 @@ int RunBatch(const Options& o, QTextStream& out, QTextStream& err) {
     const bool several = o.files.size() > 1;
     bool failed = false;
     for (const QString& file : o.files) {
-        if (const auto message = RunOne(file, o, several, out)) {
+        if (const auto message =
+                o.compare ? CompareOne(file, o, several, out) : RunOne(file, o, several, out)) {
             err << file << ": " << *message << '\n';
             failed = true;
         } else {

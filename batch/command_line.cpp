@@ -37,6 +37,41 @@ QString DefaultsOf(const QString& help) {
                     QString::number(d.maxEpochs), QString::number(d.printInterval), sections);
 }
 
+std::optional<std::string> RuleOfName(const QString& name) {
+    if (name.compare(QStringLiteral("hebb"), Qt::CaseInsensitive) == 0) return "Hebb";
+    if (name.compare(QStringLiteral("delta"), Qt::CaseInsensitive) == 0) return "Delta";
+    return std::nullopt;
+}
+
+// "delta:0.05"
+std::optional<RunSetting> ParseRunSetting(const QString& text) {
+    const QStringList parts = text.split(QLatin1Char(':'));
+    if (parts.size() != 2) return std::nullopt;
+    const auto rule = RuleOfName(parts[0].trimmed());
+    const auto rate = CNumber(parts[1]);
+    if (!rule || !rate) return std::nullopt;
+    return RunSetting{*rule, *rate};
+}
+
+// What --compare and --run ask of the rest of the command line, or nothing when it fits.
+std::optional<QString> CompareProblem(const Options& o, const std::set<QString>& seen) {
+    if (!o.compare) {
+        if (!o.runs.empty()) return QStringLiteral("--run goes with --compare.");
+        return std::nullopt;
+    }
+    if (o.runs.empty()) return QStringLiteral("--compare needs at least one --run RULE:RATE.");
+    if (static_cast<int>(o.runs.size()) > MaxCompareRuns)
+        return QStringLiteral("--compare takes at most %1 runs.").arg(MaxCompareRuns);
+    for (const char* option : {"--rule", "--rate"})
+        if (seen.count(QString::fromLatin1(option)))
+            return QStringLiteral("With --compare each --run gives the rule and the rate, not %1.")
+                .arg(QString::fromLatin1(option));
+    for (const char* option : {"--report", "--sections", "--sweep"})
+        if (seen.count(QString::fromLatin1(option)))
+            return QStringLiteral("%1 does not go with --compare.").arg(QString::fromLatin1(option));
+    return std::nullopt;
+}
+
 } // namespace
 
 QString UsageText() {
@@ -47,6 +82,9 @@ QString UsageText() {
         "                   [--sse-csv OUT.csv] [--chart OUT.png|OUT.svg]\n"
         "                   [--sweep flip|zero|noise|lesion|lesion-smallest|weight-noise\n"
         "                    [--levels FIRST:LAST:STEP] [--trials T] [--seed S] --sweep-csv OUT.csv]\n"
+        "       mnemra-razu --batch FILE.net... --compare --run RULE:RATE [--run RULE:RATE]...\n"
+        "                   [--max-epochs N] [--min-sse S] [--print K] [--sse-csv OUT.csv]\n"
+        "                   [--chart OUT.png|OUT.svg]\n"
         "       mnemra-razu --help | --version\n");
 }
 
@@ -77,6 +115,10 @@ QString HelpText() {
                "  --trials T          trials a level, every stored pattern in each (default 20)\n"
                "  --seed S            the random draws' seed, a whole number (default 1)\n"
                "  --sweep-csv OUT.csv damage,level,mean_cosine,sd_cosine,recalled\n"
+               "Runs side by side: --compare trains each file once per --run RULE:RATE (hebb:0.1,\n"
+               "delta:0.05, ...; at most 9), every other setting the same, each from zero weights;\n"
+               "--sse-csv then writes run,label,epoch,sse for all of them and --chart draws the\n"
+               "last run's bars with the others as lines.\n"
                "Numbers are written with a decimal point. With several training files each output\n"
                "name gets the file's base name in front (orthogonal-OUT.txt).\n"
                "\n"
@@ -125,6 +167,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             batch = true;
             continue;
         }
+        if (arg == QStringLiteral("--compare")) {
+            if (o.compare) return usage(QStringLiteral("--compare is given twice."));
+            o.compare = true;
+            continue;
+        }
         // --name value or --name=value
         QString value;
         bool hasValue = false;
@@ -134,15 +181,24 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             hasValue = true;
         }
         static const QStringList valued = {
-            QStringLiteral("--rule"),     QStringLiteral("--rate"),     QStringLiteral("--max-epochs"),
-            QStringLiteral("--min-sse"),  QStringLiteral("--print"),    QStringLiteral("--report"),
-            QStringLiteral("--sections"), QStringLiteral("--sse-csv"),  QStringLiteral("--chart"),
-            QStringLiteral("--sweep"),    QStringLiteral("--levels"),   QStringLiteral("--trials"),
-            QStringLiteral("--seed"),     QStringLiteral("--sweep-csv")};
+            QStringLiteral("--rule"),     QStringLiteral("--rate"),      QStringLiteral("--max-epochs"),
+            QStringLiteral("--min-sse"),  QStringLiteral("--print"),     QStringLiteral("--report"),
+            QStringLiteral("--sections"), QStringLiteral("--sse-csv"),   QStringLiteral("--chart"),
+            QStringLiteral("--sweep"),    QStringLiteral("--levels"),    QStringLiteral("--trials"),
+            QStringLiteral("--seed"),     QStringLiteral("--sweep-csv"), QStringLiteral("--run")};
         if (!valued.contains(arg)) return usage(QStringLiteral("Unknown option \"%1\".").arg(arg));
         if (!hasValue) {
             if (i + 1 >= arguments.size()) return usage(QStringLiteral("%1 needs a value.").arg(arg));
             value = arguments[++i];
+        }
+        if (arg == QStringLiteral("--run")) {
+            seen.insert(arg);
+            const auto run = ParseRunSetting(value);
+            if (!run)
+                return usage(QStringLiteral("--run takes RULE:RATE, hebb or delta and a number, not \"%1\".")
+                                 .arg(value));
+            o.runs.push_back(*run);
+            continue;
         }
         if (!seen.insert(arg).second) return usage(QStringLiteral("%1 is given twice.").arg(arg));
 
@@ -153,10 +209,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             return true;
         };
         if (arg == QStringLiteral("--rule")) {
-            if (value.compare(QStringLiteral("hebb"), Qt::CaseInsensitive) == 0)
-                o.rule = "Hebb";
-            else if (value.compare(QStringLiteral("delta"), Qt::CaseInsensitive) == 0)
-                o.rule = "Delta";
+            if (const auto rule = RuleOfName(value))
+                o.rule = *rule;
             else
                 return usage(QStringLiteral("--rule is hebb or delta, not \"%1\".").arg(value));
         } else if (arg == QStringLiteral("--rate") || arg == QStringLiteral("--max-epochs") ||
@@ -249,6 +303,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                   QString::fromStdString(*refusal)));
         o.sweep = sweep;
     }
+    if (const auto problem = CompareProblem(o, seen)) return usage(*problem);
     result.action = Action::Batch;
     return result;
 }

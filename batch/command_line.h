@@ -12,8 +12,16 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace batch {
+
+// One run of a comparison: its rule ("Hebb" or "Delta") and rate.
+struct RunSetting {
+    std::string rule;
+    double rate = 0;
+    bool operator==(const RunSetting&) const = default;
+};
 
 // The settings of a batch run, as the training screen's boxes would hold them. The defaults
 // are the screen's.
@@ -31,7 +39,14 @@ struct Options {
     // A degradation sweep of the trained memory, when given; its CSV goes to sweepCsv.
     std::optional<experiments::SweepSettings> sweep;
     QString sweepCsv; // empty: none written
+    // --compare: each file trained once per run setting, every other option the same; the SSE
+    // CSV then holds every run (run,label,epoch,sse) and the chart draws them together.
+    bool compare = false;
+    std::vector<RunSetting> runs;
 };
+
+// The most runs one comparison takes: the kept runs a chart draws as lines, and its bars.
+constexpr int MaxCompareRuns = 9;
 
 enum class Action { Screens, Help, Version, Batch, UsageError };
 

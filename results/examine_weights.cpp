@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <cmath>
@@ -54,6 +55,9 @@ shell::FormDesign Design() {
         // Added in the drawing's place, shown instead of it while the memory holds no network
         // trained on the loaded problem.
         {QStringLiteral("NetworkNotice"), Kind::Label, {}, 255, 1380, 10140, 6180, FontSpec{Arial, 12, true}, -1, {}, Qt::AlignCenter, false},
+        // Left of the print button, where the design left room: what the squares stand for.
+        {QStringLiteral("ShowWeights"), Kind::OptionButton, QStringLiteral("Weights"), 255, 8040, 2400, 300, FontSpec{Arial, 9.75}, 8},
+        {QStringLiteral("ShowChange"), Kind::OptionButton, QStringLiteral("Last change"), 255, 8385, 2400, 300, FontSpec{Arial, 9.75}, 9},
     };
     // clang-format on
     d.customFactory = [](const ControlRow&, QWidget* parent) -> QWidget* { return new WeightView(parent); };
@@ -62,7 +66,7 @@ shell::FormDesign Design() {
 
 // How a control follows a window larger than the design: the drawing grows, what lies above
 // it moves to the middle, what lies below it keeps its distance from the bottom.
-enum class Anchor { Middle, Grow, BottomWide, BottomMiddle, BottomRight };
+enum class Anchor { Middle, Grow, BottomLeft, BottomWide, BottomMiddle, BottomRight };
 
 QRect Grown(QRect r, Anchor anchor, int extraWidth, int extraHeight) {
     switch (anchor) {
@@ -70,6 +74,8 @@ QRect Grown(QRect r, Anchor anchor, int extraWidth, int extraHeight) {
         return r.translated(extraWidth / 2, 0);
     case Anchor::Grow:
         return r.adjusted(0, 0, extraWidth, extraHeight);
+    case Anchor::BottomLeft:
+        return r.translated(0, extraHeight);
     case Anchor::BottomWide:
         return r.translated(0, extraHeight).adjusted(0, 0, extraWidth, 0);
     case Anchor::BottomMiddle:
@@ -109,6 +115,9 @@ ExamineWeights::ExamineWeights()
             &ExamineWeights::PrintWeights_Click);
     connect(get<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
             &ExamineWeights::Command2_Click);
+    get<QRadioButton>(QStringLiteral("ShowWeights"))->setChecked(true);
+    connect(get<QRadioButton>(QStringLiteral("ShowChange")), &QRadioButton::toggled, this,
+            &ExamineWeights::ShowChange_Click);
 
     // A run going on with the screen open: its printouts are drawn, a frame at the most, and
     // less often when a large matrix is dear to draw; the run's end is drawn at once.
@@ -159,6 +168,8 @@ void ExamineWeights::resizeEvent(QResizeEvent* event) {
     setTwipsRect(QStringLiteral("WeightStatus"), at("WeightStatus", Anchor::BottomWide));
     setTwipsRect(QStringLiteral("PrintWeights"), at("PrintWeights", Anchor::BottomMiddle));
     setTwipsRect(QStringLiteral("Command2"), at("Command2", Anchor::BottomRight));
+    setTwipsRect(QStringLiteral("ShowWeights"), at("ShowWeights", Anchor::BottomLeft));
+    setTwipsRect(QStringLiteral("ShowChange"), at("ShowChange", Anchor::BottomLeft));
 }
 
 void ExamineWeights::Form_Activate() {
@@ -203,6 +214,10 @@ void ExamineWeights::PrintWeights_Click() {
     // Below the three lines of the heading.
     job.PaintPicture(picture, 0, 900);
     if (const auto problem = job.EndDoc()) shell::MsgBox(*problem, shell::Icon::Warning);
+}
+
+void ExamineWeights::ShowChange_Click() {
+    view_->setShowChange(get<QRadioButton>(QStringLiteral("ShowChange"))->isChecked());
 }
 
 void ExamineWeights::Command2_Click() {

@@ -28,6 +28,8 @@ public:
     void PatternOK_Click();
     void PrintWeights_Click();
     void Command2_Click();
+    // The weights, or the change the last learning step made to them, as the choice says.
+    void ShowChange_Click();
 
 protected:
     void Form_Activate() override;

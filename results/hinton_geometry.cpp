@@ -199,7 +199,11 @@ QRectF HintonSquare(const QRectF& slot, double value, double scale) {
     return QRectF(slot.center().x() - side / 2, slot.center().y() - side / 2, side, side);
 }
 
-std::vector<HintonCell> AggregateWeights(const mnemra::ConnectionTable& connections, const HintonLayout& l) {
+std::vector<HintonCell> AggregateWeights(const mnemra::ConnectionTable& connections, const HintonLayout& l,
+                                         ConnectionField field) {
+    const double mnemra::ConnectionRecord::*value = field == ConnectionField::WeightChange
+                                                        ? &mnemra::ConnectionRecord::WeightChange
+                                                        : &mnemra::ConnectionRecord::Weight;
     std::vector<HintonCell> cells(static_cast<std::size_t>(l.cellsDown) * l.cellsAcross);
     const int inputs = std::min(l.rows, connections.Upper2());
     const int outputs = std::min(l.cols, connections.Upper1());
@@ -214,7 +218,7 @@ std::vector<HintonCell> AggregateWeights(const mnemra::ConnectionTable& connecti
             const mnemra::ConnectionRecord* column = connections.Column(i);
             HintonCell* row = &cells[static_cast<std::size_t>(i - 1) * l.cellsAcross];
             for (int k = 1; k <= outputs; ++k)
-                row[k - 1].value = column[k].Weight;
+                row[k - 1].value = column[k].*value;
         }
         return cells;
     }
@@ -229,8 +233,8 @@ std::vector<HintonCell> AggregateWeights(const mnemra::ConnectionTable& connecti
             double best = cell.value;
             int where = 0;
             for (int k = c * l.block + 1; k <= last; ++k) {
-                if (Wins(column[k].Weight, best)) {
-                    best = column[k].Weight;
+                if (Wins(column[k].*value, best)) {
+                    best = column[k].*value;
                     where = k;
                 }
             }
@@ -281,6 +285,10 @@ double LargestMagnitude(const std::vector<HintonCell>& cells) {
     for (const HintonCell& cell : cells)
         if (std::isfinite(cell.value)) largest = std::max(largest, std::fabs(cell.value));
     return largest;
+}
+
+int LastStepPattern(const mnemra::PublicStuff& state) {
+    return state.EpochCount >= 1 && state.NumPatterns >= 1 ? state.NumPatterns : 0;
 }
 
 } // namespace results

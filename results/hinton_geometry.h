@@ -105,8 +105,16 @@ struct HintonCell {
 
 // The drawn cells of Connections, row by row (cellsDown input rows x cellsAcross output
 // columns). NaN weights are shown as such; infinities win over any finite weight.
+// Which number of each connection is drawn: its weight, or the change the last learning step
+// made to it.
+enum class ConnectionField { Weight, WeightChange };
 std::vector<HintonCell> AggregateWeights(const mnemra::ConnectionTable& connections,
-                                         const HintonLayout& layout);
+                                         const HintonLayout& layout,
+                                         ConnectionField field = ConnectionField::Weight);
+
+// The pattern the last learning step was for: an epoch presents the patterns in order, so the
+// last pattern of the last epoch; 0 before the first epoch.
+int LastStepPattern(const mnemra::PublicStuff& state);
 
 // A strip of unit values (values[1..count]) in cells of block units: the value of largest
 // magnitude of each block.

@@ -1,6 +1,9 @@
 #include "plot_sse_data.h"
 
+#include "atomic_save.h"
 #include "dialogs.h"
+#include "kept_run_lines.h"
+#include "kept_runs.h"
 #include "network_notice.h"
 #include "network_state.h"
 #include "number_text.h"
@@ -26,6 +29,7 @@
 #include <QGraphicsLayout>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QValueAxis>
 
@@ -88,6 +92,9 @@ shell::FormDesign Design() {
         {QStringLiteral("NetworkNotice"), Kind::Label, {}, 960, 1080, 8535, 6135, FontSpec{Arial, 12, true}, -1, {}, Qt::AlignCenter, false},
         // Below the buttons, where the design left room: the designed controls stay put.
         {QStringLiteral("LogScale"), Kind::CheckBox, QStringLiteral("Draw the SSE on a logarithmic scale (powers of ten)"), 1440, 8400, 6000, 330, FontSpec{Arial, 10}, 9},
+        // Right of the check box, below the exit button: the runs kept for comparison.
+        {QStringLiteral("KeepThisRun"), Kind::CommandButton, QStringLiteral("Keep This Run"), 7560, 8340, 1692, 390, FontSpec{Arial, 9, true}, 10},
+        {QStringLiteral("RemoveKeptRun"), Kind::CommandButton, QStringLiteral("Remove A Run..."), 7560, 8760, 1692, 390, FontSpec{Arial, 9, true}, 11},
     };
     // clang-format on
     d.customFactory = [](const ControlRow&, QWidget* parent) -> QWidget* {
@@ -111,6 +118,10 @@ PlotSSEdata::PlotSSEdata() : shell::Form(Design()), view_(get<QChartView>(QStrin
             &PlotSSEdata::SaveGraphPicture_Click);
     connect(get<QCheckBox>(QStringLiteral("LogScale")), &QCheckBox::toggled, this,
             &PlotSSEdata::LogScale_Click);
+    connect(get<QPushButton>(QStringLiteral("KeepThisRun")), &QPushButton::clicked, this,
+            &PlotSSEdata::KeepThisRun_Click);
+    connect(get<QPushButton>(QStringLiteral("RemoveKeptRun")), &QPushButton::clicked, this,
+            &PlotSSEdata::RemoveKeptRun_Click);
     // A run going on with the chart open: its new history points join the chart as they are
     // printed, a frame at the most and less often while the chart is dear to draw; the run's
     // end is drawn at once.
@@ -147,18 +158,92 @@ void PlotSSEdata::BuildChart() {
     connect(parts_.chart, &QChart::plotAreaChanged, this, &PlotSSEdata::FitToPlotWidth);
 
     view_->setVisible(true);
+    ShowKeptRuns();
     ShowHistoryLimit();
 }
 
 void PlotSSEdata::FollowHistory() {
-    if (UpdateSseChart(parts_, mnemra::State(), restartPending_)) FitToPlotWidth();
+    const bool changed = UpdateSseChart(parts_, mnemra::State(), restartPending_);
     restartPending_ = false;
+    // The legend names the run's epochs so far; the kept runs are the axes' to take in again.
+    if (changed || parts_.lines->currentLabel() != CurrentRunLabel() ||
+        parts_.lines->runs().size() != KeptRunStore::instance().runs().size())
+        ShowKeptRuns();
+    ShowHistoryLimit();
+}
+
+QString PlotSSEdata::CurrentRunLabel() const {
+    const mnemra::PublicStuff& st = mnemra::State();
+    return KeptRunLabel(st.LearningRule, st.LearningRate, st.EpochCount,
+                        shell::TrainingProgress::instance().divergedAt());
+}
+
+void PlotSSEdata::ShowKeptRuns() {
+    KeptRunStore& store = KeptRunStore::instance();
+    // Only while the memory is the loaded problem's: its sizes are then the ones to compare.
+    if (TrainedNetworkLoaded()) {
+        const int dropped = store.dropUnlike(SizesOf(mnemra::State()));
+        if (dropped > 0) droppedNote_ = DroppedRunsNote(dropped);
+    }
+    SetKeptRuns(parts_, store.runs(), CurrentRunLabel());
+    FitToPlotWidth();
+}
+
+void PlotSSEdata::KeepThisRun_Click() {
+    const QString title = QStringLiteral("Keep This Run");
+    if (RefusedWithoutTrainedNetwork(title)) return;
+    KeptRunStore& store = KeptRunStore::instance();
+    if (store.full()) {
+        shell::MsgBox(QStringLiteral("The chart keeps %1 runs at the most; remove one first.")
+                          .arg(shell::PlainInteger(KeptRunStore::MaxRuns)),
+                      shell::Icon::Warning, shell::Buttons::Ok, title);
+        return;
+    }
+    KeptRun run = RunOf(mnemra::State(), shell::TrainingProgress::instance().divergedAt());
+    if (run.points.empty()) {
+        shell::MsgBox(QStringLiteral("This run has no SSE history to keep yet."), shell::Icon::Warning,
+                      shell::Buttons::Ok, title);
+        return;
+    }
+    const QString label = shell::InputBox(
+        QStringLiteral("The kept run is drawn as a line and named in the legend as:"), title, run.label);
+    if (label.trimmed().isEmpty()) return; // cancelled
+    run.label = label.trimmed();
+    store.keep(std::move(run));
+    droppedNote_.clear();
+    ShowKeptRuns();
+    ShowHistoryLimit();
+}
+
+void PlotSSEdata::RemoveKeptRun_Click() {
+    const QString title = QStringLiteral("Remove A Run");
+    KeptRunStore& store = KeptRunStore::instance();
+    if (store.size() == 0) {
+        shell::MsgBox(QStringLiteral("No run is kept."), shell::Icon::Information, shell::Buttons::Ok, title);
+        return;
+    }
+    const QString answer = shell::InputBox(
+        QStringLiteral("The number of the kept run to remove, as the legend numbers it (1 to %1):")
+            .arg(shell::PlainInteger(store.size())),
+        title, shell::PlainInteger(store.size()));
+    if (answer.trimmed().isEmpty()) return; // cancelled
+    bool ok = false;
+    const int number = QLocale().toInt(answer.trimmed(), &ok);
+    if (!ok || !store.remove(number - 1)) {
+        shell::MsgBox(QStringLiteral("There is no kept run %1.").arg(answer.trimmed()), shell::Icon::Warning,
+                      shell::Buttons::Ok, title);
+        return;
+    }
+    droppedNote_.clear();
+    ShowKeptRuns();
     ShowHistoryLimit();
 }
 
 void PlotSSEdata::ShowHistoryLimit() {
     auto* note = get<QLabel>(QStringLiteral("HistoryLimitNote"));
-    const QString text = HistoryLimitNote(mnemra::SseHistory(mnemra::State()));
+    QString text = HistoryLimitNote(mnemra::SseHistory(mnemra::State()));
+    if (!droppedNote_.isEmpty())
+        text = text.isEmpty() ? droppedNote_ : text + QStringLiteral("  ") + droppedNote_;
     if (note->text() != text) note->setText(text);
     note->setVisible(!text.isEmpty());
 }
@@ -170,10 +255,31 @@ QString PlotSSEdata::StartDirectory() const {
 void PlotSSEdata::SaveGraphData_Click() {
     const QString title = QStringLiteral("Save Data");
     if (RefusedWithoutTrainedNetwork(title)) return;
-    const QString path = shell::SaveFileBox(title, QDir(StartDirectory()).filePath(QStringLiteral("sse.csv")),
-                                            {QStringLiteral("Comma-separated values (*.csv)")});
+    // With runs kept beside this one, the student chooses: all of them in one long table, or
+    // this run's table as ever.
+    const bool allRuns =
+        KeptRunStore::instance().size() > 0 &&
+        shell::MsgBox(QStringLiteral("Save every run on the chart in one file, with the columns run, label, "
+                                     "epoch and sse?\r\rYes: the kept runs and this one.  No: this run "
+                                     "alone, with the columns epoch and sse."),
+                      shell::Icon::Question, shell::Buttons::YesNo, title,
+                      shell::Answer::Yes) == shell::Answer::Yes;
+    const QString path = shell::SaveFileBox(
+        title,
+        QDir(StartDirectory()).filePath(allRuns ? QStringLiteral("sse-runs.csv") : QStringLiteral("sse.csv")),
+        {QStringLiteral("Comma-separated values (*.csv)")});
     if (path.isEmpty()) return;
     lastDirectory_ = QFileInfo(path).absolutePath();
+    if (allRuns) {
+        std::vector<KeptRun> runs = KeptRunStore::instance().runs();
+        KeptRun current = RunOf(mnemra::State(), shell::TrainingProgress::instance().divergedAt());
+        current.label = CurrentRunLabel();
+        runs.push_back(std::move(current));
+        if (const auto reason = shell::SaveFile(path, LongSseCsv(runs)))
+            shell::MsgBox(QStringLiteral("The SSE data could not be saved to %1: %2.").arg(path, *reason),
+                          shell::Icon::Warning, shell::Buttons::Ok, title);
+        return;
+    }
     if (const auto reason = SaveSseHistoryCsv(path, mnemra::State()))
         shell::MsgBox(QStringLiteral("The SSE data could not be saved to %1: %2.").arg(path, *reason),
                       shell::Icon::Warning, shell::Buttons::Ok, title);

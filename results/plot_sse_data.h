@@ -17,6 +17,7 @@ class QValueAxis;
 
 namespace results {
 
+class KeptRunLines;
 class RunFollower;
 
 class PlotSSEdata : public shell::Form {
@@ -34,6 +35,7 @@ public:
     QChart* chart() const { return parts_.chart; }
     QBarSet* barSet() const { return parts_.set; }
     SseBars* bars() const { return parts_.bars; }
+    KeptRunLines* keptLines() const { return parts_.lines; }
     QCategoryAxis* categoryAxis() const { return parts_.axisX; }
     QValueAxis* valueAxis() const { return parts_.axisY; }
 
@@ -43,6 +45,12 @@ public:
     void SaveGraphPicture_Click();
     // The SSE axis on a logarithmic scale or back on the linear one, as the check box says.
     void LogScale_Click();
+    // Keeps the run charted now, under a label the student may edit, to be drawn as a line
+    // beside the runs that follow; removes a kept run by its number in the legend.
+    void KeepThisRun_Click();
+    void RemoveKeptRun_Click();
+    // The label of the run charted now, as the legend names it.
+    QString CurrentRunLabel() const;
 
     // Brings the chart up to the network's SSE history: adds the points stored since it was
     // drawn, or draws it anew when the history started again.
@@ -55,6 +63,9 @@ private:
     // The line under the chart (HistoryLimitNote) says when the history stopped at its last
     // point while the run went on; it is hidden while the history holds every printout.
     void ShowHistoryLimit();
+    // Draws the kept runs over the bars, after dropping those of other sizes than the loaded
+    // problem's.
+    void ShowKeptRuns();
     // Keeps bars visible and labels readable at the plot's current width.
     void FitToPlotWidth();
     // Where the file dialogs open: the directory of the last file saved from this screen.
@@ -64,6 +75,8 @@ private:
     SseChart parts_;
     QString lastDirectory_;
     bool restartPending_ = false;
+    // Said under the chart once kept runs were dropped for a problem of other sizes.
+    QString droppedNote_;
     RunFollower* follower_ = nullptr;
 };
 

@@ -63,6 +63,10 @@ QRectF SseBars::boundingRect() const {
     return area_;
 }
 
+int SseBars::rows() const {
+    return set_->count();
+}
+
 QRectF SseBars::barRect(int row) const {
     const double value = set_->at(row);
     const double xSpan = axisX_->max() - axisX_->min();

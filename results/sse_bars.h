@@ -36,6 +36,8 @@ public:
     // Where bar row stands in the chart's coordinates, or an empty rectangle for a value that
     // has no bar (not a finite number). Not clipped to the plot area.
     QRectF barRect(int row) const;
+    // How many bars there are.
+    int rows() const;
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;

@@ -4,6 +4,7 @@
 #include "axis_labels.h"
 #include "design.h"
 #include "fonts.h"
+#include "kept_run_lines.h"
 #include "number_text.h"
 #include "sse_bars.h"
 #include "sse_history.h"
@@ -91,11 +92,20 @@ bool SameValue(double a, double b) {
 }
 
 void SetRanges(SseChart& c, int rows, double top) {
+    // Kept runs longer than this one, or higher, widen the axes to take them in.
+    double last = std::max(rows, 1) - 0.5;
+    if (c.lines) c.lines->setRowEpochs(c.rowEpochs);
+    if (c.lines)
+        for (const KeptRun& run : c.lines->runs())
+            for (const mnemra::SsePoint point : run.points) {
+                last = std::max(last, EpochPosition(c.rowEpochs, point.epoch) + 0.5);
+                if (std::isfinite(point.sse)) top = std::max(top, point.sse);
+            }
     // A margin of one hundredth of the width on each side keeps the first bar clear of the
     // value axis line, which would otherwise hide it when the bars are thinner than a pixel.
-    const double margin = 0.01 * std::max(rows, 1);
+    const double margin = 0.01 * (last + 0.5);
     c.axisX->setStartValue(-0.5 - margin);
-    c.axisX->setRange(-0.5 - margin, std::max(rows, 1) - 0.5 + margin);
+    c.axisX->setRange(-0.5 - margin, last + margin);
     SetValueRange(c, top);
 }
 
@@ -167,8 +177,30 @@ SseChart BuildSseChart(const mnemra::PublicStuff& st, const QFont& baseFont) {
     c.chart->addAxis(c.axisX, Qt::AlignBottom);
     c.chart->addAxis(c.axisY, Qt::AlignLeft);
     c.bars = new SseBars(c.chart, c.set, c.axisX, c.axisY);
+    c.lines = new KeptRunLines(c.chart, c.bars, c.axisX, c.axisY);
     SetRanges(c, rows, top);
     return c;
+}
+
+std::vector<double> ChartValues(const SseChart& c) {
+    std::vector<double> values(static_cast<std::size_t>(c.set->count()));
+    for (int n = 0; n < c.set->count(); ++n)
+        values[static_cast<std::size_t>(n)] = c.set->at(n);
+    if (c.lines)
+        for (const KeptRun& run : c.lines->runs())
+            for (const mnemra::SsePoint point : run.points)
+                values.push_back(point.sse);
+    return values;
+}
+
+void SetKeptRuns(SseChart& c, std::vector<KeptRun> runs, const QString& currentLabel) {
+    c.lines->setRuns(std::move(runs), currentLabel);
+    double top = 0;
+    for (int n = 0; n < c.set->count(); ++n)
+        if (std::isfinite(c.set->at(n))) top = std::max(top, c.set->at(n));
+    SetRanges(c, c.set->count(), top);
+    c.labelRows.clear();
+    c.ticks.clear();
 }
 
 bool UpdateSseChart(SseChart& c, const mnemra::PublicStuff& st, bool restart) {
@@ -277,8 +309,14 @@ QSize SseChartPixels() {
 }
 
 QByteArray RenderSseChart(const mnemra::PublicStuff& state, QSize size, PictureFormat format) {
+    return RenderSseChart(state, size, format, {}, {});
+}
+
+QByteArray RenderSseChart(const mnemra::PublicStuff& state, QSize size, PictureFormat format,
+                          const std::vector<KeptRun>& kept, const QString& currentLabel) {
     QGraphicsScene scene;
     SseChart c = BuildSseChart(state, QGuiApplication::font());
+    if (!kept.empty()) SetKeptRuns(c, kept, currentLabel);
     scene.addItem(c.chart); // the scene owns the chart from here on
     c.chart->setGeometry(QRectF(QPointF(0, 0), QSizeF(size)));
     // Laid out at once, as a shown chart is before it is painted; the labels and bars are then

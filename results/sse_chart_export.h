@@ -6,6 +6,7 @@
 #pragma once
 
 #include "axis_labels.h"
+#include "kept_runs.h"
 #include "network_state.h"
 #include "sse_history_text.h" // SseHistoryCsv, written by SaveSseHistoryCsv
 
@@ -26,12 +27,14 @@ class QValueAxis;
 
 namespace results {
 
+class KeptRunLines;
 class SseBars;
 
 struct SseChart {
     QChart* chart = nullptr; // owns the rest; the caller owns the chart
     QBarSet* set = nullptr;  // the bars' values, edge and fill
     SseBars* bars = nullptr;
+    KeptRunLines* lines = nullptr; // the kept runs over the bars, and their legend
     QCategoryAxis* axisX = nullptr;
     // Labelled by the chart itself: numbers that fit beside the plot, or decades on a
     // logarithmic scale.
@@ -69,6 +72,13 @@ void SetSseLogScale(SseChart& chart, bool logarithmic);
 // whether anything changed.
 bool UpdateSseChart(SseChart& chart, const mnemra::PublicStuff& state, bool restart = false);
 
+// Draws runs as lines over the bars, with a legend naming the bars (currentLabel) and each run;
+// the axes then take in the runs' epochs and SSEs too. No runs: the chart as designed.
+void SetKeptRuns(SseChart& chart, std::vector<KeptRun> runs, const QString& currentLabel);
+
+// Every SSE the chart draws, the bars' and the kept runs', for the value axis' range.
+std::vector<double> ChartValues(const SseChart& chart);
+
 enum class PictureFormat { Png, Svg };
 
 // The picture format named by the file's extension (.png or .svg, any case); nothing for any
@@ -85,6 +95,9 @@ QSize SseChartPixels();
 // twice as many, so it stays sharp in a document). Needs a QApplication (the offscreen platform
 // serves) but no window.
 QByteArray RenderSseChart(const mnemra::PublicStuff& state, QSize size, PictureFormat format);
+// The same with kept runs drawn over the bars, as SetKeptRuns draws them.
+QByteArray RenderSseChart(const mnemra::PublicStuff& state, QSize size, PictureFormat format,
+                          const std::vector<KeptRun>& kept, const QString& currentLabel);
 
 // The chart shown by view, drawn at its present size, as RenderSseChart draws it.
 QByteArray ChartPictureBytes(QChartView* view, PictureFormat format);

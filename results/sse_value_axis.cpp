@@ -19,12 +19,9 @@ using shell::TextFits;
 
 namespace {
 
-// The history's values as drawn.
+// The values as drawn: the history's and those of the runs kept beside it.
 std::vector<double> Values(const SseChart& c) {
-    std::vector<double> values(static_cast<std::size_t>(c.set->count()));
-    for (int n = 0; n < c.set->count(); ++n)
-        values[static_cast<std::size_t>(n)] = c.set->at(n);
-    return values;
+    return ChartValues(c);
 }
 
 // Labels of one axis stand one above the other with a line's room between them at least.

@@ -96,6 +96,16 @@ void WeightView::setPattern(int pattern) {
     refresh();
 }
 
+void WeightView::setShowChange(bool change) {
+    if (change == showChange_) return;
+    showChange_ = change;
+    refresh();
+}
+
+int WeightView::shownPattern() const {
+    return showChange_ ? LastStepPattern(mnemra::State()) : pattern_;
+}
+
 void WeightView::refresh() {
     // Gathered when next painted, with the rest of the frame: a run announcing printouts pays
     // nothing for a view that is not drawn, and never more than once a frame for one that is.
@@ -140,7 +150,8 @@ void WeightView::gather() {
     layout_ = LayOutHinton(inputs, outputs, QSizeF(width() - 2 * Margin, height() - keyHeight - 2 * Margin),
                            QPointF(Margin, keyHeight + Margin),
                            HintonNumbers{fm.horizontalAdvance(QLatin1Char('0')) * 1.0, fm.height() * 1.0});
-    cells_ = AggregateWeights(st.Connections, layout_);
+    cells_ = AggregateWeights(st.Connections, layout_,
+                              showChange_ ? ConnectionField::WeightChange : ConnectionField::Weight);
     scale_ = LargestMagnitude(cells_);
 
     inputCells_.clear();
@@ -151,7 +162,7 @@ void WeightView::gather() {
     desired_.clear();
     responseProblem_.clear();
     inputScale_ = outputScale_ = 0;
-    const int p = pattern_;
+    const int p = shownPattern();
     const bool patternThere = p >= 1 && p <= st.NumPatterns && st.InputPatterns.Upper1() >= inputs &&
                               st.InputPatterns.Upper2() >= p && st.DesiredOutputs.Upper1() >= outputs &&
                               st.DesiredOutputs.Upper2() >= p;
@@ -207,18 +218,26 @@ QString WeightView::keyNumber(double value, const QString& line, const QString& 
 QString WeightView::scaleKey() {
     if (dirty_) gather();
     if (layout_.rows == 0 || layout_.cols == 0) return QStringLiteral("The network has no connections yet.");
+    if (showChange_ && LastStepPattern(mnemra::State()) == 0)
+        return QStringLiteral("No learning step has been made yet.");
+    if (showChange_ && scale_ == 0) return QStringLiteral("The last learning step changed no weight.");
     // The samples of the two signs follow on the same line and take their room too.
     const QString samples = QStringLiteral("        positive (filled)       negative (outlined)");
-    const QString shape = QStringLiteral("Largest |weight|: %1 (a full square).");
+    const QString shape = showChange_ ? QStringLiteral("Last change, largest |change|: %1 (a full square).")
+                                      : QStringLiteral("Largest |weight|: %1 (a full square).");
     return shape.arg(keyNumber(scale_, shape + samples, QStringLiteral("%1")));
 }
 
 QString WeightView::patternKey() {
     if (dirty_) gather();
-    if (pattern_ <= 0 || inputCells_.empty()) return {};
-    const QString shape = QStringLiteral("Pattern %1: its inputs I (largest %2), its response A and desired "
-                                         "output D (largest %3).")
-                              .arg(pattern_);
+    if (shownPattern() <= 0 || inputCells_.empty()) return {};
+    const QString shape =
+        (showChange_
+             ? QStringLiteral("The last step was for pattern %1: its inputs I (largest %2), its response "
+                              "A and desired output D (largest %3).")
+             : QStringLiteral("Pattern %1: its inputs I (largest %2), its response A and desired "
+                              "output D (largest %3)."))
+            .arg(shownPattern());
     // Each number fitted with the other written as the designed form would write it.
     const QString in =
         keyNumber(inputScale_, QString(shape).replace(QStringLiteral("%3"), Number(outputScale_)),
@@ -379,16 +398,21 @@ QString WeightView::cellText(int row, int column) const {
     if (layout_.rows == 0 || layout_.cols == 0 || cells_.empty())
         return QStringLiteral("The network has no connections yet.");
     const HintonCell& cell = cells_[static_cast<std::size_t>(row) * layout_.cellsAcross + column];
-    QString text =
-        QStringLiteral("input %1 to output %2: %3").arg(cell.input).arg(cell.output).arg(Number(cell.value));
+    QString text = (showChange_ ? QStringLiteral("input %1 to output %2: last change %3")
+                                : QStringLiteral("input %1 to output %2: %3"))
+                       .arg(cell.input)
+                       .arg(cell.output)
+                       .arg(Number(cell.value));
     if (layout_.aggregated()) {
         const auto [firstIn, lastIn] = layout_.inputsOf(row);
         const auto [firstOut, lastOut] = layout_.outputsOf(column);
-        text += QStringLiteral("  (the largest |weight| of inputs %1 to %2 and outputs %3 to %4)")
-                    .arg(firstIn)
-                    .arg(lastIn)
-                    .arg(firstOut)
-                    .arg(lastOut);
+        text +=
+            (showChange_ ? QStringLiteral("  (the largest |change| of inputs %1 to %2 and outputs %3 to %4)")
+                         : QStringLiteral("  (the largest |weight| of inputs %1 to %2 and outputs %3 to %4)"))
+                .arg(firstIn)
+                .arg(lastIn)
+                .arg(firstOut)
+                .arg(lastOut);
     }
     return text;
 }

@@ -30,6 +30,13 @@ public:
     void setPattern(int pattern);
     int pattern() const { return pattern_; }
 
+    // Draws each connection's last change (WeightChange) instead of its weight, at a scale of
+    // its own; the strips then show the pattern that step was for.
+    void setShowChange(bool change);
+    bool showChange() const { return showChange_; }
+    // The pattern the strips show: the chosen one, or the last step's.
+    int shownPattern() const;
+
     // The weights, sizes or pattern values may have changed: gather and draw them anew.
     void refresh();
 
@@ -83,6 +90,7 @@ private:
     void announce();
 
     int pattern_ = 0;
+    bool showChange_ = false;
     qint64 lastPaint_ = 0;
     bool dirty_ = true;
     bool statusStale_ = true;

@@ -24,6 +24,7 @@ bool TrainingProgress::answersDuringRun(const QObject* window) {
 
 void TrainingProgress::announceStarted() {
     running_ = true;
+    divergedAt_.reset();
     // A run rebuilds or keeps the network for the problem it trains: from here on the memory is
     // the loaded problem's, and the views that follow the run show it as it learns.
     problemSinceRun_ = false;

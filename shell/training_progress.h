@@ -17,6 +17,9 @@
 
 #include <QObject>
 
+#include <cstdint>
+#include <optional>
+
 namespace mnemra {
 struct PublicStuff;
 }
@@ -39,6 +42,11 @@ public:
     void announceStarted();
     void announceAdvanced();
     void announceFinished();
+    // Called by the screen that owns the run when its arithmetic overflowed in epoch, before it
+    // announces the end: the chart marks the run as diverged there.
+    void announceDiverged(std::int32_t epoch) { divergedAt_ = epoch; }
+    // The epoch the last run diverged in, when it did; a new run's start forgets it.
+    std::optional<std::int32_t> divergedAt() const { return divergedAt_; }
     // Called by the screen that loads training files, after a file has loaded.
     void announceProblemLoaded();
 
@@ -80,6 +88,7 @@ private:
 
     bool running_ = false;
     bool problemSinceRun_ = false;
+    std::optional<std::int32_t> divergedAt_;
     int holds_ = 0;
 };
 

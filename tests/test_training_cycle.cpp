@@ -5,8 +5,11 @@
 #include "scripted_dialogs.h"
 
 #include "dialogs.h"
+#include "error_report_text.h"
 #include "file_lists.h"
 #include "form.h"
+#include "kept_run_lines.h"
+#include "kept_runs.h"
 #include "plot_sse_data.h"
 #include "print_job.h"
 #include "screens.h"
@@ -24,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -111,6 +115,11 @@ private slots:
         QVERIFY(dir_.isValid());
         for (const char* f : {"cycle.net", "other-sizes.net"})
             QVERIFY(QFile::copy(QStringLiteral(MNEMRA_CYCLE_DATA "/") + f, dir_.filePath(f)));
+        // The Delta rule at rate 2 on inputs of 10 overflows within a few epochs.
+        QFile diverging(dir_.filePath("diverging.net"));
+        QVERIFY(diverging.open(QIODevice::WriteOnly));
+        diverging.write("2, 0, 2, 2\n10, 10\n10, -10\n1, 2\n-1, 0\n");
+        diverging.close();
         startDir_ = QDir::currentPath();
         QVERIFY(QDir::setCurrent(dir_.path()));
         // Nothing in this test may reach a real printer.
@@ -351,6 +360,46 @@ private slots:
         screens.unloadAll();
         Settle();
     }
+    // A run that overflows: the chart names it as diverged in the epoch the error report ended,
+    // and a kept copy of it says so; the next run's start forgets it.
+    void aRunThatOverflowsIsMarkedAsDiverged() {
+        ScriptedDialogs boxes;
+        Screens& screens = Screens::instance();
+        const mnemra::PublicStuff& s = mnemra::State();
+        results::KeptRunStore::instance().clear();
+        screens.show("Network1");
+        LoadFile("diverging.net");
+        Click("Network1", "NextPage");
+        Settle();
+        Screen("DistMem")->get<QRadioButton>(QStringLiteral("OptionDelta"))->click();
+        SetText("DistMem", "LRateBox", "2");
+        SetText("DistMem", "PrintSweepsBox", "1");
+        Click("DistMem", "StartTraining");
+        QCOMPARE(boxes.messages.size(), std::size_t(1));
+        QCOMPARE(boxes.messages[0].text, training::ErrorReportText(6, "Overflow", ""));
+        const int epoch = s.EpochCount;
+        QVERIFY(epoch >= 1 && epoch < 100);
+        QCOMPARE(TrainingProgress::instance().divergedAt().value_or(-1), epoch);
+        screens.show("PlotSSEdata");
+        auto* chart = static_cast<results::PlotSSEdata*>(Screen("PlotSSEdata"));
+        QCOMPARE(chart->CurrentRunLabel(), QStringLiteral("Delta 2, diverged at epoch %1").arg(epoch));
+        boxes.replies = {chart->CurrentRunLabel()};
+        chart->KeepThisRun_Click();
+        QCOMPARE(results::KeptRunStore::instance().size(), 1);
+        QCOMPARE(results::KeptRunStore::instance().runs()[0].divergedAt.value_or(-1), epoch);
+        // The history ends before the epoch that overflowed.
+        QCOMPARE(results::KeptRunStore::instance().runs()[0].points.back().epoch, double(epoch - 1));
+
+        SetText("DistMem", "LRateBox", "0.01");
+        Click("DistMem", "StartTraining");
+        QVERIFY(!TrainingProgress::instance().divergedAt());
+        QCOMPARE(chart->CurrentRunLabel(), QStringLiteral("Delta 0.01, 100 epochs"));
+        QCOMPARE(chart->keptLines()->runs().size(), std::size_t(1));
+        results::KeptRunStore::instance().clear();
+        screens.unloadAll();
+        Settle();
+    }
+
     // The examination screens left open while the student turns to a new problem: from the load
     // until a run on it goes on, each says that there is no trained network for it and refuses to
     // probe, draw, print or save with that sentence; from the new run's first printout they show

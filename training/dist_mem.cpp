@@ -551,6 +551,8 @@ void DistMem::FailRun(const mnemra::RunFailure& failure) {
     // the report the settings are free again, so that a lower rate can be tried; Start
     // Training builds the next network from zero weights.
     const mnemra::RunFailure report = failure; // held by the run, which the next run replaces
+    if (report.number == mnemra::RunFailure::Overflow)
+        shell::TrainingProgress::instance().announceDiverged(mnemra::State().EpochCount);
     EndRunMode();
     // The report is a modal box with an event loop of its own, in which the program may take
     // this screen away (the window system's close); the one guard that remains is for that.

@@ -112,6 +112,26 @@ private slots:
         QTest::newRow("a sweep CSV without a sweep")
             << QStringList{"--batch", "a.net", "--sweep-csv", "s.csv"};
         QTest::newRow("a seed without a sweep") << QStringList{"--batch", "a.net", "--seed", "4"};
+        const QStringList compare{"--batch", "a.net", "--compare"};
+        QTest::newRow("a comparison of no run") << compare;
+        QTest::newRow("a run without --compare") << QStringList{"--batch", "a.net", "--run", "hebb:0.1"};
+        QTest::newRow("a run without its rate") << compare + QStringList{"--run", "hebb"};
+        QTest::newRow("a run of no known rule") << compare + QStringList{"--run", "oja:0.1"};
+        QTest::newRow("a run's rate not a number") << compare + QStringList{"--run", "delta:fast"};
+        QTest::newRow("a run's rate with a comma") << compare + QStringList{"--run", "delta:0,5"};
+        QTest::newRow("a run of three parts") << compare + QStringList{"--run", "delta:0.1:2"};
+        QTest::newRow("a run named empty") << compare + QStringList{"--run="};
+        QTest::newRow("a comparison with --rule")
+            << compare + QStringList{"--run", "hebb:0.1", "--rule", "delta"};
+        QTest::newRow("a comparison with --rate")
+            << compare + QStringList{"--run", "hebb:0.1", "--rate", "1"};
+        QTest::newRow("a comparison with a report")
+            << compare + QStringList{"--run", "hebb:0.1", "--report", "r.txt"};
+        QTest::newRow("--compare twice") << compare + QStringList{"--run", "hebb:0.1", "--compare"};
+        QStringList ten = compare;
+        for (int n = 1; n <= 10; ++n)
+            ten << "--run" << QStringLiteral("delta:0.%1").arg(n);
+        QTest::newRow("ten runs") << ten;
     }
     void commandLinesThatAreNotUnderstood() {
         QFETCH(QStringList, arguments);
@@ -176,6 +196,87 @@ private slots:
         QCOMPARE(line.options.sweep->step, 0.25);
         QCOMPARE(line.options.sweep->trials, 7);
         QCOMPARE(line.options.sweep->seed, std::uint64_t{18446744073709551615ULL});
+    }
+
+    void comparisonsTakeTheirRuns() {
+        const auto line =
+            batch::ParseCommandLine({"--batch", "a.net", "--run", "HEBB:0.1", "--compare", "--run=delta:5e-2",
+                                     "--max-epochs", "20", "--run", "delta: 0.2"});
+        QCOMPARE(line.action, batch::Action::Batch);
+        QVERIFY(line.options.compare);
+        QVERIFY((line.options.runs ==
+                 std::vector<batch::RunSetting>{{"Hebb", 0.1}, {"Delta", 0.05}, {"Delta", 0.2}}));
+        QCOMPARE(line.options.maxEpochs, 20.0);
+        QVERIFY(!batch::ParseCommandLine({"--batch", "a.net"}).options.compare);
+        // Each run's settings as the training screen would check them.
+        auto refused = line.options;
+        refused.runs.push_back({"Delta", -1});
+        QCOMPARE(batch::SettingsRefusal(refused).value_or(QString()),
+                 QStringLiteral("Learning rate cannot be negative"));
+    }
+
+    // --compare with three runs: each run's rows of the long CSV are the rows of the same run
+    // made alone, and the chart draws them.
+    void aComparisonHoldsTheRowsOfEachRunAlone() {
+        const QString file = MNEMRA_EXAMPLES "/correlated.net";
+        const QStringList common{"--max-epochs", "40", "--print", "3"};
+        const QList<QStringList> settings = {{"hebb", "0.1"}, {"delta", "0.05"}, {"delta", "0.2"}};
+        const QString longCsv = path("compare.csv"), chart = path("compare.png");
+        QStringList arguments{"--batch", file, "--compare", "--sse-csv", longCsv, "--chart", chart};
+        for (const QStringList& s : settings)
+            arguments << "--run" << s.join(':');
+        const auto compared = Batch(arguments + common);
+        QVERIFY2(compared.status == 0, qPrintable(compared.err));
+        QVERIFY(compared.err.isEmpty());
+        const QList<QByteArray> lines = ReadAll(longCsv).split('\n');
+        QCOMPARE(lines.first(), QByteArray("run,label,epoch,sse"));
+        QVERIFY(lines.last().isEmpty());
+        QList<QByteArray> rest = lines.mid(1, lines.size() - 2);
+        const QStringList labels = {"Hebb 0.1, 40 epochs", "Delta 0.05, 40 epochs", "Delta 0.2, 40 epochs"};
+        for (int r = 0; r < settings.size(); ++r) {
+            const QString alone = path(QStringLiteral("alone%1.csv").arg(r));
+            const auto single = Batch({"--batch", file, "--rule", settings[r][0], "--rate", settings[r][1],
+                                       "--sse-csv", alone, "--max-epochs", "40", "--print", "3"});
+            QCOMPARE(single.status, 0);
+            QList<QByteArray> expected = ReadAll(alone).split('\n');
+            expected = expected.mid(1, expected.size() - 2); // no header, no empty rest
+            QCOMPARE(expected.size(), 14);                   // epoch 0, 3, ..., 39
+            const QByteArray prefix = QStringLiteral("%1,\"%2\",").arg(r + 1).arg(labels[r]).toUtf8();
+            for (const QByteArray& row : expected) {
+                QVERIFY(!rest.isEmpty());
+                QCOMPARE(rest.takeFirst(), prefix + row);
+            }
+            QVERIFY2(compared.out.contains(QStringLiteral("correlated.net: %1, total SSE").arg(labels[r])),
+                     qPrintable(compared.out));
+        }
+        QVERIFY(rest.isEmpty());
+        QVERIFY(!QImage(chart).isNull());
+    }
+
+    // A run that overflows is one of the comparison, marked as diverged where it did; the others
+    // are as they would be alone.
+    void aDivergedRunIsMarkedInAComparison() {
+        const QString net = path("diverging-compare.net"), csv = path("diverging-compare.csv");
+        WriteFile(net, Diverging);
+        const auto o = Batch({"--batch", net, "--compare", "--run", "hebb:0.1", "--run", "delta:2",
+                              "--sse-csv", csv, "--print", "1"});
+        QVERIFY2(o.status == 0, qPrintable(o.err));
+        const QString text = QString::fromUtf8(ReadAll(csv));
+        static const QRegularExpression diverged(
+            QStringLiteral("\n2,\"Delta 2, diverged at epoch (\\d+)\",0,"));
+        const auto match = diverged.match(text);
+        QVERIFY2(match.hasMatch(), qPrintable(text));
+        // The history ends with the last epoch before the overflow.
+        const int epoch = match.captured(1).toInt();
+        QVERIFY(epoch >= 1);
+        const QString row = QStringLiteral("\n2,\"Delta 2, diverged at epoch %1\",%2,");
+        QVERIFY(text.contains(row.arg(epoch).arg(epoch - 1)));
+        QVERIFY(!text.contains(row.arg(epoch).arg(epoch)));
+        QVERIFY(text.contains(QStringLiteral("\n1,\"Hebb 0.1, 100 epochs\",100,")));
+        // Alone, the same run fails in that epoch.
+        const auto alone = Batch({"--batch", net, "--rule", "delta", "--rate", "2", "--print", "1"});
+        QCOMPARE(alone.status, 1);
+        QCOMPARE(mnemra::State().EpochCount, epoch);
     }
 
     // Settings the training screen would refuse are refused with its warning's sentence.
@@ -592,6 +693,9 @@ private slots:
         QTest::newRow("a sweep of no known damage")
             << QStringList{"--batch", "x.net", "--sweep", "bend", "--sweep-csv", "s.csv"} << 2 << ""
             << "--sweep is flip, zero, noise, lesion, lesion-smallest or weight-noise, not \"bend\".";
+        QTest::newRow("a run of no known rule")
+            << QStringList{"--batch", "x.net", "--compare", "--run", "oja:1"} << 2 << ""
+            << "--run takes RULE:RATE, hebb or delta and a number, not \"oja:1\".";
         QTest::newRow("missing file") << QStringList{"--batch", "/nonexistent/x.net"} << 1 << ""
                                       << "x.net";
         QTest::newRow("a run") << QStringList{"--batch", MNEMRA_CYCLE_DATA "/cycle.net", "--max-epochs", "3"}

@@ -678,7 +678,16 @@ class MonkeyTest : public QObject {
                 if (shell::TrainingProgress::instance().running()) break;
                 ++filesRead_;
                 if (save.request.title == QStringLiteral("Save Data")) {
-                    if (bytes != results::SseHistoryCsv(s))
+                    // Every run on the chart, when the student chose so: the kept ones, then this.
+                    if (bytes.startsWith("run,label,epoch,sse\n")) {
+                        std::vector<results::KeptRun> runs = results::KeptRunStore::instance().runs();
+                        const auto diverged = shell::TrainingProgress::instance().divergedAt();
+                        runs.push_back(results::RunOf(s, diverged));
+                        runs.back().label =
+                            results::KeptRunLabel(s.LearningRule, s.LearningRate, s.EpochCount, diverged);
+                        if (bytes != results::LongSseCsv(runs))
+                            problem = QStringLiteral("the runs saved to %1 are not the chart's").arg(path);
+                    } else if (bytes != results::SseHistoryCsv(s))
                         problem = QStringLiteral("the SSE data saved to %1 is not the history").arg(path);
                 } else if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
                     if (!QSvgRenderer(bytes).isValid())

@@ -1,0 +1,143 @@
+#include "kept_runs.h"
+
+#include "number_text.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace results {
+
+namespace {
+
+void AppendNumber(QByteArray& out, double value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr - buffer);
+}
+
+// A text field: quoted, with its quotes doubled, so that the commas of "Delta 0.1, 200 epochs"
+// stay inside it.
+void AppendText(QByteArray& out, const QString& text) {
+    QByteArray bytes = text.toUtf8();
+    bytes.replace('"', "\"\"");
+    out.append('"');
+    out.append(bytes);
+    out.append('"');
+}
+
+} // namespace
+
+ProblemSizes SizesOf(const mnemra::PublicStuff& s) {
+    return {s.NumInputUnits, s.NumOutputUnits, s.NumPatterns};
+}
+
+QString RunSettingsText(const std::string& rule, double rate, const QLocale& locale) {
+    return QStringLiteral("%1 %2").arg(QString::fromStdString(rule), shell::GeneralNumber(rate, locale));
+}
+
+QString KeptRunLabel(const std::string& rule, double rate, std::int32_t epochs,
+                     std::optional<std::int32_t> divergedAt, const QLocale& locale) {
+    const QString settings = RunSettingsText(rule, rate, locale);
+    if (divergedAt)
+        return QStringLiteral("%1, diverged at epoch %2")
+            .arg(settings, shell::PlainInteger(*divergedAt, locale));
+    return QStringLiteral("%1, %2 %3")
+        .arg(settings, shell::PlainInteger(epochs, locale),
+             epochs == 1 ? QStringLiteral("epoch") : QStringLiteral("epochs"));
+}
+
+KeptRun RunOf(const mnemra::PublicStuff& s, std::optional<std::int32_t> divergedAt, const QLocale& locale) {
+    KeptRun run;
+    run.label = KeptRunLabel(s.LearningRule, s.LearningRate, s.EpochCount, divergedAt, locale);
+    const mnemra::SseHistory history(s);
+    run.points.assign(history.begin(), history.end());
+    run.divergedAt = divergedAt;
+    run.sizes = SizesOf(s);
+    return run;
+}
+
+QColor KeptRunColour(int index) {
+    // Orange, sky blue, bluish green, yellow, blue, vermilion, reddish purple; the eighth run
+    // takes a dark grey, which reads apart from the bars' light grey.
+    static const QColor palette[KeptRunStore::MaxRuns] = {
+        QColor(230, 159, 0), QColor(86, 180, 233), QColor(0, 158, 115),   QColor(240, 228, 66),
+        QColor(0, 114, 178), QColor(213, 94, 0),   QColor(204, 121, 167), QColor(64, 64, 64)};
+    const int n = ((index % KeptRunStore::MaxRuns) + KeptRunStore::MaxRuns) % KeptRunStore::MaxRuns;
+    return palette[n];
+}
+
+QString ZeroWeightsNote() {
+    return QStringLiteral("Every run that starts a new network starts from zero weights: the runs differ "
+                          "only by their settings.");
+}
+
+KeptRunStore& KeptRunStore::instance() {
+    static KeptRunStore store;
+    return store;
+}
+
+bool KeptRunStore::keep(KeptRun run) {
+    if (full() || run.points.empty()) return false;
+    runs_.push_back(std::move(run));
+    return true;
+}
+
+bool KeptRunStore::remove(int index) {
+    if (index < 0 || index >= size()) return false;
+    runs_.erase(runs_.begin() + index);
+    return true;
+}
+
+bool KeptRunStore::rename(int index, const QString& label) {
+    if (index < 0 || index >= size()) return false;
+    if (!label.trimmed().isEmpty()) runs_[static_cast<std::size_t>(index)].label = label.trimmed();
+    return true;
+}
+
+int KeptRunStore::dropUnlike(const ProblemSizes& sizes) {
+    const auto before = runs_.size();
+    std::erase_if(runs_, [&](const KeptRun& run) { return !(run.sizes == sizes); });
+    return static_cast<int>(before - runs_.size());
+}
+
+QString DroppedRunsNote(int dropped, const QLocale& locale) {
+    if (dropped <= 0) return {};
+    if (dropped == 1) return QStringLiteral("1 kept run was dropped: the new problem has other sizes.");
+    return QStringLiteral("%1 kept runs were dropped: the new problem has other sizes.")
+        .arg(shell::PlainInteger(dropped, locale));
+}
+
+double EpochPosition(const std::vector<double>& rows, double epoch) {
+    const std::size_t n = rows.size();
+    if (n == 0) return epoch;
+    if (n == 1) return epoch - rows[0];
+    // The segment whose ends enclose the epoch, or the first or last one beyond the ends.
+    std::size_t right =
+        static_cast<std::size_t>(std::upper_bound(rows.begin(), rows.end(), epoch) - rows.begin());
+    right = std::clamp<std::size_t>(right, 1, n - 1);
+    const std::size_t left = right - 1;
+    const double span = rows[right] - rows[left];
+    if (!(span > 0)) return static_cast<double>(left);
+    return static_cast<double>(left) + (epoch - rows[left]) / span;
+}
+
+QByteArray LongSseCsv(const std::vector<KeptRun>& runs) {
+    QByteArray csv("run,label,epoch,sse\n");
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        QByteArray prefix;
+        AppendNumber(prefix, static_cast<double>(r + 1));
+        prefix.append(',');
+        AppendText(prefix, runs[r].label);
+        prefix.append(',');
+        for (const mnemra::SsePoint point : runs[r].points) {
+            csv.append(prefix);
+            AppendNumber(csv, point.epoch);
+            csv.append(',');
+            AppendNumber(csv, point.sse);
+            csv.append('\n');
+        }
+    }
+    return csv;
+}
+
+} // namespace results
