@@ -96,6 +96,11 @@ void WeightView::setPattern(int pattern) {
     refresh();
 }
 
+void WeightView::setPicture(std::function<WeightPicture()> picture) {
+    picture_ = std::move(picture);
+    refresh();
+}
+
 void WeightView::refresh() {
     // Gathered when next painted, with the rest of the frame: a run announcing printouts pays
     // nothing for a view that is not drawn, and never more than once a frame for one that is.
@@ -132,15 +137,18 @@ const std::vector<double>& WeightView::desiredCells() {
 void WeightView::gather() {
     dirty_ = false;
     mnemra::PublicStuff& st = mnemra::State();
-    const int outputs = Outputs(st);
-    const int inputs = Inputs(st);
+    if (picture_) drawn_ = picture_();
+    const bool own = picture_ && drawn_.connections;
+    // A picture without connections draws nothing rather than the network state.
+    const int outputs = own ? drawn_.outputs : picture_ ? 0 : Outputs(st);
+    const int inputs = own ? drawn_.inputs : picture_ ? 0 : Inputs(st);
     const QFontMetrics fm = fontMetrics();
     // Three lines of key above the drawing.
     const int keyHeight = 3 * fm.height() + Margin;
     layout_ = LayOutHinton(inputs, outputs, QSizeF(width() - 2 * Margin, height() - keyHeight - 2 * Margin),
                            QPointF(Margin, keyHeight + Margin),
                            HintonNumbers{fm.horizontalAdvance(QLatin1Char('0')) * 1.0, fm.height() * 1.0});
-    cells_ = AggregateWeights(st.Connections, layout_);
+    cells_ = AggregateWeights(own ? *drawn_.connections : st.Connections, layout_);
     scale_ = LargestMagnitude(cells_);
 
     inputCells_.clear();
@@ -152,7 +160,16 @@ void WeightView::gather() {
     responseProblem_.clear();
     inputScale_ = outputScale_ = 0;
     const int p = pattern_;
-    const bool patternThere = p >= 1 && p <= st.NumPatterns && st.InputPatterns.Upper1() >= inputs &&
+    const bool pictureThere = own && drawn_.cue.size() == static_cast<std::size_t>(inputs) + 1 &&
+                              drawn_.response.size() == static_cast<std::size_t>(outputs) + 1 &&
+                              drawn_.desired.size() == static_cast<std::size_t>(outputs) + 1;
+    if (pictureThere) {
+        inputs_ = drawn_.cue;
+        responses_ = drawn_.response;
+        desired_ = drawn_.desired;
+        responseProblem_ = drawn_.responseProblem;
+    }
+    const bool patternThere = !own && p >= 1 && p <= st.NumPatterns && st.InputPatterns.Upper1() >= inputs &&
                               st.InputPatterns.Upper2() >= p && st.DesiredOutputs.Upper1() >= outputs &&
                               st.DesiredOutputs.Upper2() >= p;
     if (patternThere) {
@@ -176,6 +193,8 @@ void WeightView::gather() {
             responseProblem_ = QString::fromStdString(failure.description);
             std::fill(responses_.begin(), responses_.end(), std::nan(""));
         }
+    }
+    if (patternThere || pictureThere) {
         inputCells_ = AggregateStrip(inputs_, inputs, layout_.block);
         desiredCells_ = AggregateStrip(desired_, outputs, layout_.block);
         responseCells_ = AggregateStrip(responses_, outputs, layout_.block);
@@ -216,9 +235,12 @@ QString WeightView::scaleKey() {
 QString WeightView::patternKey() {
     if (dirty_) gather();
     if (pattern_ <= 0 || inputCells_.empty()) return {};
-    const QString shape = QStringLiteral("Pattern %1: its inputs I (largest %2), its response A and desired "
-                                         "output D (largest %3).")
-                              .arg(pattern_);
+    const QString shape =
+        (picture_ ? QStringLiteral("The cue of pattern %1 (I, largest %2), its response A and "
+                                   "desired output D (largest %3).")
+                  : QStringLiteral("Pattern %1: its inputs I (largest %2), its response A and "
+                                   "desired output D (largest %3)."))
+            .arg(pattern_);
     // Each number fitted with the other written as the designed form would write it.
     const QString in =
         keyNumber(inputScale_, QString(shape).replace(QStringLiteral("%3"), Number(outputScale_)),
@@ -473,6 +495,7 @@ void WeightView::mousePressEvent(QMouseEvent* event) {
         picked_ = hit;
         update();
         announce();
+        emit stripClicked(*hit);
     }
 }
 
