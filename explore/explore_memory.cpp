@@ -197,32 +197,41 @@ ExploreMemory::ExploreMemory()
         return picture;
     });
 
-    const auto click = [this](const char* name, void (ExploreMemory::*handler)()) {
-        connect(get<QPushButton>(QString::fromLatin1(name)), &QPushButton::clicked, this, handler);
-    };
-    click("PatternOK", &ExploreMemory::PatternOK_Click);
-    click("NewDraw", &ExploreMemory::NewDraw_Click);
-    click("DamageWeights", &ExploreMemory::DamageWeights_Click);
-    click("RestoreWeights", &ExploreMemory::RestoreWeights_Click);
-    click("DrawCurve", &ExploreMemory::DrawCurve_Click);
-    click("SaveCurveData", &ExploreMemory::SaveCurveData_Click);
-    click("SaveCurvePicture", &ExploreMemory::SaveCurvePicture_Click);
-    click("PrintCurve", &ExploreMemory::PrintCurve_Click);
-    click("PrintCue", &ExploreMemory::PrintCue_Click);
-    click("Command2", &ExploreMemory::Command2_Click);
-    for (const char* name : {"PatternBox", "CueAmountBox", "SeedBox"})
-        connect(get<QLineEdit>(QString::fromLatin1(name)), &QLineEdit::returnPressed, this,
-                &ExploreMemory::PatternOK_Click);
+    connect(get<QPushButton>(QStringLiteral("PatternOK")), &QPushButton::clicked, this,
+            &ExploreMemory::PatternOK_Click);
+    connect(get<QPushButton>(QStringLiteral("NewDraw")), &QPushButton::clicked, this,
+            &ExploreMemory::NewDraw_Click);
+    connect(get<QPushButton>(QStringLiteral("DamageWeights")), &QPushButton::clicked, this,
+            &ExploreMemory::DamageWeights_Click);
+    connect(get<QPushButton>(QStringLiteral("RestoreWeights")), &QPushButton::clicked, this,
+            &ExploreMemory::RestoreWeights_Click);
+    connect(get<QPushButton>(QStringLiteral("DrawCurve")), &QPushButton::clicked, this,
+            &ExploreMemory::DrawCurve_Click);
+    connect(get<QPushButton>(QStringLiteral("SaveCurveData")), &QPushButton::clicked, this,
+            &ExploreMemory::SaveCurveData_Click);
+    connect(get<QPushButton>(QStringLiteral("SaveCurvePicture")), &QPushButton::clicked, this,
+            &ExploreMemory::SaveCurvePicture_Click);
+    connect(get<QPushButton>(QStringLiteral("PrintCurve")), &QPushButton::clicked, this,
+            &ExploreMemory::PrintCurve_Click);
+    connect(get<QPushButton>(QStringLiteral("PrintCue")), &QPushButton::clicked, this,
+            &ExploreMemory::PrintCue_Click);
+    connect(get<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
+            &ExploreMemory::Command2_Click);
+    // Enter in a box acts as the button of its part of the screen does.
+    for (QLineEdit* box :
+         {get<QLineEdit>(QStringLiteral("PatternBox")), get<QLineEdit>(QStringLiteral("CueAmountBox")),
+          get<QLineEdit>(QStringLiteral("SeedBox"))})
+        connect(box, &QLineEdit::returnPressed, this, &ExploreMemory::PatternOK_Click);
     connect(upDown, &shell::UpDown::changed, this, &ExploreMemory::PatternOK_Click);
     for (int i = 0; i < 3; ++i)
         connect(get<QRadioButton>(Member("CueKind", i)), &QRadioButton::clicked, this,
                 &ExploreMemory::PatternOK_Click);
-    for (const char* name : {"WeightAmountBox", "InputUnitsBox"})
-        connect(get<QLineEdit>(QString::fromLatin1(name)), &QLineEdit::returnPressed, this,
-                &ExploreMemory::DamageWeights_Click);
-    for (const char* name : {"LevelsBox", "TrialsBox"})
-        connect(get<QLineEdit>(QString::fromLatin1(name)), &QLineEdit::returnPressed, this,
-                &ExploreMemory::DrawCurve_Click);
+    for (QLineEdit* box :
+         {get<QLineEdit>(QStringLiteral("WeightAmountBox")), get<QLineEdit>(QStringLiteral("InputUnitsBox"))})
+        connect(box, &QLineEdit::returnPressed, this, &ExploreMemory::DamageWeights_Click);
+    for (QLineEdit* box :
+         {get<QLineEdit>(QStringLiteral("LevelsBox")), get<QLineEdit>(QStringLiteral("TrialsBox"))})
+        connect(box, &QLineEdit::returnPressed, this, &ExploreMemory::DrawCurve_Click);
 
     chartView_->setVisible(false);
 

@@ -75,60 +75,67 @@ SweepChart BuildSweepChart(Damage damage, const std::vector<experiments::SweepPo
     c.chart->addAxis(c.axisX, Qt::AlignBottom);
     c.chart->addAxis(c.axisY, Qt::AlignLeft);
 
-    // The range covers every level and every bar, and at least 0..1, where cosines and
-    // fractions mostly lie; a cosine below 0 (a flipped cue) takes the axis down to it.
-    double left = 0, right = 1, bottom = 0, top = 1;
-    if (!points.empty()) {
-        left = right = points.front().level;
-    }
+    // A cosine lies in -1..1, and so does a bar of one standard deviation drawn within it (beyond,
+    // it would stand for no cosine at all); the fraction recalled lies in 0..1. The axis shows
+    // 0..1, down to -1 when a mean or a bar goes below 0 (a flipped cue), with a little room
+    // around so that the points on the edges are drawn whole.
+    double left = 0, right = 1, bottom = 0;
+    if (!points.empty()) left = right = points.front().level;
     for (const experiments::SweepPoint& p : points) {
         left = std::min(left, p.level);
         right = std::max(right, p.level);
-        if (std::isfinite(p.meanCosine - p.sdCosine)) bottom = std::min(bottom, p.meanCosine - p.sdCosine);
-        if (std::isfinite(p.meanCosine + p.sdCosine)) top = std::max(top, p.meanCosine + p.sdCosine);
+        if (p.meanCosine - p.sdCosine < 0 || p.meanCosine < 0) bottom = -1;
     }
     if (!(right > left)) right = left + 1;
     const double cap = (right - left) / 100;
+    const auto within = [](double v) { return std::clamp(v, -1.0, 1.0); };
 
     // The bars first, so that the curves are drawn over them.
     QPen barPen(CosineColour.lighter(130), 1.5);
     for (std::size_t n = 0; n < points.size(); ++n) {
         const experiments::SweepPoint& p = points[n];
         auto* bar = new QLineSeries(c.chart);
-        const double low = p.meanCosine - p.sdCosine, high = p.meanCosine + p.sdCosine;
+        const double low = within(p.meanCosine - p.sdCosine), high = within(p.meanCosine + p.sdCosine);
         *bar << QPointF(p.level - cap, low) << QPointF(p.level + cap, low) << QPointF(p.level, low)
              << QPointF(p.level, high) << QPointF(p.level - cap, high) << QPointF(p.level + cap, high);
         bar->setPen(barPen);
-        bar->setName(QStringLiteral("one standard deviation either side of the mean"));
+        bar->setName(QStringLiteral("\u00b1 one standard deviation"));
         c.chart->addSeries(bar);
         bar->attachAxis(c.axisX);
         bar->attachAxis(c.axisY);
         c.bars.push_back(bar);
     }
     c.cosine = new QLineSeries(c.chart);
-    c.cosine->setName(QStringLiteral("mean cosine of response and desired output"));
+    c.cosine->setName(QStringLiteral("mean cosine of A and D"));
     c.recalled = new QLineSeries(c.chart);
-    c.recalled->setName(QStringLiteral("fraction recalled as their own pattern"));
+    c.recalled->setName(QStringLiteral("fraction recalled"));
     for (const experiments::SweepPoint& p : points) {
         *c.cosine << QPointF(p.level, p.meanCosine);
         *c.recalled << QPointF(p.level, p.recalled);
     }
     c.cosine->setPen(QPen(CosineColour, 2.5));
     c.cosine->setPointsVisible(true);
-    c.cosine->setMarkerSize(7);
+    c.cosine->setMarkerSize(5);
     c.recalled->setPen(QPen(RecalledColour, 2.5, Qt::DashLine));
     c.recalled->setPointsVisible(true);
-    c.recalled->setMarkerSize(7);
+    c.recalled->setMarkerSize(5);
     for (QLineSeries* s : {c.cosine, c.recalled}) {
         c.chart->addSeries(s);
         s->attachAxis(c.axisX);
         s->attachAxis(c.axisY);
     }
 
-    c.axisX->setRange(left, right);
-    c.axisY->setRange(bottom, top);
-    c.axisY->applyNiceNumbers();
-    c.axisX->applyNiceNumbers();
+    const double span = right - left;
+    c.axisX->setRange(left - span / 40, right + span / 40);
+    c.axisX->setTickType(QValueAxis::TicksDynamic);
+    c.axisX->setTickAnchor(left);
+    c.axisX->setTickInterval(span / 10);
+    c.axisX->setLabelFormat(QStringLiteral("%.3g"));
+    c.axisY->setRange(bottom - 0.05, 1.05);
+    c.axisY->setTickType(QValueAxis::TicksDynamic);
+    c.axisY->setTickAnchor(0);
+    c.axisY->setTickInterval(bottom < 0 ? 0.25 : 0.2);
+    c.axisY->setLabelFormat(QStringLiteral("%.2f"));
     // Only the first bar names the bars in the legend.
     for (std::size_t n = 1; n < c.bars.size(); ++n)
         for (QLegendMarker* marker : c.chart->legend()->markers(c.bars[n]))
