@@ -5,6 +5,7 @@
 #include "sse_chart_export.h"
 #include "sse_history_text.h"
 #include "sweep.h"
+#include "sweep_chart.h"
 #include "training_run.h"
 #include "training_settings.h"
 
@@ -101,6 +102,17 @@ std::optional<QString> RunOne(const QString& file, const Options& o, bool severa
                                                        experiments::SweepProgress(), threads);
             outputs.push_back({OutputPath(o.sweepCsv, file, several),
                                QByteArray::fromStdString(experiments::SweepCsv(o.sweep->damage, points))});
+            if (!o.sweepChart.isEmpty()) {
+                const auto format = results::PictureFormatOf(o.sweepChart);
+                outputs.push_back({OutputPath(o.sweepChart, file, several),
+                                   explore::RenderSweepChart(o.sweep->damage, points,
+                                                             explore::SweepChartPixels(), *format)});
+                if (outputs.back().bytes.isEmpty())
+                    return QStringLiteral(
+                               "%1 could not be saved: the picture could not be drawn; none of its "
+                               "outputs was written.")
+                        .arg(outputs.back().path);
+            }
         }
         if (!o.chart.isEmpty()) {
             const auto format = results::PictureFormatOf(o.chart);
@@ -162,7 +174,7 @@ std::optional<QString> OutputsRefusal(const Options& o) {
     };
     std::vector<Planned> planned;
     for (const QString& file : o.files) {
-        for (const QString& output : {o.report, o.sseCsv, o.chart, o.sweepCsv}) {
+        for (const QString& output : {o.report, o.sseCsv, o.chart, o.sweepCsv, o.sweepChart}) {
             if (output.isEmpty()) continue;
             const QString path = OutputPath(output, file, several);
             const QString folder = QFileInfo(path).absolutePath();

@@ -46,7 +46,8 @@ QString UsageText() {
         "                   [--min-sse S] [--print K] [--report OUT.txt] [--sections DIGITS]\n"
         "                   [--sse-csv OUT.csv] [--chart OUT.png|OUT.svg]\n"
         "                   [--sweep flip|zero|noise|lesion|lesion-smallest|weight-noise\n"
-        "                    [--levels FIRST:LAST:STEP] [--trials T] [--seed S] --sweep-csv OUT.csv]\n"
+        "                    [--levels FIRST:LAST:STEP] [--trials T] [--seed S] --sweep-csv OUT.csv\n"
+        "                    [--sweep-chart OUT.png|OUT.svg]]\n"
         "       mnemra-razu --help | --version\n");
 }
 
@@ -77,6 +78,7 @@ QString HelpText() {
                "  --trials T          trials a level, every stored pattern in each (default 20)\n"
                "  --seed S            the random draws' seed, a whole number (default 1)\n"
                "  --sweep-csv OUT.csv damage,level,mean_cosine,sd_cosine,recalled\n"
+               "  --sweep-chart OUT.png  the curve as the exploring screen draws it (PNG or SVG)\n"
                "Numbers are written with a decimal point. With several training files each output\n"
                "name gets the file's base name in front (orthogonal-OUT.txt).\n"
                "\n"
@@ -134,11 +136,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             hasValue = true;
         }
         static const QStringList valued = {
-            QStringLiteral("--rule"),     QStringLiteral("--rate"),     QStringLiteral("--max-epochs"),
-            QStringLiteral("--min-sse"),  QStringLiteral("--print"),    QStringLiteral("--report"),
-            QStringLiteral("--sections"), QStringLiteral("--sse-csv"),  QStringLiteral("--chart"),
-            QStringLiteral("--sweep"),    QStringLiteral("--levels"),   QStringLiteral("--trials"),
-            QStringLiteral("--seed"),     QStringLiteral("--sweep-csv")};
+            QStringLiteral("--rule"),     QStringLiteral("--rate"),      QStringLiteral("--max-epochs"),
+            QStringLiteral("--min-sse"),  QStringLiteral("--print"),     QStringLiteral("--report"),
+            QStringLiteral("--sections"), QStringLiteral("--sse-csv"),   QStringLiteral("--chart"),
+            QStringLiteral("--sweep"),    QStringLiteral("--levels"),    QStringLiteral("--trials"),
+            QStringLiteral("--seed"),     QStringLiteral("--sweep-csv"), QStringLiteral("--sweep-chart")};
         if (!valued.contains(arg)) return usage(QStringLiteral("Unknown option \"%1\".").arg(arg));
         if (!hasValue) {
             if (i + 1 >= arguments.size()) return usage(QStringLiteral("%1 needs a value.").arg(arg));
@@ -222,11 +224,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             o.report = value;
         } else if (arg == QStringLiteral("--sse-csv")) {
             o.sseCsv = value;
-        } else if (arg == QStringLiteral("--chart")) {
+        } else if (arg == QStringLiteral("--chart") || arg == QStringLiteral("--sweep-chart")) {
             if (!value.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) &&
                 !value.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
-                return usage(QStringLiteral("--chart writes a .png or a .svg file, not \"%1\".").arg(value));
-            o.chart = value;
+                return usage(QStringLiteral("%1 writes a .png or a .svg file, not \"%2\".").arg(arg, value));
+            (arg == QStringLiteral("--chart") ? o.chart : o.sweepChart) = value;
         } else if (arg == QStringLiteral("--sweep-csv")) {
             o.sweepCsv = value;
         }
@@ -237,7 +239,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (sweepGiven != !o.sweepCsv.isEmpty())
         return usage(sweepGiven ? QStringLiteral("--sweep needs --sweep-csv to write its curve to.")
                                 : QStringLiteral("--sweep-csv needs --sweep to say the damage."));
-    for (const char* option : {"--levels", "--trials", "--seed"})
+    for (const char* option : {"--levels", "--trials", "--seed", "--sweep-chart"})
         if (!sweepGiven && seen.count(QString::fromLatin1(option)))
             return usage(QStringLiteral("%1 goes with --sweep.").arg(QString::fromLatin1(option)));
     if (sweepGiven) {

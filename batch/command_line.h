@@ -30,7 +30,8 @@ struct Options {
     results::ReportSections sections = results::DefaultReportSections();
     // A degradation sweep of the trained memory, when given; its CSV goes to sweepCsv.
     std::optional<experiments::SweepSettings> sweep;
-    QString sweepCsv; // empty: none written
+    QString sweepCsv;   // empty: none written
+    QString sweepChart; // the sweep's chart; empty: none written; .png or .svg
 };
 
 enum class Action { Screens, Help, Version, Batch, UsageError };
