@@ -52,7 +52,7 @@ shell::FormDesign Design() {
     const FontSpec option{Arial, 9};
     const FontSpec box{Arial, 10.5};
     const FontSpec button{Arial, 9.75, true};
-    const FontSpec readout{Arial, 9.75, true};
+    const FontSpec readout{Arial, 9, true};
     const auto centre = Qt::AlignHCenter | Qt::AlignTop;
     shell::FormDesign d;
     d.name = shell::screen::ExploreMemory;
@@ -91,9 +91,9 @@ shell::FormDesign Design() {
         {"WeightAmountBox", Kind::TextBox, "0.1", 4260, 750, 900, 372, box, 14, "WeightFrame", Qt::AlignHCenter},
         {"DamageWeights", Kind::CommandButton, "Damage", 5940, 240, 1260, 432, button, 15, "WeightFrame"},
         {"RestoreWeights", Kind::CommandButton, "Restore", 5940, 750, 1260, 432, button, 16, "WeightFrame"},
-        {"CosineText", Kind::Label, {}, 120, 3690, 2460, 300, readout, -1},
-        {"SseText", Kind::Label, {}, 2640, 3690, 2100, 300, readout, -1},
-        {"RecalledText", Kind::Label, {}, 4800, 3690, 2640, 300, readout, -1},
+        {"CosineText", Kind::Label, {}, 120, 3690, 2280, 300, readout, -1},
+        {"SseText", Kind::Label, {}, 2460, 3690, 2400, 300, readout, -1},
+        {"RecalledText", Kind::Label, {}, 4920, 3690, 2520, 300, readout, -1},
         {"MemoryPicture", Kind::Custom, {}, 120, 4050, 7320, 5760, {}, 17},
         {"MemoryStatus", Kind::StatusLine, {}, 120, 9870, 7320, 330, FontSpec{Arial, 9}, -1},
         {"PrintCue", Kind::CommandButton, "Print The Cue And Weights", 2160, 10260, 3240, 432, button, 18},
@@ -380,8 +380,8 @@ void ExploreMemory::ShowRecall() {
     QPalette palette = recalled->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     if (recall_) {
-        cosine->setText(QStringLiteral("Cosine of A and D: %1").arg(Number(recall_->cosine)));
-        sse->setText(QStringLiteral("Pattern SSE: %1").arg(Number(recall_->sse)));
+        cosine->setText(QStringLiteral("cosine(A, D): %1").arg(Number(recall_->cosine)));
+        sse->setText(QStringLiteral("pattern SSE: %1").arg(Number(recall_->sse)));
         if (!recall_->nearest) {
             recalled->setText(QStringLiteral("recalled as no pattern"));
             palette.setColor(QPalette::WindowText, QColor(170, 0, 0));
@@ -389,9 +389,7 @@ void ExploreMemory::ShowRecall() {
             recalled->setText(QStringLiteral("recalled as pattern %1").arg(*recall_->nearest));
         } else {
             // Another pattern's output came back: marked, since the memory got it wrong.
-            recalled->setText(QStringLiteral("recalled as pattern %1 (not %2!)")
-                                  .arg(*recall_->nearest)
-                                  .arg(recall_->pattern));
+            recalled->setText(QStringLiteral("recalled as pattern %1 (!)").arg(*recall_->nearest));
             palette.setColor(QPalette::WindowText, QColor(170, 0, 0));
         }
     } else {

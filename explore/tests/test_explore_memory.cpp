@@ -105,9 +105,9 @@ private slots:
             QCOMPARE(view->inputCells()[i - 1], s.InputPatterns(i, 3));
         const double cosine = experiments::Cosine(response, desired);
         QCOMPARE(m.get<QLabel>("CosineText")->text(),
-                 QStringLiteral("Cosine of A and D: %1").arg(QLocale().toString(cosine, 'g', 6)));
+                 QStringLiteral("cosine(A, D): %1").arg(QLocale().toString(cosine, 'g', 6)));
         QCOMPARE(m.get<QLabel>("SseText")->text(),
-                 QStringLiteral("Pattern SSE: %1")
+                 QStringLiteral("pattern SSE: %1")
                      .arg(QLocale().toString(mnemra::PatternSSE(s.OutputUnits, 5), 'g', 6)));
         const auto nearest = experiments::Nearest(s.DesiredOutputs, 5, 4).Of(response, 3);
         QVERIFY(nearest.pattern);
