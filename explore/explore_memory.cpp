@@ -535,7 +535,7 @@ QString ExploreMemory::StartDirectory() const {
 }
 
 void ExploreMemory::SaveCurveData_Click() {
-    const QString title = QStringLiteral("Save Data");
+    const QString title = QStringLiteral("Save Curve Data");
     if (RefusedWithoutCurve(title)) return;
     const QString name =
         QStringLiteral("%1-curve.csv").arg(QString::fromLatin1(experiments::DamageName(curveDamage_)));
@@ -549,7 +549,7 @@ void ExploreMemory::SaveCurveData_Click() {
 }
 
 void ExploreMemory::SaveCurvePicture_Click() {
-    const QString title = QStringLiteral("Save Picture");
+    const QString title = QStringLiteral("Save Curve Picture");
     if (RefusedWithoutCurve(title)) return;
     const QString name =
         QStringLiteral("%1-curve.png").arg(QString::fromLatin1(experiments::DamageName(curveDamage_)));

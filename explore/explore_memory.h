@@ -36,6 +36,7 @@ public:
     QChartView* chartView() const { return chartView_; }
     // The last curve drawn, and its damage.
     const std::vector<experiments::SweepPoint>& curve() const { return curve_; }
+    experiments::Damage curveDamage() const { return curveDamage_; }
     // The lines under the drawing: the cosine, the SSE and the pattern recalled.
     QString RecallText() const;
 
