@@ -473,6 +473,14 @@ private slots:
         QTest::newRow("the sweep CSV in a folder that does not exist")
             << QStringList{"IN/xor.net", "--sweep", "lesion", "--sweep-csv", "IN/nodir/s.csv"}
             << "The folder IN/nodir of the output IN/nodir/s.csv does not exist; create it first.";
+        QTest::newRow("the sweep chart in a folder that does not exist")
+            << QStringList{"IN/xor.net", "--sweep",       "lesion",        "--sweep-csv",
+                           "IN/s.csv",   "--sweep-chart", "IN/nodir/s.svg"}
+            << "The folder IN/nodir of the output IN/nodir/s.svg does not exist; create it first.";
+        QTest::newRow("the sweep chart on the sweep CSV")
+            << QStringList{"IN/xor.net", "--sweep",       "zero",    "--sweep-csv",
+                           "IN/s.png",   "--sweep-chart", "IN/s.png"}
+            << "The outputs IN/s.png and IN/s.png are one file; give them different names.";
         QTest::newRow("a directory") << QStringList{"IN/xor.net", "--report", "IN/c1"}
                                      << "The output IN/c1 cannot be saved: A directory of that name exists.";
     }
