@@ -6,6 +6,7 @@
 #include "sse_chart_export.h"
 #include "sse_history_text.h"
 #include "sweep.h"
+#include "sweep_chart.h"
 #include "training_run.h"
 #include "training_settings.h"
 
@@ -15,6 +16,7 @@
 #include "network_state.h"
 #include "physical_memory.h"
 #include "sse_history.h"
+#include "worker_threads.h"
 
 #include <QDate>
 #include <QDir>
@@ -24,7 +26,6 @@
 #include <algorithm>
 #include <map>
 #include <new>
-#include <thread>
 #include <variant>
 #include <vector>
 
@@ -173,12 +174,22 @@ std::optional<QString> RunOne(const QString& file, const Options& o, bool severa
         if (o.sweep) {
             // On copies of the trained memory: the report, the history and the chart above are
             // of the memory as trained.
-            // Every core: the numbers are the same bits on any number of threads.
-            const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+            // Every core, or MNEMRA_THREADS: the numbers are the same bits on any number of threads.
             const auto points = *experiments::RunSweep(experiments::MemoryOf(s), *o.sweep,
-                                                       experiments::SweepProgress(), threads);
+                                                       experiments::SweepProgress(), mnemra::WorkerThreads());
             outputs.push_back({OutputPath(o.sweepCsv, file, several),
                                QByteArray::fromStdString(experiments::SweepCsv(o.sweep->damage, points))});
+            if (!o.sweepChart.isEmpty()) {
+                const auto format = results::PictureFormatOf(o.sweepChart);
+                outputs.push_back({OutputPath(o.sweepChart, file, several),
+                                   explore::RenderSweepChart(o.sweep->damage, points,
+                                                             explore::SweepChartPixels(), *format)});
+                if (outputs.back().bytes.isEmpty())
+                    return QStringLiteral(
+                               "%1 could not be saved: the picture could not be drawn; none of its "
+                               "outputs was written.")
+                        .arg(outputs.back().path);
+            }
         }
         if (!o.chart.isEmpty()) {
             const auto format = results::PictureFormatOf(o.chart);
@@ -244,7 +255,7 @@ std::optional<QString> OutputsRefusal(const Options& o) {
     };
     std::vector<Planned> planned;
     for (const QString& file : o.files) {
-        for (const QString& output : {o.report, o.sseCsv, o.chart, o.sweepCsv}) {
+        for (const QString& output : {o.report, o.sseCsv, o.chart, o.sweepCsv, o.sweepChart}) {
             if (output.isEmpty()) continue;
             const QString path = OutputPath(output, file, several);
             const QString folder = QFileInfo(path).absolutePath();

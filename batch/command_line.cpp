@@ -81,7 +81,8 @@ QString UsageText() {
         "                   [--min-sse S] [--print K] [--report OUT.txt] [--sections DIGITS]\n"
         "                   [--sse-csv OUT.csv] [--chart OUT.png|OUT.svg]\n"
         "                   [--sweep flip|zero|noise|lesion|lesion-smallest|weight-noise\n"
-        "                    [--levels FIRST:LAST:STEP] [--trials T] [--seed S] --sweep-csv OUT.csv]\n"
+        "                    [--levels FIRST:LAST:STEP] [--trials T] [--seed S] --sweep-csv OUT.csv\n"
+        "                    [--sweep-chart OUT.png|OUT.svg]]\n"
         "       mnemra-razu --batch FILE.net... --compare --run RULE:RATE [--run RULE:RATE]...\n"
         "                   [--max-epochs N] [--min-sse S] [--print K] [--sse-csv OUT.csv]\n"
         "                   [--chart OUT.png|OUT.svg]\n"
@@ -115,6 +116,7 @@ QString HelpText() {
                "  --trials T          trials a level, every stored pattern in each (default 20)\n"
                "  --seed S            the random draws' seed, a whole number (default 1)\n"
                "  --sweep-csv OUT.csv damage,level,mean_cosine,sd_cosine,recalled\n"
+               "  --sweep-chart OUT.png  the curve as the exploring screen draws it (PNG or SVG)\n"
                "Runs side by side: --compare trains each file once per --run RULE:RATE (hebb:0.1,\n"
                "delta:0.05, ...; at most 9), every other setting the same, each from zero weights;\n"
                "--sse-csv then writes run,label,epoch,sse for all of them and --chart draws the\n"
@@ -185,7 +187,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             QStringLiteral("--min-sse"),  QStringLiteral("--print"),     QStringLiteral("--report"),
             QStringLiteral("--sections"), QStringLiteral("--sse-csv"),   QStringLiteral("--chart"),
             QStringLiteral("--sweep"),    QStringLiteral("--levels"),    QStringLiteral("--trials"),
-            QStringLiteral("--seed"),     QStringLiteral("--sweep-csv"), QStringLiteral("--run")};
+            QStringLiteral("--seed"),     QStringLiteral("--sweep-csv"), QStringLiteral("--sweep-chart"),
+            QStringLiteral("--run")};
         if (!valued.contains(arg)) return usage(QStringLiteral("Unknown option \"%1\".").arg(arg));
         if (!hasValue) {
             if (i + 1 >= arguments.size()) return usage(QStringLiteral("%1 needs a value.").arg(arg));
@@ -276,11 +279,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             o.report = value;
         } else if (arg == QStringLiteral("--sse-csv")) {
             o.sseCsv = value;
-        } else if (arg == QStringLiteral("--chart")) {
+        } else if (arg == QStringLiteral("--chart") || arg == QStringLiteral("--sweep-chart")) {
             if (!value.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) &&
                 !value.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
-                return usage(QStringLiteral("--chart writes a .png or a .svg file, not \"%1\".").arg(value));
-            o.chart = value;
+                return usage(QStringLiteral("%1 writes a .png or a .svg file, not \"%2\".").arg(arg, value));
+            (arg == QStringLiteral("--chart") ? o.chart : o.sweepChart) = value;
         } else if (arg == QStringLiteral("--sweep-csv")) {
             o.sweepCsv = value;
         }
@@ -291,7 +294,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (sweepGiven != !o.sweepCsv.isEmpty())
         return usage(sweepGiven ? QStringLiteral("--sweep needs --sweep-csv to write its curve to.")
                                 : QStringLiteral("--sweep-csv needs --sweep to say the damage."));
-    for (const char* option : {"--levels", "--trials", "--seed"})
+    for (const char* option : {"--levels", "--trials", "--seed", "--sweep-chart"})
         if (!sweepGiven && seen.count(QString::fromLatin1(option)))
             return usage(QStringLiteral("%1 goes with --sweep.").arg(QString::fromLatin1(option)));
     if (sweepGiven) {

@@ -38,7 +38,8 @@ struct Options {
     results::ReportSections sections = results::DefaultReportSections();
     // A degradation sweep of the trained memory, when given; its CSV goes to sweepCsv.
     std::optional<experiments::SweepSettings> sweep;
-    QString sweepCsv; // empty: none written
+    QString sweepCsv;   // empty: none written
+    QString sweepChart; // the sweep's chart; empty: none written; .png or .svg
     // --compare: each file trained once per run setting, every other option the same; the SSE
     // CSV then holds every run (run,label,epoch,sse) and the chart draws them together.
     bool compare = false;

@@ -54,7 +54,7 @@ const char* const ChartTitle = "Total Sum Of Squared Error As A Function Of Trai
 // A picture of size logical pixels at dpi dots per inch, drawn by draw: a PNG at PngScale times
 // the pixels, or an SVG whose lines and texts stay vectors. Placed in a document or printed,
 // either keeps the chart's size on the screen.
-QByteArray PaintPicture(QSize size, int dpi, PictureFormat format,
+QByteArray PaintPicture(QSize size, int dpi, PictureFormat format, const QString& title,
                         const std::function<void(QPainter&)>& draw) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -65,7 +65,7 @@ QByteArray PaintPicture(QSize size, int dpi, PictureFormat format,
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
         svg.setResolution(dpi);
-        svg.setTitle(QString::fromLatin1(ChartTitle));
+        svg.setTitle(title);
         QPainter painter(&svg);
         draw(painter);
     } else {
@@ -110,6 +110,11 @@ void SetRanges(SseChart& c, int rows, double top) {
 }
 
 } // namespace
+
+QByteArray ChartPicture(QSize size, int dpi, PictureFormat format, const QString& title,
+                        const std::function<void(QPainter&)>& draw) {
+    return PaintPicture(size, dpi, format, title, draw);
+}
 
 SseChart BuildSseChart(const mnemra::PublicStuff& st, const QFont& baseFont) {
     SseChart c;
@@ -325,13 +330,15 @@ QByteArray RenderSseChart(const mnemra::PublicStuff& state, QSize size, PictureF
     FitSseChart(c, c.chart->plotArea().width());
     c.chart->layout()->activate();
     const QRectF area(QPointF(0, 0), QSizeF(size));
-    return PaintPicture(size, 96, format, [&](QPainter& painter) { scene.render(&painter, area, area); });
+    return PaintPicture(size, 96, format, QString::fromLatin1(ChartTitle),
+                        [&](QPainter& painter) { scene.render(&painter, area, area); });
 }
 
 QByteArray ChartPictureBytes(QChartView* view, PictureFormat format) {
     const QSize size = view->viewport()->size();
     const QRect source(QPoint(0, 0), size);
-    return PaintPicture(size, view->logicalDpiX(), format,
+    const QString title = view->chart() ? view->chart()->title() : QString::fromLatin1(ChartTitle);
+    return PaintPicture(size, view->logicalDpiX(), format, title,
                         [&](QPainter& painter) { view->render(&painter, QRectF(source), source); });
 }
 

@@ -16,10 +16,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 class QBarSet;
+class QPainter;
 class QCategoryAxis;
 class QChart;
 class QChartView;
@@ -98,6 +100,12 @@ QByteArray RenderSseChart(const mnemra::PublicStuff& state, QSize size, PictureF
 // The same with kept runs drawn over the bars, as SetKeptRuns draws them.
 QByteArray RenderSseChart(const mnemra::PublicStuff& state, QSize size, PictureFormat format,
                           const std::vector<KeptRun>& kept, const QString& currentLabel);
+
+// A picture of size logical pixels at dpi dots per inch, drawn by draw, as every chart of the
+// program is saved: a PNG of twice the pixels, so it stays sharp in a document, or an SVG whose
+// lines and texts stay vectors, titled title.
+QByteArray ChartPicture(QSize size, int dpi, PictureFormat format, const QString& title,
+                        const std::function<void(QPainter&)>& draw);
 
 // The chart shown by view, drawn at its present size, as RenderSseChart draws it.
 QByteArray ChartPictureBytes(QChartView* view, PictureFormat format);

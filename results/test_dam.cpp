@@ -11,6 +11,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <iterator>
+
 namespace results {
 
 using namespace shell;
@@ -39,7 +41,8 @@ FormDesign TestDAMDesign() {
     // clang-format off
     d.controls = {
         {"Label5", Kind::Label, "Choose A Method For Examining Network Performance By Double-Clicking One Of The List Items Below:", 2742, 120, 5520, 1092, list, 6, {}, centre},
-        {"TestList", Kind::ListBox, {}, 2556, 1320, 5892, 1200, list, 5},
+        // Deeper than designed, down to the gap above FeedBackLabel: five items show at once.
+        {"TestList", Kind::ListBox, {}, 2556, 1320, 5892, 1560, list, 5},
         {"FeedBackLabel", Kind::Label, {}, 1182, 3000, 8640, 492, feedback, 2, {}, centre},
         {"ExcelProgressBar", Kind::ProgressBar, {}, 2640, 3600, 5775, 375, {}, 8, {}, {}, false},
         {"Line1", Kind::Line, {}, 105, 4080, 10545, 4080},
@@ -59,7 +62,7 @@ TestDAM::TestDAM() : Form(TestDAMDesign()) {
     auto* testList = get<QListWidget>("TestList");
     testList->addItems({QStringLiteral("Probe Network Responses To Selected Patterns"),
                         QStringLiteral("Save Summary As A Text File"), QStringLiteral("Plot SSE By Sweeps"),
-                        QStringLiteral("Examine The Weights")});
+                        QStringLiteral("Examine The Weights"), QStringLiteral("Explore The Memory")});
     auto* continueList = get<QListWidget>("ContinueList");
     continueList->addItems({QStringLiteral("Reset Weights And Train Again"),
                             QStringLiteral("Keep Current Weights And Continue Training"),
@@ -138,8 +141,9 @@ void TestDAM::TestList_DblClick() {
         return;
     }
     const QString* const screensByItem[] = {&screen::ProbeNetwork, &screen::SaveResults, &screen::PlotSSEdata,
-                                            &screen::ExamineWeights};
-    if (index >= 0 && index < 4) Screens::instance().show(*screensByItem[index]);
+                                            &screen::ExamineWeights, &screen::ExploreMemory};
+    if (index >= 0 && index < static_cast<int>(std::size(screensByItem)))
+        Screens::instance().show(*screensByItem[index]);
 }
 
 void TestDAM::Command2_Click() {

@@ -103,7 +103,12 @@ void WeightView::setShowChange(bool change) {
 }
 
 int WeightView::shownPattern() const {
-    return showChange_ ? LastStepPattern(mnemra::State()) : pattern_;
+    return showChange_ && !picture_ ? LastStepPattern(mnemra::State()) : pattern_;
+}
+
+void WeightView::setPicture(std::function<WeightPicture()> picture) {
+    picture_ = std::move(picture);
+    refresh();
 }
 
 void WeightView::refresh() {
@@ -142,16 +147,19 @@ const std::vector<double>& WeightView::desiredCells() {
 void WeightView::gather() {
     dirty_ = false;
     mnemra::PublicStuff& st = mnemra::State();
-    const int outputs = Outputs(st);
-    const int inputs = Inputs(st);
+    if (picture_) drawn_ = picture_();
+    const bool own = picture_ && drawn_.connections;
+    // A picture without connections draws nothing rather than the network state.
+    const int outputs = own ? drawn_.outputs : picture_ ? 0 : Outputs(st);
+    const int inputs = own ? drawn_.inputs : picture_ ? 0 : Inputs(st);
     const QFontMetrics fm = fontMetrics();
     // Three lines of key above the drawing.
     const int keyHeight = 3 * fm.height() + Margin;
     layout_ = LayOutHinton(inputs, outputs, QSizeF(width() - 2 * Margin, height() - keyHeight - 2 * Margin),
                            QPointF(Margin, keyHeight + Margin),
                            HintonNumbers{fm.horizontalAdvance(QLatin1Char('0')) * 1.0, fm.height() * 1.0});
-    cells_ = AggregateWeights(st.Connections, layout_,
-                              showChange_ ? ConnectionField::WeightChange : ConnectionField::Weight);
+    cells_ = AggregateWeights(own ? *drawn_.connections : st.Connections, layout_,
+                              showChange_ && !own ? ConnectionField::WeightChange : ConnectionField::Weight);
     scale_ = LargestMagnitude(cells_);
 
     inputCells_.clear();
@@ -163,7 +171,16 @@ void WeightView::gather() {
     responseProblem_.clear();
     inputScale_ = outputScale_ = 0;
     const int p = shownPattern();
-    const bool patternThere = p >= 1 && p <= st.NumPatterns && st.InputPatterns.Upper1() >= inputs &&
+    const bool pictureThere = own && drawn_.cue.size() == static_cast<std::size_t>(inputs) + 1 &&
+                              drawn_.response.size() == static_cast<std::size_t>(outputs) + 1 &&
+                              drawn_.desired.size() == static_cast<std::size_t>(outputs) + 1;
+    if (pictureThere) {
+        inputs_ = drawn_.cue;
+        responses_ = drawn_.response;
+        desired_ = drawn_.desired;
+        responseProblem_ = drawn_.responseProblem;
+    }
+    const bool patternThere = !own && p >= 1 && p <= st.NumPatterns && st.InputPatterns.Upper1() >= inputs &&
                               st.InputPatterns.Upper2() >= p && st.DesiredOutputs.Upper1() >= outputs &&
                               st.DesiredOutputs.Upper2() >= p;
     if (patternThere) {
@@ -187,6 +204,8 @@ void WeightView::gather() {
             responseProblem_ = QString::fromStdString(failure.description);
             std::fill(responses_.begin(), responses_.end(), std::nan(""));
         }
+    }
+    if (patternThere || pictureThere) {
         inputCells_ = AggregateStrip(inputs_, inputs, layout_.block);
         desiredCells_ = AggregateStrip(desired_, outputs, layout_.block);
         responseCells_ = AggregateStrip(responses_, outputs, layout_.block);
@@ -232,7 +251,9 @@ QString WeightView::patternKey() {
     if (dirty_) gather();
     if (shownPattern() <= 0 || inputCells_.empty()) return {};
     const QString shape =
-        (showChange_
+        (picture_ ? QStringLiteral("The cue of pattern %1 (I, largest %2), its response A and "
+                                   "desired output D (largest %3).")
+         : showChange_
              ? QStringLiteral("The last step was for pattern %1: its inputs I (largest %2), its response "
                               "A and desired output D (largest %3).")
              : QStringLiteral("Pattern %1: its inputs I (largest %2), its response A and desired "
@@ -497,6 +518,7 @@ void WeightView::mousePressEvent(QMouseEvent* event) {
         picked_ = hit;
         update();
         announce();
+        emit stripClicked(*hit);
     }
 }
 

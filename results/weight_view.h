@@ -11,10 +11,21 @@
 #include <QColor>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 namespace results {
+
+// What a view draws instead of the network state: connections and one cue of a memory of the
+// caller's own (a damaged copy, say), with the response to that cue worked out by the caller.
+struct WeightPicture {
+    const mnemra::ConnectionTable* connections = nullptr; // outputs x inputs, from 1
+    int inputs = 0, outputs = 0;
+    // The values of the strips, unit 1 at index 1; empty for none.
+    std::vector<double> cue, response, desired;
+    QString responseProblem; // why there is no response, or empty
+};
 
 class WeightView : public QWidget {
     Q_OBJECT
@@ -28,6 +39,10 @@ public:
 
     // The pattern shown in the strips; 0 shows none.
     void setPattern(int pattern);
+    // Draws what picture gives instead of the network state, whenever it gathers; the
+    // pattern number only names the strips in the key. The picture must outlive the view's
+    // next gathering (refresh() after it changes).
+    void setPicture(std::function<WeightPicture()> picture);
     int pattern() const { return pattern_; }
 
     // Draws each connection's last change (WeightChange) instead of its weight, at a scale of
@@ -72,6 +87,8 @@ public:
 signals:
     // The text of the status line changed: the cell under the cursor or its weight.
     void statusChanged(const QString& text);
+    // An input, response or desired cell was clicked (drawn row or column, as hitAt gives).
+    void stripClicked(const results::HintonHit& hit);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -91,6 +108,8 @@ private:
 
     int pattern_ = 0;
     bool showChange_ = false;
+    std::function<WeightPicture()> picture_;
+    WeightPicture drawn_; // what picture_ gave at the last gathering
     qint64 lastPaint_ = 0;
     bool dirty_ = true;
     bool statusStale_ = true;

@@ -1,10 +1,11 @@
 // Every way the program saves a file (the report screen, the chart's Save Data and Save
-// Picture, the batch mode) against one table of what may stand at the chosen name: a file is
-// created or replaced only as a regular file, at the end of its links, which stay links; a
-// FIFO, a directory, a device or a link to one, a loop of links and a folder that does not
-// exist are refused with the reason, and then nothing is created, replaced or left behind.
+// Picture, the degradation curve's, the batch mode) against one table of what may stand at the chosen name: a
+// file is created or replaced only as a regular file, at the end of its links, which stay links; a FIFO, a
+// directory, a device or a link to one, a loop of links and a folder that does not exist are refused with the
+// reason, and then nothing is created, replaced or left behind.
 #include "batch_mode.h"
 #include "command_line.h"
+#include "explore_memory.h"
 #include "plot_sse_data.h"
 #include "save_results.h"
 #include "scripted_dialogs.h"
@@ -14,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -92,6 +94,23 @@ Route ByName(const QString& route) {
                     return Warning(dialogs);
                 }};
     }
+    if (route == QStringLiteral("Save Curve Data") || route == QStringLiteral("Save Curve Picture")) {
+        const bool data = route == QStringLiteral("Save Curve Data");
+        return {data ? QStringLiteral("out.csv") : QStringLiteral("out.svg"),
+                data ? QByteArray("damage,level,") : QByteArray("<?xml"), [data](const QString& path) {
+                    LoadProblem();
+                    explore::ExploreMemory screen;
+                    ScriptedDialogs dialogs;
+                    screen.get<QLineEdit>("TrialsBox")->setText(QStringLiteral("1"));
+                    screen.DrawCurve_Click();
+                    dialogs.savePaths = {path};
+                    if (data)
+                        screen.SaveCurveData_Click();
+                    else
+                        screen.SaveCurvePicture_Click();
+                    return Warning(dialogs);
+                }};
+    }
     return {QStringLiteral("out.txt"), "Distributed Associative Memory Program", [](const QString& path) {
                 const auto line = batch::ParseCommandLine(
                     {"--batch", MNEMRA_CYCLE_DATA "/cycle.net", "--max-epochs", "3", "--report", path});
@@ -125,7 +144,8 @@ private slots:
             {"a loop of links", "LOOP"},
             {"a folder that does not exist", "MISSING"},
         };
-        for (const char* route : {"report screen", "Save Data", "Save Picture", "batch mode"}) {
+        for (const char* route : {"report screen", "Save Data", "Save Picture", "Save Curve Data",
+                                  "Save Curve Picture", "batch mode"}) {
             for (const auto& [situation, reason] : situations) {
                 QString why = QString::fromLatin1(reason);
                 if (why == QStringLiteral("LOOP")) why = QString::fromLocal8Bit(std::strerror(ELOOP));

@@ -7,11 +7,13 @@
 #include "network_state.h"
 #include "physical_memory.h"
 #include "sweep.h"
+#include "sweep_chart.h"
 
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -132,6 +134,10 @@ private slots:
         for (int n = 1; n <= 10; ++n)
             ten << "--run" << QStringLiteral("delta:0.%1").arg(n);
         QTest::newRow("ten runs") << ten;
+        QTest::newRow("a sweep chart without a sweep")
+            << QStringList{"--batch", "a.net", "--sweep-chart", "s.png"};
+        QTest::newRow("a sweep chart of another kind")
+            << sweep + QStringList{"flip", "--sweep-chart", "s.jpg"};
     }
     void commandLinesThatAreNotUnderstood() {
         QFETCH(QStringList, arguments);
@@ -400,6 +406,48 @@ private slots:
         QVERIFY(ReadAll(other) != got);
     }
 
+    // The sweep's chart, as the exploring screen draws it, beside its CSV; both or neither.
+    void theSweepChartIsWrittenAsPngOrSvg() {
+        const QString png = path("curve.png"), svg = path("curve.svg"), csv = path("curve.csv");
+        const QStringList run{"--batch",      MNEMRA_EXAMPLES "/correlated.net",
+                              "--rule",       "delta",
+                              "--rate",       "0.3",
+                              "--max-epochs", "50",
+                              "--sweep",      "lesion",
+                              "--trials",     "3",
+                              "--sweep-csv",  csv};
+        auto o = Batch(run + QStringList{"--sweep-chart", png});
+        QCOMPARE(o.status, 0);
+        QVERIFY2(o.err.isEmpty(), qPrintable(o.err));
+        const QImage picture(png);
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.size(), 2 * explore::SweepChartPixels());
+        QCOMPARE(picture.pixelColor(2, 2), QColor(Qt::white));
+        // The mean cosine's curve is drawn in its colour.
+        bool curve = false;
+        for (int x = 0; x < picture.width() && !curve; ++x)
+            for (int y = 0; y < picture.height() && !curve; ++y)
+                curve = picture.pixelColor(x, y) == QColor(0, 114, 178);
+        QVERIFY(curve);
+        QVERIFY(QFile::remove(csv));
+        QCOMPARE(Batch(run + QStringList{"--sweep-chart", svg}).status, 0);
+        const QByteArray drawing = ReadAll(svg);
+        QVERIFY(drawing.startsWith("<?xml"));
+        QSvgRenderer renderer(drawing);
+        QVERIFY(renderer.isValid());
+        QVERIFY(drawing.contains("Recall From A Damaged Memory (lesion)"));
+        QVERIFY(drawing.contains("fraction recalled"));
+        // The bytes are the chart of the CSV's points: the same sweep drawn again gives them.
+        experiments::SweepSettings settings;
+        settings.damage = experiments::Damage::Lesion;
+        settings.trials = 3;
+        const QByteArray again = explore::RenderSweepChart(
+            settings.damage, experiments::RunSweep(experiments::MemoryOf(mnemra::State()), settings),
+            explore::SweepChartPixels(), results::PictureFormat::Svg);
+        QCOMPARE(again, drawing);
+        QVERIFY(QFile::exists(csv));
+    }
+
     void theChartIsWrittenAsPngOrSvg() {
         const QString png = path("chart.png"), svg = path("chart.svg");
         QCOMPARE(Batch({"--batch", MNEMRA_CYCLE_DATA "/cycle.net", "--chart", png}).status, 0);
@@ -526,6 +574,14 @@ private slots:
         QTest::newRow("the sweep CSV in a folder that does not exist")
             << QStringList{"IN/xor.net", "--sweep", "lesion", "--sweep-csv", "IN/nodir/s.csv"}
             << "The folder IN/nodir of the output IN/nodir/s.csv does not exist; create it first.";
+        QTest::newRow("the sweep chart in a folder that does not exist")
+            << QStringList{"IN/xor.net", "--sweep",       "lesion",        "--sweep-csv",
+                           "IN/s.csv",   "--sweep-chart", "IN/nodir/s.svg"}
+            << "The folder IN/nodir of the output IN/nodir/s.svg does not exist; create it first.";
+        QTest::newRow("the sweep chart on the sweep CSV")
+            << QStringList{"IN/xor.net", "--sweep",       "zero",    "--sweep-csv",
+                           "IN/s.png",   "--sweep-chart", "IN/s.png"}
+            << "The outputs IN/s.png and IN/s.png are one file; give them different names.";
         QTest::newRow("a directory") << QStringList{"IN/xor.net", "--report", "IN/c1"}
                                      << "The output IN/c1 cannot be saved: A directory of that name exists.";
     }
@@ -696,6 +752,9 @@ private slots:
         QTest::newRow("a run of no known rule")
             << QStringList{"--batch", "x.net", "--compare", "--run", "oja:1"} << 2 << ""
             << "--run takes RULE:RATE, hebb or delta and a number, not \"oja:1\".";
+        QTest::newRow("a sweep chart without a sweep")
+            << QStringList{"--batch", "x.net", "--sweep-chart", "s.svg"} << 2 << ""
+            << "--sweep-chart goes with --sweep.";
         QTest::newRow("missing file") << QStringList{"--batch", "/nonexistent/x.net"} << 1 << ""
                                       << "x.net";
         QTest::newRow("a run") << QStringList{"--batch", MNEMRA_CYCLE_DATA "/cycle.net", "--max-epochs", "3"}

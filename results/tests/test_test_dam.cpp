@@ -23,8 +23,8 @@ namespace {
 using shell::testing::StandInScreen;
 
 void RegisterStandIns() {
-    for (const char* name :
-         {"DistMem", "Network1", "ProbeNetwork", "SaveResults", "PlotSSEdata", "ExamineWeights"})
+    for (const char* name : {"DistMem", "Network1", "ProbeNetwork", "SaveResults", "PlotSSEdata",
+                             "ExamineWeights", "ExploreMemory"})
         StandInScreen::registerAs(QString::fromLatin1(name));
     Screens::instance().registerScreen("TestDAM", [] { return new TestDAM; });
 }
@@ -70,7 +70,7 @@ private slots:
         };
         QCOMPARE(items(m.get<QListWidget>("TestList")),
                  QStringList({"Probe Network Responses To Selected Patterns", "Save Summary As A Text File",
-                              "Plot SSE By Sweeps", "Examine The Weights"}));
+                              "Plot SSE By Sweeps", "Examine The Weights", "Explore The Memory"}));
         QCOMPARE(items(m.get<QListWidget>("ContinueList")),
                  QStringList({"Reset Weights And Train Again", "Keep Current Weights And Continue Training",
                               "Train A New Network On A New Problem"}));
@@ -138,14 +138,19 @@ private slots:
     void testChoicesOpenTheirScreensOnceEach() {
         TestDAM* m = OpenMenu();
         auto* list = m->get<QListWidget>("TestList");
-        for (int row : {0, 1, 2, 2, 3, 0, 3})
+        for (int row : {0, 1, 2, 2, 3, 0, 3, 4, 4})
             DoubleClickRow(list, row);
+        // Every item shows without scrolling.
+        for (int row = 0; row < list->count(); ++row)
+            QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(row))));
         QCOMPARE(StandInScreen::loads()["ProbeNetwork"], 1);
         QCOMPARE(StandInScreen::loads()["SaveResults"], 1);
         QCOMPARE(StandInScreen::loads()["PlotSSEdata"], 1);
         QCOMPARE(StandInScreen::loads()["ExamineWeights"], 1);
-        QCOMPARE(Screens::instance().loadedNames(), QStringList({"DistMem", "ExamineWeights", "PlotSSEdata",
-                                                                 "ProbeNetwork", "SaveResults", "TestDAM"}));
+        QCOMPARE(StandInScreen::loads()["ExploreMemory"], 1);
+        QCOMPARE(Screens::instance().loadedNames(),
+                 QStringList({"DistMem", "ExamineWeights", "ExploreMemory", "PlotSSEdata", "ProbeNetwork",
+                              "SaveResults", "TestDAM"}));
         // A continue choice leaves them open.
         DoubleClickRow(m->get<QListWidget>("ContinueList"), 1);
         QVERIFY(Screens::instance().isLoaded("PlotSSEdata"));

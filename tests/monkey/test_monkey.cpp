@@ -17,6 +17,7 @@
 #include "screens_of_the_program.h"
 
 #include "controls.h"
+#include "explore_memory.h"
 #include "file_lists.h"
 #include "form.h"
 #include "number_text.h"
@@ -689,6 +690,12 @@ class MonkeyTest : public QObject {
                             problem = QStringLiteral("the runs saved to %1 are not the chart's").arg(path);
                     } else if (bytes != results::SseHistoryCsv(s))
                         problem = QStringLiteral("the SSE data saved to %1 is not the history").arg(path);
+                } else if (save.request.title == QStringLiteral("Save Curve Data")) {
+                    const auto* explore = qobject_cast<explore::ExploreMemory*>(
+                        shell::Screens::instance().find(QStringLiteral("ExploreMemory")));
+                    if (!explore || bytes != QByteArray::fromStdString(experiments::SweepCsv(
+                                                 explore->curveDamage(), explore->curve())))
+                        problem = QStringLiteral("the curve's data saved to %1 is not the curve").arg(path);
                 } else if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
                     if (!QSvgRenderer(bytes).isValid())
                         problem = QStringLiteral("%1 is no SVG picture").arg(path);

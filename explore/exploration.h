@@ -1,0 +1,95 @@
+// One stored pattern presented as a damaged cue to a copy of the trained memory, whose
+// connections may be damaged too: what the exploring screen shows, without any widget. The
+// trained memory is copied when an Exploration is made, so nothing done here reaches it.
+#pragma once
+
+#include "damage.h"
+#include "presentation.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace explore {
+
+// What a click on a cue's value has made of it, on top of the drawn damage.
+enum class Mark { Original, Negated, Zeroed };
+
+// Nothing when a cue or weight damage of that kind can be done at that amount, else one
+// sentence saying what is wrong: fractions lie in 0..1, noise is a finite multiple of 0 or more.
+std::optional<std::string> AmountRefusal(experiments::Damage damage, double amount);
+
+// The input units a text names, counted from 1: numbers and ranges ("3, 5-8 12") separated by
+// commas or spaces. Nothing when it names none, or a unit outside 1..count.
+std::optional<std::vector<int>> InputUnitsOf(std::string_view text, int count);
+
+// Whether two memories hold the same counts, weights and patterns, bit for bit: an exploration
+// of one is still an exploration of the other.
+bool SameMemory(const experiments::MemoryView& a, const experiments::MemoryView& b);
+
+class Exploration {
+public:
+    // Copies the memory (a count outside 0..32767, or tables smaller than the counts, is a
+    // RunFailure). The cue starts as pattern 1's stored input, undamaged.
+    explicit Exploration(const experiments::MemoryView& trained);
+
+    // The copy of the trained memory taken when this was made.
+    experiments::MemoryView Trained() const { return trained_->View(); }
+    int Inputs() const { return trained_->numInputUnits; }
+    int Outputs() const { return trained_->numOutputUnits; }
+    int Patterns() const { return trained_->numPatterns; }
+
+    // Pattern p's stored input damaged by kind (Flip, Zero or Noise) at amount, drawn from
+    // seed; the marks of earlier clicks are cleared. An amount AmountRefusal refuses, a kind
+    // that damages weights or a pattern outside 1..Patterns() is a RunFailure.
+    void DrawCue(int p, experiments::Damage kind, double amount, std::uint64_t seed);
+    int Pattern() const { return pattern_; }
+    // Input units first..last (from 1) go on to their next mark together, the next of the
+    // first unit's: original, negated, zeroed, original again.
+    void CycleCueUnits(int first, int last);
+    Mark MarkOf(int unit) const { return marks_.at(static_cast<std::size_t>(unit - 1)); }
+    // The cue as presented, input unit 1 first: the drawn cue with the marks applied.
+    std::span<const double> Cue() const { return cue_; }
+
+    // Damages the copy of the connections by kind (Lesion, LesionSmallest or WeightNoise) at
+    // amount, drawn from seed, on top of any damage before; refused amounts and cue kinds are
+    // a RunFailure.
+    void DamageWeights(experiments::Damage kind, double amount, std::uint64_t seed);
+    // Removes every connection of the given input units (from 1) from the copy.
+    void RemoveInputUnits(std::span<const int> units);
+    // The copy as trained again.
+    void RestoreWeights();
+    bool WeightsDamaged() const { return weightsDamaged_; }
+    const mnemra::ConnectionTable& Connections() const { return presenter_->Connections(); }
+
+    struct Recall {
+        std::vector<double> response; // output unit 1 first
+        std::vector<double> desired;
+        double cosine = 0;          // of response and desired output
+        double sse = 0;             // the pattern's sum of squared errors for this cue
+        std::optional<int> nearest; // the stored pattern the response is recalled as
+        bool recalledOwn() const { return nearest == pattern; }
+        int pattern = 0;
+    };
+    // The cue presented to the copy through the memory's own response computation. A
+    // response beyond the range of numbers is a RunFailure, as it is for the probe.
+    Recall Present();
+
+private:
+    void WriteCue();
+
+    std::unique_ptr<experiments::MemoryCopy> trained_;
+    std::unique_ptr<experiments::Presenter> presenter_;
+    experiments::Nearest nearest_;
+    int pattern_ = 1;
+    std::vector<double> drawn_, cue_;
+    std::vector<Mark> marks_;
+    std::vector<int> scratch_;
+    bool weightsDamaged_ = false;
+};
+
+} // namespace explore

@@ -1,0 +1,607 @@
+#include "explore_memory.h"
+#include "worker_threads.h"
+
+#include "atomic_save.h"
+#include "controls.h"
+#include "dialogs.h"
+#include "failure.h"
+#include "long_work.h"
+#include "network_notice.h"
+#include "network_state.h"
+#include "number_text.h"
+#include "pattern_number.h"
+#include "print_job.h"
+#include "screen_names.h"
+#include "screens.h"
+#include "sse_chart_export.h"
+#include "training_progress.h"
+#include "weight_view.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace explore {
+
+namespace {
+
+using experiments::Damage;
+using shell::ControlRow;
+using shell::FontSpec;
+using shell::Kind;
+using shell::Member;
+
+const QString Arial = QStringLiteral("Arial");
+
+constexpr Damage CueKinds[] = {Damage::Flip, Damage::Zero, Damage::Noise};
+constexpr Damage CurveKinds[] = {Damage::Flip,   Damage::Zero,           Damage::Noise,
+                                 Damage::Lesion, Damage::LesionSmallest, Damage::WeightNoise};
+
+shell::FormDesign Design() {
+    const FontSpec frame{Arial, 9.75, true};
+    const FontSpec option{Arial, 9};
+    const FontSpec box{Arial, 10.5};
+    const FontSpec button{Arial, 9.75, true};
+    const FontSpec readout{Arial, 9, true};
+    const auto centre = Qt::AlignHCenter | Qt::AlignTop;
+    shell::FormDesign d;
+    d.name = shell::screen::ExploreMemory;
+    d.caption = QStringLiteral("Distributed Memory Program -- Explore The Memory");
+    d.clientWidth = 15300;
+    d.clientHeight = 10800;
+    d.designWidth = 15420;
+    d.designHeight = 11205;
+    d.cornerWidth = 390;
+    d.cornerHeight = 390;
+    // One design row a line.
+    // clang-format off
+    d.controls = {
+        {"Label2", Kind::Label, "Explore The Memory: Recall From Damaged Cues And Damaged Weights", 120, 90, 15060, 420, FontSpec{Arial, 14.25, true}, -1, {}, centre},
+        {"CueFrame", Kind::Frame, "A Damaged Cue", 120, 600, 7320, 1560, frame, -1},
+        {"PatternLabel", Kind::Label, "Pattern:", 120, 345, 840, 300, option, -1, "CueFrame"},
+        {"PatternBox", Kind::TextBox, "1", 960, 300, 660, 372, box, 0, "CueFrame", Qt::AlignHCenter},
+        {"PatternUpDown", Kind::UpDown, "PatternBox", 1621, 300, 156, 372, {}, 1, "CueFrame"},
+        {Member("CueKind", 0), Kind::OptionButton, "flip", 2040, 315, 900, 330, option, 2, "CueFrame"},
+        {Member("CueKind", 1), Kind::OptionButton, "zero", 2940, 315, 900, 330, option, 3, "CueFrame"},
+        {Member("CueKind", 2), Kind::OptionButton, "noise", 3840, 315, 900, 330, option, 4, "CueFrame"},
+        {"CueAmountLabel", Kind::Label, "Amount:", 4800, 345, 780, 300, option, -1, "CueFrame"},
+        {"CueAmountBox", Kind::TextBox, "0", 5580, 300, 900, 372, box, 5, "CueFrame", Qt::AlignHCenter},
+        {"PatternOK", Kind::CommandButton, "Ok", 6600, 240, 540, 492, button, 6, "CueFrame"},
+        {"SeedLabel", Kind::Label, "Seed:", 120, 825, 840, 300, option, -1, "CueFrame"},
+        {"SeedBox", Kind::TextBox, "1", 960, 780, 1980, 372, box, 7, "CueFrame", Qt::AlignHCenter},
+        {"NewDraw", Kind::CommandButton, "New Draw", 3060, 750, 1320, 432, button, 8, "CueFrame"},
+        {"CueHint", Kind::Label, "Click a value of the cue (I) to negate it; again to set it to 0; again for the value drawn.", 120, 1230, 7080, 270, FontSpec{Arial, 8.25}, -1, "CueFrame"},
+        {"WeightFrame", Kind::Frame, "A Damaged Copy Of The Weights", 120, 2220, 7320, 1380, frame, -1},
+        {Member("WeightKind", 0), Kind::OptionButton, "remove at random", 120, 315, 1980, 330, option, 9, "WeightFrame"},
+        {Member("WeightKind", 1), Kind::OptionButton, "smallest |weight| first", 2100, 315, 2340, 330, option, 10, "WeightFrame"},
+        {Member("WeightKind", 2), Kind::OptionButton, "weight noise", 4440, 315, 1440, 330, option, 11, "WeightFrame"},
+        {Member("WeightKind", 3), Kind::OptionButton, "input units:", 120, 795, 1440, 330, option, 12, "WeightFrame"},
+        {"InputUnitsBox", Kind::TextBox, "1", 1560, 750, 1740, 372, box, 13, "WeightFrame"},
+        {"WeightAmountLabel", Kind::Label, "Amount:", 3480, 795, 780, 300, option, -1, "WeightFrame"},
+        {"WeightAmountBox", Kind::TextBox, "0.1", 4260, 750, 900, 372, box, 14, "WeightFrame", Qt::AlignHCenter},
+        {"DamageWeights", Kind::CommandButton, "Damage", 5940, 240, 1260, 432, button, 15, "WeightFrame"},
+        {"RestoreWeights", Kind::CommandButton, "Restore", 5940, 750, 1260, 432, button, 16, "WeightFrame"},
+        {"CosineText", Kind::Label, {}, 120, 3690, 2280, 300, readout, -1},
+        {"SseText", Kind::Label, {}, 2460, 3690, 2400, 300, readout, -1},
+        {"RecalledText", Kind::Label, {}, 4920, 3690, 2520, 300, readout, -1},
+        {"MemoryPicture", Kind::Custom, {}, 120, 4050, 7320, 5760, {}, 17},
+        {"MemoryStatus", Kind::StatusLine, {}, 120, 9870, 7320, 330, FontSpec{Arial, 9}, -1},
+        {"PrintCue", Kind::CommandButton, "Print The Cue And Weights", 2160, 10260, 3240, 432, button, 18},
+        {"CurveFrame", Kind::Frame, "The Degradation Curve", 7620, 600, 7560, 1560, frame, -1},
+        {Member("CurveKind", 0), Kind::OptionButton, "flip", 120, 315, 1080, 330, option, 19, "CurveFrame"},
+        {Member("CurveKind", 1), Kind::OptionButton, "zero", 1200, 315, 1080, 330, option, 20, "CurveFrame"},
+        {Member("CurveKind", 2), Kind::OptionButton, "noise", 2280, 315, 1080, 330, option, 21, "CurveFrame"},
+        {Member("CurveKind", 3), Kind::OptionButton, "lesion", 120, 660, 1080, 330, option, 22, "CurveFrame"},
+        {Member("CurveKind", 4), Kind::OptionButton, "lesion-smallest", 1200, 660, 1800, 330, option, 23, "CurveFrame"},
+        {Member("CurveKind", 5), Kind::OptionButton, "weight-noise", 3000, 660, 1560, 330, option, 24, "CurveFrame"},
+        {"LevelsLabel", Kind::Label, "Levels (first:last:step):", 120, 1110, 2220, 300, option, -1, "CurveFrame"},
+        {"LevelsBox", Kind::TextBox, "0:1:0.1", 2340, 1065, 1500, 372, box, 25, "CurveFrame", Qt::AlignHCenter},
+        {"TrialsLabel", Kind::Label, "Trials:", 4020, 1110, 720, 300, option, -1, "CurveFrame"},
+        {"TrialsBox", Kind::TextBox, "20", 4740, 1065, 780, 372, box, 26, "CurveFrame", Qt::AlignHCenter},
+        {"DrawCurve", Kind::CommandButton, "Draw The Curve", 5700, 300, 1680, 612, button, 27, "CurveFrame"},
+        {"CurveChart", Kind::Custom, {}, 7620, 2280, 7560, 6300, {}, 28},
+        {"CurveNote", Kind::Label, "Choose a damage, levels and trials, then Draw The Curve: every stored pattern is presented in every trial, to the trained memory as it stands.", 7860, 4800, 7080, 900, FontSpec{Arial, 9.75, true}, -1, {}, centre},
+        {"SaveCurveData", Kind::CommandButton, "Save Data...", 7620, 8760, 1680, 612, button, 29},
+        {"SaveCurvePicture", Kind::CommandButton, "Save Picture...", 9420, 8760, 1680, 612, button, 30},
+        {"PrintCurve", Kind::CommandButton, "Print The Curve", 11220, 8760, 1860, 612, button, 31},
+        {"Command2", Kind::CommandButton, "Close Form", 13485, 9960, 1695, 615, FontSpec{Arial, 12, true, true}, 32},
+        // Shown instead of the drawing while the memory holds no network trained on the loaded
+        // problem.
+        {"NetworkNotice", Kind::Label, {}, 120, 4050, 7320, 5760, FontSpec{Arial, 12, true}, -1, {}, Qt::AlignCenter, false},
+    };
+    // clang-format on
+    d.customFactory = [](const ControlRow& row, QWidget* parent) -> QWidget* {
+        if (row.name == QLatin1String("CurveChart")) {
+            auto* view = new QChartView(parent);
+            view->setFrameShape(QFrame::NoFrame);
+            view->setRenderHint(QPainter::Antialiasing);
+            return view;
+        }
+        return new results::WeightView(parent);
+    };
+    return d;
+}
+
+// Whether the record's tables hold the loaded sizes, so that a copy of them can be taken.
+bool NetworkBuilt(const mnemra::PublicStuff& st) {
+    return st.NumInputUnits >= 0 && st.NumOutputUnits >= 0 && st.NumPatterns >= 0 &&
+           st.Connections.Upper1() >= st.NumOutputUnits && st.Connections.Upper2() >= st.NumInputUnits &&
+           st.InputPatterns.Upper1() >= st.NumInputUnits && st.InputPatterns.Upper2() >= st.NumPatterns &&
+           st.DesiredOutputs.Upper1() >= st.NumOutputUnits && st.DesiredOutputs.Upper2() >= st.NumPatterns;
+}
+
+// Six significant digits, as the weight view writes its numbers.
+QString Number(double value) {
+    return QLocale().toString(value, 'g', 6);
+}
+
+void Warn(const QString& text, const QString& title) {
+    shell::MsgBox(text, shell::Icon::Warning, shell::Buttons::Ok, title);
+}
+
+} // namespace
+
+ExploreMemory::ExploreMemory()
+    : shell::Form(Design()), patternBox_(get<QLineEdit>(QStringLiteral("PatternBox"))),
+      view_(get<results::WeightView>(QStringLiteral("MemoryPicture"))),
+      chartView_(get<QChartView>(QStringLiteral("CurveChart"))) {
+    auto* upDown = get<shell::UpDown>(QStringLiteral("PatternUpDown"));
+    upDown->setRange(1, std::max(1, mnemra::State().NumPatterns));
+    upDown->setValue(1);
+    get<QRadioButton>(Member("CueKind", 0))->setChecked(true);
+    get<QRadioButton>(Member("WeightKind", 0))->setChecked(true);
+    get<QRadioButton>(Member("CurveKind", 0))->setChecked(true);
+
+    auto* status = get<shell::StatusLine>(QStringLiteral("MemoryStatus"));
+    status->setBackColor(Qt::white);
+    connect(view_, &results::WeightView::statusChanged, status, &shell::StatusLine::Print);
+    connect(view_, &results::WeightView::stripClicked, this, [this](const results::HintonHit& hit) {
+        if (hit.part != results::HintonHit::Input || !exploration_) return;
+        const auto [first, last] = view_->layout().inputsOf(hit.row);
+        CueClicked(first, last);
+    });
+    view_->setPicture([this] {
+        results::WeightPicture picture;
+        if (!exploration_) return picture;
+        picture.connections = &exploration_->Connections();
+        picture.inputs = exploration_->Inputs();
+        picture.outputs = exploration_->Outputs();
+        if (exploration_->Pattern() >= 1) {
+            picture.cue.assign(1, 0.0);
+            picture.cue.insert(picture.cue.end(), exploration_->Cue().begin(), exploration_->Cue().end());
+            picture.desired.assign(1, 0.0);
+            picture.response.assign(1, 0.0);
+            if (recall_) {
+                picture.desired.insert(picture.desired.end(), recall_->desired.begin(),
+                                       recall_->desired.end());
+                picture.response.insert(picture.response.end(), recall_->response.begin(),
+                                        recall_->response.end());
+            } else {
+                const experiments::MemoryView m = exploration_->Trained();
+                for (int k = 1; k <= m.numOutputUnits; ++k)
+                    picture.desired.push_back(m.desiredOutputs(k, exploration_->Pattern()));
+                picture.response.resize(picture.desired.size(), std::nan(""));
+                picture.responseProblem = recallProblem_;
+            }
+        }
+        return picture;
+    });
+
+    connect(get<QPushButton>(QStringLiteral("PatternOK")), &QPushButton::clicked, this,
+            &ExploreMemory::PatternOK_Click);
+    connect(get<QPushButton>(QStringLiteral("NewDraw")), &QPushButton::clicked, this,
+            &ExploreMemory::NewDraw_Click);
+    connect(get<QPushButton>(QStringLiteral("DamageWeights")), &QPushButton::clicked, this,
+            &ExploreMemory::DamageWeights_Click);
+    connect(get<QPushButton>(QStringLiteral("RestoreWeights")), &QPushButton::clicked, this,
+            &ExploreMemory::RestoreWeights_Click);
+    connect(get<QPushButton>(QStringLiteral("DrawCurve")), &QPushButton::clicked, this,
+            &ExploreMemory::DrawCurve_Click);
+    connect(get<QPushButton>(QStringLiteral("SaveCurveData")), &QPushButton::clicked, this,
+            &ExploreMemory::SaveCurveData_Click);
+    connect(get<QPushButton>(QStringLiteral("SaveCurvePicture")), &QPushButton::clicked, this,
+            &ExploreMemory::SaveCurvePicture_Click);
+    connect(get<QPushButton>(QStringLiteral("PrintCurve")), &QPushButton::clicked, this,
+            &ExploreMemory::PrintCurve_Click);
+    connect(get<QPushButton>(QStringLiteral("PrintCue")), &QPushButton::clicked, this,
+            &ExploreMemory::PrintCue_Click);
+    connect(get<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
+            &ExploreMemory::Command2_Click);
+    // Enter in a box acts as the button of its part of the screen does.
+    for (QLineEdit* box :
+         {get<QLineEdit>(QStringLiteral("PatternBox")), get<QLineEdit>(QStringLiteral("CueAmountBox")),
+          get<QLineEdit>(QStringLiteral("SeedBox"))})
+        connect(box, &QLineEdit::returnPressed, this, &ExploreMemory::PatternOK_Click);
+    connect(upDown, &shell::UpDown::changed, this, &ExploreMemory::PatternOK_Click);
+    for (int i = 0; i < 3; ++i)
+        connect(get<QRadioButton>(Member("CueKind", i)), &QRadioButton::clicked, this,
+                &ExploreMemory::PatternOK_Click);
+    for (QLineEdit* box :
+         {get<QLineEdit>(QStringLiteral("WeightAmountBox")), get<QLineEdit>(QStringLiteral("InputUnitsBox"))})
+        connect(box, &QLineEdit::returnPressed, this, &ExploreMemory::DamageWeights_Click);
+    for (QLineEdit* box :
+         {get<QLineEdit>(QStringLiteral("LevelsBox")), get<QLineEdit>(QStringLiteral("TrialsBox"))})
+        connect(box, &QLineEdit::returnPressed, this, &ExploreMemory::DrawCurve_Click);
+
+    chartView_->setVisible(false);
+
+    FollowMemory();
+    view_->setCursorCell(0, 0);
+    // It only reads the memory, and works on copies, so its controls answer while a run goes on.
+    shell::TrainingProgress::setAnswersDuringRun(this);
+    new results::NetworkNotice(get<QLabel>(QStringLiteral("NetworkNotice")),
+                               [this, upDown, status](bool trained) {
+                                   view_->setVisible(trained);
+                                   if (!trained) {
+                                       status->Cls();
+                                       return;
+                                   }
+                                   upDown->setRange(1, std::max(1, mnemra::State().NumPatterns));
+                                   FollowMemory();
+                               });
+    LoadTimeStep();
+}
+
+ExploreMemory::~ExploreMemory() = default;
+
+void ExploreMemory::Form_Activate() {
+    FollowMemory();
+}
+
+void ExploreMemory::FollowMemory() {
+    const mnemra::PublicStuff& st = mnemra::State();
+    if (!NetworkBuilt(st) || !results::TrainedNetworkLoaded()) {
+        if (!NetworkBuilt(st)) {
+            exploration_.reset();
+            recall_.reset();
+            view_->refresh();
+        }
+        return;
+    }
+    const experiments::MemoryView memory = experiments::MemoryOf(st);
+    if (exploration_ && SameMemory(exploration_->Trained(), memory)) return;
+    try {
+        exploration_ = std::make_unique<Exploration>(memory);
+    } catch (const mnemra::RunFailure&) {
+        exploration_.reset();
+    } catch (const std::bad_alloc&) {
+        exploration_.reset();
+    }
+    recall_.reset();
+    if (exploration_ && exploration_->Patterns() >= 1) {
+        const int p = std::clamp(get<shell::UpDown>(QStringLiteral("PatternUpDown"))->value(), 1,
+                                 exploration_->Patterns());
+        exploration_->DrawCue(p, Damage::Flip, 0.0, 1);
+        // The boxes' damage when they hold one; the stored pattern as it is otherwise.
+        const auto amount = shell::TextToNumber(get<QLineEdit>(QStringLiteral("CueAmountBox"))->text());
+        const auto seed = shell::TextToNumber(get<QLineEdit>(QStringLiteral("SeedBox"))->text());
+        if (amount && seed && !AmountRefusal(CueDamage(), *amount) && *seed >= 0 &&
+            *seed <= 9.007199254740992e15 && *seed == std::floor(*seed))
+            exploration_->DrawCue(p, CueDamage(), *amount, static_cast<std::uint64_t>(*seed));
+    }
+    ShowRecall();
+}
+
+Damage ExploreMemory::CueDamage() const {
+    for (int i = 0; i < 3; ++i)
+        if (get<QRadioButton>(Member("CueKind", i))->isChecked()) return CueKinds[i];
+    return Damage::Flip;
+}
+
+Damage ExploreMemory::CurveDamage() const {
+    for (int i = 0; i < 6; ++i)
+        if (get<QRadioButton>(Member("CurveKind", i))->isChecked()) return CurveKinds[i];
+    return Damage::Flip;
+}
+
+std::optional<double> ExploreMemory::Amount(const QString& text, Damage damage, const QString& title) {
+    const std::optional<double> amount = shell::TextToNumber(text);
+    const std::optional<std::string> refusal =
+        amount ? AmountRefusal(damage, *amount) : std::optional<std::string>(std::string());
+    if (!refusal) return amount;
+    Warn(experiments::LevelIsFraction(damage)
+             ? QStringLiteral("Please enter an amount from 0 to 1: the fraction of values to damage.")
+             : QStringLiteral("Please enter an amount of 0 or more: the noise's standard deviation as a "
+                              "multiple of the root mean square."),
+         title);
+    return std::nullopt;
+}
+
+std::optional<std::uint64_t> ExploreMemory::Seed(const QString& title) {
+    auto* box = get<QLineEdit>(QStringLiteral("SeedBox"));
+    bool ok = false;
+    const qulonglong seed = box->text().trimmed().toULongLong(&ok);
+    if (ok) return seed;
+    Warn(QStringLiteral("Please enter a seed: a whole number from 0 to 18446744073709551615."), title);
+    return std::nullopt;
+}
+
+void ExploreMemory::PatternOK_Click() {
+    const QString title = results::PatternNumberTitle();
+    if (results::RefusedWithoutTrainedNetwork(title)) return;
+    FollowMemory();
+    if (!exploration_) return;
+    const results::PatternChoice choice =
+        results::CheckPatternNumber(patternBox_->text(), exploration_->Patterns());
+    if (!choice.pattern) {
+        Warn(choice.message, title);
+        const int shown = std::max(1, exploration_->Pattern());
+        patternBox_->setText(shell::PlainInteger(shown));
+        get<shell::UpDown>(QStringLiteral("PatternUpDown"))->setValue(shown);
+        return;
+    }
+    const Damage damage = CueDamage();
+    const std::optional<double> amount =
+        Amount(get<QLineEdit>(QStringLiteral("CueAmountBox"))->text(), damage, QStringLiteral("Amount"));
+    if (!amount) return;
+    const std::optional<std::uint64_t> seed = Seed(QStringLiteral("Seed"));
+    if (!seed) return;
+    exploration_->DrawCue(*choice.pattern, damage, *amount, *seed);
+    ShowRecall();
+}
+
+void ExploreMemory::NewDraw_Click() {
+    auto* box = get<QLineEdit>(QStringLiteral("SeedBox"));
+    bool ok = false;
+    const qulonglong seed = box->text().trimmed().toULongLong(&ok);
+    // The next seed; one that names none starts again from 1.
+    box->setText(QString::number(ok ? seed + 1 : 1));
+    PatternOK_Click();
+}
+
+void ExploreMemory::CueClicked(int first, int last) {
+    exploration_->CycleCueUnits(first, last);
+    ShowRecall();
+}
+
+void ExploreMemory::ShowRecall() {
+    recall_.reset();
+    recallProblem_.clear();
+    auto* cosine = get<QLabel>(QStringLiteral("CosineText"));
+    auto* sse = get<QLabel>(QStringLiteral("SseText"));
+    auto* recalled = get<QLabel>(QStringLiteral("RecalledText"));
+    if (exploration_ && exploration_->Pattern() >= 1) {
+        try {
+            recall_ = exploration_->Present();
+        } catch (const mnemra::RunFailure& failure) {
+            recallProblem_ = QString::fromStdString(failure.description);
+        }
+    }
+    QPalette palette = recalled->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    if (recall_) {
+        cosine->setText(QStringLiteral("cosine(A, D): %1").arg(Number(recall_->cosine)));
+        sse->setText(QStringLiteral("pattern SSE: %1").arg(Number(recall_->sse)));
+        if (!recall_->nearest) {
+            recalled->setText(QStringLiteral("recalled as no pattern"));
+            palette.setColor(QPalette::WindowText, QColor(170, 0, 0));
+        } else if (recall_->recalledOwn()) {
+            recalled->setText(QStringLiteral("recalled as pattern %1").arg(*recall_->nearest));
+        } else {
+            // Another pattern's output came back: marked, since the memory got it wrong.
+            recalled->setText(QStringLiteral("recalled as pattern %1 (!)").arg(*recall_->nearest));
+            palette.setColor(QPalette::WindowText, QColor(170, 0, 0));
+        }
+    } else {
+        cosine->setText(recallProblem_.isEmpty() ? QString()
+                                                 : QStringLiteral("No response: %1").arg(recallProblem_));
+        sse->clear();
+        recalled->clear();
+    }
+    recalled->setPalette(palette);
+    view_->setPattern(exploration_ ? exploration_->Pattern() : 0);
+}
+
+QString ExploreMemory::RecallText() const {
+    return QStringList{get<QLabel>(QStringLiteral("CosineText"))->text(),
+                       get<QLabel>(QStringLiteral("SseText"))->text(),
+                       get<QLabel>(QStringLiteral("RecalledText"))->text()}
+        .join(QStringLiteral("   "));
+}
+
+void ExploreMemory::DamageWeights_Click() {
+    const QString title = QStringLiteral("Damage");
+    if (results::RefusedWithoutTrainedNetwork(title)) return;
+    FollowMemory();
+    if (!exploration_) return;
+    if (get<QRadioButton>(Member("WeightKind", 3))->isChecked()) {
+        const auto units = InputUnitsOf(get<QLineEdit>(QStringLiteral("InputUnitsBox"))->text().toStdString(),
+                                        exploration_->Inputs());
+        if (!units) {
+            Warn(QStringLiteral("Please list input units from 1 to %1, such as 1, 4-6.")
+                     .arg(exploration_->Inputs()),
+                 title);
+            return;
+        }
+        exploration_->RemoveInputUnits(*units);
+    } else {
+        const Damage damage = get<QRadioButton>(Member("WeightKind", 0))->isChecked() ? Damage::Lesion
+                              : get<QRadioButton>(Member("WeightKind", 1))->isChecked()
+                                  ? Damage::LesionSmallest
+                                  : Damage::WeightNoise;
+        const std::optional<double> amount =
+            Amount(get<QLineEdit>(QStringLiteral("WeightAmountBox"))->text(), damage, title);
+        if (!amount) return;
+        const std::optional<std::uint64_t> seed = Seed(title);
+        if (!seed) return;
+        exploration_->DamageWeights(damage, *amount, *seed);
+    }
+    ShowRecall();
+}
+
+void ExploreMemory::RestoreWeights_Click() {
+    if (!exploration_) return;
+    exploration_->RestoreWeights();
+    // A copy of the memory as it stands now, should it have been trained on meanwhile.
+    FollowMemory();
+    ShowRecall();
+}
+
+void ExploreMemory::DrawCurve_Click() {
+    const QString title = QStringLiteral("Draw The Curve");
+    if (results::RefusedWithoutTrainedNetwork(title)) return;
+    FollowMemory();
+    if (!exploration_) return;
+    experiments::SweepSettings settings;
+    settings.damage = CurveDamage();
+    const QStringList levels = get<QLineEdit>(QStringLiteral("LevelsBox"))->text().split(QLatin1Char(':'));
+    std::optional<double> first, last, step;
+    if (levels.size() == 3) {
+        first = shell::TextToNumber(levels[0]);
+        last = shell::TextToNumber(levels[1]);
+        step = shell::TextToNumber(levels[2]);
+    }
+    const std::optional<double> trials =
+        shell::TextToNumber(get<QLineEdit>(QStringLiteral("TrialsBox"))->text());
+    if (!first || !last || !step) {
+        Warn(QStringLiteral("Please enter the levels as first:last:step, such as 0:1:0.1."), title);
+        return;
+    }
+    if (!trials || *trials != std::floor(*trials) || *trials < 1 || *trials > experiments::MaxSweepTrials) {
+        Warn(QStringLiteral("Please enter a number of trials from 1 to %1.").arg(experiments::MaxSweepTrials),
+             title);
+        return;
+    }
+    const std::optional<std::uint64_t> seed = Seed(title);
+    if (!seed) return;
+    settings.first = *first;
+    settings.last = *last;
+    settings.step = *step;
+    settings.trials = static_cast<int>(*trials);
+    settings.seed = *seed;
+    if (const auto refusal = experiments::SweepRefusal(settings)) {
+        Warn(QString::fromStdString(*refusal), title);
+        return;
+    }
+    // The trained memory as copied here: the sweep's thread reads nothing the program may change.
+    const auto memory =
+        std::make_shared<const experiments::MemoryCopy>(experiments::CopyOf(exploration_->Trained()));
+    std::optional<std::vector<experiments::SweepPoint>> points;
+    std::optional<QString> failure;
+    const int threads = mnemra::WorkerThreads();
+    const bool done =
+        shell::RunWithProgress(this, title, QStringLiteral("Presenting every pattern at every level..."),
+                               [&](shell::WorkProgress& progress) {
+                                   try {
+                                       points = experiments::RunSweep(
+                                           memory->View(), settings,
+                                           [&](long long count, long long total) {
+                                               progress.setTotal(total);
+                                               progress.setDone(count);
+                                               return !progress.cancelled();
+                                           },
+                                           threads);
+                                   } catch (const mnemra::RunFailure& f) {
+                                       failure = QString::fromStdString(f.description);
+                                   }
+                               });
+    if (failure) {
+        Warn(QStringLiteral("The curve could not be drawn: %1").arg(*failure), title);
+        return;
+    }
+    if (!done || !points) return; // cancelled: the curve before stays
+    ShowCurve(settings.damage, std::move(*points));
+}
+
+void ExploreMemory::ShowCurve(Damage damage, std::vector<experiments::SweepPoint> points) {
+    curve_ = std::move(points);
+    curveDamage_ = damage;
+    QChart* const replaced = chartView_->chart();
+    chart_ = BuildSweepChart(damage, curve_, font());
+    chartView_->setChart(chart_.chart);
+    if (replaced != chart_.chart) delete replaced;
+    chartView_->setVisible(true);
+    get<QLabel>(QStringLiteral("CurveNote"))->setVisible(false);
+}
+
+bool ExploreMemory::RefusedWithoutCurve(const QString& title) {
+    if (!curve_.empty()) return false;
+    Warn(QStringLiteral("There is no curve yet: choose a damage and Draw The Curve first."), title);
+    return true;
+}
+
+QString ExploreMemory::StartDirectory() const {
+    return lastDirectory_.isEmpty() ? QDir::currentPath() : lastDirectory_;
+}
+
+void ExploreMemory::SaveCurveData_Click() {
+    const QString title = QStringLiteral("Save Curve Data");
+    if (RefusedWithoutCurve(title)) return;
+    const QString name =
+        QStringLiteral("%1-curve.csv").arg(QString::fromLatin1(experiments::DamageName(curveDamage_)));
+    const QString path = shell::SaveFileBox(title, QDir(StartDirectory()).filePath(name),
+                                            {QStringLiteral("Comma-separated values (*.csv)")});
+    if (path.isEmpty()) return;
+    lastDirectory_ = QFileInfo(path).absolutePath();
+    if (const auto reason =
+            shell::SaveFile(path, QByteArray::fromStdString(experiments::SweepCsv(curveDamage_, curve_))))
+        Warn(QStringLiteral("The curve's data could not be saved to %1: %2.").arg(path, *reason), title);
+}
+
+void ExploreMemory::SaveCurvePicture_Click() {
+    const QString title = QStringLiteral("Save Curve Picture");
+    if (RefusedWithoutCurve(title)) return;
+    const QString name =
+        QStringLiteral("%1-curve.png").arg(QString::fromLatin1(experiments::DamageName(curveDamage_)));
+    const QString path =
+        shell::SaveFileBox(title, QDir(StartDirectory()).filePath(name),
+                           {QStringLiteral("PNG picture (*.png)"), QStringLiteral("SVG picture (*.svg)")});
+    if (path.isEmpty()) return;
+    lastDirectory_ = QFileInfo(path).absolutePath();
+    if (const auto reason = results::SaveChartPicture(path, chartView_))
+        Warn(QStringLiteral("The picture could not be saved to %1: %2.").arg(path, *reason), title);
+}
+
+void ExploreMemory::PrintCurve_Click() {
+    if (RefusedWithoutCurve(QStringLiteral("Print The Curve"))) return;
+    // As the SSE chart prints: to the clipboard as a picture, and drawn afresh on paper at the
+    // printer's resolution, at the size it has on the screen.
+    QImage picture = chartView_->grab().toImage();
+    picture.setDotsPerMeterX(static_cast<int>(std::lround(chartView_->logicalDpiX() / 0.0254)));
+    picture.setDotsPerMeterY(static_cast<int>(std::lround(chartView_->logicalDpiY() / 0.0254)));
+    QGuiApplication::clipboard()->setImage(picture);
+    shell::PrintJob job;
+    job.Print(QStringLiteral(" "));
+    job.PaintDrawing(0, job.CurrentY(), chartView_->width() * 1440.0 / chartView_->logicalDpiX(),
+                     chartView_->height() * 1440.0 / chartView_->logicalDpiY(),
+                     [this](QPainter& painter, const QRectF& target) {
+                         chartView_->render(&painter, target, chartView_->viewport()->rect(),
+                                            Qt::IgnoreAspectRatio);
+                     });
+    if (const auto problem = job.EndDoc()) shell::MsgBox(*problem, shell::Icon::Warning);
+}
+
+void ExploreMemory::PrintCue_Click() {
+    if (results::RefusedWithoutTrainedNetwork(QStringLiteral("Print The Cue And Weights"))) return;
+    QImage picture = view_->grab().toImage();
+    picture.setDotsPerMeterX(static_cast<int>(std::lround(view_->logicalDpiX() / 0.0254)));
+    picture.setDotsPerMeterY(static_cast<int>(std::lround(view_->logicalDpiY() / 0.0254)));
+    shell::PrintJob job;
+    job.Print();
+    job.SetFontName(QStringLiteral("Courier"));
+    job.SetFontSize(10);
+    job.SetFontBold(true);
+    job.Print(QStringLiteral("A Damaged Cue Presented To Distributed Memory On ") +
+              QString::fromStdString(mnemra::State().TrainingFileName));
+    job.SetFontBold(false);
+    job.Print(RecallText());
+    // Below the four lines of the heading.
+    job.PaintPicture(picture, 0, 1200);
+    if (const auto problem = job.EndDoc()) shell::MsgBox(*problem, shell::Icon::Warning);
+}
+
+void ExploreMemory::Command2_Click() {
+    shell::Screens::instance().unload(designName());
+}
+
+} // namespace explore

@@ -1,0 +1,84 @@
+// The exploring screen: what makes the memory a distributed one. A stored pattern presented as
+// a damaged cue (flipped, zeroed or noisy values, and values the student clicks), to the trained
+// memory or to a damaged copy of its connections, with the cosine of the response to the desired
+// output, the pattern's SSE and the stored pattern it is recalled as; and the degradation curve
+// of one kind of damage, drawn, saved and printed. Everything here works on copies: the trained
+// memory, the report, the chart, the probe and a continued run never see this damage.
+#pragma once
+
+#include "exploration.h"
+#include "form.h"
+#include "sweep.h"
+#include "sweep_chart.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QChartView;
+class QLineEdit;
+
+namespace results {
+class WeightView;
+}
+
+namespace explore {
+
+class ExploreMemory : public shell::Form {
+    Q_OBJECT
+public:
+    ExploreMemory();
+    ~ExploreMemory() override;
+
+    // What the screen explores now: nothing while there is no trained network.
+    Exploration* exploration() const { return exploration_.get(); }
+    results::WeightView* view() const { return view_; }
+    QChartView* chartView() const { return chartView_; }
+    // The last curve drawn, and its damage.
+    const std::vector<experiments::SweepPoint>& curve() const { return curve_; }
+    experiments::Damage curveDamage() const { return curveDamage_; }
+    // The lines under the drawing: the cosine, the SSE and the pattern recalled.
+    QString RecallText() const;
+
+    void PatternOK_Click();
+    void NewDraw_Click();
+    void DamageWeights_Click();
+    void RestoreWeights_Click();
+    void DrawCurve_Click();
+    void SaveCurveData_Click();
+    void SaveCurvePicture_Click();
+    void PrintCurve_Click();
+    void PrintCue_Click();
+    void Command2_Click();
+
+protected:
+    void Form_Activate() override;
+
+private:
+    // A new copy of the trained memory when it is not the one explored (a run went on, a new
+    // problem was trained): the damage done to the old copy goes with it.
+    void FollowMemory();
+    void ShowRecall();
+    void CueClicked(int first, int last);
+    std::optional<double> Amount(const QString& box, experiments::Damage damage, const QString& title);
+    std::optional<std::uint64_t> Seed(const QString& title);
+    experiments::Damage CueDamage() const;
+    experiments::Damage CurveDamage() const;
+    void ShowCurve(experiments::Damage damage, std::vector<experiments::SweepPoint> points);
+    // When there is no curve yet: says so in a message box titled title and returns true.
+    bool RefusedWithoutCurve(const QString& title);
+    QString StartDirectory() const;
+
+    QLineEdit* patternBox_;
+    results::WeightView* view_;
+    QChartView* chartView_;
+    std::unique_ptr<Exploration> exploration_;
+    std::optional<Exploration::Recall> recall_;
+    QString recallProblem_;
+    std::vector<experiments::SweepPoint> curve_;
+    experiments::Damage curveDamage_ = experiments::Damage::Flip;
+    SweepChart chart_;
+    QString lastDirectory_;
+};
+
+} // namespace explore

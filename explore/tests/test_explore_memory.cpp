@@ -1,0 +1,262 @@
+// The exploring screen: an undamaged cue shows the probe's numbers, a click on a cue value
+// cycles it, every control leaves the trained memory as it was, refused boxes say why, and the
+// curve's data and picture read back.
+#include "explore_memory.h"
+#include "print_target.h"
+#include "scripted_dialogs.h"
+
+#include "controls.h"
+#include "memory.h"
+#include "network_state.h"
+#include "problem_setup.h"
+#include "weight_view.h"
+
+#include <QChartView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstring>
+
+using explore::ExploreMemory;
+using shell::Member;
+using shell::testing::ScriptedDialogs;
+
+namespace {
+
+// Patterns of small whole numbers and a few epochs of the Delta rule: recalled well, not exactly.
+void Trained(int nI, int nO, int patterns) {
+    mnemra::PublicStuff& s = mnemra::State();
+    s = mnemra::PublicStuff();
+    mnemra::testing::SetPatterns(
+        s, nI, nO, patterns, [](int i, int p) { return static_cast<double>((i * 5 + p * 3) % 7) - 3.0; },
+        [](int k, int p) { return static_cast<double>((k * 3 + p * 2) % 5) - 2.0; });
+    s.RebuildNetwork();
+    s.LearningRule = "Delta";
+    s.LearningRate = 1.0 / (4.0 * nI);
+    for (int e = 0; e < 4; ++e)
+        mnemra::TrainEpoch(s);
+    s.TrainingFileName = "explore.net";
+}
+
+std::vector<unsigned char> RecordBytes() {
+    const mnemra::PublicStuff& s = mnemra::State();
+    std::vector<unsigned char> bytes;
+    const auto add = [&](const void* p, std::size_t n) {
+        const auto* c = static_cast<const unsigned char*>(p);
+        bytes.insert(bytes.end(), c, c + n);
+    };
+    for (int i = 0; i <= s.Connections.Upper2(); ++i)
+        for (int k = 0; k <= s.Connections.Upper1(); ++k)
+            add(&s.Connections(k, i), sizeof(mnemra::ConnectionRecord));
+    for (const auto* t : {&s.InputPatterns, &s.DesiredOutputs})
+        for (int p = 0; p <= t->Upper2(); ++p)
+            for (int u = 0; u <= t->Upper1(); ++u)
+                add(&(*t)(u, p), sizeof(double));
+    add(&s.NumInputUnits, sizeof s.NumInputUnits);
+    add(&s.NumOutputUnits, sizeof s.NumOutputUnits);
+    add(&s.NumPatterns, sizeof s.NumPatterns);
+    return bytes;
+}
+
+bool SameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+void Click(ExploreMemory& m, const QString& name) {
+    m.get<QAbstractButton>(name)->click();
+}
+
+void Type(ExploreMemory& m, const char* box, const QString& text) {
+    m.get<QLineEdit>(QString::fromLatin1(box))->setText(text);
+}
+
+} // namespace
+
+class ExploreMemoryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void anUndamagedCueShowsTheProbesNumbers() {
+        Trained(12, 5, 4);
+        ExploreMemory m;
+        m.resize(1100, 800);
+        Type(m, "PatternBox", "3");
+        Click(m, "PatternOK");
+        mnemra::PublicStuff& s = mnemra::State();
+        // The probe: ComputeResponse on the record's own units.
+        mnemra::ComputeResponse(s.Connections, s.InputUnits, s.OutputUnits, 3, 12, 5);
+        results::WeightView* view = m.view();
+        QCOMPARE(view->layout().block, 1);
+        QCOMPARE(view->responseCells().size(), std::size_t(5));
+        std::vector<double> response, desired;
+        for (int k = 1; k <= 5; ++k) {
+            QVERIFY(SameBits(view->responseCells()[k - 1], s.OutputUnits[k].Activity));
+            QCOMPARE(view->desiredCells()[k - 1], s.DesiredOutputs(k, 3));
+            response.push_back(s.OutputUnits[k].Activity);
+            desired.push_back(s.DesiredOutputs(k, 3));
+        }
+        for (int i = 1; i <= 12; ++i)
+            QCOMPARE(view->inputCells()[i - 1], s.InputPatterns(i, 3));
+        const double cosine = experiments::Cosine(response, desired);
+        QCOMPARE(m.get<QLabel>("CosineText")->text(),
+                 QStringLiteral("cosine(A, D): %1").arg(QLocale().toString(cosine, 'g', 6)));
+        QCOMPARE(m.get<QLabel>("SseText")->text(),
+                 QStringLiteral("pattern SSE: %1")
+                     .arg(QLocale().toString(mnemra::PatternSSE(s.OutputUnits, 5), 'g', 6)));
+        const auto nearest = experiments::Nearest(s.DesiredOutputs, 5, 4).Of(response, 3);
+        QVERIFY(nearest.pattern);
+        QVERIFY(m.get<QLabel>("RecalledText")
+                    ->text()
+                    .startsWith(QStringLiteral("recalled as pattern %1").arg(*nearest.pattern)));
+    }
+
+    void aClickOnACueValueNegatesZeroesAndRestoresIt() {
+        Trained(8, 3, 2);
+        ExploreMemory m;
+        m.resize(1100, 800);
+        m.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m));
+        Type(m, "PatternBox", "2");
+        Click(m, "PatternOK");
+        results::WeightView* view = m.view();
+        const double stored = mnemra::State().InputPatterns(3, 2);
+        QVERIFY(stored != 0);
+        const QPoint at = view->layout().inputSlot(2).center().toPoint();
+        const double expected[] = {-stored, 0.0, stored};
+        for (double value : expected) {
+            QTest::mouseClick(view, Qt::LeftButton, {}, at);
+            QCOMPARE(m.exploration()->Cue()[2], value);
+            QCOMPARE(view->inputCells()[2], value);
+            // The response shown is the response to the cue shown.
+            mnemra::PublicStuff s = mnemra::State();
+            s.InputPatterns(3, 2) = value;
+            mnemra::ComputeResponse(mnemra::Problem{s.InputPatterns, s.DesiredOutputs, 0.0}, s.Connections,
+                                    s.InputUnits, s.OutputUnits, 2, 8, 3);
+            for (int k = 1; k <= 3; ++k)
+                QVERIFY(SameBits(view->responseCells()[k - 1], s.OutputUnits[k].Activity));
+        }
+        QCOMPARE(mnemra::State().InputPatterns(3, 2), stored);
+    }
+
+    void everyControlLeavesTheTrainedMemoryAsItWas() {
+        Trained(10, 4, 3);
+        const std::vector<unsigned char> before = RecordBytes();
+        QTemporaryDir dir;
+        ScriptedDialogs dialogs;
+        const QString pdf = dir.filePath("print.pdf");
+        shell::testing::SetPrintTarget([pdf](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+        });
+        {
+            ExploreMemory m;
+            m.resize(1100, 800);
+            m.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&m));
+            for (int kind = 0; kind < 3; ++kind) {
+                Click(m, Member("CueKind", kind));
+                Type(m, "CueAmountBox", "0.5");
+                Click(m, "PatternOK");
+                Click(m, "NewDraw");
+                QTest::mouseClick(m.view(), Qt::LeftButton, {},
+                                  m.view()->layout().inputSlot(0).center().toPoint());
+            }
+            QCOMPARE(m.get<QLineEdit>("SeedBox")->text(), QStringLiteral("4"));
+            for (int kind = 0; kind < 4; ++kind) {
+                Click(m, Member("WeightKind", kind));
+                Type(m, "WeightAmountBox", "0.3");
+                Type(m, "InputUnitsBox", "2, 4-5");
+                Click(m, "DamageWeights");
+                QVERIFY(m.exploration()->WeightsDamaged());
+            }
+            // The copy's weights are drawn, not the record's.
+            QCOMPARE(m.view()->cells()[4].value, m.exploration()->Connections()(1, 2).Weight);
+            QCOMPARE(m.exploration()->Connections()(1, 2).Weight, 0.0);
+            Click(m, "RestoreWeights");
+            QVERIFY(!m.exploration()->WeightsDamaged());
+            Click(m, "PrintCue");
+            for (int kind : {0, 3}) {
+                Click(m, Member("CurveKind", kind));
+                Type(m, "TrialsBox", "3");
+                Click(m, "DrawCurve");
+                QCOMPARE(m.curve().size(), std::size_t(11));
+            }
+            const QString csv = dir.filePath("curve.csv"), png = dir.filePath("curve.png"),
+                          svg = dir.filePath("curve.svg");
+            dialogs.savePaths = {csv, png, svg};
+            Click(m, "SaveCurveData");
+            Click(m, "SaveCurvePicture");
+            Click(m, "SaveCurvePicture");
+            Click(m, "PrintCurve");
+            QVERIFY2(dialogs.messages.empty(),
+                     dialogs.messages.empty() ? "" : qPrintable(dialogs.messages.front().text));
+
+            // The files read back: the curve of the trained memory, as drawn.
+            experiments::SweepSettings settings;
+            settings.damage = experiments::Damage::Lesion;
+            settings.trials = 3;
+            settings.seed = 4;
+            QFile data(csv);
+            QVERIFY(data.open(QIODevice::ReadOnly));
+            QCOMPARE(data.readAll(),
+                     QByteArray::fromStdString(experiments::SweepCsv(
+                         settings.damage,
+                         experiments::RunSweep(experiments::MemoryOf(mnemra::State()), settings))));
+            QVERIFY(!QImage(png).isNull());
+            QVERIFY(QSvgRenderer(svg).isValid());
+            QVERIFY(QFileInfo(pdf).size() > 0);
+            Click(m, "Command2");
+        }
+        shell::testing::SetPrintTarget({});
+        QVERIFY(before == RecordBytes());
+    }
+
+    void refusedBoxesSayWhyAndChangeNothing() {
+        Trained(10, 4, 3);
+        ScriptedDialogs dialogs;
+        ExploreMemory m;
+        const std::vector<double> cue(m.exploration()->Cue().begin(), m.exploration()->Cue().end());
+        const struct {
+            const char* box;
+            const char* text;
+            const char* button;
+            const char* says;
+        } cases[] = {
+            {"PatternBox", "4", "PatternOK", "Please enter a pattern number from 1 to 3."},
+            {"CueAmountBox", "1.5", "PatternOK", "Please enter an amount from 0 to 1"},
+            {"SeedBox", "-1", "PatternOK", "Please enter a seed"},
+            {"InputUnitsBox", "11", "DamageWeights", "Please list input units from 1 to 10"},
+            {"LevelsBox", "0:1", "DrawCurve", "Please enter the levels as first:last:step"},
+            {"LevelsBox", "0:2:0.5", "DrawCurve", "1"},
+            {"TrialsBox", "0", "DrawCurve", "Please enter a number of trials"},
+            {"SaveCurveData", "", "SaveCurveData", "There is no curve yet"},
+        };
+        Click(m, Member("WeightKind", 3));
+        for (const auto& c : cases) {
+            const QString name = QString::fromLatin1(c.box);
+            QString was;
+            if (auto* box = m.findChild<QLineEdit*>(name)) {
+                was = box->text();
+                box->setText(QString::fromLatin1(c.text));
+            }
+            dialogs.messages.clear();
+            Click(m, QString::fromLatin1(c.button));
+            QCOMPARE(dialogs.messages.size(), std::size_t(1));
+            QVERIFY2(dialogs.messages.front().text.contains(QString::fromLatin1(c.says)),
+                     qPrintable(dialogs.messages.front().text));
+            QVERIFY(!m.exploration()->WeightsDamaged());
+            QVERIFY(m.curve().empty());
+            QCOMPARE(std::vector<double>(m.exploration()->Cue().begin(), m.exploration()->Cue().end()), cue);
+            if (auto* box = m.findChild<QLineEdit*>(name)) box->setText(was);
+        }
+    }
+};
+
+QTEST_MAIN(ExploreMemoryTest)
+#include "test_explore_memory.moc"
