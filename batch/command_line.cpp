@@ -47,6 +47,8 @@ QString UsageText() {
         "                   [--sse-csv OUT.csv] [--chart OUT.png|OUT.svg]\n"
         "                   [--sweep flip|zero|noise|lesion|lesion-smallest|weight-noise\n"
         "                    [--levels FIRST:LAST:STEP] [--trials T] [--seed S] --sweep-csv OUT.csv]\n"
+        "       mnemra-razu --generate onehot|hadamard|random|overlap:F --inputs N --outputs M\n"
+        "                   --patterns P [--seed S] [--auto] --out FILE.net\n"
         "       mnemra-razu --help | --version\n");
 }
 
@@ -77,6 +79,10 @@ QString HelpText() {
                "  --trials T          trials a level, every stored pattern in each (default 20)\n"
                "  --seed S            the random draws' seed, a whole number (default 1)\n"
                "  --sweep-csv OUT.csv damage,level,mean_cosine,sd_cosine,recalled\n"
+               "--generate writes a problem made from a seed and trains nothing: one-hot or\n"
+               "Hadamard rows (orthogonal), random +-1 values, or random +-1 values whose patterns\n"
+               "have the mean cosine F; the desired outputs are made the same way over M units,\n"
+               "or are the inputs themselves with --auto (then --outputs may be left out).\n"
                "Numbers are written with a decimal point. With several training files each output\n"
                "name gets the file's base name in front (orthogonal-OUT.txt).\n"
                "\n"
@@ -108,6 +114,13 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         result.error = error;
         return result;
     };
+    if (AsksToGenerate(arguments)) {
+        auto generate = ParseGenerate(arguments);
+        if (const auto* error = std::get_if<QString>(&generate)) return usage(*error);
+        result.action = Action::Generate;
+        result.generate = std::get<GenerateOptions>(generate);
+        return result;
+    }
 
     Options& o = result.options;
     bool batch = false;

@@ -3,6 +3,7 @@
 // writes the report, the SSE history and the chart that the screens would.
 #pragma once
 
+#include "generate_command.h"
 #include "report_writer.h"
 #include "sweep.h"
 #include "training_settings.h"
@@ -33,12 +34,13 @@ struct Options {
     QString sweepCsv; // empty: none written
 };
 
-enum class Action { Screens, Help, Version, Batch, UsageError };
+enum class Action { Screens, Help, Version, Batch, Generate, UsageError };
 
 struct CommandLine {
     Action action = Action::Screens;
     Options options;
-    QString error; // for UsageError: what is wrong, one sentence
+    GenerateOptions generate; // for Generate
+    QString error;            // for UsageError: what is wrong, one sentence
 };
 
 // The arguments after the program's name.
