@@ -18,6 +18,15 @@ std::optional<Offer> EditorLink::TakeOffer() {
     return taken;
 }
 
+static_assert(MaxEditedValues == 4194304, "the sentence below names the limit");
+
+std::optional<std::string> TooLargeToEdit(double inputs, double outputs, double patterns) {
+    if (patterns * (inputs + outputs) <= MaxEditedValues) return std::nullopt;
+    return "The editor holds problems of at most 4194304 values (patterns x (inputs + outputs)); batch "
+           "mode's "
+           "--generate makes larger ones.";
+}
+
 Problem NewProblem() {
     Problem problem;
     problem.inputs = 4;

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace problems {
 
@@ -52,6 +53,13 @@ private:
     std::function<bool()> guard_;
     const QObject* guardOwner_ = nullptr;
 };
+
+// The editor holds problems of at most this many values, patterns x (inputs + outputs): every
+// undo step keeps a copy, so that is what bounds its memory. Batch mode's --generate makes
+// larger ones.
+constexpr double MaxEditedValues = 1 << 22;
+// Why a problem of these sizes is not for the editor, in one sentence, or nothing.
+std::optional<std::string> TooLargeToEdit(double inputs, double outputs, double patterns);
 
 // A new problem to start from: 4 inputs, 4 outputs, one pattern of zeros.
 Problem NewProblem();

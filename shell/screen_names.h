@@ -14,5 +14,6 @@ inline const QString ProbeNetwork = QStringLiteral("ProbeNetwork");     // probi
 inline const QString SaveResults = QStringLiteral("SaveResults");       // the report
 inline const QString PlotSSEdata = QStringLiteral("PlotSSEdata");       // the SSE chart
 inline const QString ExamineWeights = QStringLiteral("ExamineWeights"); // the weights
+inline const QString ProblemEditor = QStringLiteral("ProblemEditor");   // making and editing problems
 
 } // namespace shell::screen
