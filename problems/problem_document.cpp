@@ -1,5 +1,7 @@
 #include "problem_document.h"
 
+#include <QSignalBlocker>
+
 #include <cstring>
 #include <stdexcept>
 
@@ -57,17 +59,29 @@ private:
     double cellBefore_ = 0.0, cellAfter_ = 0.0;
 };
 
-ProblemDocument::ProblemDocument(QObject* parent) : QObject(parent) {}
+ProblemDocument::ProblemDocument(QObject* parent) : QObject(parent) {
+    // Told once the stack has moved, so that whoever follows sees Modified() and canUndo() as
+    // they are after the step, not as they were while it was being applied.
+    connect(&stack_, &QUndoStack::indexChanged, this, &ProblemDocument::changed);
+}
 
 void ProblemDocument::Set(const Problem& problem) {
     problem_ = problem;
-    emit changed();
 }
 
 void ProblemDocument::Reset(const Problem& problem) {
-    stack_.clear();
-    Set(problem);
+    {
+        const QSignalBlocker quiet(stack_);
+        stack_.clear();
+        Set(problem);
+        stack_.setClean();
+    }
+    emit changed();
+}
+
+void ProblemDocument::MarkSaved() {
     stack_.setClean();
+    emit changed();
 }
 
 void ProblemDocument::Push(Problem after, const QString& what) {

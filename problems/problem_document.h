@@ -30,7 +30,7 @@ public:
     void Reset(const Problem& problem);
     bool Modified() const { return !stack_.isClean(); }
     // The problem as it is now has been saved.
-    void MarkSaved() { stack_.setClean(); }
+    void MarkSaved();
 
     // Each of these is one undoable step; a change that changes nothing adds no step. Pattern
     // and unit numbers count from 0 and must be in range (a mistake of the caller otherwise).
@@ -46,6 +46,7 @@ public:
     void Replace(const Problem& problem, const QString& what);
 
 signals:
+    // The problem, Modified() or the undo stack changed; all three are already as they now are.
     void changed();
 
 private:

@@ -97,6 +97,23 @@ TEST(ProblemDocument, EditsThatChangeNothingAreNoStepAndSavingMarksItClean) {
     EXPECT_TRUE(document.Modified()) << "undoing past the save differs from the file";
 }
 
+// A screen that follows the document reads it from the signal: by then the step is complete.
+TEST(ProblemDocument, WhoFollowsTheChangesSeesThemComplete) {
+    ProblemDocument document;
+    document.Reset(Start());
+    std::vector<std::pair<bool, bool>> seen; // Modified(), canUndo()
+    QObject::connect(&document, &ProblemDocument::changed,
+                     [&] { seen.emplace_back(document.Modified(), document.undoStack().canUndo()); });
+    document.SetValue(Side::Input, 0, 0, 5.0);
+    document.undoStack().undo();
+    document.undoStack().redo();
+    document.MarkSaved();
+    document.Reset(Start());
+    const std::vector<std::pair<bool, bool>> expected = {
+        {true, true}, {false, false}, {true, true}, {false, true}, {false, false}};
+    EXPECT_EQ(seen, expected);
+}
+
 TEST(ProblemDocument, CellsOutsideTheProblemAreAMistake) {
     ProblemDocument document;
     document.Reset(Start());
