@@ -49,6 +49,9 @@ QString UsageText() {
         "                    [--levels FIRST:LAST:STEP] [--trials T] [--seed S] --sweep-csv OUT.csv]\n"
         "       mnemra-razu --generate onehot|hadamard|random|overlap:F --inputs N --outputs M\n"
         "                   --patterns P [--seed S] [--auto] --out FILE.net\n"
+        "       mnemra-razu --capacity [--batch FILE.net | --inputs N --outputs M] --max-patterns PMAX\n"
+        "                   [--trials T] [--seed S] [--rate R] [--max-epochs E] [--min-sse S]\n"
+        "                   --capacity-csv OUT.csv\n"
         "       mnemra-razu --help | --version\n");
 }
 
@@ -83,6 +86,10 @@ QString HelpText() {
                "Hadamard rows (orthogonal), random +-1 values, or random +-1 values whose patterns\n"
                "have the mean cosine F; the desired outputs are made the same way over M units,\n"
                "or are the inputs themselves with --auto (then --outputs may be left out).\n"
+               "--capacity stores the first P patterns of a pool in a fresh memory for P = 1..PMAX,\n"
+               "once with one Hebb epoch and once with the Delta rule (rate and stops as above),\n"
+               "presents every stored pattern and writes patterns,rule,mean_cosine,sd_cosine,recalled;\n"
+               "the pool is the file's patterns, or T (default 20) random +-1 pools of N x M.\n"
                "Numbers are written with a decimal point. With several training files each output\n"
                "name gets the file's base name in front (orthogonal-OUT.txt).\n"
                "\n"
@@ -114,6 +121,13 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         result.error = error;
         return result;
     };
+    if (AsksForCapacity(arguments)) {
+        auto capacity = ParseCapacity(arguments);
+        if (const auto* error = std::get_if<QString>(&capacity)) return usage(*error);
+        result.action = Action::Capacity;
+        result.capacity = std::get<CapacityOptions>(capacity);
+        return result;
+    }
     if (AsksToGenerate(arguments)) {
         auto generate = ParseGenerate(arguments);
         if (const auto* error = std::get_if<QString>(&generate)) return usage(*error);

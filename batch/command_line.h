@@ -3,6 +3,7 @@
 // writes the report, the SSE history and the chart that the screens would.
 #pragma once
 
+#include "capacity_command.h"
 #include "generate_command.h"
 #include "report_writer.h"
 #include "sweep.h"
@@ -34,12 +35,13 @@ struct Options {
     QString sweepCsv; // empty: none written
 };
 
-enum class Action { Screens, Help, Version, Batch, Generate, UsageError };
+enum class Action { Screens, Help, Version, Batch, Generate, Capacity, UsageError };
 
 struct CommandLine {
     Action action = Action::Screens;
     Options options;
     GenerateOptions generate; // for Generate
+    CapacityOptions capacity; // for Capacity
     QString error;            // for UsageError: what is wrong, one sentence
 };
 
