@@ -63,6 +63,16 @@ int main(int argc, char** argv) {
         QTextStream err(stderr);
         return batch::RunBatch(commandLine.options, out, err);
     }
+    case batch::Action::Generate: {
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return batch::RunGenerate(commandLine.generate, out, err);
+    }
+    case batch::Action::Capacity: {
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return batch::RunCapacityCommand(commandLine.capacity, out, err);
+    }
     case batch::Action::Screens:
         break;
     }

@@ -6,6 +6,7 @@
 #include "network1.h"
 #include "plot_sse_data.h"
 #include "probe_network.h"
+#include "problem_editor.h"
 #include "save_results.h"
 #include "screen_names.h"
 #include "screens.h"
@@ -23,6 +24,7 @@ void RegisterScreens() {
     s.registerScreen(shell::screen::PlotSSEdata, [] { return new results::PlotSSEdata; });
     s.registerScreen(shell::screen::ExamineWeights, [] { return new results::ExamineWeights; });
     s.registerScreen(shell::screen::ExploreMemory, [] { return new explore::ExploreMemory; });
+    s.registerScreen(shell::screen::ProblemEditor, [] { return new editor::ProblemEditor; });
 }
 
 } // namespace app

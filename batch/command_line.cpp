@@ -86,6 +86,11 @@ QString UsageText() {
         "       mnemra-razu --batch FILE.net... --compare --run RULE:RATE [--run RULE:RATE]...\n"
         "                   [--max-epochs N] [--min-sse S] [--print K] [--sse-csv OUT.csv]\n"
         "                   [--chart OUT.png|OUT.svg]\n"
+        "       mnemra-razu --generate onehot|hadamard|random|overlap:F --inputs N --outputs M\n"
+        "                   --patterns P [--seed S] [--auto] --out FILE.net\n"
+        "       mnemra-razu --capacity [--batch FILE.net | --inputs N --outputs M] --max-patterns PMAX\n"
+        "                   [--trials T] [--seed S] [--rate R] [--max-epochs E] [--min-sse S]\n"
+        "                   --capacity-csv OUT.csv\n"
         "       mnemra-razu --help | --version\n");
 }
 
@@ -121,6 +126,14 @@ QString HelpText() {
                "delta:0.05, ...; at most 9), every other setting the same, each from zero weights;\n"
                "--sse-csv then writes run,label,epoch,sse for all of them and --chart draws the\n"
                "last run's bars with the others as lines.\n"
+               "--generate writes a problem made from a seed and trains nothing: one-hot or\n"
+               "Hadamard rows (orthogonal), random +-1 values, or random +-1 values whose patterns\n"
+               "have the mean cosine F; the desired outputs are made the same way over M units,\n"
+               "or are the inputs themselves with --auto (then --outputs may be left out).\n"
+               "--capacity stores the first P patterns of a pool in a fresh memory for P = 1..PMAX,\n"
+               "once with one Hebb epoch and once with the Delta rule (rate and stops as above),\n"
+               "presents every stored pattern and writes patterns,rule,mean_cosine,sd_cosine,recalled;\n"
+               "the pool is the file's patterns, or T (default 20) random +-1 pools of N x M.\n"
                "Numbers are written with a decimal point. With several training files each output\n"
                "name gets the file's base name in front (orthogonal-OUT.txt).\n"
                "\n"
@@ -152,6 +165,20 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         result.error = error;
         return result;
     };
+    if (AsksForCapacity(arguments)) {
+        auto capacity = ParseCapacity(arguments);
+        if (const auto* error = std::get_if<QString>(&capacity)) return usage(*error);
+        result.action = Action::Capacity;
+        result.capacity = std::get<CapacityOptions>(capacity);
+        return result;
+    }
+    if (AsksToGenerate(arguments)) {
+        auto generate = ParseGenerate(arguments);
+        if (const auto* error = std::get_if<QString>(&generate)) return usage(*error);
+        result.action = Action::Generate;
+        result.generate = std::get<GenerateOptions>(generate);
+        return result;
+    }
 
     Options& o = result.options;
     bool batch = false;

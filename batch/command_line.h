@@ -3,6 +3,8 @@
 // writes the report, the SSE history and the chart that the screens would.
 #pragma once
 
+#include "capacity_command.h"
+#include "generate_command.h"
 #include "report_writer.h"
 #include "sweep.h"
 #include "training_settings.h"
@@ -49,12 +51,14 @@ struct Options {
 // The most runs one comparison takes: the kept runs a chart draws as lines, and its bars.
 constexpr int MaxCompareRuns = 9;
 
-enum class Action { Screens, Help, Version, Batch, UsageError };
+enum class Action { Screens, Help, Version, Batch, Generate, Capacity, UsageError };
 
 struct CommandLine {
     Action action = Action::Screens;
     Options options;
-    QString error; // for UsageError: what is wrong, one sentence
+    GenerateOptions generate; // for Generate
+    CapacityOptions capacity; // for Capacity
+    QString error;            // for UsageError: what is wrong, one sentence
 };
 
 // The arguments after the program's name.

@@ -1,6 +1,7 @@
 #include "network1.h"
 
 #include "dialogs.h"
+#include "editor_link.h"
 #include "file_lists.h"
 #include "number_text.h"
 #include "screen_names.h"
@@ -63,6 +64,9 @@ FormDesign Network1Design() {
         {Member("OutputText", 3), Kind::TextBox, {}, 7500, 4440, 1332, 288, box, -1, {}, {}, false},
         {"Command2", Kind::CommandButton, "Exit", 7560, 7320, 1695, 615, exit, 4},
         {"Label3", Kind::Label, FooterNotice(), 120, 7320, 3135, 735, footer},
+        // Added in the free room below the lists, moving none of the designed controls.
+        {"MakeProblem", Kind::CommandButton, "Make A Problem...", 1014, 5640, 2295, 495, small, 5},
+        {"EditProblem", Kind::CommandButton, "Edit This Problem...", 3480, 5640, 2292, 495, small, 6, {}, centre, false},
     };
     // clang-format on
     return d;
@@ -85,6 +89,11 @@ Network1::Network1(const QString& examplesFolder) : Form(Network1Design()) {
     connect(file, &FileList::fileDoubleClicked, this, &Network1::File1_DblClick);
     connect(next, &QPushButton::clicked, this, &Network1::NextPage_Click);
     connect(get<QPushButton>("Command2"), &QPushButton::clicked, this, &Network1::Command2_Click);
+    connect(get<QPushButton>("MakeProblem"), &QPushButton::clicked, this, &Network1::MakeProblem_Click);
+    connect(get<QPushButton>("EditProblem"), &QPushButton::clicked, this, &Network1::EditProblem_Click);
+    // The editor's "Train This Problem": its saved file, loaded as a double-click loads it.
+    connect(&problems::EditorLink::instance(), &problems::EditorLink::loadRequested, this,
+            &Network1::LoadFile);
 
     // Only the lists move: the process's current folder stays where it is.
     const QString start = StartFolder(dir->path(), examplesFolder);
@@ -108,7 +117,11 @@ void Network1::File1_DblClick() {
     auto* file = get<FileList>("File1");
     const QString name = file->fileName();
     if (name.isEmpty()) return;
-    const QString path = JoinPath(file->path(), name);
+    LoadFile(JoinPath(file->path(), name));
+}
+
+void Network1::LoadFile(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
     // A report may be being written from the memory and the patterns; they stay as they are.
     if (TrainingProgress::instance().memoryHeld()) {
         SelectLoadedFile();
@@ -160,6 +173,23 @@ void Network1::ShowSummary() {
         box->setPalette(palette);
     }
     control("NextPage")->show();
+    control("EditProblem")->show();
+}
+
+void Network1::MakeProblem_Click() {
+    problems::EditorLink::instance().OfferToEdit({problems::NewProblem(), QString()});
+    Screens::instance().show(screen::ProblemEditor);
+}
+
+void Network1::EditProblem_Click() {
+    const mnemra::PublicStuff& state = mnemra::State();
+    if (const auto refusal =
+            problems::TooLargeToEdit(state.NumInputUnits, state.NumOutputUnits, state.NumPatterns)) {
+        MsgBox(QString::fromStdString(*refusal), Icon::Warning);
+        return;
+    }
+    problems::EditorLink::instance().OfferToEdit({problems::ProblemOf(state), loadedPath_});
+    Screens::instance().show(screen::ProblemEditor);
 }
 
 void Network1::NextPage_Click() {
@@ -169,6 +199,8 @@ void Network1::NextPage_Click() {
 }
 
 void Network1::Command2_Click() {
+    // Every screen closes at once: the editor's unsaved edits are asked about first.
+    if (!problems::EditorLink::instance().MayDiscardEdits()) return;
     Screens::instance().unloadAll();
 }
 

@@ -19,6 +19,10 @@ public:
     void File1_DblClick();
     void NextPage_Click();
     void Command2_Click();
+    void MakeProblem_Click();
+    void EditProblem_Click();
+    // Loads the training file at path as a double-click on it does.
+    void LoadFile(const QString& path);
 
 private:
     void ShowSummary();

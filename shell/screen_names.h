@@ -15,5 +15,6 @@ inline const QString SaveResults = QStringLiteral("SaveResults");       // the r
 inline const QString PlotSSEdata = QStringLiteral("PlotSSEdata");       // the SSE chart
 inline const QString ExamineWeights = QStringLiteral("ExamineWeights"); // the weights
 inline const QString ExploreMemory = QStringLiteral("ExploreMemory");   // damaged cues and weights
+inline const QString ProblemEditor = QStringLiteral("ProblemEditor");   // making and editing problems
 
 } // namespace shell::screen

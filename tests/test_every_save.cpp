@@ -1,12 +1,14 @@
 // Every way the program saves a file (the report screen, the chart's Save Data and Save
-// Picture, the degradation curve's, the batch mode) against one table of what may stand at the chosen name: a
-// file is created or replaced only as a regular file, at the end of its links, which stay links; a FIFO, a
-// directory, a device or a link to one, a loop of links and a folder that does not exist are refused with the
-// reason, and then nothing is created, replaced or left behind.
+// Picture, the degradation curve's, the batch mode, the problem editor's Save, batch mode's --generate)
+// against one table of what may stand at the chosen name: a file is created or replaced only as a regular
+// file, at the end of its links, which stay links; a FIFO, a directory, a device or a link to one, a loop of
+// links and a folder that does not exist are refused with the reason, and then nothing is created, replaced
+// or left behind.
 #include "batch_mode.h"
 #include "command_line.h"
 #include "explore_memory.h"
 #include "plot_sse_data.h"
+#include "problem_editor.h"
 #include "save_results.h"
 #include "scripted_dialogs.h"
 
@@ -111,6 +113,27 @@ Route ByName(const QString& route) {
                     return Warning(dialogs);
                 }};
     }
+    if (route == QStringLiteral("problem editor")) {
+        return {QStringLiteral("out.net"), "4,0,4,1\n", [](const QString& path) {
+                    editor::ProblemEditor form; // a new problem: 4 inputs, 4 outputs, 1 pattern
+                    ScriptedDialogs dialogs;
+                    dialogs.savePaths = {path};
+                    form.SaveProblem_Click();
+                    return Warning(dialogs);
+                }};
+    }
+    if (route == QStringLiteral("batch generate")) {
+        return {QStringLiteral("out.net"), "4,0,4,1\n", [](const QString& path) {
+                    const auto line =
+                        batch::ParseCommandLine({"--generate", "onehot", "--inputs", "4", "--outputs", "4",
+                                                 "--patterns", "1", "--out", path});
+                    QString out, err;
+                    QTextStream outStream(&out), errStream(&err);
+                    const int status = batch::RunGenerate(line.generate, outStream, errStream);
+                    errStream.flush();
+                    return status == 0 ? QString() : err;
+                }};
+    }
     return {QStringLiteral("out.txt"), "Distributed Associative Memory Program", [](const QString& path) {
                 const auto line = batch::ParseCommandLine(
                     {"--batch", MNEMRA_CYCLE_DATA "/cycle.net", "--max-epochs", "3", "--report", path});
@@ -145,13 +168,13 @@ private slots:
             {"a folder that does not exist", "MISSING"},
         };
         for (const char* route : {"report screen", "Save Data", "Save Picture", "Save Curve Data",
-                                  "Save Curve Picture", "batch mode"}) {
+                                  "Save Curve Picture", "batch mode", "problem editor", "batch generate"}) {
             for (const auto& [situation, reason] : situations) {
                 QString why = QString::fromLatin1(reason);
                 if (why == QStringLiteral("LOOP")) why = QString::fromLocal8Bit(std::strerror(ELOOP));
                 // The batch mode names the folder before it trains; a screen's save says it has none.
                 if (why == QStringLiteral("MISSING"))
-                    why = QString::fromLatin1(route) == QStringLiteral("batch mode")
+                    why = QString::fromLatin1(route).startsWith(QStringLiteral("batch"))
                               ? QStringLiteral("The folder DIR/gone of the output DIR/gone/NAME does not "
                                                "exist; create it first.")
                               : QStringLiteral("No such directory");

@@ -17,6 +17,8 @@ const char* const FileNames[] = {
 const char* const FolderNames[] = {"sub", "new", "new2", "..", ".", "a/b", "xor.net", "", "sp ace"};
 const char* const CsvNames[] = {
     "sse.csv", "data.csv", "sub/sse.csv", "nodir/sse.csv", "sub", "report.txt", "xor.net", "noextension", ""};
+const char* const ProblemNames[] = {"made.net", "sub/made.net", "nodir/made.net", "sub", "xor.net", "made",
+                                    ""};
 const char* const PictureNames[] = {"chart.png",       "chart.svg", "CHART.PNG", "chart.gif", "sub/chart.svg",
                                     "nodir/chart.png", "sub",       "chart",     ""};
 
@@ -70,7 +72,10 @@ QString RandomDialogs::input(const shell::InputRequest& request) {
 QString RandomDialogs::saveFileName(const shell::SaveFileRequest& request) {
     StayOpen();
     const bool csv = request.filters.join(QLatin1Char(' ')).contains(QStringLiteral("*.csv"));
-    const QString name = QString::fromUtf8(csv ? dice_.Pick(CsvNames) : dice_.Pick(PictureNames));
+    const bool problem = request.filters.join(QLatin1Char(' ')).contains(QStringLiteral("*.net"));
+    const QString name = QString::fromUtf8(csv       ? dice_.Pick(CsvNames)
+                                           : problem ? dice_.Pick(ProblemNames)
+                                                     : dice_.Pick(PictureNames));
     const QString path = name.isEmpty() ? QString() : QDir(folder_).filePath(name);
     saves.push_back({request, path});
     return path;

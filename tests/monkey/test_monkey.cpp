@@ -20,9 +20,12 @@
 #include "explore_memory.h"
 #include "file_lists.h"
 #include "form.h"
+#include "net_file.h"
 #include "number_text.h"
 #include "plot_sse_data.h"
+#include "problem_editor.h"
 #include "report_writer.h"
+#include "screen_names.h"
 #include "screens.h"
 #include "sse_chart_export.h"
 #include "training_progress.h"
@@ -696,6 +699,8 @@ class MonkeyTest : public QObject {
                     if (!explore || bytes != QByteArray::fromStdString(experiments::SweepCsv(
                                                  explore->curveDamage(), explore->curve())))
                         problem = QStringLiteral("the curve's data saved to %1 is not the curve").arg(path);
+                } else if (save.request.title == QStringLiteral("Save The Problem")) {
+                    problem = CheckProblemFile(path, bytes);
                 } else if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
                     if (!QSvgRenderer(bytes).isValid())
                         problem = QStringLiteral("%1 is no SVG picture").arg(path);
@@ -711,6 +716,25 @@ class MonkeyTest : public QObject {
         }
         before_ = after;
         return problem;
+    }
+
+    // A problem the editor saved loads, is written as the writer writes what it loads to, and is
+    // the editor's problem while the editor holds it unchanged.
+    std::optional<QString> CheckProblemFile(const QString& path, const QByteArray& bytes) {
+        auto loaded = problems::LoadProblem(QFile::encodeName(path).toStdString());
+        if (!std::holds_alternative<problems::Problem>(loaded))
+            return QStringLiteral("the problem saved to %1 does not load: %2")
+                .arg(path, QString::fromStdString(std::get<mnemra::LoadError>(loaded).Message()));
+        const problems::Problem& problem = std::get<problems::Problem>(loaded);
+        if (bytes.toStdString() != problems::NetText(problem))
+            return QStringLiteral("the problem saved to %1 is not written as its values are").arg(path);
+        auto* editor = static_cast<editor::ProblemEditor*>(
+            shell::Screens::instance().find(shell::screen::ProblemEditor));
+        if (editor && editor->path() == path && !editor->document().Modified() &&
+            !editor->document().problem().SameBits(problem))
+            return QStringLiteral("the problem saved to %1 is not the editor's").arg(path);
+        ++filesRead_;
+        return std::nullopt;
     }
 
     std::optional<QString> CheckReport(const QString& path, const QByteArray& bytes) {

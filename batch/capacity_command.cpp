@@ -1,0 +1,206 @@
+#include "capacity_command.h"
+
+#include "atomic_save.h"
+#include "error_report_text.h"
+#include "training_settings.h"
+
+#include "failure.h"
+#include "loader.h"
+#include "network_state.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <cmath>
+#include <new>
+#include <optional>
+#include <set>
+
+namespace batch {
+
+namespace {
+
+std::optional<double> CNumber(const QString& text) {
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double value = c.toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<int> Whole(const QString& text, int least, int most) {
+    bool ok = false;
+    const uint n = text.trimmed().toUInt(&ok, 10);
+    if (!ok || text.trimmed().startsWith(QLatin1Char('+')) || n < static_cast<uint>(least) ||
+        n > static_cast<uint>(most))
+        return std::nullopt;
+    return static_cast<int>(n);
+}
+
+} // namespace
+
+bool AsksForCapacity(const QStringList& arguments) {
+    return arguments.contains(QStringLiteral("--capacity"));
+}
+
+std::variant<CapacityOptions, QString> ParseCapacity(const QStringList& arguments) {
+    CapacityOptions o;
+    const training::TrainingSettings screen;
+    o.settings.rate = screen.rate;
+    o.settings.maxEpochs = static_cast<int>(screen.maxEpochs);
+    o.settings.trials = 20;
+    std::set<QString> seen;
+    for (int i = 0; i < arguments.size(); ++i) {
+        QString arg = arguments[i];
+        if (arg == QStringLiteral("--capacity")) {
+            if (!seen.insert(arg).second) return QStringLiteral("--capacity is given twice.");
+            continue;
+        }
+        if (!arg.startsWith(QStringLiteral("--")))
+            return QStringLiteral("Unexpected argument \"%1\".").arg(arg);
+        QString value;
+        bool hasValue = false;
+        if (const auto eq = arg.indexOf(QLatin1Char('=')); eq > 0) {
+            value = arg.mid(eq + 1);
+            arg = arg.left(eq);
+            hasValue = true;
+        }
+        static const QStringList valued = {
+            QStringLiteral("--batch"),        QStringLiteral("--inputs"),        QStringLiteral("--outputs"),
+            QStringLiteral("--max-patterns"), QStringLiteral("--trials"),        QStringLiteral("--seed"),
+            QStringLiteral("--rate"),         QStringLiteral("--max-epochs"),    QStringLiteral("--min-sse"),
+            QStringLiteral("--capacity-csv"), QStringLiteral("--capacity-chart")};
+        if (!valued.contains(arg))
+            return QStringLiteral(
+                       "--capacity goes with --batch, --inputs, --outputs, --max-patterns, --trials, "
+                       "--seed, --rate, --max-epochs, --min-sse and --capacity-csv only, not \"%1\".")
+                .arg(arg);
+        if (!hasValue) {
+            if (i + 1 >= arguments.size()) return QStringLiteral("%1 needs a value.").arg(arg);
+            value = arguments[++i];
+        }
+        if (!seen.insert(arg).second) return QStringLiteral("%1 is given twice.").arg(arg);
+        if (arg == QStringLiteral("--capacity-chart")) {
+            return QStringLiteral("--capacity-chart is not there yet; write the curve with --capacity-csv.");
+        } else if (arg == QStringLiteral("--batch") || arg == QStringLiteral("--capacity-csv")) {
+            if (value.isEmpty()) return QStringLiteral("%1 needs a file name.").arg(arg);
+            (arg == QStringLiteral("--batch") ? o.file : o.csv) = value;
+        } else if (arg == QStringLiteral("--seed")) {
+            bool ok = false;
+            const qulonglong seed = value.trimmed().toULongLong(&ok, 10);
+            if (!ok || value.trimmed().startsWith(QLatin1Char('+')) ||
+                value.trimmed().startsWith(QLatin1Char('-')))
+                return QStringLiteral(
+                           "--seed needs a whole number from 0 to 18446744073709551615, not \"%1\".")
+                    .arg(value);
+            o.settings.seed = seed;
+        } else if (arg == QStringLiteral("--rate") || arg == QStringLiteral("--min-sse")) {
+            const auto n = CNumber(value);
+            if (!n || *n < 0)
+                return QStringLiteral("%1 needs a number of at least 0, not \"%2\".").arg(arg, value);
+            if (arg == QStringLiteral("--rate"))
+                o.settings.rate = *n;
+            else
+                o.settings.minSSE = *n;
+        } else {
+            const int least = arg == QStringLiteral("--max-epochs") ? 0 : 1;
+            const int most =
+                arg == QStringLiteral("--trials") ? experiments::MaxCapacityTrials : mnemra::MaxCount;
+            const auto n = Whole(value, least, most);
+            if (!n)
+                return QStringLiteral("%1 needs a whole number from %2 to %3, not \"%4\".")
+                    .arg(arg)
+                    .arg(least)
+                    .arg(most)
+                    .arg(value);
+            if (arg == QStringLiteral("--inputs"))
+                o.inputs = *n;
+            else if (arg == QStringLiteral("--outputs"))
+                o.outputs = *n;
+            else if (arg == QStringLiteral("--max-patterns"))
+                o.settings.maxPatterns = *n;
+            else if (arg == QStringLiteral("--trials"))
+                o.settings.trials = *n;
+            else
+                o.settings.maxEpochs = *n;
+        }
+    }
+    const bool file = seen.count(QStringLiteral("--batch")) != 0;
+    const bool random = seen.count(QStringLiteral("--inputs")) || seen.count(QStringLiteral("--outputs"));
+    if (file == random)
+        return QStringLiteral(
+            "--capacity needs the pool: --batch FILE.net, or --inputs and --outputs for random "
+            "+-1 patterns.");
+    if (random && !(seen.count(QStringLiteral("--inputs")) && seen.count(QStringLiteral("--outputs"))))
+        return QStringLiteral("Random pools need both --inputs and --outputs.");
+    if (file && seen.count(QStringLiteral("--trials")))
+        return QStringLiteral("--trials goes with random pools: a training file's patterns are one pool.");
+    if (file) o.settings.trials = 1;
+    if (!seen.count(QStringLiteral("--max-patterns")))
+        return QStringLiteral("--capacity needs --max-patterns.");
+    if (o.csv.isEmpty()) return QStringLiteral("--capacity needs --capacity-csv to write its curve to.");
+    if (const auto refusal = experiments::CapacityRefusal(o.settings, o.settings.maxPatterns))
+        return QString::fromStdString(*refusal);
+    return o;
+}
+
+int RunCapacityCommand(const CapacityOptions& o, QTextStream& out, QTextStream& err) {
+    const QString folder = QFileInfo(o.csv).absolutePath();
+    auto say = [&err](const QString& text) { err << QStringLiteral("mnemra-razu: ") << text << Qt::endl; };
+    if (!QFileInfo(folder).isDir()) {
+        say(QStringLiteral("The folder %1 of the output %2 does not exist; create it first.")
+                .arg(folder, o.csv));
+        return 2;
+    }
+    if (const auto problem = shell::SaveTargetProblem(o.csv)) {
+        say(QStringLiteral("The output %1 cannot be saved: %2.").arg(o.csv, *problem));
+        return 2;
+    }
+    if (!o.file.isEmpty() && shell::FileKey(o.file) == shell::FileKey(o.csv)) {
+        say(QStringLiteral("The output %1 is the training file %2; give the output another name.")
+                .arg(o.csv, o.file));
+        return 2;
+    }
+    std::vector<experiments::CapacityPoint> points;
+    try {
+        if (o.file.isEmpty()) {
+            points = experiments::RunRandomCapacity(o.inputs, o.outputs, o.settings);
+        } else {
+            mnemra::PublicStuff pool;
+            if (const auto error = mnemra::LoadTrainingFile(pool, QFile::encodeName(o.file).toStdString())) {
+                say(QString::fromStdString(error->Message()));
+                return 1;
+            }
+            if (const auto refusal = experiments::CapacityRefusal(o.settings, pool.NumPatterns)) {
+                say(QString::fromStdString(*refusal));
+                return 2;
+            }
+            points = experiments::RunCapacity(pool.InputPatterns, pool.DesiredOutputs, pool.NumInputUnits,
+                                              pool.NumOutputUnits, o.settings);
+        }
+    } catch (const mnemra::RunFailure& failure) {
+        QString text = training::ErrorReportText(failure.number, QString::fromStdString(failure.description),
+                                                 QString::fromStdString(failure.helpFile));
+        text.replace(QChar(13), QLatin1Char('\n'));
+        say(text.trimmed());
+        return 1;
+    } catch (const std::bad_alloc&) {
+        say(QStringLiteral("The capacity run is too large for the memory."));
+        return 1;
+    }
+    const std::string csv = experiments::CapacityCsv(points);
+    if (const auto reason =
+            shell::SaveFile(o.csv, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())))) {
+        say(QStringLiteral("The curve could not be saved as %1: %2.").arg(o.csv, *reason));
+        return 1;
+    }
+    out << QStringLiteral("%1: %2 pattern counts, hebb and delta")
+               .arg(QFileInfo(o.csv).fileName())
+               .arg(o.settings.maxPatterns)
+        << Qt::endl;
+    return 0;
+}
+
+} // namespace batch

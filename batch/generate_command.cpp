@@ -1,0 +1,163 @@
+#include "generate_command.h"
+
+#include "atomic_save.h"
+#include "net_file.h"
+#include "network_state.h"
+
+#include <QFileInfo>
+#include <QLocale>
+
+#include <cmath>
+#include <optional>
+#include <set>
+
+namespace batch {
+
+namespace {
+
+std::optional<problems::Generator> KindOf(const QString& name, double& overlap) {
+    if (name == QStringLiteral("onehot")) return problems::Generator::OneHot;
+    if (name == QStringLiteral("hadamard")) return problems::Generator::Hadamard;
+    if (name == QStringLiteral("random")) return problems::Generator::Random;
+    if (name.startsWith(QStringLiteral("overlap:"))) {
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::RejectGroupSeparator);
+        bool ok = false;
+        overlap = c.toDouble(name.mid(8).trimmed(), &ok);
+        if (ok && std::isfinite(overlap)) return problems::Generator::Overlap;
+    }
+    return std::nullopt;
+}
+
+// A count as the options take it: digits only, 1 to 32767.
+std::optional<int> Count(const QString& text) {
+    bool ok = false;
+    const uint n = text.trimmed().toUInt(&ok, 10);
+    if (!ok || text.trimmed().startsWith(QLatin1Char('+')) || n < 1 ||
+        n > static_cast<uint>(mnemra::MaxCount))
+        return std::nullopt;
+    return static_cast<int>(n);
+}
+
+} // namespace
+
+bool AsksToGenerate(const QStringList& arguments) {
+    for (const QString& arg : arguments)
+        if (arg == QStringLiteral("--generate") || arg.startsWith(QStringLiteral("--generate="))) return true;
+    return false;
+}
+
+std::variant<GenerateOptions, QString> ParseGenerate(const QStringList& arguments) {
+    GenerateOptions o;
+    std::set<QString> seen;
+    std::optional<int> outputs;
+    for (int i = 0; i < arguments.size(); ++i) {
+        QString arg = arguments[i];
+        if (arg == QStringLiteral("--auto")) {
+            if (!seen.insert(arg).second) return QStringLiteral("--auto is given twice.");
+            o.request.autoAssociative = true;
+            continue;
+        }
+        if (!arg.startsWith(QStringLiteral("--")))
+            return QStringLiteral("Unexpected argument \"%1\".").arg(arg);
+        QString value;
+        bool hasValue = false;
+        if (const auto eq = arg.indexOf(QLatin1Char('=')); eq > 0) {
+            value = arg.mid(eq + 1);
+            arg = arg.left(eq);
+            hasValue = true;
+        }
+        static const QStringList valued = {QStringLiteral("--generate"), QStringLiteral("--inputs"),
+                                           QStringLiteral("--outputs"),  QStringLiteral("--patterns"),
+                                           QStringLiteral("--seed"),     QStringLiteral("--out")};
+        if (!valued.contains(arg))
+            return QStringLiteral(
+                       "--generate goes with --inputs, --outputs, --patterns, --seed, --auto and --out "
+                       "only, not \"%1\".")
+                .arg(arg);
+        if (!hasValue) {
+            if (i + 1 >= arguments.size()) return QStringLiteral("%1 needs a value.").arg(arg);
+            value = arguments[++i];
+        }
+        if (!seen.insert(arg).second) return QStringLiteral("%1 is given twice.").arg(arg);
+        if (arg == QStringLiteral("--generate")) {
+            const auto kind = KindOf(value, o.request.overlap);
+            if (!kind)
+                return QStringLiteral(
+                           "--generate is onehot, hadamard, random or overlap:F (F a number from 0 to "
+                           "1), not \"%1\".")
+                    .arg(value);
+            o.request.kind = *kind;
+        } else if (arg == QStringLiteral("--seed")) {
+            bool ok = false;
+            const qulonglong seed = value.trimmed().toULongLong(&ok, 10);
+            if (!ok || value.trimmed().startsWith(QLatin1Char('+')) ||
+                value.trimmed().startsWith(QLatin1Char('-')))
+                return QStringLiteral(
+                           "--seed needs a whole number from 0 to 18446744073709551615, not \"%1\".")
+                    .arg(value);
+            o.request.seed = seed;
+        } else if (arg == QStringLiteral("--out")) {
+            if (value.isEmpty()) return QStringLiteral("--out needs a file name.");
+            o.out = value;
+        } else {
+            const auto n = Count(value);
+            if (!n)
+                return QStringLiteral("%1 needs a whole number from 1 to %2, not \"%3\".")
+                    .arg(arg)
+                    .arg(mnemra::MaxCount)
+                    .arg(value);
+            if (arg == QStringLiteral("--inputs"))
+                o.request.inputs = *n;
+            else if (arg == QStringLiteral("--outputs"))
+                outputs = *n;
+            else
+                o.request.patterns = *n;
+        }
+    }
+    for (const char* needed : {"--inputs", "--patterns", "--out"})
+        if (!seen.count(QString::fromLatin1(needed)))
+            return QStringLiteral("--generate needs %1.").arg(QString::fromLatin1(needed));
+    if (!outputs && !o.request.autoAssociative)
+        return QStringLiteral("--generate needs --outputs, or --auto for desired output = input.");
+    o.request.outputs = outputs.value_or(o.request.inputs);
+    if (const auto refusal = problems::GenerateRefusal(o.request)) return QString::fromStdString(*refusal);
+    return o;
+}
+
+int RunGenerate(const GenerateOptions& o, QTextStream& out, QTextStream& err) {
+    // Refused as the batch mode refuses an output, before anything is made.
+    const QString folder = QFileInfo(o.out).absolutePath();
+    if (!QFileInfo(folder).isDir()) {
+        err << QStringLiteral("mnemra-razu: The folder %1 of the output %2 does not exist; create it first.")
+                   .arg(folder, o.out)
+            << Qt::endl;
+        return 2;
+    }
+    if (const auto problem = shell::SaveTargetProblem(o.out)) {
+        err << QStringLiteral("mnemra-razu: The output %1 cannot be saved: %2.").arg(o.out, *problem)
+            << Qt::endl;
+        return 2;
+    }
+    auto made = problems::Generate(o.request);
+    if (const auto* refusal = std::get_if<std::string>(&made)) {
+        err << QStringLiteral("mnemra-razu: ") << QString::fromStdString(*refusal) << Qt::endl;
+        return 1;
+    }
+    const problems::Problem& problem = std::get<problems::Problem>(made);
+    if (const auto reason = problems::SaveProblem(o.out, problem)) {
+        err << QStringLiteral("mnemra-razu: The problem could not be saved as \"%1\": %2.")
+                   .arg(o.out, *reason)
+            << Qt::endl;
+        return 1;
+    }
+    out << QStringLiteral("%1: %2 patterns, %3 inputs, %4 outputs")
+               .arg(QFileInfo(o.out).fileName())
+               .arg(problem.PatternCount())
+               .arg(problem.inputs)
+               .arg(problem.outputs)
+        << Qt::endl;
+    return 0;
+}
+
+} // namespace batch

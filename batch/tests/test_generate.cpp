@@ -1,0 +1,164 @@
+// mnemra-razu --generate: the command line, the refusals with their one sentence, and the file
+// it writes, which loads back as the very problem the generator makes.
+#include "command_line.h"
+#include "generate_command.h"
+#include "net_file.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// The program itself, so that its exit status and streams are what a shell sees.
+Outcome Program(const QStringList& arguments) {
+    Outcome o;
+    QProcess program;
+    program.start(MNEMRA_PROGRAM, arguments);
+    if (!program.waitForFinished(60000)) return o;
+    o.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    o.out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    o.err = QString::fromLocal8Bit(program.readAllStandardError());
+    return o;
+}
+
+} // namespace
+
+class GenerateTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void commandLinesThatAreRefused_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("says");
+        const QStringList rest = {"--inputs", "8", "--outputs", "4", "--patterns", "3", "--out", "x.net"};
+        QTest::newRow("no such kind") << (QStringList{"--generate", "zigzag"} + rest)
+                                      << "--generate is onehot, hadamard, random or overlap:F";
+        QTest::newRow("an overlap that is no number")
+            << (QStringList{"--generate", "overlap:half"} + rest) << "not \"overlap:half\"";
+        QTest::newRow("an overlap above 1")
+            << (QStringList{"--generate", "overlap:1.5"} + rest) << "from 0 to 1";
+        QTest::newRow("Hadamard rows of 6 units")
+            << QStringList{"--generate", "hadamard",   "--inputs", "6",     "--outputs",
+                           "4",          "--patterns", "2",        "--out", "x.net"}
+            << "Hadamard rows need a number of units that is a power of two, and 6 input units is not one.";
+        QTest::newRow("more one-hot patterns than inputs")
+            << QStringList{"--generate", "onehot",     "--inputs", "3",     "--outputs",
+                           "8",          "--patterns", "4",        "--out", "x.net"}
+            << "4 patterns cannot be one-hot over 3 input units.";
+        QTest::newRow("auto with other outputs")
+            << QStringList{"--generate", "random", "--inputs", "3",     "--outputs", "8",
+                           "--patterns", "4",      "--auto",   "--out", "x.net"}
+            << "as many output units as input units";
+        QTest::newRow("no outputs") << QStringList{"--generate", "random", "--inputs", "3",
+                                                   "--patterns", "4",      "--out",    "x.net"}
+                                    << "--generate needs --outputs, or --auto";
+        QTest::newRow("no file") << QStringList{"--generate", "random", "--inputs",   "3",
+                                                "--outputs",  "3",      "--patterns", "4"}
+                                 << "--generate needs --out.";
+        QTest::newRow("zero patterns")
+            << QStringList{"--generate", "random",     "--inputs", "3",     "--outputs",
+                           "3",          "--patterns", "0",        "--out", "x.net"}
+            << "--patterns needs a whole number from 1 to 32767, not \"0\".";
+        QTest::newRow("too many inputs")
+            << QStringList{"--generate", "random",     "--inputs", "32768", "--outputs",
+                           "3",          "--patterns", "1",        "--out", "x.net"}
+            << "--inputs needs a whole number from 1 to 32767";
+        QTest::newRow("a training option")
+            << (QStringList{"--generate", "random", "--rate", "0.1"} + rest) << "not \"--rate\"";
+        QTest::newRow("with --batch")
+            << (QStringList{"--batch", "a.net", "--generate", "random"} + rest) << "not \"--batch\".";
+        QTest::newRow("a seed below zero")
+            << (QStringList{"--generate", "random", "--seed", "-1"} + rest) << "--seed needs a whole number";
+        QTest::newRow("twice") << (QStringList{"--generate", "random", "--generate", "onehot"} + rest)
+                               << "--generate is given twice.";
+    }
+    void commandLinesThatAreRefused() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, says);
+        const batch::CommandLine line = batch::ParseCommandLine(arguments);
+        QCOMPARE(line.action, batch::Action::UsageError);
+        QVERIFY2(line.error.contains(says), qPrintable(line.error));
+        QVERIFY2(line.error.endsWith(QLatin1Char('.')), qPrintable(line.error));
+    }
+
+    void commandLinesThatAreUnderstood() {
+        auto line = batch::ParseCommandLine({"--generate=overlap:0.25", "--inputs", "16", "--patterns=5",
+                                             "--seed", "18446744073709551615", "--auto", "--out", "o.net"});
+        QCOMPARE(line.action, batch::Action::Generate);
+        const problems::GenerateRequest& r = line.generate.request;
+        QCOMPARE(r.kind, problems::Generator::Overlap);
+        QCOMPARE(r.overlap, 0.25);
+        QCOMPARE(r.inputs, 16);
+        QCOMPARE(r.outputs, 16);
+        QCOMPARE(r.patterns, 5);
+        QCOMPARE(r.seed, std::uint64_t(18446744073709551615ULL));
+        QVERIFY(r.autoAssociative);
+        QCOMPARE(line.generate.out, QStringLiteral("o.net"));
+        line = batch::ParseCommandLine({"--generate", "hadamard", "--inputs", "8", "--outputs", "4",
+                                        "--patterns", "4", "--out", "h.net"});
+        QCOMPARE(line.action, batch::Action::Generate);
+        QCOMPARE(line.generate.request.seed, std::uint64_t(1));
+        QVERIFY(!line.generate.request.autoAssociative);
+    }
+
+    // The program writes what the generator makes, byte for byte as the problem's writer, and
+    // the file loads back to the same bits.
+    void theFileIsTheGeneratorsProblem() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("random.net");
+        const Outcome o = Program({"--generate", "random", "--inputs", "12", "--outputs", "5", "--patterns",
+                                   "7", "--seed", "42", "--out", path});
+        QVERIFY2(o.status == 0, qPrintable(o.err));
+        QCOMPARE(o.err, QString());
+        QCOMPARE(o.out, QStringLiteral("random.net: 7 patterns, 12 inputs, 5 outputs\n"));
+        auto made = problems::Generate({problems::Generator::Random, 12, 5, 7, 42});
+        QVERIFY(std::holds_alternative<problems::Problem>(made));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().toStdString(), problems::NetText(std::get<problems::Problem>(made)));
+        auto loaded = problems::LoadProblem(path.toStdString());
+        QVERIFY(std::holds_alternative<problems::Problem>(loaded));
+        QVERIFY(std::get<problems::Problem>(loaded).SameBits(std::get<problems::Problem>(made)));
+    }
+
+    void exitStatusesOfTheProgram_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("stderrHas");
+        const QStringList sizes = {"--inputs", "8", "--outputs", "8", "--patterns", "4"};
+        QTest::newRow("impossible") << (QStringList{"--generate", "hadamard", "--inputs", "6", "--outputs",
+                                                    "8", "--patterns", "2", "--out", "@DIR@/h.net"})
+                                    << 2 << "is not one.";
+        QTest::newRow("no such folder")
+            << (QStringList{"--generate", "onehot", "--out", "@DIR@/no/h.net"} + sizes) << 2
+            << "does not exist; create it first.";
+        QTest::newRow("a directory") << (QStringList{"--generate", "onehot", "--out", "@DIR@"} + sizes) << 2
+                                     << "cannot be saved: A directory of that name exists.";
+        QTest::newRow("written") << (QStringList{"--generate", "onehot", "--out", "@DIR@/h.net"} + sizes) << 0
+                                 << "";
+    }
+    void exitStatusesOfTheProgram() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, stderrHas);
+        QTemporaryDir dir;
+        for (QString& a : arguments)
+            a.replace(QStringLiteral("@DIR@"), dir.path());
+        const Outcome o = Program(arguments);
+        QVERIFY2(o.status == status, qPrintable(o.out + o.err));
+        QVERIFY2(o.err.contains(stderrHas), qPrintable(o.err));
+        // Nothing is written when the request is refused.
+        QCOMPARE(QFile::exists(dir.filePath("h.net")), status == 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(GenerateTest)
+#include "test_generate.moc"

@@ -1,0 +1,451 @@
+#include "problem_editor.h"
+
+#include "analysis.h"
+#include "cosine_map.h"
+#include "dialogs.h"
+#include "editor_link.h"
+#include "generators.h"
+#include "net_file.h"
+#include "number_text.h"
+#include "pattern_grid.h"
+#include "screen_names.h"
+#include "screens.h"
+
+#include "network_state.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+namespace editor {
+
+namespace {
+
+using shell::ControlRow;
+using shell::FontSpec;
+using shell::Kind;
+
+const QString Arial = QStringLiteral("Arial");
+
+// The rank is worked out while it costs at most about this many steps (N x P x min(N, P)), and
+// the cosines while P x P x N does: an edit stays quick to answer.
+constexpr double MaxRankWork = 2e8;
+constexpr int UndoSteps = 50;
+
+std::optional<QString> TooLarge(double inputs, double outputs, double patterns) {
+    if (const auto refusal = problems::TooLargeToEdit(inputs, outputs, patterns))
+        return QString::fromStdString(*refusal);
+    return std::nullopt;
+}
+
+shell::FormDesign Design() {
+    const FontSpec title{Arial, 14.25, true};
+    const FontSpec label{Arial, 9, true};
+    const FontSpec box{Arial, 9};
+    const FontSpec button{Arial, 9, true};
+    const FontSpec sentence{Arial, 9.75, true};
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    shell::FormDesign d;
+    d.name = shell::screen::ProblemEditor;
+    d.caption = QStringLiteral("Distributed Memory Program -- Make A Problem");
+    d.clientWidth = 12240;
+    d.clientHeight = 8400;
+    d.designWidth = 12360;
+    d.designHeight = 8805;
+    d.defaultFont = {Arial, 9};
+    // One design row a line.
+    // clang-format off
+    d.controls = {
+        {"Label1", Kind::Label, "Make A Problem", 240, 120, 11760, 420, title, -1, {}, Qt::AlignHCenter | Qt::AlignTop},
+        {"InputsLabel", Kind::Label, "Input Units:", 240, 660, 1140, 315, label, -1, {}, right},
+        {"InputsBox", Kind::TextBox, {}, 1440, 660, 780, 315, box, 0},
+        {"OutputsLabel", Kind::Label, "Output Units:", 2280, 660, 1260, 315, label, -1, {}, right},
+        {"OutputsBox", Kind::TextBox, {}, 3600, 660, 780, 315, box, 1},
+        {"PatternsLabel", Kind::Label, "Patterns:", 4440, 660, 960, 315, label, -1, {}, right},
+        {"PatternsBox", Kind::TextBox, {}, 5460, 660, 780, 315, box, 2},
+        {"ApplySizes", Kind::CommandButton, "Apply Sizes", 6360, 630, 1320, 375, button, 3},
+        {"ColumnsLabel", Kind::Label, "Grid Columns:", 7860, 660, 1260, 315, label, -1, {}, right},
+        {"ColumnsBox", Kind::TextBox, "8", 9180, 660, 600, 315, box, 4},
+        {"PatternList", Kind::ListBox, {}, 240, 1140, 1800, 3420, box, 5},
+        {"AddPattern", Kind::CommandButton, "Add", 240, 4620, 870, 375, button, 6},
+        {"DuplicatePattern", Kind::CommandButton, "Duplicate", 1170, 4620, 870, 375, button, 7},
+        {"RemovePattern", Kind::CommandButton, "Remove", 240, 5040, 870, 375, button, 8},
+        {"MoveUp", Kind::CommandButton, "Move Up", 240, 5460, 870, 375, button, 9},
+        {"MoveDown", Kind::CommandButton, "Move Down", 1170, 5460, 870, 375, button, 10},
+        {"PatternGrid", Kind::Custom, {}, 2220, 1140, 5400, 4695, {}, 11},
+        {"Generators", Kind::Frame, "Generators", 7800, 1080, 4200, 2940, label, -1},
+        {"OneHotOption", Kind::OptionButton, "One-Hot (Orthogonal)", 120, 300, 3960, 285, box, 12, "Generators"},
+        {"HadamardOption", Kind::OptionButton, "Hadamard Rows (Orthogonal +-1)", 120, 600, 3960, 285, box, 13, "Generators"},
+        {"RandomOption", Kind::OptionButton, "Random +-1", 120, 900, 3960, 285, box, 14, "Generators"},
+        {"OverlapOption", Kind::OptionButton, "Random +-1 With Mean Overlap:", 120, 1200, 2880, 285, box, 15, "Generators"},
+        {"OverlapBox", Kind::TextBox, "0.5", 3060, 1185, 780, 315, box, 16, "Generators"},
+        {"SeedLabel", Kind::Label, "Seed:", 120, 1590, 780, 315, label, -1, "Generators", right},
+        {"SeedBox", Kind::TextBox, "1", 960, 1575, 1680, 315, box, 17, "Generators"},
+        {"AutoCheck", Kind::CheckBox, "Desired Output = Input", 120, 1980, 3960, 285, box, 18, "Generators"},
+        {"Generate", Kind::CommandButton, "Generate", 120, 2400, 1860, 405, button, 19, "Generators"},
+        {"AutoAssociate", Kind::CommandButton, "Output = Input", 2100, 2400, 1860, 405, button, 20, "Generators"},
+        {"CosineLabel", Kind::Label, "Cosines Of The Inputs", 7800, 4140, 4200, 255, label, -1, {}, Qt::AlignHCenter | Qt::AlignTop},
+        {"CosineMap", Kind::Custom, {}, 8820, 4440, 2160, 2160, {}, -1},
+        {"VerdictLabel", Kind::Label, {}, 240, 5940, 8400, 660, sentence, -1},
+        {"RankLabel", Kind::Label, {}, 240, 6600, 8400, 285, label, -1},
+        {"RateLabel", Kind::Label, {}, 240, 6900, 11760, 495, label, -1},
+        {"Undo", Kind::CommandButton, "Undo", 240, 7560, 1080, 495, button, 21},
+        {"Redo", Kind::CommandButton, "Redo", 1440, 7560, 1080, 495, button, 22},
+        {"SaveProblem", Kind::CommandButton, "Save Problem...", 3600, 7560, 2040, 495, button, 23},
+        {"TrainProblem", Kind::CommandButton, "Train This Problem", 5760, 7560, 2400, 495, button, 24},
+        {"Command2", Kind::CommandButton, "Close Form", 10080, 7560, 1695, 495, FontSpec{Arial, 12, true, true}, 25},
+    };
+    // clang-format on
+    d.customFactory = [](const ControlRow& row, QWidget* parent) -> QWidget* {
+        if (row.name == QLatin1String("CosineMap")) return new CosineMap(parent);
+        return new PatternGrid(parent);
+    };
+    return d;
+}
+
+std::optional<int> Count(const QString& text, int least) {
+    const auto n = shell::TextToNumber(text);
+    if (!n) return std::nullopt;
+    const auto whole = shell::ToInt32(*n);
+    if (!whole || *whole != *n || *whole < least || *whole > mnemra::MaxCount) return std::nullopt;
+    return *whole;
+}
+
+} // namespace
+
+ProblemEditor::ProblemEditor()
+    : shell::Form(Design()), grid_(get<PatternGrid>(QStringLiteral("PatternGrid"))),
+      map_(get<CosineMap>(QStringLiteral("CosineMap"))) {
+    grid_->setDocument(&document_);
+    document_.undoStack().setUndoLimit(UndoSteps);
+    get<QRadioButton>(QStringLiteral("RandomOption"))->setChecked(true);
+    connect(get<QPushButton>(QStringLiteral("ApplySizes")), &QPushButton::clicked, this,
+            &ProblemEditor::ApplySizes_Click);
+    connect(get<QPushButton>(QStringLiteral("AddPattern")), &QPushButton::clicked, this,
+            &ProblemEditor::AddPattern_Click);
+    connect(get<QPushButton>(QStringLiteral("DuplicatePattern")), &QPushButton::clicked, this,
+            &ProblemEditor::DuplicatePattern_Click);
+    connect(get<QPushButton>(QStringLiteral("RemovePattern")), &QPushButton::clicked, this,
+            &ProblemEditor::RemovePattern_Click);
+    connect(get<QPushButton>(QStringLiteral("MoveUp")), &QPushButton::clicked, this,
+            &ProblemEditor::MoveUp_Click);
+    connect(get<QPushButton>(QStringLiteral("MoveDown")), &QPushButton::clicked, this,
+            &ProblemEditor::MoveDown_Click);
+    connect(get<QPushButton>(QStringLiteral("Generate")), &QPushButton::clicked, this,
+            &ProblemEditor::Generate_Click);
+    connect(get<QPushButton>(QStringLiteral("AutoAssociate")), &QPushButton::clicked, this,
+            &ProblemEditor::AutoAssociate_Click);
+    connect(get<QPushButton>(QStringLiteral("Undo")), &QPushButton::clicked, this,
+            &ProblemEditor::Undo_Click);
+    connect(get<QPushButton>(QStringLiteral("Redo")), &QPushButton::clicked, this,
+            &ProblemEditor::Redo_Click);
+    connect(get<QPushButton>(QStringLiteral("SaveProblem")), &QPushButton::clicked, this,
+            &ProblemEditor::SaveProblem_Click);
+    connect(get<QPushButton>(QStringLiteral("TrainProblem")), &QPushButton::clicked, this,
+            &ProblemEditor::TrainProblem_Click);
+    connect(get<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
+            &ProblemEditor::Command2_Click);
+    connect(get<QListWidget>(QStringLiteral("PatternList")), &QListWidget::currentRowChanged, this,
+            &ProblemEditor::PatternList_Click);
+    connect(get<QLineEdit>(QStringLiteral("ColumnsBox")), &QLineEdit::editingFinished, this, [this] {
+        if (const auto columns = Count(get<QLineEdit>(QStringLiteral("ColumnsBox"))->text(), 1))
+            grid_->setColumns(*columns);
+    });
+    connect(grid_, &PatternGrid::notANumber, this, [](const QString& text) {
+        shell::MsgBox(QStringLiteral("\"%1\" is not a number.").arg(text), shell::Icon::Warning);
+    });
+    auto* undo = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Z")), this);
+    connect(undo, &QShortcut::activated, this, &ProblemEditor::Undo_Click);
+    auto* redo = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Z")), this);
+    connect(redo, &QShortcut::activated, this, &ProblemEditor::Redo_Click);
+    connect(&document_, &problems::ProblemDocument::changed, this, &ProblemEditor::Refresh);
+
+    auto& link = problems::EditorLink::instance();
+    connect(&link, &problems::EditorLink::offered, this, &ProblemEditor::TakeOffer);
+    link.SetDiscardGuard(this, [this] { return MayDiscardEdits(QStringLiteral("ending the program")); });
+    document_.Reset(problems::NewProblem());
+    TakeOffer();
+    LoadTimeStep();
+}
+
+ProblemEditor::~ProblemEditor() {
+    problems::EditorLink::instance().ClearDiscardGuard(this);
+}
+
+void ProblemEditor::TakeOffer() {
+    auto& link = problems::EditorLink::instance();
+    if (document_.Modified() && !MayDiscardEdits(QStringLiteral("opening another problem"))) {
+        link.TakeOffer(); // declined: the edits stay
+        return;
+    }
+    auto offer = link.TakeOffer();
+    if (!offer) return;
+    path_ = offer->path;
+    document_.Reset(offer->problem);
+    SelectPattern(0);
+}
+
+bool ProblemEditor::MayDiscardEdits(const QString& before) {
+    if (!document_.Modified()) return true;
+    const auto answer = shell::MsgBox(
+        QStringLiteral("The problem has changes that are not saved. Save them before %1?").arg(before),
+        shell::Icon::Question, shell::Buttons::YesNo, QStringLiteral("Unsaved Changes"), shell::Answer::Yes);
+    if (answer == shell::Answer::No) return true;
+    return SaveProblem_Click();
+}
+
+int ProblemEditor::CurrentPattern() const {
+    return grid_->pattern();
+}
+
+void ProblemEditor::SelectPattern(int pattern) {
+    const int count = document_.problem().PatternCount();
+    pattern = std::clamp(pattern, 0, std::max(0, count - 1));
+    grid_->setPattern(pattern);
+    auto* list = get<QListWidget>(QStringLiteral("PatternList"));
+    const QSignalBlocker quiet(list);
+    list->setCurrentRow(count > 0 ? pattern : -1);
+}
+
+void ProblemEditor::Refresh() {
+    const problems::Problem& problem = document_.problem();
+    get<QLineEdit>(QStringLiteral("InputsBox"))->setText(shell::PlainInteger(problem.inputs));
+    get<QLineEdit>(QStringLiteral("OutputsBox"))->setText(shell::PlainInteger(problem.outputs));
+    get<QLineEdit>(QStringLiteral("PatternsBox"))->setText(shell::PlainInteger(problem.PatternCount()));
+    auto* list = get<QListWidget>(QStringLiteral("PatternList"));
+    {
+        const QSignalBlocker quiet(list);
+        if (list->count() != problem.PatternCount()) {
+            list->clear();
+            for (int p = 1; p <= problem.PatternCount(); ++p)
+                list->addItem(QStringLiteral("Pattern %1").arg(shell::PlainInteger(p)));
+        }
+    }
+    SelectPattern(grid_->pattern());
+    get<QPushButton>(QStringLiteral("Undo"))->setEnabled(document_.undoStack().canUndo());
+    get<QPushButton>(QStringLiteral("Redo"))->setEnabled(document_.undoStack().canRedo());
+    const QString name = path_.isEmpty() ? QStringLiteral("a new problem") : QFileInfo(path_).fileName();
+    get<QLabel>(QStringLiteral("Label1"))
+        ->setText(QStringLiteral("Make A Problem: %1%2")
+                      .arg(name, document_.Modified() ? QStringLiteral(" *") : QString()));
+    ShowAnalysis();
+}
+
+void ProblemEditor::ShowAnalysis() {
+    const problems::Problem& problem = document_.problem();
+    auto* verdict = get<QLabel>(QStringLiteral("VerdictLabel"));
+    auto* rank = get<QLabel>(QStringLiteral("RankLabel"));
+    auto* rate = get<QLabel>(QStringLiteral("RateLabel"));
+    verdict->setWordWrap(true);
+    rate->setWordWrap(true);
+    const double n = problem.inputs, p = problem.PatternCount();
+    if (n * p * std::min(n, p) > MaxRankWork) {
+        verdict->setText(QStringLiteral("The problem is too large to work out its rank here."));
+        rank->clear();
+        map_->setCosines({});
+    } else {
+        const problems::Verdict v = problems::Judge(problem);
+        verdict->setText(QString::fromStdString(problems::VerdictSentence(v.kind)));
+        rank->setText(QStringLiteral("Rank R = %1 of P = %2 patterns.")
+                          .arg(shell::PlainInteger(v.rank), shell::PlainInteger(v.patterns)));
+        map_->setCosines(p * p * n <= MaxRankWork ? problems::InputCosines(problem)
+                                                  : std::vector<std::vector<double>>{});
+    }
+    const double bound = problems::DeltaRateBound(problem);
+    rate->setText(QString::fromStdString(problems::RateBoundSentence()) +
+                  (std::isfinite(bound) ? QStringLiteral(" Here R = %1.").arg(shell::GeneralNumber(bound))
+                                        : QStringLiteral(" Every input is zero, so no rate overshoots.")));
+}
+
+void ProblemEditor::ApplySizes_Click() {
+    const auto inputs = Count(get<QLineEdit>(QStringLiteral("InputsBox"))->text(), 1);
+    const auto outputs = Count(get<QLineEdit>(QStringLiteral("OutputsBox"))->text(), 1);
+    const auto patterns = Count(get<QLineEdit>(QStringLiteral("PatternsBox"))->text(), 1);
+    if (!inputs || !outputs || !patterns) {
+        shell::MsgBox(QStringLiteral("The numbers of units and patterns must be whole numbers from 1 to %1.")
+                          .arg(shell::PlainInteger(mnemra::MaxCount)),
+                      shell::Icon::Warning);
+        Refresh();
+        return;
+    }
+    if (const auto refusal = TooLarge(*inputs, *outputs, *patterns)) {
+        shell::MsgBox(*refusal, shell::Icon::Warning);
+        Refresh();
+        return;
+    }
+    try {
+        document_.Resize(*inputs, *outputs, *patterns);
+    } catch (const std::bad_alloc&) {
+        shell::MsgBox(QStringLiteral("The problem is too large for the memory."), shell::Icon::Warning);
+    }
+    Refresh();
+}
+
+void ProblemEditor::PatternList_Click() {
+    const int row = get<QListWidget>(QStringLiteral("PatternList"))->currentRow();
+    if (row >= 0) grid_->setPattern(row);
+}
+
+void ProblemEditor::AddPattern_Click() {
+    const problems::Problem& problem = document_.problem();
+    if (problem.PatternCount() >= mnemra::MaxCount) return;
+    if (const auto refusal = TooLarge(problem.inputs, problem.outputs, problem.PatternCount() + 1.0)) {
+        shell::MsgBox(*refusal, shell::Icon::Warning);
+        return;
+    }
+    const int at = document_.problem().PatternCount() == 0 ? 0 : CurrentPattern() + 1;
+    document_.AddPattern(at);
+    SelectPattern(at);
+}
+
+void ProblemEditor::RemovePattern_Click() {
+    if (document_.problem().PatternCount() == 0) return;
+    document_.RemovePattern(CurrentPattern());
+}
+
+void ProblemEditor::DuplicatePattern_Click() {
+    const problems::Problem& problem = document_.problem();
+    const int count = problem.PatternCount();
+    if (count == 0 || count >= mnemra::MaxCount) return;
+    if (const auto refusal = TooLarge(problem.inputs, problem.outputs, count + 1.0)) {
+        shell::MsgBox(*refusal, shell::Icon::Warning);
+        return;
+    }
+    document_.DuplicatePattern(CurrentPattern());
+    SelectPattern(CurrentPattern() + 1);
+}
+
+void ProblemEditor::MoveUp_Click() {
+    const int p = CurrentPattern();
+    if (p <= 0 || p >= document_.problem().PatternCount()) return;
+    document_.MovePattern(p, p - 1);
+    SelectPattern(p - 1);
+}
+
+void ProblemEditor::MoveDown_Click() {
+    const int p = CurrentPattern();
+    if (p + 1 >= document_.problem().PatternCount()) return;
+    document_.MovePattern(p, p + 1);
+    SelectPattern(p + 1);
+}
+
+void ProblemEditor::Generate_Click() {
+    problems::GenerateRequest r;
+    const auto inputs = Count(get<QLineEdit>(QStringLiteral("InputsBox"))->text(), 1);
+    const auto outputs = Count(get<QLineEdit>(QStringLiteral("OutputsBox"))->text(), 1);
+    const auto patterns = Count(get<QLineEdit>(QStringLiteral("PatternsBox"))->text(), 1);
+    if (!inputs || !outputs || !patterns) {
+        shell::MsgBox(QStringLiteral("The numbers of units and patterns must be whole numbers from 1 to %1.")
+                          .arg(shell::PlainInteger(mnemra::MaxCount)),
+                      shell::Icon::Warning);
+        return;
+    }
+    if (const auto refusal =
+            TooLarge(*inputs, get<QCheckBox>(QStringLiteral("AutoCheck"))->isChecked() ? *inputs : *outputs,
+                     *patterns)) {
+        shell::MsgBox(*refusal, shell::Icon::Warning);
+        return;
+    }
+    r.inputs = *inputs;
+    r.outputs = *outputs;
+    r.patterns = *patterns;
+    r.autoAssociative = get<QCheckBox>(QStringLiteral("AutoCheck"))->isChecked();
+    if (r.autoAssociative) r.outputs = r.inputs;
+    if (get<QRadioButton>(QStringLiteral("OneHotOption"))->isChecked())
+        r.kind = problems::Generator::OneHot;
+    else if (get<QRadioButton>(QStringLiteral("HadamardOption"))->isChecked())
+        r.kind = problems::Generator::Hadamard;
+    else if (get<QRadioButton>(QStringLiteral("OverlapOption"))->isChecked())
+        r.kind = problems::Generator::Overlap;
+    else
+        r.kind = problems::Generator::Random;
+    bool seedOk = false;
+    const QString seedText = get<QLineEdit>(QStringLiteral("SeedBox"))->text().trimmed();
+    r.seed = seedText.toULongLong(&seedOk, 10);
+    if (!seedOk || seedText.startsWith(QLatin1Char('+'))) {
+        shell::MsgBox(QStringLiteral("The seed must be a whole number from 0 to 18446744073709551615."),
+                      shell::Icon::Warning);
+        return;
+    }
+    if (r.kind == problems::Generator::Overlap) {
+        const auto overlap = shell::TextToNumber(get<QLineEdit>(QStringLiteral("OverlapBox"))->text());
+        r.overlap = overlap.value_or(std::nan(""));
+    }
+    auto made = problems::Generate(r);
+    if (const auto* refusal = std::get_if<std::string>(&made)) {
+        shell::MsgBox(QString::fromStdString(*refusal), shell::Icon::Warning);
+        return;
+    }
+    document_.Replace(std::get<problems::Problem>(made), QStringLiteral("Generate"));
+    SelectPattern(0);
+}
+
+void ProblemEditor::AutoAssociate_Click() {
+    problems::Problem problem = document_.problem();
+    problems::MakeAutoAssociative(problem);
+    document_.Replace(problem, QStringLiteral("Desired output = input"));
+}
+
+void ProblemEditor::Undo_Click() {
+    document_.undoStack().undo();
+}
+
+void ProblemEditor::Redo_Click() {
+    document_.undoStack().redo();
+}
+
+bool ProblemEditor::SaveProblem_Click() {
+    const QString suggested = path_.isEmpty() ? QStringLiteral("problem.net") : path_;
+    const QString chosen = shell::SaveFileBox(QStringLiteral("Save The Problem"), suggested,
+                                              {QStringLiteral("Training files (*.net)")});
+    if (chosen.isEmpty()) return false;
+    if (const auto reason = problems::SaveProblem(chosen, document_.problem())) {
+        shell::MsgBox(QStringLiteral("The problem could not be saved as %1: %2.").arg(chosen, *reason),
+                      shell::Icon::Warning, shell::Buttons::Ok, QStringLiteral("Problem Not Saved"));
+        return false;
+    }
+    path_ = chosen;
+    document_.MarkSaved();
+    Refresh();
+    return true;
+}
+
+void ProblemEditor::TrainProblem_Click() {
+    // Trained from its file, so the program holds exactly what loading that file gives.
+    if (document_.Modified() || path_.isEmpty()) {
+        if (!SaveProblem_Click()) return;
+    }
+    shell::Screens::instance().show(shell::screen::Network1);
+    problems::EditorLink::instance().RequestLoad(path_);
+}
+
+void ProblemEditor::Command2_Click() {
+    close();
+}
+
+void ProblemEditor::closeEvent(QCloseEvent* event) {
+    if (!MayDiscardEdits(QStringLiteral("closing"))) {
+        event->ignore();
+        return;
+    }
+    // Asked once: the edits are saved or given up, and the next offer is for the next editor.
+    document_.MarkSaved();
+    auto& link = problems::EditorLink::instance();
+    disconnect(&link, nullptr, this, nullptr);
+    link.ClearDiscardGuard(this);
+    shell::Form::closeEvent(event);
+}
+
+} // namespace editor

@@ -1,0 +1,61 @@
+// The problem editor: make a problem or change the loaded one, pattern by pattern or with the
+// generators, see which rule can learn it, save it, and train it.
+#pragma once
+
+#include "form.h"
+#include "problem_document.h"
+
+class QCloseEvent;
+
+namespace editor {
+
+class CosineMap;
+class PatternGrid;
+
+class ProblemEditor : public shell::Form {
+    Q_OBJECT
+public:
+    ProblemEditor();
+    ~ProblemEditor() override;
+
+    problems::ProblemDocument& document() { return document_; }
+    const QString& path() const { return path_; }
+    PatternGrid* grid() const { return grid_; }
+    CosineMap* cosineMap() const { return map_; }
+
+    void ApplySizes_Click();
+    void PatternList_Click();
+    void AddPattern_Click();
+    void RemovePattern_Click();
+    void DuplicatePattern_Click();
+    void MoveUp_Click();
+    void MoveDown_Click();
+    void Generate_Click();
+    void AutoAssociate_Click();
+    void Undo_Click();
+    void Redo_Click();
+    // Saves through the one save; false when nothing was saved (cancelled or failed).
+    bool SaveProblem_Click();
+    void TrainProblem_Click();
+    void Command2_Click();
+    // The question before unsaved edits are lost: true when they may go.
+    bool MayDiscardEdits(const QString& before);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void TakeOffer();
+    void Refresh();
+    void ShowAnalysis();
+    void SelectPattern(int pattern);
+    int CurrentPattern() const;
+
+    problems::ProblemDocument document_;
+    QString path_;
+    PatternGrid* grid_;
+    CosineMap* map_;
+    bool closing_ = false;
+};
+
+} // namespace editor

@@ -1,0 +1,268 @@
+// The problem editor as a student uses it: clicks and typing change the pattern, undo restores the
+// very values, unsaved edits are never lost without a question, and "Train This Problem" gives the
+// program what loading the saved file gives.
+#include "analysis.h"
+#include "cosine_map.h"
+#include "editor_link.h"
+#include "net_file.h"
+#include "network1.h"
+#include "pattern_grid.h"
+#include "problem_editor.h"
+#include "screen_names.h"
+#include "screens.h"
+#include "scripted_dialogs.h"
+
+#include "network_state.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+using editor::PatternGrid;
+using editor::ProblemEditor;
+using problems::Side;
+
+namespace {
+
+problems::Problem Small() {
+    problems::Problem p;
+    p.inputs = 3;
+    p.outputs = 2;
+    p.patterns = {{{1, -1, 0}, {1, 0}}, {{-1, 1, 1}, {0, 1}}};
+    return p;
+}
+
+// The editor opened on a problem, as the start screen's buttons open it.
+ProblemEditor* Open(const problems::Problem& problem, const QString& path = QString()) {
+    problems::EditorLink::instance().OfferToEdit({problem, path});
+    auto* editor = static_cast<ProblemEditor*>(shell::Screens::instance().show(shell::screen::ProblemEditor));
+    editor->resize(900, 700);
+    return editor;
+}
+
+QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class ProblemEditorTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+private slots:
+    void initTestCase() {
+        auto& screens = shell::Screens::instance();
+        screens.registerScreen(shell::screen::Network1, [] { return new shell::Network1(QString()); });
+        screens.registerScreen(shell::screen::ProblemEditor, [] { return new ProblemEditor; });
+    }
+    void cleanup() {
+        shell::Screens::instance().unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void clicksCycleACellAndUndoRestoresTheExactValue() {
+        shell::testing::ScriptedDialogs boxes;
+        problems::Problem start = Small();
+        start.patterns[0].input[2] = -0.0;
+        ProblemEditor* e = Open(start);
+        PatternGrid* grid = e->grid();
+        QVERIFY(grid->editable());
+        const QPoint cell = grid->cellRect({Side::Input, 2}).center();
+        QCOMPARE(grid->cellAt(cell)->unit, 2);
+        QTest::mouseClick(grid, Qt::LeftButton, {}, cell);
+        QCOMPARE(e->document().problem().patterns[0].input[2], 1.0); // -0 is a zero
+        QTest::mouseClick(grid, Qt::LeftButton, {}, cell);
+        QCOMPARE(e->document().problem().patterns[0].input[2], -1.0);
+        QTest::mouseClick(grid, Qt::LeftButton, {}, cell);
+        QCOMPARE(e->document().problem().patterns[0].input[2], 0.0);
+        QVERIFY(!std::signbit(e->document().problem().patterns[0].input[2]));
+        QTest::mouseClick(grid, Qt::LeftButton, {}, grid->cellRect({Side::Output, 1}).center());
+        QCOMPARE(e->document().problem().patterns[0].output[1], 1.0);
+        for (int n = 0; n < 4; ++n)
+            e->Undo_Click();
+        QVERIFY(e->document().problem().SameBits(start));
+        QVERIFY(std::signbit(e->document().problem().patterns[0].input[2]));
+        e->Redo_Click();
+        QCOMPARE(e->document().problem().patterns[0].input[2], 1.0);
+        QVERIFY(boxes.messages.empty());
+    }
+
+    void theUndoAndRedoKeysAreCtrlZAndCtrlShiftZ() {
+        ProblemEditor* e = Open(Small());
+        QVERIFY(QTest::qWaitForWindowActive(e));
+        e->document().SetValue(Side::Input, 1, 0, 0.25);
+        QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e->document().problem().patterns[1].input[0], -1.0);
+        QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(e->document().problem().patterns[1].input[0], 0.25);
+    }
+
+    void typingSetsAValueInTheLocalesDecimalMark() {
+        shell::testing::ScriptedDialogs boxes;
+        ProblemEditor* e = Open(Small());
+        PatternGrid* grid = e->grid();
+        grid->setLocale(QLocale(QLocale::German, QLocale::Germany));
+        QTest::mouseClick(grid, Qt::LeftButton, {}, grid->cellRect({Side::Input, 1}).center());
+        grid->beginTyping(QStringLiteral("-"));
+        QTest::keyClicks(grid->typingBox(), QStringLiteral("0,75"));
+        QTest::keyClick(grid->typingBox(), Qt::Key_Return);
+        QCOMPARE(e->document().problem().patterns[0].input[1], -0.75);
+        // What is no number changes nothing and is said.
+        grid->beginTyping(QStringLiteral("x"));
+        QTest::keyClick(grid->typingBox(), Qt::Key_Return);
+        QCOMPARE(boxes.messages.size(), std::size_t(1));
+        QVERIFY(boxes.messages[0].text.contains(QStringLiteral("\"x\" is not a number")));
+        QCOMPARE(e->document().problem().patterns[0].input[2], 0.0);
+    }
+
+    void theSentenceAndTheCosinesFollowThePatterns() {
+        ProblemEditor* e = Open(Small());
+        auto* verdict = e->findChild<QLabel*>(QStringLiteral("VerdictLabel"));
+        QCOMPARE(verdict->text().toStdString(),
+                 problems::VerdictSentence(problems::Learnability::Independent));
+        e->DuplicatePattern_Click();
+        QCOMPARE(verdict->text().toStdString(), problems::VerdictSentence(problems::Learnability::Dependent));
+        QCOMPARE(e->cosineMap()->cosines().size(), std::size_t(3));
+        const QString hover = e->cosineMap()->textAt(QPoint(2, 2));
+        QVERIFY2(hover.startsWith(QStringLiteral("Patterns 1 and 1: cosine 1")), qPrintable(hover));
+        auto* rate = e->findChild<QLabel*>(QStringLiteral("RateLabel"));
+        QVERIFY2(rate->text().contains(QStringLiteral("Here R = 0.666666666666667")),
+                 qPrintable(rate->text()));
+    }
+
+    // Closing with edits asks; "No" closes without saving, "Yes" saves through the save dialog,
+    // and a save that is cancelled keeps the editor open with its edits.
+    void unsavedEditsAreNeverLostWithoutAQuestion() {
+        const QString path = dir_.filePath(QStringLiteral("kept.net"));
+        {
+            shell::testing::ScriptedDialogs boxes;
+            ProblemEditor* e = Open(Small());
+            e->document().SetValue(Side::Output, 1, 0, 0.1);
+            boxes.answers = {shell::Answer::Yes};
+            e->Command2_Click(); // Yes, then the save dialog is cancelled
+            QCOMPARE(boxes.messages.size(), std::size_t(1));
+            QVERIFY(boxes.messages[0].text.contains(QStringLiteral("not saved")));
+            QVERIFY(shell::Screens::instance().isLoaded(shell::screen::ProblemEditor));
+            QVERIFY(e->document().Modified());
+            boxes.answers = {shell::Answer::Yes};
+            boxes.savePaths = {path};
+            e->Command2_Click();
+            QVERIFY(!shell::Screens::instance().isLoaded(shell::screen::ProblemEditor));
+        }
+        problems::Problem expected = Small();
+        expected.patterns[1].output[0] = 0.1;
+        QCOMPARE(Read(path).toStdString(), problems::NetText(expected));
+        {
+            shell::testing::ScriptedDialogs boxes;
+            ProblemEditor* e = Open(Small());
+            e->AddPattern_Click();
+            // Another problem offered while the edits are unsaved: asked, and "No" gives them up.
+            boxes.answers = {shell::Answer::No};
+            problems::EditorLink::instance().OfferToEdit({problems::NewProblem(), QString()});
+            QCOMPARE(boxes.messages.size(), std::size_t(1));
+            QVERIFY(e->document().problem().SameBits(problems::NewProblem()));
+            // Unchanged: closing asks nothing.
+            e->Command2_Click();
+            QCOMPARE(boxes.messages.size(), std::size_t(1));
+        }
+        {
+            // The start screen's Exit asks the editor first; "Yes" with a cancelled save stays.
+            shell::testing::ScriptedDialogs boxes;
+            auto* start =
+                static_cast<shell::Network1*>(shell::Screens::instance().show(shell::screen::Network1));
+            ProblemEditor* e = Open(Small());
+            e->RemovePattern_Click();
+            boxes.answers = {shell::Answer::Yes};
+            start->Command2_Click();
+            QCOMPARE(boxes.messages.size(), std::size_t(1));
+            QVERIFY(shell::Screens::instance().isLoaded(shell::screen::ProblemEditor));
+        }
+    }
+
+    void trainThisProblemLoadsWhatTheSavedFileGives() {
+        shell::testing::ScriptedDialogs boxes;
+        const QString path = dir_.filePath(QStringLiteral("trained.net"));
+        problems::Problem problem = Small();
+        problem.patterns[0].input[0] = 0.1;
+        problem.patterns[1].output[1] = 1e-300;
+        ProblemEditor* e = Open(Small());
+        e->document().Replace(problem, QStringLiteral("test"));
+        boxes.savePaths = {path};
+        e->TrainProblem_Click();
+        QVERIFY(!e->document().Modified());
+        mnemra::PublicStuff fromFile;
+        QVERIFY(!mnemra::LoadTrainingFile(fromFile, path.toStdString()));
+        const mnemra::PublicStuff& state = mnemra::State();
+        QCOMPARE(state.TrainingFileName, std::string("trained.net"));
+        QVERIFY(problems::ProblemOf(state).SameBits(problems::ProblemOf(fromFile)));
+        QVERIFY(problems::ProblemOf(state).SameBits(problem));
+        // "Edit This Problem..." on the start screen opens the loaded problem and its file.
+        e->Command2_Click();
+        auto* start = static_cast<shell::Network1*>(shell::Screens::instance().find(shell::screen::Network1));
+        QVERIFY(start);
+        start->EditProblem_Click();
+        auto* again =
+            static_cast<ProblemEditor*>(shell::Screens::instance().find(shell::screen::ProblemEditor));
+        QVERIFY(again);
+        QVERIFY(again->document().problem().SameBits(problem));
+        QCOMPARE(again->path(), path);
+        QVERIFY(boxes.messages.empty());
+    }
+
+    // Every undo step keeps a copy: sizes beyond what the editor holds are refused, and so is the
+    // start screen's larger problem.
+    void problemsTooLargeForTheEditorAreRefused() {
+        shell::testing::ScriptedDialogs boxes;
+        ProblemEditor* e = Open(Small());
+        auto large = [e] {
+            for (const char* name : {"InputsBox", "OutputsBox", "PatternsBox"})
+                e->findChild<QLineEdit*>(QString::fromLatin1(name))->setText(QStringLiteral("2000"));
+        };
+        large();
+        e->ApplySizes_Click();
+        QCOMPARE(e->findChild<QLineEdit*>(QStringLiteral("InputsBox"))->text(), QStringLiteral("3"));
+        large();
+        e->Generate_Click();
+        QCOMPARE(boxes.messages.size(), std::size_t(2));
+        for (const auto& message : boxes.messages)
+            QVERIFY2(message.text.contains(QStringLiteral("at most 4194304 values")),
+                     qPrintable(message.text));
+        QVERIFY(e->document().problem().SameBits(Small()));
+    }
+
+    void generatorsReplaceTheProblemAndRefusalsAreSaid() {
+        shell::testing::ScriptedDialogs boxes;
+        ProblemEditor* e = Open(Small());
+        e->findChild<QLineEdit*>(QStringLiteral("InputsBox"))->setText(QStringLiteral("6"));
+        e->findChild<QLineEdit*>(QStringLiteral("OutputsBox"))->setText(QStringLiteral("6"));
+        e->findChild<QLineEdit*>(QStringLiteral("PatternsBox"))->setText(QStringLiteral("4"));
+        e->findChild<QRadioButton*>(QStringLiteral("HadamardOption"))->setChecked(true);
+        e->Generate_Click();
+        QCOMPARE(boxes.messages.size(), std::size_t(1));
+        QVERIFY(boxes.messages[0].text.contains(QStringLiteral("power of two")));
+        QVERIFY(e->document().problem().SameBits(Small()));
+        e->findChild<QLineEdit*>(QStringLiteral("InputsBox"))->setText(QStringLiteral("8"));
+        e->findChild<QLineEdit*>(QStringLiteral("OutputsBox"))->setText(QStringLiteral("4"));
+        e->Generate_Click();
+        QCOMPARE(boxes.messages.size(), std::size_t(1));
+        QCOMPARE(e->document().problem().inputs, 8);
+        QCOMPARE(e->document().problem().PatternCount(), 4);
+        auto* verdict = e->findChild<QLabel*>(QStringLiteral("VerdictLabel"));
+        QCOMPARE(verdict->text().toStdString(),
+                 problems::VerdictSentence(problems::Learnability::Orthogonal));
+        e->Undo_Click();
+        QVERIFY(e->document().problem().SameBits(Small()));
+    }
+};
+
+QTEST_MAIN(ProblemEditorTest)
+#include "test_problem_editor.moc"

@@ -1,0 +1,127 @@
+#include "generators.h"
+
+#include "random_draws.h"
+
+#include <bit>
+#include <cmath>
+#include <new>
+
+namespace problems {
+
+namespace {
+
+std::string Units(int n, const char* which) {
+    return std::to_string(n) + " " + which + (n == 1 ? " unit" : " units");
+}
+
+std::optional<std::string> SideRefusal(Generator kind, int units, int patterns, const char* which) {
+    switch (kind) {
+    case Generator::OneHot:
+        if (patterns > units)
+            return "One-hot patterns need a unit each: " + std::to_string(patterns) +
+                   " patterns cannot be one-hot over " + Units(units, which) + ".";
+        break;
+    case Generator::Hadamard:
+        if (!std::has_single_bit(static_cast<unsigned>(units)))
+            return "Hadamard rows need a number of units that is a power of two, and " + Units(units, which) +
+                   " is not one.";
+        if (patterns > units)
+            return "A Hadamard matrix of " + Units(units, which) + " has only " + std::to_string(units) +
+                   " rows: " + std::to_string(patterns) + " patterns cannot be made from it.";
+        break;
+    case Generator::Random:
+    case Generator::Overlap:
+        break;
+    }
+    return std::nullopt;
+}
+
+// The values of one side (inputs or outputs) of every pattern, unit by unit within a pattern.
+void FillSide(const GenerateRequest& r, experiments::Draws& draws, int units, std::vector<Pattern>& patterns,
+              bool inputSide) {
+    auto side = [&](Pattern& p) -> std::vector<double>& { return inputSide ? p.input : p.output; };
+    auto sign = [&] { return draws.Below(2) == 0 ? -1.0 : 1.0; };
+    std::vector<double> prototype;
+    if (r.kind == Generator::Overlap) {
+        prototype.resize(static_cast<std::size_t>(units));
+        for (double& v : prototype)
+            v = sign();
+    }
+    // A unit taken from the prototype with chance a in both of two patterns agrees in them; every
+    // other pair of values is independent with mean product 0, so the mean cosine is a^2.
+    const double keep = std::sqrt(r.overlap);
+    for (std::size_t p = 0; p < patterns.size(); ++p) {
+        std::vector<double>& values = side(patterns[p]);
+        for (int u = 0; u < units; ++u) {
+            double& v = values[static_cast<std::size_t>(u)];
+            switch (r.kind) {
+            case Generator::OneHot:
+                v = static_cast<std::size_t>(u) == p ? 1.0 : 0.0;
+                break;
+            case Generator::Hadamard:
+                v = HadamardEntry(static_cast<std::uint32_t>(p), static_cast<std::uint32_t>(u));
+                break;
+            case Generator::Random:
+                v = sign();
+                break;
+            case Generator::Overlap:
+                v = draws.Unit() < keep ? prototype[static_cast<std::size_t>(u)] : sign();
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
+
+double HadamardEntry(std::uint32_t r, std::uint32_t c) {
+    return std::popcount(r & c) % 2 == 0 ? 1.0 : -1.0;
+}
+
+std::optional<std::string> GenerateRefusal(const GenerateRequest& r) {
+    auto count = [](int n, const char* what) -> std::optional<std::string> {
+        if (n < 1 || n > mnemra::MaxCount)
+            return std::string("The number of ") + what + " must be a whole number from 1 to " +
+                   std::to_string(mnemra::MaxCount) + ".";
+        return std::nullopt;
+    };
+    if (auto refusal = count(r.inputs, "input units")) return refusal;
+    if (auto refusal = count(r.outputs, "output units")) return refusal;
+    if (auto refusal = count(r.patterns, "patterns")) return refusal;
+    if (r.kind == Generator::Overlap && !(r.overlap >= 0.0 && r.overlap <= 1.0))
+        return std::string("The mean overlap between patterns must be a number from 0 to 1.");
+    if (r.autoAssociative && r.outputs != r.inputs)
+        return "Desired output = input needs as many output units as input units, not " +
+               std::to_string(r.outputs) + " for " + std::to_string(r.inputs) + ".";
+    if (auto refusal = SideRefusal(r.kind, r.inputs, r.patterns, "input")) return refusal;
+    if (!r.autoAssociative)
+        if (auto refusal = SideRefusal(r.kind, r.outputs, r.patterns, "output")) return refusal;
+    return std::nullopt;
+}
+
+std::variant<Problem, std::string> Generate(const GenerateRequest& r) {
+    if (auto refusal = GenerateRefusal(r)) return *refusal;
+    try {
+        Problem problem;
+        problem.inputs = r.inputs;
+        problem.outputs = r.outputs;
+        problem.patterns.assign(static_cast<std::size_t>(r.patterns), problem.ZeroPattern());
+        experiments::Draws draws(r.seed);
+        FillSide(r, draws, r.inputs, problem.patterns, true);
+        if (r.autoAssociative)
+            MakeAutoAssociative(problem);
+        else
+            FillSide(r, draws, r.outputs, problem.patterns, false);
+        return problem;
+    } catch (const std::bad_alloc&) {
+        return std::string("The problem is too large for the memory.");
+    }
+}
+
+void MakeAutoAssociative(Problem& problem) {
+    problem.outputs = problem.inputs;
+    for (Pattern& p : problem.patterns)
+        p.output = p.input;
+}
+
+} // namespace problems

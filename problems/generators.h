@@ -1,0 +1,47 @@
+// Problems made from a seed: the kinds of patterns the first lessons are about. Every random
+// value comes from the experiments' draws (std::mt19937_64 and the project's own conversions), so
+// one seed gives one problem on every platform.
+#pragma once
+
+#include "problem.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace problems {
+
+enum class Generator {
+    OneHot,   // pattern p is 1 at unit p and 0 elsewhere: orthogonal, needs P <= units
+    Hadamard, // pattern p is row p of the Sylvester Hadamard matrix: orthogonal +-1, units a power of two
+    Random,   // every value +1 or -1 with equal chance
+    Overlap,  // +-1 values whose cosine between two patterns is the chosen overlap on average
+};
+
+struct GenerateRequest {
+    Generator kind = Generator::Random;
+    int inputs = 0;
+    int outputs = 0;
+    int patterns = 0;
+    std::uint64_t seed = 1;
+    double overlap = 0.0;         // Overlap only: the mean cosine between two patterns, 0 to 1
+    bool autoAssociative = false; // desired output = input (outputs must equal inputs)
+};
+
+// The one sentence that says why a request cannot be made, or nothing when it can.
+std::optional<std::string> GenerateRefusal(const GenerateRequest& request);
+
+// The problem a request makes: the inputs by its kind, then the desired outputs made the same
+// way over the output units (or copied from the inputs when auto-associative). A refused request
+// comes back as its sentence, and so does one too large for the memory.
+std::variant<Problem, std::string> Generate(const GenerateRequest& request);
+
+// Row r, column c of the Sylvester Hadamard matrix (0-based): (-1) to the number of ones that r
+// and c share.
+double HadamardEntry(std::uint32_t r, std::uint32_t c);
+
+// Every desired output made the input itself: as many output units as input units.
+void MakeAutoAssociative(Problem& problem);
+
+} // namespace problems

@@ -1,0 +1,53 @@
+#include "net_file.h"
+
+#include "atomic_save.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace problems {
+
+std::string ShortestText(double value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+namespace {
+
+void AppendRow(std::string& text, const std::vector<double>& values) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) text += ',';
+        text += ShortestText(values[i]);
+    }
+    text += '\n';
+}
+
+} // namespace
+
+std::string NetText(const Problem& problem) {
+    // A row of the wrong length would shift every later value into another place.
+    if (!problem.Consistent())
+        throw std::logic_error("NetText: a pattern does not match the problem's sizes");
+    std::string text = std::to_string(problem.outputs) + ',' + std::to_string(problem.secondHeaderValue) +
+                       ',' + std::to_string(problem.inputs) + ',' + std::to_string(problem.PatternCount()) +
+                       '\n';
+    for (const Pattern& p : problem.patterns)
+        AppendRow(text, p.input);
+    for (const Pattern& p : problem.patterns)
+        AppendRow(text, p.output);
+    return text;
+}
+
+std::optional<QString> SaveProblem(const QString& path, const Problem& problem) {
+    const std::string text = NetText(problem);
+    return shell::SaveFile(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+std::variant<Problem, mnemra::LoadError> LoadProblem(const std::string& path) {
+    mnemra::PublicStuff state;
+    if (auto error = mnemra::LoadTrainingFile(state, path)) return *error;
+    return ProblemOf(state);
+}
+
+} // namespace problems

@@ -1,0 +1,33 @@
+// A problem as a training file (.net) and back. The text is what the loader reads: the four
+// header numbers on the first line, then one line a pattern for the inputs and one a pattern for
+// the desired outputs, values separated by commas, LF line ends. Every value is written in the
+// shortest form that reads back to the same double, so save, load and save again gives the same
+// bytes.
+#pragma once
+
+#include "loader.h"
+#include "problem.h"
+
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace problems {
+
+// The shortest text that reads back to exactly value (0.1, 1e-300, -0), whatever the locale.
+std::string ShortestText(double value);
+
+// The training file's text of a consistent problem.
+std::string NetText(const Problem& problem);
+
+// Writes the problem to path through the one save every file of the program goes through.
+// Returns the reason of a failure in the system's words, or nothing.
+std::optional<QString> SaveProblem(const QString& path, const Problem& problem);
+
+// Reads the training file at path with the program's own loader: exactly the values a load into
+// the record would give.
+std::variant<Problem, mnemra::LoadError> LoadProblem(const std::string& path);
+
+} // namespace problems

@@ -1,0 +1,162 @@
+// The generators keep their promises: one-hot and Hadamard rows orthogonal, random values +-1,
+// the chosen mean overlap, auto-association, one seed one problem, and a sentence for every
+// request that cannot be made.
+#include "analysis.h"
+#include "generators.h"
+#include "random_draws.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace problems {
+namespace {
+
+Problem Made(const GenerateRequest& request) {
+    auto made = Generate(request);
+    if (auto* refusal = std::get_if<std::string>(&made)) ADD_FAILURE() << "refused: " << *refusal;
+    return std::get<Problem>(made);
+}
+
+double Dot(const std::vector<double>& a, const std::vector<double>& b) {
+    double sum = 0.0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        sum += a[i] * b[i];
+    return sum;
+}
+
+TEST(Generators, OrthogonalKindsGiveExactlyOrthogonalPatternsOnBothSides) {
+    struct Case {
+        Generator kind;
+        int inputs, outputs, patterns;
+    };
+    for (const Case& c : {Case{Generator::OneHot, 5, 3, 3}, Case{Generator::OneHot, 4, 9, 4},
+                          Case{Generator::Hadamard, 8, 4, 4}, Case{Generator::Hadamard, 64, 16, 16},
+                          Case{Generator::Hadamard, 1, 1, 1}}) {
+        SCOPED_TRACE(static_cast<int>(c.kind) * 1000 + c.inputs);
+        const Problem problem = Made({c.kind, c.inputs, c.outputs, c.patterns});
+        ASSERT_TRUE(problem.Consistent());
+        ASSERT_EQ(problem.PatternCount(), c.patterns);
+        for (int p = 0; p < c.patterns; ++p) {
+            const Pattern& a = problem.patterns[static_cast<std::size_t>(p)];
+            for (const auto* side : {&a.input, &a.output}) {
+                int ones = 0;
+                for (double v : *side) {
+                    if (c.kind == Generator::OneHot) {
+                        EXPECT_TRUE(v == 0.0 || v == 1.0) << v;
+                        ones += v == 1.0;
+                    } else {
+                        EXPECT_TRUE(v == 1.0 || v == -1.0) << v;
+                    }
+                }
+                if (c.kind == Generator::OneHot) {
+                    EXPECT_EQ(ones, 1);
+                }
+            }
+            for (int q = p + 1; q < c.patterns; ++q) {
+                const Pattern& b = problem.patterns[static_cast<std::size_t>(q)];
+                EXPECT_EQ(Dot(a.input, b.input), 0.0) << p << " " << q;
+                EXPECT_EQ(Dot(a.output, b.output), 0.0) << p << " " << q;
+            }
+        }
+        EXPECT_EQ(Judge(problem).kind, Learnability::Orthogonal);
+    }
+}
+
+TEST(Generators, RandomValuesArePlusOrMinusOneBalancedAndFollowTheSeed) {
+    const Problem a = Made({Generator::Random, 100, 50, 40, 7});
+    int plus = 0, all = 0;
+    for (const Pattern& p : a.patterns)
+        for (const auto* side : {&p.input, &p.output})
+            for (double v : *side) {
+                ASSERT_TRUE(v == 1.0 || v == -1.0) << v;
+                plus += v == 1.0;
+                ++all;
+            }
+    EXPECT_NEAR(static_cast<double>(plus) / all, 0.5, 0.02);
+    EXPECT_TRUE(a.SameBits(Made({Generator::Random, 100, 50, 40, 7})));
+    EXPECT_FALSE(a.SameBits(Made({Generator::Random, 100, 50, 40, 8})));
+}
+
+TEST(Generators, RandomDrawsAreTheExperimentsDrawsInputsFirstPatternByPattern) {
+    const Problem problem = Made({Generator::Random, 3, 2, 2, 12345});
+    experiments::Draws draws(12345);
+    auto sign = [&] { return draws.Below(2) == 0 ? -1.0 : 1.0; };
+    for (const Pattern& p : problem.patterns)
+        for (double v : p.input)
+            EXPECT_EQ(v, sign());
+    for (const Pattern& p : problem.patterns)
+        for (double v : p.output)
+            EXPECT_EQ(v, sign());
+}
+
+double MeanInputCosine(const Problem& problem) {
+    const auto cosines = InputCosines(problem);
+    double sum = 0.0;
+    int pairs = 0;
+    for (std::size_t p = 0; p < cosines.size(); ++p)
+        for (std::size_t q = p + 1; q < cosines.size(); ++q)
+            sum += cosines[p][q], ++pairs;
+    return sum / pairs;
+}
+
+// The mean cosine over all pairs of 16 patterns of 4096 units lies within 0.03 of the chosen
+// overlap (its standard deviation there is below 0.01).
+TEST(Generators, OverlapGivesTheChosenMeanCosineWithinTolerance) {
+    for (double overlap : {0.0, 0.2, 0.5, 0.8, 1.0})
+        for (std::uint64_t seed : {1u, 2u, 3u}) {
+            SCOPED_TRACE(overlap);
+            const Problem problem = Made({Generator::Overlap, 4096, 8, 16, seed, overlap});
+            for (const Pattern& p : problem.patterns)
+                for (double v : p.input)
+                    ASSERT_TRUE(v == 1.0 || v == -1.0);
+            EXPECT_NEAR(MeanInputCosine(problem), overlap, 0.03);
+        }
+}
+
+TEST(Generators, AutoAssociationCopiesEveryInputAsItsDesiredOutput) {
+    for (Generator kind : {Generator::OneHot, Generator::Hadamard, Generator::Random, Generator::Overlap}) {
+        GenerateRequest request{kind, 16, 16, 5, 3, 0.4, true};
+        const Problem problem = Made(request);
+        EXPECT_EQ(problem.outputs, 16);
+        for (const Pattern& p : problem.patterns)
+            EXPECT_EQ(p.output, p.input);
+    }
+}
+
+TEST(Generators, ImpossibleRequestsAreRefusedWithOneSentence) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        GenerateRequest request;
+        const char* says;
+    };
+    for (const Case& c : {
+             Case{{Generator::Hadamard, 6, 8, 2}, "6 input units is not one"},
+             Case{{Generator::Hadamard, 8, 12, 2}, "12 output units is not one"},
+             Case{{Generator::Hadamard, 8, 8, 9}, "has only 8 rows"},
+             Case{{Generator::OneHot, 4, 8, 5}, "5 patterns cannot be one-hot over 4 input units"},
+             Case{{Generator::OneHot, 8, 4, 5}, "over 4 output units"},
+             Case{{Generator::Random, 8, 4, 5, 1, 0.0, true}, "as many output units as input units"},
+             Case{{Generator::Overlap, 8, 4, 5, 1, 1.5}, "from 0 to 1"},
+             Case{{Generator::Overlap, 8, 4, 5, 1, -0.1}, "from 0 to 1"},
+             Case{{Generator::Overlap, 8, 4, 5, 1, nan}, "from 0 to 1"},
+             Case{{Generator::Random, 0, 4, 5}, "input units must be a whole number from 1 to 32767"},
+             Case{{Generator::Random, 4, 32768, 5}, "output units must be"},
+             Case{{Generator::Random, 4, 4, 0}, "patterns must be"},
+         }) {
+        SCOPED_TRACE(c.says);
+        const auto refusal = GenerateRefusal(c.request);
+        ASSERT_TRUE(refusal.has_value());
+        EXPECT_NE(refusal->find(c.says), std::string::npos) << *refusal;
+        EXPECT_EQ(refusal->back(), '.');
+        const auto made = Generate(c.request);
+        ASSERT_TRUE(std::holds_alternative<std::string>(made));
+        EXPECT_EQ(std::get<std::string>(made), *refusal);
+    }
+    // One-hot and Hadamard outputs are not checked when the outputs are the inputs.
+    EXPECT_FALSE(GenerateRefusal({Generator::Hadamard, 8, 8, 8, 1, 0.0, true}));
+}
+
+} // namespace
+} // namespace problems
