@@ -1,5 +1,6 @@
 #include "examine_weights.h"
 
+#include "accessible_names.h"
 #include "controls.h"
 #include "dialogs.h"
 #include "network_notice.h"
@@ -91,6 +92,14 @@ QRect DesignedRect(const shell::FormDesign& design, const char* name) {
 ExamineWeights::ExamineWeights()
     : shell::Form(Design()), patternBox_(get<QLineEdit>(QStringLiteral("PatternBox"))),
       view_(get<WeightView>(QStringLiteral("WeightPicture"))) {
+    shell::SetAccessibleTexts(
+        *this, {{QStringLiteral("PatternBox"), QStringLiteral("Pattern whose inputs are shown")},
+                {QStringLiteral("PatternUpDown"), QStringLiteral("Pattern whose inputs are shown")},
+                {QStringLiteral("PatternOK"), QStringLiteral("Show the pattern's inputs")},
+                {QStringLiteral("WeightPicture"), QStringLiteral("Connection weights"),
+                 QStringLiteral("A Hinton diagram: a square a weight, its size the weight's magnitude; the "
+                                "arrow keys move from weight to weight")},
+                {QStringLiteral("WeightStatus"), QStringLiteral("Weight under the pointer")}});
     const int patterns = mnemra::State().NumPatterns;
     auto* upDown = get<shell::UpDown>(QStringLiteral("PatternUpDown"));
     upDown->setRange(1, std::max(1, patterns));

@@ -1,5 +1,6 @@
 #include "network_notice.h"
 
+#include "contrast.h"
 #include "dialogs.h"
 #include "training_progress.h"
 
@@ -27,7 +28,9 @@ bool RefusedWithoutTrainedNetwork(const QString& title) {
 NetworkNotice::NetworkNotice(QLabel* label, std::function<void(bool trained)> changed)
     : QObject(label), label_(label), changed_(std::move(changed)) {
     QPalette palette = label_->palette();
-    palette.setColor(QPalette::WindowText, QColor(170, 0, 0));
+    // The designed dark red, or a shade of it that reads on the palette's window.
+    palette.setColor(QPalette::WindowText,
+                     shell::KeepContrast(QColor(170, 0, 0), palette.color(QPalette::Window)));
     label_->setPalette(palette);
     auto& progress = shell::TrainingProgress::instance();
     // Not at the run's start: the state then still holds the old history and sizes until the

@@ -1,5 +1,6 @@
 #include "plot_sse_data.h"
 
+#include "accessible_names.h"
 #include "dialogs.h"
 #include "network_notice.h"
 #include "network_state.h"
@@ -101,6 +102,8 @@ shell::FormDesign Design() {
 } // namespace
 
 PlotSSEdata::PlotSSEdata() : shell::Form(Design()), view_(get<QChartView>(QStringLiteral("SSEgraph"))) {
+    shell::SetAccessibleTexts(*this, {{QStringLiteral("SSEgraph"),
+                                       QStringLiteral("Chart of the total SSE against training sweeps")}});
     connect(get<QPushButton>(QStringLiteral("PrintThisGraph")), &QPushButton::clicked, this,
             &PlotSSEdata::PrintThisGraph_Click);
     connect(get<QPushButton>(QStringLiteral("CloseThisForm")), &QPushButton::clicked, this,
