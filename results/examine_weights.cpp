@@ -118,6 +118,7 @@ ExamineWeights::ExamineWeights()
             &ExamineWeights::PrintWeights_Click);
     connect(get<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
             &ExamineWeights::Command2_Click);
+    shell::CloseWithEscape(get<QPushButton>(QStringLiteral("Command2")));
 
     // A run going on with the screen open: its printouts are drawn, a frame at the most, and
     // less often when a large matrix is dear to draw; the run's end is drawn at once.

@@ -108,6 +108,7 @@ PlotSSEdata::PlotSSEdata() : shell::Form(Design()), view_(get<QChartView>(QStrin
             &PlotSSEdata::PrintThisGraph_Click);
     connect(get<QPushButton>(QStringLiteral("CloseThisForm")), &QPushButton::clicked, this,
             &PlotSSEdata::CloseThisForm_Click);
+    shell::CloseWithEscape(get<QPushButton>(QStringLiteral("CloseThisForm")));
     connect(get<QPushButton>(QStringLiteral("SaveGraphData")), &QPushButton::clicked, this,
             &PlotSSEdata::SaveGraphData_Click);
     connect(get<QPushButton>(QStringLiteral("SaveGraphPicture")), &QPushButton::clicked, this,

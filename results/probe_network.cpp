@@ -127,6 +127,7 @@ ProbeNetwork::ProbeNetwork()
             &ProbeNetwork::PrintResults_Click);
     connect(get<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
             &ProbeNetwork::Command2_Click);
+    shell::CloseWithEscape(get<QPushButton>(QStringLiteral("Command2")));
     get<QPushButton>(QStringLiteral("ClearText"))->setFocus();
 
     resultsText_->setTabStopDistance(QFontMetricsF(resultsText_->font()).horizontalAdvance(QLatin1Char('0')) *

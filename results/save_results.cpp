@@ -132,6 +132,7 @@ SaveResults::SaveResults() : Form(Design()) {
             &SaveResults::SaveFile_Click);
     connect(get<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
             &SaveResults::Command2_Click);
+    shell::CloseWithEscape(get<QPushButton>(QStringLiteral("Command2")));
 
     new NetworkNotice(get<QLabel>(QStringLiteral("NetworkNotice")));
     LoadTimeStep();

@@ -4,7 +4,9 @@
 #include "form.h"
 
 #include <QAbstractScrollArea>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 
 namespace shell {
 
@@ -22,6 +24,14 @@ void SetAccessibleTexts(Form& form, std::initializer_list<AccessibleText> texts)
         }
         if (!t.description.isEmpty()) w->setAccessibleDescription(t.description);
     }
+}
+
+void CloseWithEscape(QPushButton* button) {
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), button->window());
+    escape->setContext(Qt::WindowShortcut);
+    QObject::connect(escape, &QShortcut::activated, button, [button] {
+        if (button->isVisible() && button->isEnabled()) button->click();
+    });
 }
 
 } // namespace shell

@@ -1,3 +1,6 @@
+// What assistive technology calls a screen's controls, and the keys a screen answers beyond its
+// controls' own.
+//
 // What assistive technology calls a screen's controls. A control is announced by its name, so
 // the name says what the control is for, never its current value; a control with a caption is
 // called by it unless the caption alone does not say enough ("Ok").
@@ -6,6 +9,8 @@
 #include <QString>
 
 #include <initializer_list>
+
+class QPushButton;
 
 namespace shell {
 
@@ -21,5 +26,9 @@ struct AccessibleText {
 // a list or a text its scroll bars.
 // UnknownControl for a name the screen's design does not have.
 void SetAccessibleTexts(Form& form, std::initializer_list<AccessibleText> texts);
+
+// Escape anywhere on the button's screen clicks it while it can be clicked: the examination
+// screens' close buttons, so that a screen opened from the keyboard closes from it too.
+void CloseWithEscape(QPushButton* button);
 
 } // namespace shell

@@ -255,6 +255,23 @@ private slots:
         QVERIFY(boxes.messages.empty());
     }
 
+    // Escape closes each examination screen, as its close button does, and no other screen.
+    void escapeClosesTheExaminationScreens() {
+        testing::ScriptedDialogs boxes;
+        QApplication::setPalette(original_);
+        OpenEveryScreen();
+        Screens& screens = Screens::instance();
+        const QStringList examination = {"ProbeNetwork", "ExamineWeights", "PlotSSEdata", "SaveResults"};
+        for (const QString& name : screens.registeredNames()) {
+            Form* screen = screens.show(name);
+            QApplication::setActiveWindow(screen);
+            QTest::keyClick(screen, Qt::Key_Escape);
+            Settle();
+            QVERIFY2(screens.isLoaded(name) != examination.contains(name), qPrintable(name));
+        }
+        QVERIFY(boxes.messages.empty());
+    }
+
     // The notice of a problem without a trained network, on each examination screen that has it.
     void theNoticeReadsOnLightAndDarkPalettes_data() { statusLinesReadOnLightAndDarkPalettes_data(); }
     void theNoticeReadsOnLightAndDarkPalettes() {
