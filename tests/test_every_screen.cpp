@@ -298,6 +298,19 @@ private slots:
             ++notices;
         }
         QVERIFY(notices >= 1);
+
+        // The desktop switches to the other palette while the screens are open.
+        QApplication::setPalette(dark ? original_ : testing::DarkPalette());
+        Settle();
+        for (const QString& name : screens.loadedNames()) {
+            Form* screen = screens.find(name);
+            if (!screen->hasControl(QStringLiteral("NetworkNotice"))) continue;
+            auto* notice = screen->get<QLabel>(QStringLiteral("NetworkNotice"));
+            const QColor text = notice->palette().color(QPalette::WindowText);
+            const QColor ground = notice->palette().color(QPalette::Window);
+            QVERIFY2(ContrastRatio(text, ground) >= ReadableContrast,
+                     qPrintable(name + " after the switch: " + text.name() + " on " + ground.name()));
+        }
     }
 };
 
