@@ -272,6 +272,47 @@ private slots:
         QVERIFY(boxes.messages.empty());
     }
 
+    // Tab reaches every control of every screen that takes the keyboard, from wherever the
+    // screen opens with the focus.
+    void tabReachesEveryControl() {
+        testing::ScriptedDialogs boxes;
+        QApplication::setPalette(original_);
+        OpenEveryScreen();
+        Screens& screens = Screens::instance();
+        for (const QString& name : screens.loadedNames()) {
+            Form* screen = screens.find(name);
+            screen->raise();
+            QApplication::setActiveWindow(screen);
+            QSet<QWidget*> wanted;
+            for (const QString& control : screen->controlNames()) {
+                QWidget* w = screen->control(control);
+                if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) wanted.insert(w);
+            }
+            QVERIFY2(!wanted.isEmpty(), qPrintable(name));
+            QSet<QWidget*> reached;
+            for (int press = 0; press < 4 * int(wanted.size()) + 8; ++press) {
+                QWidget* focus = QApplication::focusWidget();
+                if (!focus || focus->window() != screen) {
+                    // The first control of the chain that takes the keyboard.
+                    for (QWidget* w = screen->nextInFocusChain(); w != screen; w = w->nextInFocusChain())
+                        if (wanted.contains(w)) {
+                            w->setFocus(Qt::TabFocusReason);
+                            break;
+                        }
+                    focus = QApplication::focusWidget();
+                    QVERIFY2(focus, qPrintable(name + ": nothing takes the focus"));
+                }
+                for (QWidget* w = focus; w && w != screen; w = w->parentWidget())
+                    reached.insert(w);
+                QTest::keyClick(focus, Qt::Key_Tab);
+            }
+            for (QWidget* w : wanted)
+                QVERIFY2(reached.contains(w), qPrintable(name + ": Tab never reaches " + w->objectName() +
+                                                         " " + w->metaObject()->className()));
+        }
+        QVERIFY(boxes.messages.empty());
+    }
+
     // The notice of a problem without a trained network, on each examination screen that has it.
     void theNoticeReadsOnLightAndDarkPalettes_data() { statusLinesReadOnLightAndDarkPalettes_data(); }
     void theNoticeReadsOnLightAndDarkPalettes() {
