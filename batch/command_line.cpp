@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -25,16 +26,49 @@ std::optional<double> CNumber(const QString& text) {
     return value;
 }
 
+// The report's sections as --help names them, in the boxes' order.
+QString SectionNames(const results::ReportSections& ticked) {
+    QStringList names;
+    for (std::size_t i = 0; i < ticked.size(); ++i)
+        if (ticked[i] == 1) names << QString::fromLatin1(results::ReportSectionNames()[i]);
+    return names.join(QLatin1Char(','));
+}
+
+// --sections: the boxes' short names joined by commas, or all; or, as before names were read,
+// the boxes' indices as digits. An empty value ticks nothing.
+std::optional<results::ReportSections> ParseSections(const QString& value) {
+    results::ReportSections sections{};
+    const bool digits = std::all_of(value.begin(), value.end(), [](QChar c) { return c.isDigit(); });
+    if (digits) {
+        for (const QChar c : value) {
+            if (c > QLatin1Char('6')) return std::nullopt;
+            sections[c.unicode() - '0'] = 1;
+        }
+        return sections;
+    }
+    const auto& names = results::ReportSectionNames();
+    for (const QString& item : value.split(QLatin1Char(','))) {
+        const QString name = item.trimmed();
+        if (name.compare(QStringLiteral("all"), Qt::CaseInsensitive) == 0) {
+            sections.fill(1);
+            continue;
+        }
+        const auto known = std::find_if(names.begin(), names.end(), [&name](const char* n) {
+            return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0;
+        });
+        if (known == names.end()) return std::nullopt;
+        sections[static_cast<std::size_t>(known - names.begin())] = 1;
+    }
+    return sections;
+}
+
 // The defaults as --help states them: the training screen's own, from the one place they are
 // defined, so the text cannot drift from what a run uses.
 QString DefaultsOf(const QString& help) {
     const training::TrainingSettings d;
-    QString sections;
-    const results::ReportSections ticked = results::DefaultReportSections();
-    for (std::size_t i = 0; i < ticked.size(); ++i)
-        if (ticked[i] == 1) sections += QString::number(i);
     return help.arg(QString::fromLatin1(training::RuleName(d.rule)).toLower(), QLocale::c().toString(d.rate),
-                    QString::number(d.maxEpochs), QString::number(d.printInterval), sections);
+                    QString::number(d.maxEpochs), QString::number(d.printInterval),
+                    SectionNames(results::DefaultReportSections()), SectionNames({1, 1, 1, 1, 1, 1, 1}));
 }
 
 std::optional<std::string> RuleOfName(const QString& name) {
@@ -78,7 +112,7 @@ QString UsageText() {
     return QStringLiteral(
         "Usage: mnemra-razu\n"
         "       mnemra-razu --batch FILE.net... [--rule hebb|delta] [--rate R] [--max-epochs N]\n"
-        "                   [--min-sse S] [--print K] [--report OUT.txt] [--sections DIGITS]\n"
+        "                   [--min-sse S] [--print K] [--report OUT.txt] [--sections LIST]\n"
         "                   [--sse-csv OUT.csv] [--chart OUT.png|OUT.svg]\n"
         "                   [--sweep flip|zero|noise|lesion|lesion-smallest|weight-noise\n"
         "                    [--levels FIRST:LAST:STEP] [--trials T] [--seed S] --sweep-csv OUT.csv\n"
@@ -110,8 +144,10 @@ QString HelpText() {
                "  --min-sse S         also end once the total SSE falls below S\n"
                "  --print K           a printout and an SSE history point every K epochs (default %4)\n"
                "  --report OUT.txt    the results report, as the report screen saves it\n"
-               "  --sections DIGITS   the report's ticked boxes Check1(0)..Check1(6) by index\n"
-               "                      (default %5; 0123456 is everything)\n"
+               "  --sections LIST     the report's sections, named as the report screen's boxes:\n"
+               "                      %6 (or all), joined by commas\n"
+               "                      (default %5); the digits 0 to 6\n"
+               "                      for the same sections in that order are read too\n"
                "  --sse-csv OUT.csv   the SSE history: epoch,sse\n"
                "  --chart OUT.png     the SSE chart as the chart screen draws it (PNG or SVG)\n"
                "After training, a degradation sweep of the trained memory (on a copy):\n"
@@ -146,7 +182,11 @@ QString HelpText() {
 }
 
 QString VersionText() {
-    return Program + QLatin1Char(' ') + QStringLiteral(MNEMRA_VERSION) + QLatin1Char('\n');
+    return Program + QLatin1Char(' ') + QStringLiteral(MNEMRA_VERSION) + QLatin1Char('\n') +
+           QStringLiteral("Copyright (c) 2026 The Mnemra-Razu developers\n"
+                          "Released under the MIT licence: free to use, copy, change and share,\n"
+                          "with no warranty. The full text is in the file LICENSE of the sources\n"
+                          "(installed as /usr/share/doc/mnemra-razu/copyright by the package).\n");
 }
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
@@ -256,13 +296,15 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             else
                 o.minSSE = n;
         } else if (arg == QStringLiteral("--sections")) {
-            results::ReportSections sections{};
-            for (const QChar c : value) {
-                if (c < QLatin1Char('0') || c > QLatin1Char('6'))
-                    return usage(QStringLiteral("--sections takes digits 0 to 6, not \"%1\".").arg(value));
-                sections[c.unicode() - '0'] = 1;
-            }
-            o.sections = sections;
+            const auto sections = ParseSections(value);
+            if (!sections)
+                return usage(
+                    QStringLiteral("--sections takes %1 or all, joined by commas, or the digits 0 to 6, "
+                                   "not \"%2\".")
+                        .arg(SectionNames({1, 1, 1, 1, 1, 1, 1})
+                                 .replace(QLatin1Char(','), QStringLiteral(", ")),
+                             value));
+            o.sections = *sections;
         } else if (arg == QStringLiteral("--sweep")) {
             const auto damage = experiments::DamageOfName(value.toStdString());
             if (!damage)

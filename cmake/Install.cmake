@@ -5,6 +5,9 @@
 #   <prefix>/share/icons/hicolor/.../<id>.{svg,png}       its icon
 #   <prefix>/share/metainfo/<id>.metainfo.xml             what software centres show
 #   <prefix>/share/mnemra-razu/examples/                  the example problems and their README
+#   <prefix>/share/man/man1/mnemra-razu.1.gz              the manual page
+#   <prefix>/share/doc/mnemra-razu/{copyright,changelog.gz} the licence and the changes, as
+#                                                         Debian keeps them
 #   <prefix>/lib/mnemra-razu/uninstall                    the uninstaller, off the PATH,
 #   <prefix>/lib/mnemra-razu/ST6UNST.EXE                  the tool it starts, and
 #   <prefix>/lib/mnemra-razu/ST6UNST.LOG                  the log of this installation
@@ -51,6 +54,53 @@ file(GLOB MNEMRA_EXAMPLE_FILES ${CMAKE_SOURCE_DIR}/examples/*.net)
 install(FILES ${MNEMRA_EXAMPLE_FILES} ${CMAKE_SOURCE_DIR}/examples/README.md
         DESTINATION ${MNEMRA_EXAMPLES_DIR})
 
+# The manual page and the changelog are installed compressed, as man and Debian expect them; -n
+# keeps the build's time out of the files, so that the same sources give the same package.
+set(MNEMRA_DOC_BUILD_DIR ${CMAKE_BINARY_DIR}/doc)
+set(MNEMRA_COMPRESSED_DOCS)
+foreach(doc mnemra-razu.1 changelog)
+  add_custom_command(OUTPUT ${MNEMRA_DOC_BUILD_DIR}/${doc}.gz
+                     COMMAND ${CMAKE_COMMAND} -E copy ${MNEMRA_DATA_DIR}/${doc} ${MNEMRA_DOC_BUILD_DIR}/${doc}
+                     COMMAND gzip -9nf ${MNEMRA_DOC_BUILD_DIR}/${doc}
+                     DEPENDS ${MNEMRA_DATA_DIR}/${doc}
+                     COMMENT "Compressing ${doc}"
+                     VERBATIM)
+  list(APPEND MNEMRA_COMPRESSED_DOCS ${MNEMRA_DOC_BUILD_DIR}/${doc}.gz)
+endforeach()
+add_custom_target(mnemra_docs ALL DEPENDS ${MNEMRA_COMPRESSED_DOCS})
+install(FILES ${MNEMRA_DOC_BUILD_DIR}/mnemra-razu.1.gz DESTINATION share/man/man1)
+install(FILES ${MNEMRA_DOC_BUILD_DIR}/changelog.gz DESTINATION share/doc/mnemra-razu)
+
+# The licence in Debian's machine-readable form, its text taken from LICENSE (less its title
+# and copyright line, which the header says), so that the two cannot differ.
+file(STRINGS ${CMAKE_SOURCE_DIR}/LICENSE MNEMRA_LICENSE_LINES)
+list(SUBLIST MNEMRA_LICENSE_LINES 4 -1 MNEMRA_LICENSE_LINES)
+set(MNEMRA_LICENSE_TEXT "")
+foreach(line IN LISTS MNEMRA_LICENSE_LINES)
+  if(line STREQUAL "")
+    string(APPEND MNEMRA_LICENSE_TEXT " .\n")
+  else()
+    string(APPEND MNEMRA_LICENSE_TEXT " ${line}\n")
+  endif()
+endforeach()
+file(STRINGS ${CMAKE_SOURCE_DIR}/LICENSE MNEMRA_COPYRIGHT_LINE REGEX "^Copyright ")
+string(REGEX REPLACE "^Copyright \\(c\\) " "" MNEMRA_COPYRIGHT_LINE "${MNEMRA_COPYRIGHT_LINE}")
+file(WRITE ${MNEMRA_DOC_BUILD_DIR}/copyright
+     "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: Mnemra Razu
+Upstream-Contact: Mnemra Razu developers <maintainers@mnemra.org>
+Source: https://mnemra.org/razu/
+
+Files: *
+Copyright: ${MNEMRA_COPYRIGHT_LINE}
+License: Expat
+Comment: The MIT licence, as in the file LICENSE of the sources.
+
+License: Expat
+${MNEMRA_LICENSE_TEXT}")
+set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/LICENSE)
+install(FILES ${MNEMRA_DOC_BUILD_DIR}/copyright DESTINATION share/doc/mnemra-razu)
+
 # The last step: the log of every file and folder installed, beside the uninstaller.
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL
                install SCRIPT ${CMAKE_SOURCE_DIR}/cmake/WriteInstallLog.cmake COMPONENT Uninstaller)
@@ -65,12 +115,20 @@ set(CPACK_PACKAGE_DESCRIPTION
 training file of input patterns and the output each should recall, trains a
 one-layer memory of linear units with the Hebb rule or the Delta rule, and
 watches the total squared error fall epoch by epoch. Afterwards the student
-probes single patterns, saves a plain-text report, charts the error against
-training sweeps and prints the results.
+probes single patterns, sees every connection weight at once as a Hinton
+diagram, charts the error against training sweeps on a linear or a
+logarithmic scale, saves a plain-text report, the error history as CSV and
+the chart as PNG or SVG, and prints the probe, the chart and the weights.
+
+For the teacher, a batch mode trains whole folders of problems without any
+window and writes the same reports, histories and charts as answer keys. It
+also measures how recall degrades when the cues or the connections are
+damaged, from seeded random draws that give the same numbers everywhere.
 
 Example problems are installed in /usr/share/mnemra-razu/examples.")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Mnemra Razu developers <maintainers@mnemra.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://mnemra.org/razu/)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The libraries' packages come from dpkg-shlibdeps. The screens are drawn with the Liberation

@@ -1,5 +1,7 @@
 #include "problem_editor.h"
 
+#include "accessible_names.h"
+
 #include "analysis.h"
 #include "cosine_map.h"
 #include "dialogs.h"
@@ -128,6 +130,16 @@ std::optional<int> Count(const QString& text, int least) {
 ProblemEditor::ProblemEditor()
     : shell::Form(Design()), grid_(get<PatternGrid>(QStringLiteral("PatternGrid"))),
       map_(get<CosineMap>(QStringLiteral("CosineMap"))) {
+    shell::SetAccessibleTexts(
+        *this, {{QStringLiteral("InputsBox"), QStringLiteral("Number of input units")},
+                {QStringLiteral("OutputsBox"), QStringLiteral("Number of output units")},
+                {QStringLiteral("PatternsBox"), QStringLiteral("Number of patterns")},
+                {QStringLiteral("ColumnsBox"), QStringLiteral("Columns of the pattern grid")},
+                {QStringLiteral("PatternList"), QStringLiteral("Patterns")},
+                {QStringLiteral("PatternGrid"), QStringLiteral("Values of the chosen pattern")},
+                {QStringLiteral("OverlapBox"), QStringLiteral("Mean overlap between patterns")},
+                {QStringLiteral("SeedBox"), QStringLiteral("Seed of the random draws")},
+                {QStringLiteral("CosineMap"), QStringLiteral("Cosines of the input patterns")}});
     grid_->setDocument(&document_);
     document_.undoStack().setUndoLimit(UndoSteps);
     get<QRadioButton>(QStringLiteral("RandomOption"))->setChecked(true);

@@ -1,6 +1,6 @@
 #include "explore_memory.h"
-#include "worker_threads.h"
 
+#include "accessible_names.h"
 #include "atomic_save.h"
 #include "controls.h"
 #include "dialogs.h"
@@ -16,6 +16,7 @@
 #include "sse_chart_export.h"
 #include "training_progress.h"
 #include "weight_view.h"
+#include "worker_threads.h"
 
 #include <QChart>
 #include <QChartView>
@@ -155,6 +156,31 @@ ExploreMemory::ExploreMemory()
     : shell::Form(Design()), patternBox_(get<QLineEdit>(QStringLiteral("PatternBox"))),
       view_(get<results::WeightView>(QStringLiteral("MemoryPicture"))),
       chartView_(get<QChartView>(QStringLiteral("CurveChart"))) {
+    shell::SetAccessibleTexts(
+        *this,
+        {{QStringLiteral("PatternBox"), QStringLiteral("Pattern whose input is the cue")},
+         {QStringLiteral("PatternUpDown"), QStringLiteral("Pattern whose input is the cue")},
+         {QStringLiteral("PatternOK"), QStringLiteral("Present the damaged cue")},
+         {QStringLiteral("CueAmountBox"), QStringLiteral("Amount of damage to the cue")},
+         {Member("CueKind", 0), QStringLiteral("Damage the cue by flipping values")},
+         {Member("CueKind", 1), QStringLiteral("Damage the cue by setting values to 0")},
+         {Member("CueKind", 2), QStringLiteral("Damage the cue by adding noise")},
+         {Member("CurveKind", 0), QStringLiteral("Curve of flipped cue values")},
+         {Member("CurveKind", 1), QStringLiteral("Curve of cue values set to 0")},
+         {Member("CurveKind", 2), QStringLiteral("Curve of noise added to the cue")},
+         {Member("CurveKind", 3), QStringLiteral("Curve of connections removed at random")},
+         {Member("CurveKind", 4), QStringLiteral("Curve of the smallest connections removed first")},
+         {Member("CurveKind", 5), QStringLiteral("Curve of noise added to the weights")},
+         {QStringLiteral("SeedBox"), QStringLiteral("Seed of the random draws")},
+         {QStringLiteral("InputUnitsBox"), QStringLiteral("Input units whose connections are removed")},
+         {QStringLiteral("WeightAmountBox"), QStringLiteral("Amount of damage to the weights")},
+         {QStringLiteral("MemoryPicture"),
+          QStringLiteral("The cue, the response, the desired output and the weights")},
+         {QStringLiteral("MemoryStatus"), QStringLiteral("Value under the cursor")},
+         {QStringLiteral("LevelsBox"), QStringLiteral("Damage levels, first:last:step")},
+         {QStringLiteral("TrialsBox"), QStringLiteral("Trials a level")},
+         {QStringLiteral("CurveChart"),
+          QStringLiteral("Degradation curve: mean cosine and fraction recalled against the level")}});
     auto* upDown = get<shell::UpDown>(QStringLiteral("PatternUpDown"));
     upDown->setRange(1, std::max(1, mnemra::State().NumPatterns));
     upDown->setValue(1);
@@ -217,6 +243,7 @@ ExploreMemory::ExploreMemory()
             &ExploreMemory::PrintCue_Click);
     connect(get<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
             &ExploreMemory::Command2_Click);
+    shell::CloseWithEscape(get<QPushButton>(QStringLiteral("Command2")));
     // Enter in a box acts as the button of its part of the screen does.
     for (QLineEdit* box :
          {get<QLineEdit>(QStringLiteral("PatternBox")), get<QLineEdit>(QStringLiteral("CueAmountBox")),

@@ -1,5 +1,6 @@
 #include "examine_weights.h"
 
+#include "accessible_names.h"
 #include "controls.h"
 #include "dialogs.h"
 #include "network_notice.h"
@@ -97,6 +98,14 @@ QRect DesignedRect(const shell::FormDesign& design, const char* name) {
 ExamineWeights::ExamineWeights()
     : shell::Form(Design()), patternBox_(get<QLineEdit>(QStringLiteral("PatternBox"))),
       view_(get<WeightView>(QStringLiteral("WeightPicture"))) {
+    shell::SetAccessibleTexts(
+        *this, {{QStringLiteral("PatternBox"), QStringLiteral("Pattern whose inputs are shown")},
+                {QStringLiteral("PatternUpDown"), QStringLiteral("Pattern whose inputs are shown")},
+                {QStringLiteral("PatternOK"), QStringLiteral("Show the pattern's inputs")},
+                {QStringLiteral("WeightPicture"), QStringLiteral("Connection weights"),
+                 QStringLiteral("A Hinton diagram: a square a weight, its size the weight's magnitude; the "
+                                "arrow keys move from weight to weight")},
+                {QStringLiteral("WeightStatus"), QStringLiteral("Weight under the pointer")}});
     const int patterns = mnemra::State().NumPatterns;
     auto* upDown = get<shell::UpDown>(QStringLiteral("PatternUpDown"));
     upDown->setRange(1, std::max(1, patterns));
@@ -118,6 +127,7 @@ ExamineWeights::ExamineWeights()
     get<QRadioButton>(QStringLiteral("ShowWeights"))->setChecked(true);
     connect(get<QRadioButton>(QStringLiteral("ShowChange")), &QRadioButton::toggled, this,
             &ExamineWeights::ShowChange_Click);
+    shell::CloseWithEscape(get<QPushButton>(QStringLiteral("Command2")));
 
     // A run going on with the screen open: its printouts are drawn, a frame at the most, and
     // less often when a large matrix is dear to draw; the run's end is drawn at once.

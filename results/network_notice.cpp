@@ -1,10 +1,12 @@
 #include "network_notice.h"
 
+#include "contrast.h"
 #include "dialogs.h"
 #include "training_progress.h"
 
 #include "network_state.h"
 
+#include <QEvent>
 #include <QLabel>
 
 namespace results {
@@ -26,9 +28,9 @@ bool RefusedWithoutTrainedNetwork(const QString& title) {
 
 NetworkNotice::NetworkNotice(QLabel* label, std::function<void(bool trained)> changed)
     : QObject(label), label_(label), changed_(std::move(changed)) {
-    QPalette palette = label_->palette();
-    palette.setColor(QPalette::WindowText, QColor(170, 0, 0));
-    label_->setPalette(palette);
+    colour();
+    // A desktop that changes its palette meanwhile gets the colour worked out again.
+    label_->installEventFilter(this);
     auto& progress = shell::TrainingProgress::instance();
     // Not at the run's start: the state then still holds the old history and sizes until the
     // run's first slice, which ends in a printout or the run's end.
@@ -39,6 +41,22 @@ NetworkNotice::NetworkNotice(QLabel* label, std::function<void(bool trained)> ch
     label_->setText(trained_ ? QString() : NoTrainedNetworkText());
     label_->setVisible(!trained_);
     if (!trained_ && changed_) changed_(false);
+}
+
+void NetworkNotice::colour() {
+    QPalette palette = label_->palette();
+    // The designed dark red, or a shade of it that reads on the palette's window.
+    const QColor text = shell::KeepContrast(QColor(170, 0, 0), palette.color(QPalette::Window));
+    if (palette.color(QPalette::WindowText) == text) return;
+    palette.setColor(QPalette::WindowText, text);
+    label_->setPalette(palette);
+}
+
+bool NetworkNotice::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == label_ &&
+        (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange))
+        colour();
+    return QObject::eventFilter(watched, event);
 }
 
 void NetworkNotice::update() {

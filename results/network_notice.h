@@ -36,7 +36,11 @@ public:
 
     bool trained() const { return trained_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void colour();
     void update();
 
     QLabel* label_;

@@ -1,5 +1,6 @@
 #include "plot_sse_data.h"
 
+#include "accessible_names.h"
 #include "atomic_save.h"
 #include "dialogs.h"
 #include "kept_run_lines.h"
@@ -108,10 +109,13 @@ shell::FormDesign Design() {
 } // namespace
 
 PlotSSEdata::PlotSSEdata() : shell::Form(Design()), view_(get<QChartView>(QStringLiteral("SSEgraph"))) {
+    shell::SetAccessibleTexts(*this, {{QStringLiteral("SSEgraph"),
+                                       QStringLiteral("Chart of the total SSE against training sweeps")}});
     connect(get<QPushButton>(QStringLiteral("PrintThisGraph")), &QPushButton::clicked, this,
             &PlotSSEdata::PrintThisGraph_Click);
     connect(get<QPushButton>(QStringLiteral("CloseThisForm")), &QPushButton::clicked, this,
             &PlotSSEdata::CloseThisForm_Click);
+    shell::CloseWithEscape(get<QPushButton>(QStringLiteral("CloseThisForm")));
     connect(get<QPushButton>(QStringLiteral("SaveGraphData")), &QPushButton::clicked, this,
             &PlotSSEdata::SaveGraphData_Click);
     connect(get<QPushButton>(QStringLiteral("SaveGraphPicture")), &QPushButton::clicked, this,

@@ -1,5 +1,6 @@
 #include "probe_network.h"
 
+#include "accessible_names.h"
 #include "controls.h"
 #include "dialogs.h"
 #include "failure.h"
@@ -106,6 +107,12 @@ bool NetworkBuilt(const mnemra::PublicStuff& st) {
 ProbeNetwork::ProbeNetwork()
     : shell::Form(Design()), patternBox_(get<QLineEdit>(QStringLiteral("PatternBox"))),
       resultsText_(get<QPlainTextEdit>(QStringLiteral("ResultsText"))) {
+    shell::SetAccessibleTexts(
+        *this, {{QStringLiteral("PatternBox"), QStringLiteral("Pattern to present")},
+                {QStringLiteral("PatternUpDown"), QStringLiteral("Pattern to present")},
+                {QStringLiteral("PatternOK"), QStringLiteral("Present the pattern")},
+                {QStringLiteral("ResultsText"), QStringLiteral("Responses to the patterns presented"),
+                 QStringLiteral("The newest pattern comes first")}});
     auto* upDown = get<shell::UpDown>(QStringLiteral("PatternUpDown"));
     upDown->setRange(1, mnemra::State().NumPatterns);
     upDown->setValue(1);
@@ -120,6 +127,7 @@ ProbeNetwork::ProbeNetwork()
             &ProbeNetwork::PrintResults_Click);
     connect(get<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
             &ProbeNetwork::Command2_Click);
+    shell::CloseWithEscape(get<QPushButton>(QStringLiteral("Command2")));
     get<QPushButton>(QStringLiteral("ClearText"))->setFocus();
 
     resultsText_->setTabStopDistance(QFontMetricsF(resultsText_->font()).horizontalAdvance(QLatin1Char('0')) *

@@ -60,6 +60,12 @@ ReportSections DefaultReportSections() {
     return {0, 1, 1, 1, 1, 0, 0};
 }
 
+const std::array<const char*, 7>& ReportSectionNames() {
+    static const std::array<const char*, 7> names = {"inputs",  "general", "responses", "errors",
+                                                     "weights", "outputs", "history"};
+    return names;
+}
+
 QString ReportDateText(const QDate& date, const QLocale& locale) {
     return locale.toString(date, QLocale::ShortFormat);
 }

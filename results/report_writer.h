@@ -26,6 +26,11 @@ using ReportSections = std::array<int, 7>;
 // weights ticked; input patterns, desired outputs and SSE history not.
 ReportSections DefaultReportSections();
 
+// Each section's short name, indexed as the boxes: the first word of the box's caption as a
+// teacher would type it on a command line (inputs, general, responses, errors, weights,
+// outputs, history).
+const std::array<const char*, 7>& ReportSectionNames();
+
 // The locale's short date.
 QString ReportDateText(const QDate& date, const QLocale& locale = QLocale());
 // The locale's time of day with seconds, without a time zone.

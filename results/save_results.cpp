@@ -1,5 +1,6 @@
 #include "save_results.h"
 
+#include "accessible_names.h"
 #include "atomic_save.h"
 #include "dialogs.h"
 #include "failure.h"
@@ -95,6 +96,10 @@ QString StateText(const std::string& text) {
 } // namespace
 
 SaveResults::SaveResults() : Form(Design()) {
+    shell::SetAccessibleTexts(*this, {{QStringLiteral("Drive1"), QStringLiteral("Drive of the report")},
+                                      {QStringLiteral("Dir1"), QStringLiteral("Folder of the report")},
+                                      {QStringLiteral("File1"), QStringLiteral("Report file"),
+                                       QStringLiteral("Click a file to save the report under its name")}});
     // The layout controls close the tab order, after Check1(6).
     QWidget* last = control(Member(QStringLiteral("Check1"), 6));
     for (QWidget* w :
@@ -127,6 +132,7 @@ SaveResults::SaveResults() : Form(Design()) {
             &SaveResults::SaveFile_Click);
     connect(get<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
             &SaveResults::Command2_Click);
+    shell::CloseWithEscape(get<QPushButton>(QStringLiteral("Command2")));
 
     new NetworkNotice(get<QLabel>(QStringLiteral("NetworkNotice")));
     LoadTimeStep();

@@ -1,5 +1,6 @@
 #include "test_dam.h"
 
+#include "accessible_names.h"
 #include "dialogs.h"
 #include "screen_names.h"
 #include "screens.h"
@@ -59,6 +60,11 @@ FormDesign TestDAMDesign() {
 } // namespace
 
 TestDAM::TestDAM() : Form(TestDAMDesign()) {
+    SetAccessibleTexts(*this, {{"TestList", "Ways of examining the network",
+                                "Double-click an item, or press Enter on it, to open it"},
+                               {"ContinueList", "Ways of continuing training",
+                                "Double-click an item, or press Enter on it, to choose it"},
+                               {"ExcelProgressBar", "Progress"}});
     auto* testList = get<QListWidget>("TestList");
     testList->addItems({QStringLiteral("Probe Network Responses To Selected Patterns"),
                         QStringLiteral("Save Summary As A Text File"), QStringLiteral("Plot SSE By Sweeps"),

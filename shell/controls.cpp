@@ -1,7 +1,10 @@
 #include "controls.h"
 
+#include "contrast.h"
 #include "number_text.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QHelpEvent>
@@ -14,7 +17,41 @@
 
 namespace shell {
 
-StatusLine::StatusLine(QWidget* parent) : QWidget(parent), back_(palette().color(QPalette::Button)) {}
+namespace {
+
+// A status line as assistive technology meets it: status text, named for what it reports, whose
+// value is the line it shows.
+class AccessibleStatusLine : public QAccessibleWidget {
+public:
+    explicit AccessibleStatusLine(StatusLine* line) : QAccessibleWidget(line, QAccessible::StatusBar) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return static_cast<StatusLine*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* StatusLineInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String("shell::StatusLine") && object && object->isWidgetType())
+        return new AccessibleStatusLine(static_cast<StatusLine*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+StatusLine::StatusLine(QWidget* parent) : QWidget(parent), back_(palette().color(QPalette::Button)) {
+    static const bool installed = [] {
+        QAccessible::installFactory(StatusLineInterface);
+        return true;
+    }();
+    (void)installed;
+}
+
+void StatusLine::announce() {
+    // Only a screen reader listening pays for the line's text.
+    if (!QAccessible::isActive()) return;
+    QAccessibleValueChangeEvent event(this, text());
+    QAccessible::updateAccessibility(&event);
+}
 
 void StatusLine::Cls() {
     text_.clear();
@@ -26,6 +63,7 @@ void StatusLine::Print(const QString& line) {
     text_ = line;
     make_ = nullptr;
     update();
+    announce();
 }
 
 void StatusLine::PrintDeferred(std::function<QString()> make) {
@@ -99,8 +137,10 @@ StatusLine::Shown StatusLine::shown() const {
 
 void StatusLine::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), back_);
-    p.setPen(palette().color(QPalette::WindowText));
+    // The designed colour where the palette is light; on a dark one, a shade its text reads on.
+    const QColor back = DesignedBackground(back_, palette());
+    p.fillRect(rect(), back);
+    p.setPen(TextOn(back, palette()));
     const Shown line = shown();
     p.setFont(line.font);
     // A picture box prints from its top-left corner.
@@ -149,6 +189,13 @@ UpDown::UpDown(QWidget* parent) : QWidget(parent), up_(new QToolButton(this)), d
     down_->setAccessibleName(QStringLiteral("Down"));
     connect(up_, &QToolButton::clicked, this, &UpDown::stepUp);
     connect(down_, &QToolButton::clicked, this, &UpDown::stepDown);
+}
+
+void UpDown::setAccessibleNames(const QString& what) {
+    setAccessibleName(what);
+    const QString lower = what.left(1).toLower() + what.mid(1);
+    up_->setAccessibleName(QStringLiteral("Raise the ") + lower);
+    down_->setAccessibleName(QStringLiteral("Lower the ") + lower);
 }
 
 void UpDown::setRange(int min, int max) {

@@ -15,7 +15,8 @@ class QToolButton;
 
 namespace shell {
 
-// A one-line text display on a background colour (the training screen's status boxes).
+// A one-line text display on a background colour (the training screen's status boxes),
+// announced to assistive technology as status text whose value is the line.
 // Setting the background clears the line, as the design's boxes do.
 class StatusLine : public QWidget {
     Q_OBJECT
@@ -28,6 +29,8 @@ public:
     // that prints every epoch pays for the texts an eye can see, not for every epoch's.
     void PrintDeferred(std::function<QString()> make);
     void setBackColor(const QColor& colour);
+    // The designed colour; where the palette is dark the box is painted in a shade of it that
+    // keeps the palette's text readable (DesignedBackground), and the text keeps its contrast.
     QColor backColor() const { return back_; }
     // Whether the line is kept for repainting; only a note of the caller's intent here,
     // because every line is kept and repainted anyway.
@@ -55,6 +58,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void announce();
     mutable QString text_;
     mutable std::function<QString()> make_;
     QColor back_;
@@ -93,6 +97,11 @@ public:
     void setValue(int value); // does not write the box
     int value() const { return value_; }
     void setIncrement(int step) { step_ = step; }
+
+    // The accessible names of the control and of its two arrows, from what it sets ("Maximum
+    // number of epochs": "Raise the maximum number of epochs", ...), so that two of them on
+    // one screen are told apart.
+    void setAccessibleNames(const QString& what);
 
     void stepUp() { stepBy(+1); }
     void stepDown() { stepBy(-1); }

@@ -1,5 +1,6 @@
 #include "network1.h"
 
+#include "accessible_names.h"
 #include "dialogs.h"
 #include "editor_link.h"
 #include "file_lists.h"
@@ -75,6 +76,14 @@ FormDesign Network1Design() {
 } // namespace
 
 Network1::Network1(const QString& examplesFolder) : Form(Network1Design()) {
+    SetAccessibleTexts(*this,
+                       {{"Drive1", "Drive of the training files"},
+                        {"Dir1", "Folder of the training files"},
+                        {"File1", "Training files", "Double-click a file, or press Enter on it, to load it"},
+                        {Member("OutputText", 0), "Training file name"},
+                        {Member("OutputText", 1), "Number of output units"},
+                        {Member("OutputText", 2), "Number of input units"},
+                        {Member("OutputText", 3), "Number of patterns"}});
     auto* next = get<QPushButton>("NextPage");
 
     auto* drive = get<DriveList>("Drive1");

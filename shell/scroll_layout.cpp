@@ -37,6 +37,8 @@ void Form::setUpScrollBars() {
         bar->setPageStep(1);
         bar->setValue(0);
     }
+    horFormScroll()->setAccessibleName(QStringLiteral("Scroll the screen sideways"));
+    verFormScroll()->setAccessibleName(QStringLiteral("Scroll the screen up and down"));
     // Both the drag and the change end in a shift.
     connect(verFormScroll(), &QScrollBar::valueChanged, this, [this] { ShiftControls(Qt::Vertical); });
     connect(horFormScroll(), &QScrollBar::valueChanged, this, [this] { ShiftControls(Qt::Horizontal); });

@@ -56,6 +56,9 @@ QWidget* NewWidget(const ControlRow& row, QWidget* parent, const FormDesign& des
         e->setLineWrapMode(QPlainTextEdit::NoWrap);
         e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        // Tab goes on to the next control, as from the design's text boxes; otherwise a keyboard
+        // that reached the box could never leave it.
+        e->setTabChangesFocus(true);
         return e;
     }
     case Kind::ListBox: {

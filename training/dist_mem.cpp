@@ -1,5 +1,6 @@
 #include "dist_mem.h"
 
+#include "accessible_names.h"
 #include "controls.h"
 #include "dialogs.h"
 #include "error_report.h"
@@ -142,6 +143,19 @@ void SliderFromBox(QSlider* slider, const QLineEdit* box) {
 } // namespace
 
 DistMem::DistMem(QWidget* parent) : Form(DistMemDesign(), parent) {
+    shell::SetAccessibleTexts(*this, {{"SweepsBox", "Maximum number of epochs"},
+                                      {"SweepsUpDown", "Maximum number of epochs"},
+                                      {"PrintSweepsBox", "Epochs between printouts"},
+                                      {"PrintSweepsUpDown", "Epochs between printouts"},
+                                      {"LRateBox", "Learning rate"},
+                                      {"LRateSlider", "Learning rate slider"},
+                                      {"MinErrorBox", "Minimum error (SSE) to stop training"},
+                                      {"MinErrorSlider", "Minimum error slider"},
+                                      {Member("Picture1", 0), "Training file"},
+                                      {Member("Picture1", 1), "Epochs trained"},
+                                      {Member("Picture1", 2), "Total SSE"},
+                                      {Member("Picture1", 3), "Change in SSE"},
+                                      {"EpochProgress", "Training progress"}});
     optionHebb_ = get<QRadioButton>("OptionHebb");
     optionDelta_ = get<QRadioButton>("OptionDelta");
     check0_ = get<QCheckBox>(Member("Check1", 0));

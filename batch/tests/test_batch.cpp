@@ -94,6 +94,14 @@ private slots:
         QTest::newRow("not finite") << QStringList{"--batch", "a.net", "--min-sse", "inf"};
         QTest::newRow("unknown rule") << QStringList{"--batch", "a.net", "--rule", "oja"};
         QTest::newRow("section 7") << QStringList{"--batch", "a.net", "--sections", "127"};
+        QTest::newRow("a section misspelt") << QStringList{"--batch", "a.net", "--sections", "input,general"};
+        QTest::newRow("a section's design name")
+            << QStringList{"--batch", "a.net", "--sections", "Check1(0)"};
+        QTest::newRow("an empty section name")
+            << QStringList{"--batch", "a.net", "--sections", "inputs,,errors"};
+        QTest::newRow("digits among names") << QStringList{"--batch", "a.net", "--sections", "inputs,3"};
+        QTest::newRow("names without commas")
+            << QStringList{"--batch", "a.net", "--sections", "inputs errors"};
         QTest::newRow("chart of another kind") << QStringList{"--batch", "a.net", "--chart", "c.jpg"};
         QTest::newRow("an option twice") << QStringList{"--batch", "a.net", "--rate", "1", "--rate=2"};
         QTest::newRow("empty report name") << QStringList{"--batch", "a.net", "--report="};
@@ -144,6 +152,93 @@ private slots:
         const auto line = batch::ParseCommandLine(arguments);
         QCOMPARE(line.action, batch::Action::UsageError);
         QVERIFY(!line.error.isEmpty());
+    }
+
+    // --sections by the boxes' short names, by all, or by the digits of their indices.
+    void sectionsByNameOrDigits_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QVector<int>>("ticked");
+        QTest::newRow("every name, in the boxes' order")
+            << "inputs,general,responses,errors,weights,outputs,history" << QVector<int>{1, 1, 1, 1, 1, 1, 1};
+        QTest::newRow("all") << "all" << QVector<int>{1, 1, 1, 1, 1, 1, 1};
+        QTest::newRow("ALL in capitals") << "ALL" << QVector<int>{1, 1, 1, 1, 1, 1, 1};
+        QTest::newRow("one name") << "history" << QVector<int>{0, 0, 0, 0, 0, 0, 1};
+        QTest::newRow("names in another order") << "weights,inputs" << QVector<int>{1, 0, 0, 0, 1, 0, 0};
+        QTest::newRow("a name twice") << "errors,errors" << QVector<int>{0, 0, 0, 1, 0, 0, 0};
+        QTest::newRow("spaces after commas") << "general, outputs" << QVector<int>{0, 1, 0, 0, 0, 1, 0};
+        QTest::newRow("mixed case") << "Responses,Errors" << QVector<int>{0, 0, 1, 1, 0, 0, 0};
+        QTest::newRow("all beside a name") << "inputs,all" << QVector<int>{1, 1, 1, 1, 1, 1, 1};
+        QTest::newRow("the screen's defaults by name")
+            << "general,responses,errors,weights" << QVector<int>{0, 1, 1, 1, 1, 0, 0};
+        QTest::newRow("digits as before") << "06" << QVector<int>{1, 0, 0, 0, 0, 0, 1};
+        QTest::newRow("every digit") << "0123456" << QVector<int>{1, 1, 1, 1, 1, 1, 1};
+        QTest::newRow("nothing") << "" << QVector<int>{0, 0, 0, 0, 0, 0, 0};
+    }
+    void sectionsByNameOrDigits() {
+        QFETCH(QString, value);
+        QFETCH(QVector<int>, ticked);
+        const auto line = batch::ParseCommandLine({"--batch", "a.net", "--sections", value});
+        QVERIFY2(line.action == batch::Action::Batch, qPrintable(line.error));
+        QCOMPARE(QVector<int>(line.options.sections.begin(), line.options.sections.end()), ticked);
+    }
+
+    // The names the help offers are the ones the parser reads, the defaults it states are the
+    // screen's, and no design name of a control reaches the user.
+    void helpNamesTheSectionsAsTheParserReadsThem() {
+        const QString help = batch::HelpText();
+        QVERIFY2(!help.contains("Check1"), qPrintable(help));
+        QVERIFY2(help.contains("(default general,responses,errors,weights)"), qPrintable(help));
+        for (const char* name : results::ReportSectionNames()) {
+            QVERIFY2(help.contains(QString::fromLatin1(name)), name);
+            const auto line = batch::ParseCommandLine({"--batch", "a.net", "--sections", name});
+            QCOMPARE(line.action, batch::Action::Batch);
+            QCOMPARE(std::count(line.options.sections.begin(), line.options.sections.end(), 1), 1);
+        }
+        const auto line =
+            batch::ParseCommandLine({"--batch", "a.net", "--sections", "general,responses,errors,weights"});
+        QCOMPARE(line.options.sections, results::DefaultReportSections());
+    }
+
+    // The manual page documents every option --help names, and no option the program does not
+    // have; neither shows a design name.
+    void theManualPageNamesEveryOption() {
+        QFile page(MNEMRA_MANUAL_PAGE);
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        // In the page's source a hyphen of an option is written "\-".
+        const QString manual =
+            QString::fromUtf8(page.readAll()).replace(QStringLiteral("\\-"), QStringLiteral("-"));
+        const QRegularExpression option(QStringLiteral("(?<![\\w-])--[a-z][a-z-]*[a-z]"));
+        auto optionsOf = [&option](const QString& text) {
+            QSet<QString> found;
+            for (auto it = option.globalMatch(text); it.hasNext();)
+                found.insert(it.next().captured());
+            return found;
+        };
+        const QSet<QString> inHelp = optionsOf(batch::HelpText());
+        const QSet<QString> inManual = optionsOf(manual);
+        QVERIFY(inHelp.contains("--batch") && inHelp.contains("--sections"));
+        for (const QString& name : inHelp)
+            QVERIFY2(inManual.contains(name), qPrintable(name + " is not in the manual page"));
+        for (const QString& name : inManual) {
+            QVERIFY2(inHelp.contains(name), qPrintable(name + " is in the manual page but not in --help"));
+            if (name != "--help" && name != "--version" && name != "--batch") {
+                // Known to batch mode, to --generate or to --capacity.
+                QStringList errors;
+                for (const QStringList& command :
+                     {QStringList{"--batch", "a.net"}, QStringList{"--generate", "onehot"},
+                      QStringList{"--capacity"}}) {
+                    const auto line = batch::ParseCommandLine(command + QStringList{name, "x"});
+                    errors << line.error;
+                }
+                QVERIFY2(std::any_of(errors.begin(), errors.end(),
+                                     [](const QString& e) { return !e.startsWith("Unknown option"); }),
+                         qPrintable(name + ": " + errors.join(" / ")));
+            }
+        }
+        QVERIFY(!manual.contains("Check1"));
+        // The manual page is of this version.
+        const QString version = batch::VersionText().section(QLatin1Char('\n'), 0, 0);
+        QVERIFY2(manual.section(QLatin1Char('\n'), 0, 0).contains('"' + version + '"'), qPrintable(version));
     }
 
     void commandLinesThatAreUnderstood() {
@@ -740,6 +835,12 @@ private slots:
                                 << "";
         QTest::newRow("--version") << QStringList{"--version"} << 0 << "mnemra-razu 1."
                                    << "";
+        QTest::newRow("--version names the licence")
+            << QStringList{"--version"} << 0 << "Released under the MIT licence"
+            << "";
+        QTest::newRow("--version names the holder")
+            << QStringList{"--version"} << 0 << "Copyright (c) 2026 The Mnemra-Razu developers"
+            << "";
         QTest::newRow("unknown") << QStringList{"--colour"} << 2 << ""
                                  << "Usage: mnemra-razu";
         QTest::newRow("a stray argument") << QStringList{"stray"} << 2 << ""

@@ -32,7 +32,10 @@ for path in \
     "./usr/share/icons/hicolor/256x256/apps/$id.png" \
     ./usr/share/mnemra-razu/examples/README.md \
     ./usr/share/mnemra-razu/examples/xor.net \
-    ./usr/share/mnemra-razu/examples/large.net; do
+    ./usr/share/mnemra-razu/examples/large.net \
+    ./usr/share/man/man1/mnemra-razu.1.gz \
+    ./usr/share/doc/mnemra-razu/copyright \
+    ./usr/share/doc/mnemra-razu/changelog.gz; do
     grep -qxF "$path" "$work/contents" || fail "$path is not in the package"
 done
 # The package manager removes a package: the uninstaller, its tool and its log stay out.
@@ -52,10 +55,42 @@ for field in Maintainer Description Version Architecture; do
 done
 [ "$(dpkg-deb -f "$deb" Package)" = mnemra-razu ] || fail "the package is not named mnemra-razu"
 
-# Stripped: no symbol table, no debugging information.
+# Stripped: no symbol table, no debugging information, no needless section.
 dpkg-deb -x "$deb" "$work/root"
 sections=$(readelf -S --wide "$work/root/usr/bin/mnemra-razu")
 if grep -qE '\.symtab|\.debug_' <<<"$sections"; then
     fail "usr/bin/mnemra-razu is not stripped"
 fi
+# Nor the compilers' notes, which nobody running the program needs.
+if grep -qE '\.comment' <<<"$sections"; then
+    fail "usr/bin/mnemra-razu keeps its .comment section"
+fi
+
+# Hardened as Debian builds its own programs: immediate binding under a read-only relocation
+# table, a position-independent program, and the C library's checked functions in use.
+# (Each listing is read whole first: grep -q ending the pipe early would fail it under pipefail.)
+program=$work/root/usr/bin/mnemra-razu
+dynamic=$(readelf -d --wide "$program")
+grep -qE 'BIND_NOW|FLAGS.*NOW' <<<"$dynamic" || fail "mnemra-razu is not linked with -z now"
+segments=$(readelf -l --wide "$program")
+grep -q 'GNU_RELRO' <<<"$segments" || fail "mnemra-razu has no read-only relocations"
+header=$(readelf -h --wide "$program")
+grep -qE 'Type: +DYN' <<<"$header" || fail "mnemra-razu is not position-independent"
+symbols=$(readelf --dyn-syms --wide "$program")
+grep -qE '__[a-z_]+_chk@' <<<"$symbols" || fail "mnemra-razu uses no checked function"
+
+# The licence the package states is the repository's, and the manual page reads without a
+# warning from man (what lintian runs too).
+grep -qxF 'License: Expat' "$work/root/usr/share/doc/mnemra-razu/copyright" || fail "copyright names no licence"
+man_warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
+    man --warnings -E UTF-8 -l -Tutf8 -Z "$work/root/usr/share/man/man1/mnemra-razu.1.gz" 2>&1 >/dev/null)
+[ -z "$man_warnings" ] || fail "the manual page gives warnings: $man_warnings"
+
+# What Debian's own checker says: every tag shown, down to the pedantic ones, and an error or a
+# warning fails the package.
+lintian_status=0
+lintian --pedantic --display-info --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
+    lintian_status=$?
+sed 's/^/lintian: /' "$work/lintian.log"
+[ $lintian_status -eq 0 ] || fail "lintian reports errors or warnings (status $lintian_status)"
 echo "ok"

@@ -1,0 +1,34 @@
+// What assistive technology calls a screen's controls, and the keys a screen answers beyond its
+// controls' own.
+//
+// What assistive technology calls a screen's controls. A control is announced by its name, so
+// the name says what the control is for, never its current value; a control with a caption is
+// called by it unless the caption alone does not say enough ("Ok").
+#pragma once
+
+#include <QString>
+
+#include <initializer_list>
+
+class QPushButton;
+
+namespace shell {
+
+class Form;
+
+struct AccessibleText {
+    QString control; // the design name
+    QString name;
+    QString description = {};
+};
+
+// Names the controls of a screen. An up-down control names its two arrows after what it sets,
+// a list or a text its scroll bars.
+// UnknownControl for a name the screen's design does not have.
+void SetAccessibleTexts(Form& form, std::initializer_list<AccessibleText> texts);
+
+// Escape anywhere on the button's screen clicks it while it can be clicked: the examination
+// screens' close buttons, so that a screen opened from the keyboard closes from it too.
+void CloseWithEscape(QPushButton* button);
+
+} // namespace shell
