@@ -176,7 +176,7 @@ private:
 
     // The text a locator points at in an output: /REGEX/ [N] is the first group (or the whole
     // match) of the Nth match; COLUMN@ROW a CSV cell, ROW a row number from 1, last, or KEY=VALUE
-    // (the first row whose KEY column is VALUE at the digits shown).
+    // (the row whose KEY column is nearest VALUE among those VALUE holds for).
     std::optional<QString> Locate(const QString& locator, int line) {
         const QString spec = locator.trimmed();
         const int gap = spec.indexOf(QLatin1Char(' '));
@@ -243,12 +243,20 @@ private:
             Fail(line, QStringLiteral("the row \"%1\" of %2 names no column.").arg(row, file));
             return std::nullopt;
         }
+        // The nearest of the rows the value holds for: "1" is the level 1, not 0.5 or 0.6.
+        double wanted = 0;
+        ParseNumber(row.mid(eq + 1), &wanted);
+        std::optional<int> best;
+        double bestDistance = 0;
         for (int r = 0; r < rows; ++r) {
             double v = 0;
             if (keyColumn < csv.rows[r].size() && ParseNumber(csv.rows[r][keyColumn], &v) &&
-                WithinDigitsShown(row.mid(eq + 1), v))
-                return r;
+                WithinDigitsShown(row.mid(eq + 1), v) && (!best || std::abs(v - wanted) < bestDistance)) {
+                best = r;
+                bestDistance = std::abs(v - wanted);
+            }
         }
+        if (best) return best;
         Fail(line, QStringLiteral("%1 has no row with %2.").arg(file, row));
         return std::nullopt;
     }
