@@ -5,6 +5,7 @@
 #   <prefix>/share/icons/hicolor/.../<id>.{svg,png}       its icon
 #   <prefix>/share/metainfo/<id>.metainfo.xml             what software centres show
 #   <prefix>/share/mnemra-razu/examples/                  the example problems and their README
+#   <prefix>/share/doc/mnemra-razu/lessons/               the lesson book and its pictures
 #   <prefix>/lib/mnemra-razu/uninstall                    the uninstaller, off the PATH,
 #   <prefix>/lib/mnemra-razu/ST6UNST.EXE                  the tool it starts, and
 #   <prefix>/lib/mnemra-razu/ST6UNST.LOG                  the log of this installation
@@ -17,6 +18,7 @@
 set(MNEMRA_APP_ID org.mnemra.MnemraRazu)
 set(MNEMRA_PRIVATE_DIR lib/mnemra-razu)
 set(MNEMRA_EXAMPLES_DIR share/mnemra-razu/examples)
+set(MNEMRA_LESSONS_DIR share/doc/mnemra-razu/lessons)
 set(MNEMRA_ICON_SIZES 16 32 48 64 128 256)
 set(MNEMRA_DATA_DIR ${CMAKE_SOURCE_DIR}/data)
 
@@ -30,7 +32,8 @@ set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME Program)
 set(MNEMRA_INSTALL_FOLDERS
     bin lib ${MNEMRA_PRIVATE_DIR} share share/applications share/metainfo share/mnemra-razu
     ${MNEMRA_EXAMPLES_DIR} share/icons share/icons/hicolor share/icons/hicolor/scalable
-    share/icons/hicolor/scalable/apps share/man share/man/man1 share/doc share/doc/mnemra-razu)
+    share/icons/hicolor/scalable/apps share/man share/man/man1 share/doc share/doc/mnemra-razu
+    ${MNEMRA_LESSONS_DIR} ${MNEMRA_LESSONS_DIR}/pictures)
 foreach(size ${MNEMRA_ICON_SIZES})
   list(APPEND MNEMRA_INSTALL_FOLDERS share/icons/hicolor/${size}x${size}
        share/icons/hicolor/${size}x${size}/apps)
@@ -50,6 +53,11 @@ endforeach()
 file(GLOB MNEMRA_EXAMPLE_FILES ${CMAKE_SOURCE_DIR}/examples/*.net)
 install(FILES ${MNEMRA_EXAMPLE_FILES} ${CMAKE_SOURCE_DIR}/examples/README.md
         DESTINATION ${MNEMRA_EXAMPLES_DIR})
+# The lesson pages and the pictures they show; the CSVs behind the pictures are for the tests.
+file(GLOB MNEMRA_LESSON_PAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/lessons/*.md)
+file(GLOB MNEMRA_LESSON_PICTURES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/lessons/pictures/*.png)
+install(FILES ${MNEMRA_LESSON_PAGES} DESTINATION ${MNEMRA_LESSONS_DIR})
+install(FILES ${MNEMRA_LESSON_PICTURES} DESTINATION ${MNEMRA_LESSONS_DIR}/pictures)
 
 # The last step: the log of every file and folder installed, beside the uninstaller.
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL
@@ -68,7 +76,8 @@ watches the total squared error fall epoch by epoch. Afterwards the student
 probes single patterns, saves a plain-text report, charts the error against
 training sweeps and prints the results.
 
-Example problems are installed in /usr/share/mnemra-razu/examples.")
+Example problems are installed in /usr/share/mnemra-razu/examples, a lesson
+book for the teacher in /usr/share/doc/mnemra-razu/lessons.")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Mnemra Razu developers <maintainers@mnemra.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -32,7 +32,10 @@ for path in \
     "./usr/share/icons/hicolor/256x256/apps/$id.png" \
     ./usr/share/mnemra-razu/examples/README.md \
     ./usr/share/mnemra-razu/examples/xor.net \
-    ./usr/share/mnemra-razu/examples/large.net; do
+    ./usr/share/mnemra-razu/examples/large.net \
+    ./usr/share/doc/mnemra-razu/lessons/README.md \
+    ./usr/share/doc/mnemra-razu/lessons/01-orthogonal-hebb.md \
+    ./usr/share/doc/mnemra-razu/lessons/pictures/orthogonal-hebb.png; do
     grep -qxF "$path" "$work/contents" || fail "$path is not in the package"
 done
 # The package manager removes a package: the uninstaller, its tool and its log stay out.
