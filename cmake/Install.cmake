@@ -50,7 +50,7 @@ foreach(size ${MNEMRA_ICON_SIZES})
   install(FILES ${MNEMRA_DATA_DIR}/icons/${MNEMRA_APP_ID}-${size}.png
           DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME ${MNEMRA_APP_ID}.png)
 endforeach()
-file(GLOB MNEMRA_EXAMPLE_FILES ${CMAKE_SOURCE_DIR}/examples/*.net)
+file(GLOB MNEMRA_EXAMPLE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/examples/*.net)
 install(FILES ${MNEMRA_EXAMPLE_FILES} ${CMAKE_SOURCE_DIR}/examples/README.md
         DESTINATION ${MNEMRA_EXAMPLES_DIR})
 # The lesson pages and the pictures they show; the CSVs behind the pictures are for the tests.
