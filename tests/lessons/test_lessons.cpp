@@ -4,6 +4,7 @@
 #include "lesson_check.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -57,6 +58,19 @@ private slots:
     }
     void pages() {
         QFETCH(QString, page);
+        // What a teacher looks for on every page, in the book's order.
+        QFile f(page);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll());
+        qsizetype at = 0;
+        for (const char* heading :
+             {"\n## Goal\n", "\n```sh\n", "\n## Questions\n", "\n## Teacher's section: answers\n"}) {
+            const qsizetype found = text.indexOf(QLatin1String(heading), at);
+            QVERIFY2(
+                found >= 0,
+                qPrintable(QStringLiteral("no %1 after the earlier parts").arg(QString(heading).trimmed())));
+            at = found;
+        }
         const QStringList failures = Check(page);
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
     }
