@@ -8,6 +8,7 @@
 #   <prefix>/share/man/man1/mnemra-razu.1.gz              the manual page
 #   <prefix>/share/doc/mnemra-razu/{copyright,changelog.gz} the licence and the changes, as
 #                                                         Debian keeps them
+#   <prefix>/share/doc/mnemra-razu/lessons/               the lesson book and its pictures
 #   <prefix>/lib/mnemra-razu/uninstall                    the uninstaller, off the PATH,
 #   <prefix>/lib/mnemra-razu/ST6UNST.EXE                  the tool it starts, and
 #   <prefix>/lib/mnemra-razu/ST6UNST.LOG                  the log of this installation
@@ -20,6 +21,7 @@
 set(MNEMRA_APP_ID org.mnemra.MnemraRazu)
 set(MNEMRA_PRIVATE_DIR lib/mnemra-razu)
 set(MNEMRA_EXAMPLES_DIR share/mnemra-razu/examples)
+set(MNEMRA_LESSONS_DIR share/doc/mnemra-razu/lessons)
 set(MNEMRA_ICON_SIZES 16 32 48 64 128 256)
 set(MNEMRA_DATA_DIR ${CMAKE_SOURCE_DIR}/data)
 
@@ -33,7 +35,8 @@ set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME Program)
 set(MNEMRA_INSTALL_FOLDERS
     bin lib ${MNEMRA_PRIVATE_DIR} share share/applications share/metainfo share/mnemra-razu
     ${MNEMRA_EXAMPLES_DIR} share/icons share/icons/hicolor share/icons/hicolor/scalable
-    share/icons/hicolor/scalable/apps share/man share/man/man1 share/doc share/doc/mnemra-razu)
+    share/icons/hicolor/scalable/apps share/man share/man/man1 share/doc share/doc/mnemra-razu
+    ${MNEMRA_LESSONS_DIR} ${MNEMRA_LESSONS_DIR}/pictures)
 foreach(size ${MNEMRA_ICON_SIZES})
   list(APPEND MNEMRA_INSTALL_FOLDERS share/icons/hicolor/${size}x${size}
        share/icons/hicolor/${size}x${size}/apps)
@@ -50,9 +53,14 @@ foreach(size ${MNEMRA_ICON_SIZES})
   install(FILES ${MNEMRA_DATA_DIR}/icons/${MNEMRA_APP_ID}-${size}.png
           DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME ${MNEMRA_APP_ID}.png)
 endforeach()
-file(GLOB MNEMRA_EXAMPLE_FILES ${CMAKE_SOURCE_DIR}/examples/*.net)
+file(GLOB MNEMRA_EXAMPLE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/examples/*.net)
 install(FILES ${MNEMRA_EXAMPLE_FILES} ${CMAKE_SOURCE_DIR}/examples/README.md
         DESTINATION ${MNEMRA_EXAMPLES_DIR})
+# The lesson pages and the pictures they show; the CSVs behind the pictures are for the tests.
+file(GLOB MNEMRA_LESSON_PAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/lessons/*.md)
+file(GLOB MNEMRA_LESSON_PICTURES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/lessons/pictures/*.png)
+install(FILES ${MNEMRA_LESSON_PAGES} DESTINATION ${MNEMRA_LESSONS_DIR})
+install(FILES ${MNEMRA_LESSON_PICTURES} DESTINATION ${MNEMRA_LESSONS_DIR}/pictures)
 
 # The manual page and the changelog are installed compressed, as man and Debian expect them; -n
 # keeps the build's time out of the files, so that the same sources give the same package.
@@ -125,7 +133,8 @@ window and writes the same reports, histories and charts as answer keys. It
 also measures how recall degrades when the cues or the connections are
 damaged, from seeded random draws that give the same numbers everywhere.
 
-Example problems are installed in /usr/share/mnemra-razu/examples.")
+Example problems are installed in /usr/share/mnemra-razu/examples, a lesson
+book for the teacher in /usr/share/doc/mnemra-razu/lessons.")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Mnemra Razu developers <maintainers@mnemra.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://mnemra.org/razu/)

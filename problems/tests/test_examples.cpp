@@ -120,10 +120,10 @@ TEST(Examples, TheDigitsAreIndependentSoDeltaRecallsThemAndHebbLeavesCrosstalk) 
 
 TEST(Examples, TheDependentSetShowsTheSseFloor) {
     const Problem dependent = DependentProblem();
-    ExpectShipped("dependent.net", dependent);
+    ExpectShipped("random-dependent.net", dependent);
     EXPECT_EQ(Judge(dependent).kind, Learnability::Dependent);
-    const double early = LowestSse("dependent.net", "Delta", 0.05, 200);
-    const double late = LowestSse("dependent.net", "Delta", 0.05, 2000);
+    const double early = LowestSse("random-dependent.net", "Delta", 0.05, 200);
+    const double late = LowestSse("random-dependent.net", "Delta", 0.05, 2000);
     EXPECT_GT(late, 1.0) << "no linear memory recalls every pattern";
     EXPECT_NEAR(late, early, 1e-6 * early) << "the SSE has stopped at its floor";
 }

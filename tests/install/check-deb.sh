@@ -35,7 +35,10 @@ for path in \
     ./usr/share/mnemra-razu/examples/large.net \
     ./usr/share/man/man1/mnemra-razu.1.gz \
     ./usr/share/doc/mnemra-razu/copyright \
-    ./usr/share/doc/mnemra-razu/changelog.gz; do
+    ./usr/share/doc/mnemra-razu/changelog.gz \
+    ./usr/share/doc/mnemra-razu/lessons/README.md \
+    ./usr/share/doc/mnemra-razu/lessons/01-orthogonal-hebb.md \
+    ./usr/share/doc/mnemra-razu/lessons/pictures/orthogonal-hebb.png; do
     grep -qxF "$path" "$work/contents" || fail "$path is not in the package"
 done
 # The package manager removes a package: the uninstaller, its tool and its log stay out.

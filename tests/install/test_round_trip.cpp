@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -101,6 +102,10 @@ private slots:
             "share/man/man1/mnemra-razu.1.gz",
             "share/doc/mnemra-razu/copyright",
             "share/doc/mnemra-razu/changelog.gz",
+            "share/mnemra-razu/examples/dependent.net",
+            "share/doc/mnemra-razu/lessons/README.md",
+            "share/doc/mnemra-razu/lessons/01-orthogonal-hebb.md",
+            "share/doc/mnemra-razu/lessons/pictures/orthogonal-hebb.png",
             "lib/mnemra-razu/uninstall",
             "lib/mnemra-razu/ST6UNST.EXE",
             "lib/mnemra-razu/ST6UNST.LOG",
@@ -115,6 +120,29 @@ private slots:
             QVERIFY2(QFileInfo(at(program)).isExecutable(), program);
         // The program finds the examples from its own folder.
         QVERIFY(QFileInfo(at("bin/../share/mnemra-razu/examples/xor.net")).isFile());
+    }
+
+    // The installed book reads on its own: every page it lists and every picture a page shows is
+    // beside it, and the numbers behind the pictures, which only the tests read, stay behind.
+    void theLessonPagesFindTheirPagesAndPictures() {
+        const QDir book(at(QStringLiteral("share/doc/mnemra-razu/lessons")));
+        const QStringList pages = book.entryList({QStringLiteral("*.md")}, QDir::Files);
+        QVERIFY2(pages.size() > 2, qPrintable(pages.join(' ')));
+        const QRegularExpression link(QStringLiteral(R"(\]\(((?:pictures/)?[^)#:]+\.(?:md|png))\))"));
+        for (const QString& page : pages) {
+            QFile f(book.filePath(page));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            // A link quoted as code (the book's README shows the form) is no link.
+            const QString text =
+                QString::fromUtf8(f.readAll()).remove(QRegularExpression(QStringLiteral("`[^`]*`")));
+            for (auto it = link.globalMatch(text); it.hasNext();) {
+                const QString target = it.next().captured(1);
+                QVERIFY2(QFileInfo(book.filePath(target)).isFile(), qPrintable(page + " links " + target));
+            }
+        }
+        QVERIFY(book.entryList({QStringLiteral("*.csv")}, QDir::Files).isEmpty());
+        QVERIFY(
+            QDir(book.filePath(QStringLiteral("pictures"))).entryList({QStringLiteral("*.csv")}).isEmpty());
     }
 
     void theLogNamesEveryFileAndFolderOfTheInstallation() {
