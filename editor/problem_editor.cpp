@@ -193,6 +193,8 @@ ProblemEditor::ProblemEditor()
 }
 
 ProblemEditor::~ProblemEditor() {
+    // The document outlives some of the members Refresh reads; it must not call back now.
+    disconnect(&document_, nullptr, this, nullptr);
     problems::EditorLink::instance().ClearDiscardGuard(this);
 }
 

@@ -65,6 +65,12 @@ ProblemDocument::ProblemDocument(QObject* parent) : QObject(parent) {
     connect(&stack_, &QUndoStack::indexChanged, this, &ProblemDocument::changed);
 }
 
+ProblemDocument::~ProblemDocument() {
+    // Clearing the stack on its way out announces a change of index, which would reach an
+    // editor whose members are already destroyed.
+    stack_.blockSignals(true);
+}
+
 void ProblemDocument::Set(const Problem& problem) {
     problem_ = problem;
 }

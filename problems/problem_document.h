@@ -22,6 +22,8 @@ class ProblemDocument : public QObject {
     Q_OBJECT
 public:
     explicit ProblemDocument(QObject* parent = nullptr);
+    // The undo stack says nothing as it goes: whoever listens may be half gone by then.
+    ~ProblemDocument() override;
 
     const Problem& problem() const { return problem_; }
     QUndoStack& undoStack() { return stack_; }
