@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a built tree and checks what it holds and what it depends on.
-# Usage: check-deb.sh BUILD_DIR APP_ID
+# Usage: check-deb.sh BUILD_DIR APP_ID [hardened|unhardened]
+# A build without the hardening flags (the sanitizers' build, a debug build) gives a package that
+# is checked for what it holds, but not for the hardening and the clean lintian report that only
+# the hardened release build gives.
 set -euo pipefail
 build=$1
 id=$2
+kind=${3:-hardened}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -69,18 +73,20 @@ if grep -qE '\.comment' <<<"$sections"; then
     fail "usr/bin/mnemra-razu keeps its .comment section"
 fi
 
-# Hardened as Debian builds its own programs: immediate binding under a read-only relocation
-# table, a position-independent program, and the C library's checked functions in use.
-# (Each listing is read whole first: grep -q ending the pipe early would fail it under pipefail.)
-program=$work/root/usr/bin/mnemra-razu
-dynamic=$(readelf -d --wide "$program")
-grep -qE 'BIND_NOW|FLAGS.*NOW' <<<"$dynamic" || fail "mnemra-razu is not linked with -z now"
-segments=$(readelf -l --wide "$program")
-grep -q 'GNU_RELRO' <<<"$segments" || fail "mnemra-razu has no read-only relocations"
-header=$(readelf -h --wide "$program")
-grep -qE 'Type: +DYN' <<<"$header" || fail "mnemra-razu is not position-independent"
-symbols=$(readelf --dyn-syms --wide "$program")
-grep -qE '__[a-z_]+_chk@' <<<"$symbols" || fail "mnemra-razu uses no checked function"
+if [ "$kind" = hardened ]; then
+    # Hardened as Debian builds its own programs: immediate binding under a read-only relocation
+    # table, a position-independent program, and the C library's checked functions in use.
+    # (Each listing is read whole first: grep -q ending the pipe early would fail it under pipefail.)
+    program=$work/root/usr/bin/mnemra-razu
+    dynamic=$(readelf -d --wide "$program")
+    grep -qE 'BIND_NOW|FLAGS.*NOW' <<<"$dynamic" || fail "mnemra-razu is not linked with -z now"
+    segments=$(readelf -l --wide "$program")
+    grep -q 'GNU_RELRO' <<<"$segments" || fail "mnemra-razu has no read-only relocations"
+    header=$(readelf -h --wide "$program")
+    grep -qE 'Type: +DYN' <<<"$header" || fail "mnemra-razu is not position-independent"
+    symbols=$(readelf --dyn-syms --wide "$program")
+    grep -qE '__[a-z_]+_chk@' <<<"$symbols" || fail "mnemra-razu uses no checked function"
+fi
 
 # The licence the package states is the repository's, and the manual page reads without a
 # warning from man (what lintian runs too).
@@ -89,11 +95,15 @@ man_warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
     man --warnings -E UTF-8 -l -Tutf8 -Z "$work/root/usr/share/man/man1/mnemra-razu.1.gz" 2>&1 >/dev/null)
 [ -z "$man_warnings" ] || fail "the manual page gives warnings: $man_warnings"
 
-# What Debian's own checker says: every tag shown, down to the pedantic ones, and an error or a
-# warning fails the package.
-lintian_status=0
-lintian --pedantic --display-info --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
-    lintian_status=$?
-sed 's/^/lintian: /' "$work/lintian.log"
-[ $lintian_status -eq 0 ] || fail "lintian reports errors or warnings (status $lintian_status)"
+if [ "$kind" = hardened ]; then
+    # What Debian's own checker says: every tag shown, down to the pedantic ones, and an error or a
+    # warning fails the package.
+    lintian_status=0
+    lintian --pedantic --display-info --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
+        lintian_status=$?
+    sed 's/^/lintian: /' "$work/lintian.log"
+    [ $lintian_status -eq 0 ] || fail "lintian reports errors or warnings (status $lintian_status)"
+else
+    echo "a build without the hardening flags: hardening and lintian not checked"
+fi
 echo "ok"
