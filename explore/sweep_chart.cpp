@@ -99,14 +99,14 @@ SweepChart BuildSweepChart(Damage damage, const std::vector<experiments::SweepPo
         *bar << QPointF(p.level - cap, low) << QPointF(p.level + cap, low) << QPointF(p.level, low)
              << QPointF(p.level, high) << QPointF(p.level - cap, high) << QPointF(p.level + cap, high);
         bar->setPen(barPen);
-        bar->setName(QStringLiteral("\u00b1 one standard deviation"));
+        bar->setName(QStringLiteral("\u00b1 one sd"));
         c.chart->addSeries(bar);
         bar->attachAxis(c.axisX);
         bar->attachAxis(c.axisY);
         c.bars.push_back(bar);
     }
     c.cosine = new QLineSeries(c.chart);
-    c.cosine->setName(QStringLiteral("mean cosine of A and D"));
+    c.cosine->setName(QStringLiteral("mean cosine(A, D)"));
     c.recalled = new QLineSeries(c.chart);
     c.recalled->setName(QStringLiteral("fraction recalled"));
     for (const experiments::SweepPoint& p : points) {
