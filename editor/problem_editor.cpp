@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -207,6 +208,15 @@ void ProblemEditor::TakeOffer() {
     auto offer = link.TakeOffer();
     if (!offer) return;
     path_ = offer->path;
+    // The problem the program loaded may no longer be what its file holds (saved over since, by
+    // this editor or anything else): then it is the problem as loaded, with no file of its own,
+    // rather than an unchanged copy of a file it is not.
+    if (!path_.isEmpty()) {
+        QFile file(path_);
+        if (!file.open(QIODevice::ReadOnly) ||
+            file.readAll().toStdString() != problems::NetText(offer->problem))
+            path_.clear();
+    }
     document_.Reset(offer->problem);
     SelectPattern(0);
 }

@@ -188,6 +188,28 @@ private slots:
         }
     }
 
+    // The loaded problem is the file's only while the file still holds it: one saved over since
+    // opens as a problem of its own, so the editor never calls other values that file unchanged.
+    void aLoadedProblemIsItsFilesOnlyWhileTheFileHoldsIt() {
+        shell::testing::ScriptedDialogs boxes;
+        const QString path = dir_.filePath(QStringLiteral("offered.net"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray::fromStdString(problems::NetText(Small())));
+        }
+        ProblemEditor* e = Open(Small(), path);
+        QCOMPARE(e->path(), path);
+        problems::Problem other = Small();
+        other.patterns[0].input[0] = 0.5;
+        problems::EditorLink::instance().OfferToEdit({other, path});
+        QVERIFY(e->path().isEmpty());
+        QVERIFY(e->document().problem().SameBits(other));
+        problems::EditorLink::instance().OfferToEdit({Small(), dir_.filePath(QStringLiteral("gone.net"))});
+        QVERIFY(e->path().isEmpty());
+        QVERIFY(boxes.messages.empty());
+    }
+
     void trainThisProblemLoadsWhatTheSavedFileGives() {
         shell::testing::ScriptedDialogs boxes;
         const QString path = dir_.filePath(QStringLiteral("trained.net"));
