@@ -75,12 +75,23 @@ double Steps(const EpochTask& task) {
     return static_cast<double>(task.patterns) * static_cast<double>(task.nI) * static_cast<double>(task.nO);
 }
 
+std::size_t TableBytes(const EpochTask& task) {
+    return sizeof(ConnectionRecord) * (static_cast<std::size_t>(task.nO) + 1) *
+           (static_cast<std::size_t>(task.nI) + 1);
+}
+
 // The threads an epoch is shared among: no more than there are pairs of output units, and one
-// where the epoch is too small to pay for them.
+// where the epoch is too small to pay for them, or its table fits in the second-level caches of
+// the threads together (measured: a 256 x 256 table, 64 patterns, ran at half the speed on two
+// threads as on one, while a 2048 x 2048 table ran faster).
 // (A forced blocked path shares even small epochs, so that tests reach the threads cheaply.)
 int EpochThreads(const EpochTask& task) {
-    if (forcedPath != EpochPath::Blocked && Steps(task) < threadedEpochSteps) return 1;
-    return std::max(1, std::min(WorkerThreads(), task.nO / 2));
+    const int threads = std::max(1, std::min(WorkerThreads(), task.nO / 2));
+    if (forcedPath == EpochPath::Blocked) return threads;
+    if (Steps(task) < threadedEpochSteps ||
+        TableBytes(task) <= SecondLevelCacheBytes() * static_cast<std::size_t>(threads))
+        return 1;
+    return threads;
 }
 
 } // namespace
@@ -104,8 +115,7 @@ void ForceEpochPath(EpochPath path) {
 // Only while the scratch arrays for every pattern stay of modest size.
 bool BlockedEpochApplies(const EpochTask& task) {
     if (forcedPath == EpochPath::Fused) return false;
-    const std::size_t bytes = sizeof(ConnectionRecord) * (static_cast<std::size_t>(task.nO) + 1) *
-                              (static_cast<std::size_t>(task.nI) + 1);
+    const std::size_t bytes = TableBytes(task);
     const std::size_t p = static_cast<std::size_t>(task.patterns) + 1;
     const bool wanted =
         forcedPath == EpochPath::Blocked || bytes > SecondLevelCacheBytes() || EpochThreads(task) > 1;

@@ -25,9 +25,9 @@ namespace mnemra::fast {
 // streams past it (a pattern's inputs, eta * x) stay in that cache through all patterns.
 std::size_t SecondLevelCacheBytes();
 constexpr std::size_t fallbackSecondLevelCacheBytes = std::size_t{2} << 20;
-// With more than one thread, an epoch of at least this many connection steps (patterns x
-// inputs x outputs) is shared out in blocks even when its table fits in the cache: below it,
-// starting the threads costs more than they save.
+// With more than one thread, an epoch is shared out in blocks only when it has at least this many
+// connection steps (patterns x inputs x outputs) and a table larger than the threads' caches
+// together: below either, the threads cost more than they save.
 constexpr double threadedEpochSteps = 1 << 18;
 // The blocked epoch keeps eta * x and the errors of every pattern: at most 4 Mi doubles of each.
 constexpr std::size_t blockedScratchDoubles = std::size_t{4} << 20;
