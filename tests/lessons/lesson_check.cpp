@@ -178,14 +178,14 @@ private:
     // match) of the Nth match; COLUMN@ROW a CSV cell, ROW a row number from 1, last, or KEY=VALUE
     // (the row whose KEY column is nearest VALUE among those VALUE holds for).
     std::optional<QString> Locate(const QString& locator, int line) {
-        const QString spec = locator.trimmed();
-        const int gap = spec.indexOf(QLatin1Char(' '));
+        const QString marker = locator.trimmed();
+        const int gap = marker.indexOf(QLatin1Char(' '));
         if (gap < 0) {
-            Fail(line, QStringLiteral("the marker \"%1\" names no place in its output.").arg(spec));
+            Fail(line, QStringLiteral("the marker \"%1\" names no place in its output.").arg(marker));
             return std::nullopt;
         }
-        const QString file = spec.left(gap);
-        const QString where = spec.mid(gap + 1).trimmed();
+        const QString file = marker.left(gap);
+        const QString where = marker.mid(gap + 1).trimmed();
         const std::optional<QString> text = Output(file, line);
         if (!text) return std::nullopt;
         if (where.startsWith(QLatin1Char('/'))) {
