@@ -1,5 +1,7 @@
 #include "capacity_command.h"
 
+#include "option_values.h"
+
 #include "atomic_save.h"
 #include "error_report_text.h"
 #include "training_settings.h"
@@ -20,15 +22,6 @@
 namespace batch {
 
 namespace {
-
-std::optional<double> CNumber(const QString& text) {
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double value = c.toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
 
 std::optional<int> Whole(const QString& text, int least, int most) {
     bool ok = false;
@@ -60,13 +53,8 @@ std::variant<CapacityOptions, QString> ParseCapacity(const QStringList& argument
         }
         if (!arg.startsWith(QStringLiteral("--")))
             return QStringLiteral("Unexpected argument \"%1\".").arg(arg);
-        QString value;
-        bool hasValue = false;
-        if (const auto eq = arg.indexOf(QLatin1Char('=')); eq > 0) {
-            value = arg.mid(eq + 1);
-            arg = arg.left(eq);
-            hasValue = true;
-        }
+        const OptionWord word = SplitOption(arg);
+        arg = word.name;
         static const QStringList valued = {
             QStringLiteral("--batch"),        QStringLiteral("--inputs"),        QStringLiteral("--outputs"),
             QStringLiteral("--max-patterns"), QStringLiteral("--trials"),        QStringLiteral("--seed"),
@@ -77,10 +65,9 @@ std::variant<CapacityOptions, QString> ParseCapacity(const QStringList& argument
                        "--capacity goes with --batch, --inputs, --outputs, --max-patterns, --trials, "
                        "--seed, --rate, --max-epochs, --min-sse and --capacity-csv only, not \"%1\".")
                 .arg(arg);
-        if (!hasValue) {
-            if (i + 1 >= arguments.size()) return QStringLiteral("%1 needs a value.").arg(arg);
-            value = arguments[++i];
-        }
+        const std::optional<QString> given = OptionValue(word, arguments, i);
+        if (!given) return QStringLiteral("%1 needs a value.").arg(arg);
+        const QString value = *given;
         if (!seen.insert(arg).second) return QStringLiteral("%1 is given twice.").arg(arg);
         if (arg == QStringLiteral("--capacity-chart")) {
             return QStringLiteral("--capacity-chart is not there yet; write the curve with --capacity-csv.");
@@ -88,14 +75,9 @@ std::variant<CapacityOptions, QString> ParseCapacity(const QStringList& argument
             if (value.isEmpty()) return QStringLiteral("%1 needs a file name.").arg(arg);
             (arg == QStringLiteral("--batch") ? o.file : o.csv) = value;
         } else if (arg == QStringLiteral("--seed")) {
-            bool ok = false;
-            const qulonglong seed = value.trimmed().toULongLong(&ok, 10);
-            if (!ok || value.trimmed().startsWith(QLatin1Char('+')) ||
-                value.trimmed().startsWith(QLatin1Char('-')))
-                return QStringLiteral(
-                           "--seed needs a whole number from 0 to 18446744073709551615, not \"%1\".")
-                    .arg(value);
-            o.settings.seed = seed;
+            const auto seed = SeedOf(value);
+            if (!seed) return SeedRefusal(value);
+            o.settings.seed = *seed;
         } else if (arg == QStringLiteral("--rate") || arg == QStringLiteral("--min-sse")) {
             const auto n = CNumber(value);
             if (!n || *n < 0)

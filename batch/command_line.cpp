@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "option_values.h"
+
 #include "training_settings.h"
 
 #include <QLocale>
@@ -13,18 +15,6 @@ namespace batch {
 namespace {
 
 const QString Program = QStringLiteral("mnemra-razu");
-
-// Numbers on the command line are written as in a C program, whatever the regional settings.
-// The C locale would take a comma as a thousands separator, so that "0,002" typed by a student
-// used to a decimal comma became 2; no separator is a number here.
-std::optional<double> CNumber(const QString& text) {
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double value = c.toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
 
 // The report's sections as --help names them, in the boxes' order.
 QString SectionNames(const results::ReportSections& ticked) {
@@ -242,13 +232,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             continue;
         }
         // --name value or --name=value
-        QString value;
-        bool hasValue = false;
-        if (const auto eq = arg.indexOf(QLatin1Char('=')); eq > 0) {
-            value = arg.mid(eq + 1);
-            arg = arg.left(eq);
-            hasValue = true;
-        }
+        const OptionWord word = SplitOption(arg);
+        arg = word.name;
         static const QStringList valued = {
             QStringLiteral("--rule"),     QStringLiteral("--rate"),      QStringLiteral("--max-epochs"),
             QStringLiteral("--min-sse"),  QStringLiteral("--print"),     QStringLiteral("--report"),
@@ -257,10 +242,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             QStringLiteral("--seed"),     QStringLiteral("--sweep-csv"), QStringLiteral("--sweep-chart"),
             QStringLiteral("--run")};
         if (!valued.contains(arg)) return usage(QStringLiteral("Unknown option \"%1\".").arg(arg));
-        if (!hasValue) {
-            if (i + 1 >= arguments.size()) return usage(QStringLiteral("%1 needs a value.").arg(arg));
-            value = arguments[++i];
-        }
+        const std::optional<QString> given = OptionValue(word, arguments, i);
+        if (!given) return usage(QStringLiteral("%1 needs a value.").arg(arg));
+        const QString value = *given;
         if (arg == QStringLiteral("--run")) {
             seen.insert(arg);
             const auto run = ParseRunSetting(value);
@@ -334,14 +318,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                  .arg(value));
             sweep.trials = static_cast<int>(*n);
         } else if (arg == QStringLiteral("--seed")) {
-            bool ok = false;
-            const qulonglong seed = value.trimmed().toULongLong(&ok, 10);
-            if (!ok || value.trimmed().startsWith(QLatin1Char('+')) ||
-                value.trimmed().startsWith(QLatin1Char('-')))
-                return usage(
-                    QStringLiteral("--seed needs a whole number from 0 to 18446744073709551615, not \"%1\".")
-                        .arg(value));
-            sweep.seed = seed;
+            const auto seed = SeedOf(value);
+            if (!seed) return usage(SeedRefusal(value));
+            sweep.seed = *seed;
         } else if (value.isEmpty()) {
             return usage(QStringLiteral("%1 needs a file name.").arg(arg));
         } else if (arg == QStringLiteral("--report")) {

@@ -1,5 +1,7 @@
 #include "generate_command.h"
 
+#include "option_values.h"
+
 #include "atomic_save.h"
 #include "net_file.h"
 #include "network_state.h"
@@ -60,13 +62,8 @@ std::variant<GenerateOptions, QString> ParseGenerate(const QStringList& argument
         }
         if (!arg.startsWith(QStringLiteral("--")))
             return QStringLiteral("Unexpected argument \"%1\".").arg(arg);
-        QString value;
-        bool hasValue = false;
-        if (const auto eq = arg.indexOf(QLatin1Char('=')); eq > 0) {
-            value = arg.mid(eq + 1);
-            arg = arg.left(eq);
-            hasValue = true;
-        }
+        const OptionWord word = SplitOption(arg);
+        arg = word.name;
         static const QStringList valued = {QStringLiteral("--generate"), QStringLiteral("--inputs"),
                                            QStringLiteral("--outputs"),  QStringLiteral("--patterns"),
                                            QStringLiteral("--seed"),     QStringLiteral("--out")};
@@ -75,10 +72,9 @@ std::variant<GenerateOptions, QString> ParseGenerate(const QStringList& argument
                        "--generate goes with --inputs, --outputs, --patterns, --seed, --auto and --out "
                        "only, not \"%1\".")
                 .arg(arg);
-        if (!hasValue) {
-            if (i + 1 >= arguments.size()) return QStringLiteral("%1 needs a value.").arg(arg);
-            value = arguments[++i];
-        }
+        const std::optional<QString> given = OptionValue(word, arguments, i);
+        if (!given) return QStringLiteral("%1 needs a value.").arg(arg);
+        const QString value = *given;
         if (!seen.insert(arg).second) return QStringLiteral("%1 is given twice.").arg(arg);
         if (arg == QStringLiteral("--generate")) {
             const auto kind = KindOf(value, o.request.overlap);
@@ -89,14 +85,9 @@ std::variant<GenerateOptions, QString> ParseGenerate(const QStringList& argument
                     .arg(value);
             o.request.kind = *kind;
         } else if (arg == QStringLiteral("--seed")) {
-            bool ok = false;
-            const qulonglong seed = value.trimmed().toULongLong(&ok, 10);
-            if (!ok || value.trimmed().startsWith(QLatin1Char('+')) ||
-                value.trimmed().startsWith(QLatin1Char('-')))
-                return QStringLiteral(
-                           "--seed needs a whole number from 0 to 18446744073709551615, not \"%1\".")
-                    .arg(value);
-            o.request.seed = seed;
+            const auto seed = SeedOf(value);
+            if (!seed) return SeedRefusal(value);
+            o.request.seed = *seed;
         } else if (arg == QStringLiteral("--out")) {
             if (value.isEmpty()) return QStringLiteral("--out needs a file name.");
             o.out = value;
