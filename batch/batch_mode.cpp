@@ -33,6 +33,14 @@ namespace batch {
 
 namespace {
 
+// An empty picture is no chart: nothing is saved rather than an empty file.
+std::optional<QString> UndrawnPicture(const shell::FileToSave& picture) {
+    if (!picture.bytes.isEmpty()) return std::nullopt;
+    return QStringLiteral(
+               "%1 could not be saved: the picture could not be drawn; none of its outputs was written.")
+        .arg(picture.path);
+}
+
 // The options as the training screen's boxes would hold them: a maximum of 0 is the maximum
 // left off, and without a minimum error its box holds the screen's default.
 training::SettingsEntry EntryOf(const Options& o) {
@@ -137,10 +145,7 @@ std::optional<QString> CompareOne(const QString& file, const Options& o, bool se
             outputs.push_back({OutputPath(o.chart, file, several),
                                results::RenderSseChart(mnemra::State(), results::SseChartPixels(), *format,
                                                        before, last.label)});
-            if (outputs.back().bytes.isEmpty())
-                return QStringLiteral("%1 could not be saved: the picture could not be drawn; none of its "
-                                      "outputs was written.")
-                    .arg(outputs.back().path);
+            if (const auto refusal = UndrawnPicture(outputs.back())) return refusal;
         }
         if (const auto failure = SaveOutputs(outputs)) return failure;
     } catch (const mnemra::RunFailure& failure) {
@@ -184,22 +189,14 @@ std::optional<QString> RunOne(const QString& file, const Options& o, bool severa
                 outputs.push_back({OutputPath(o.sweepChart, file, several),
                                    explore::RenderSweepChart(o.sweep->damage, points,
                                                              explore::SweepChartPixels(), *format)});
-                if (outputs.back().bytes.isEmpty())
-                    return QStringLiteral(
-                               "%1 could not be saved: the picture could not be drawn; none of its "
-                               "outputs was written.")
-                        .arg(outputs.back().path);
+                if (const auto refusal = UndrawnPicture(outputs.back())) return refusal;
             }
         }
         if (!o.chart.isEmpty()) {
             const auto format = results::PictureFormatOf(o.chart);
             outputs.push_back({OutputPath(o.chart, file, several),
                                results::RenderSseChart(s, results::SseChartPixels(), *format)});
-            // An empty picture is no chart: nothing is saved rather than an empty file.
-            if (outputs.back().bytes.isEmpty())
-                return QStringLiteral("%1 could not be saved: the picture could not be drawn; none of its "
-                                      "outputs was written.")
-                    .arg(outputs.back().path);
+            if (const auto refusal = UndrawnPicture(outputs.back())) return refusal;
         }
         if (const auto failure = SaveOutputs(outputs)) return failure;
     } catch (const mnemra::RunFailure& failure) {
