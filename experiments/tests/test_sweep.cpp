@@ -26,18 +26,8 @@ using experiments::SweepSettings;
 constexpr Damage AllKinds[] = {Damage::Flip,   Damage::Zero,           Damage::Noise,
                                Damage::Lesion, Damage::LesionSmallest, Damage::WeightNoise};
 
-// Patterns of small whole numbers and a few epochs of the Delta rule: a memory that recalls
-// well but not perfectly, with weights of many sizes.
 void Trained(mnemra::PublicStuff& s, int nI, int nO, int patterns, int epochs = 5) {
-    mnemra::testing::SetPatterns(
-        s, nI, nO, patterns, [](int i, int p) { return static_cast<double>((i * 5 + p * 3) % 7) - 3.0; },
-        [](int k, int p) { return static_cast<double>((k * 3 + p * 2) % 5) - 2.0; });
-    s.RebuildNetwork();
-    s.LearningRule = "Delta";
-    // About 1 / |x|^2: the Delta rule settles instead of diverging.
-    s.LearningRate = 1.0 / (4.0 * nI);
-    for (int e = 0; e < epochs; ++e)
-        mnemra::TrainEpoch(s);
+    mnemra::testing::TrainSmallWholeNumberProblem(s, nI, nO, patterns, epochs);
 }
 
 template <typename T> std::vector<unsigned char> Bytes(const std::vector<T>& v) {

@@ -19,14 +19,7 @@ using explore::Mark;
 
 void Trained(mnemra::PublicStuff& s, int nI, int nO, int patterns) {
     s = mnemra::PublicStuff();
-    mnemra::testing::SetPatterns(
-        s, nI, nO, patterns, [](int i, int p) { return static_cast<double>((i * 5 + p * 3) % 7) - 3.0; },
-        [](int k, int p) { return static_cast<double>((k * 3 + p * 2) % 5) - 2.0; });
-    s.RebuildNetwork();
-    s.LearningRule = "Delta";
-    s.LearningRate = 1.0 / (4.0 * nI);
-    for (int e = 0; e < 4; ++e)
-        mnemra::TrainEpoch(s);
+    mnemra::testing::TrainSmallWholeNumberProblem(s, nI, nO, patterns, 4);
 }
 
 bool SameBits(double a, double b) {

@@ -33,14 +33,7 @@ namespace {
 void Trained(int nI, int nO, int patterns) {
     mnemra::PublicStuff& s = mnemra::State();
     s = mnemra::PublicStuff();
-    mnemra::testing::SetPatterns(
-        s, nI, nO, patterns, [](int i, int p) { return static_cast<double>((i * 5 + p * 3) % 7) - 3.0; },
-        [](int k, int p) { return static_cast<double>((k * 3 + p * 2) % 5) - 2.0; });
-    s.RebuildNetwork();
-    s.LearningRule = "Delta";
-    s.LearningRate = 1.0 / (4.0 * nI);
-    for (int e = 0; e < 4; ++e)
-        mnemra::TrainEpoch(s);
+    mnemra::testing::TrainSmallWholeNumberProblem(s, nI, nO, patterns, 4);
     s.TrainingFileName = "explore.net";
 }
 

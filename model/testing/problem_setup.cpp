@@ -1,5 +1,7 @@
 #include "problem_setup.h"
 
+#include "memory.h"
+
 namespace mnemra::testing {
 
 void SetPatterns(PublicStuff& s, const Rows& inputs, const Rows& desired) {
@@ -28,6 +30,18 @@ void SetPatterns(PublicStuff& s, int inputs, int outputs, int patterns, const Un
         for (int k = 1; k <= outputs; ++k)
             s.DesiredOutputs(k, p) = desired(k, p);
     }
+}
+
+void TrainSmallWholeNumberProblem(PublicStuff& s, int inputs, int outputs, int patterns, int epochs) {
+    SetPatterns(
+        s, inputs, outputs, patterns,
+        [](int i, int p) { return static_cast<double>((i * 5 + p * 3) % 7) - 3.0; },
+        [](int k, int p) { return static_cast<double>((k * 3 + p * 2) % 5) - 2.0; });
+    s.RebuildNetwork();
+    s.LearningRule = "Delta";
+    s.LearningRate = 1.0 / (4.0 * inputs);
+    for (int e = 0; e < epochs; ++e)
+        TrainEpoch(s);
 }
 
 } // namespace mnemra::testing

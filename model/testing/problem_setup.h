@@ -23,4 +23,8 @@ using UnitValue = std::function<double(int unit, int pattern)>;
 void SetPatterns(PublicStuff& s, int inputs, int outputs, int patterns, const UnitValue& input,
                  const UnitValue& desired);
 
+// Patterns of small whole numbers, trained by a few epochs of the Delta rule at about 1 / |x|^2:
+// a memory that recalls well but not exactly, with weights of many sizes.
+void TrainSmallWholeNumberProblem(PublicStuff& s, int inputs, int outputs, int patterns, int epochs);
+
 } // namespace mnemra::testing
