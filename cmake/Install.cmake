@@ -61,6 +61,10 @@ file(GLOB MNEMRA_LESSON_PAGES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/lessons
 file(GLOB MNEMRA_LESSON_PICTURES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/lessons/pictures/*.png)
 install(FILES ${MNEMRA_LESSON_PAGES} DESTINATION ${MNEMRA_LESSONS_DIR})
 install(FILES ${MNEMRA_LESSON_PICTURES} DESTINATION ${MNEMRA_LESSONS_DIR}/pictures)
+# The build folder mirrors the installed layout, so the start screen of a program run from it (as
+# ./run.sh does) opens the source's pages.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/share/doc/mnemra-razu)
+file(CREATE_LINK ${CMAKE_SOURCE_DIR}/docs/lessons ${CMAKE_BINARY_DIR}/${MNEMRA_LESSONS_DIR} SYMBOLIC)
 
 # The manual page and the changelog are installed compressed, as man and Debian expect them; -n
 # keeps the build's time out of the files, so that the same sources give the same package.

@@ -4,6 +4,7 @@
 #include "dialogs.h"
 #include "editor_link.h"
 #include "file_lists.h"
+#include "lessons_link.h"
 #include "number_text.h"
 #include "screen_names.h"
 #include "screens.h"
@@ -68,6 +69,7 @@ FormDesign Network1Design() {
         // Added in the free room below the lists, moving none of the designed controls.
         {"MakeProblem", Kind::CommandButton, "Make A Problem...", 1014, 5640, 2295, 495, small, 5},
         {"EditProblem", Kind::CommandButton, "Edit This Problem...", 3480, 5640, 2292, 495, small, 6, {}, centre, false},
+        {"OpenLessons", Kind::CommandButton, "Lessons For The Teacher...", 6360, 5640, 2415, 495, small, 7},
     };
     // clang-format on
     return d;
@@ -100,6 +102,7 @@ Network1::Network1(const QString& examplesFolder) : Form(Network1Design()) {
     connect(get<QPushButton>("Command2"), &QPushButton::clicked, this, &Network1::Command2_Click);
     connect(get<QPushButton>("MakeProblem"), &QPushButton::clicked, this, &Network1::MakeProblem_Click);
     connect(get<QPushButton>("EditProblem"), &QPushButton::clicked, this, &Network1::EditProblem_Click);
+    connect(get<QPushButton>("OpenLessons"), &QPushButton::clicked, this, &Network1::OpenLessons_Click);
     // The editor's "Train This Problem": its saved file, loaded as a double-click loads it.
     connect(&problems::EditorLink::instance(), &problems::EditorLink::loadRequested, this,
             &Network1::LoadFile);
@@ -199,6 +202,11 @@ void Network1::EditProblem_Click() {
     }
     problems::EditorLink::instance().OfferToEdit({problems::ProblemOf(state), loadedPath_});
     Screens::instance().show(screen::ProblemEditor);
+}
+
+void Network1::OpenLessons_Click() {
+    if (const auto whereTheyAre = OpenLessons())
+        MsgBox(*whereTheyAre, Icon::Information, Buttons::Ok, QStringLiteral("Lessons For The Teacher"));
 }
 
 void Network1::NextPage_Click() {

@@ -21,6 +21,8 @@ public:
     void Command2_Click();
     void MakeProblem_Click();
     void EditProblem_Click();
+    // Opens the lesson book's first page in the desktop's viewer.
+    void OpenLessons_Click();
     // Loads the training file at path as a double-click on it does.
     void LoadFile(const QString& path);
 

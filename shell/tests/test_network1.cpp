@@ -3,6 +3,7 @@
 #include "dialogs.h"
 #include "examples_folder.h"
 #include "file_lists.h"
+#include "lessons_link.h"
 #include "network1.h"
 #include "screens.h"
 #include "scripted_dialogs.h"
@@ -10,6 +11,7 @@
 
 #include "network_state.h"
 
+#include <QDesktopServices>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -40,6 +42,17 @@ struct CurrentFolder {
     ~CurrentFolder() { QDir::setCurrent(before); }
     QString before;
     bool entered;
+};
+
+// Stands in for the desktop's viewer: keeps the addresses it was asked to open.
+class DesktopViewer : public QObject {
+    Q_OBJECT
+public:
+    DesktopViewer() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~DesktopViewer() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
 };
 
 } // namespace
@@ -208,6 +221,39 @@ private slots:
         QCOMPARE(ExamplesFolderBeside(prefix.filePath("bin/")),
                  prefix.filePath("share/mnemra-razu/examples"));
         QCOMPARE(ExamplesFolderBeside(QString()), QString());
+    }
+
+    // The lesson book lies in <prefix>/share/doc/mnemra-razu/lessons; only its first page counts.
+    void lessonsAreFoundBesideTheProgramsFolder() {
+        QTemporaryDir prefix;
+        QVERIFY(QDir(prefix.path()).mkpath("bin"));
+        QVERIFY(QDir(prefix.path()).mkpath("share/doc/mnemra-razu/lessons"));
+        QCOMPARE(LessonsPageBeside(prefix.filePath("bin")), QString());
+        QFile page(prefix.filePath("share/doc/mnemra-razu/lessons/README.md"));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.close();
+        QCOMPARE(LessonsPageBeside(prefix.filePath("bin")), page.fileName());
+        QCOMPARE(LessonsPageBeside(QString()), QString());
+    }
+
+    // From the build folder, as from an installation, the button hands the first page to the
+    // desktop and says nothing more.
+    void theLessonsButtonOpensTheFirstPage() {
+        ScriptedDialogs boxes;
+        DesktopViewer viewer;
+        Network1 n;
+        auto* button = n.get<QPushButton>("OpenLessons");
+        QVERIFY(button->isVisible() || !n.isVisible());
+        QVERIFY(button->isEnabled());
+        button->click();
+        QCOMPARE(viewer.opened.size(), 1);
+        const QFileInfo page(viewer.opened.front().toLocalFile());
+        QCOMPARE(page.fileName(), QStringLiteral("README.md"));
+        QVERIFY2(page.isFile(), qPrintable(page.filePath()));
+        QFile text(page.filePath());
+        QVERIFY(text.open(QIODevice::ReadOnly));
+        QVERIFY(text.readAll().contains("lesson"));
+        QVERIFY(boxes.messages.empty());
     }
 
     void listsBeginInTheExamplesOnlyWhenTheCurrentFolderHoldsNoTrainingFile_data() {

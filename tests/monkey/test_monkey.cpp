@@ -38,6 +38,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QDesktopServices>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QImage>
@@ -769,6 +770,11 @@ class MonkeyTest : public QObject {
         QFAIL(qPrintable(QStringLiteral("event %1: %2").arg(event_).arg(why)));
     }
 
+public slots:
+    void LessonsOpened(const QUrl& url) {
+        Note(QStringLiteral("(the lessons open: %1)").arg(url.fileName()));
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY(sandboxDir_.isValid() && printDir_.isValid());
@@ -794,10 +800,13 @@ private slots:
             p.setOutputFormat(QPrinter::PdfFormat);
             p.setOutputFileName(QDir(printDir_.path()).filePath(QStringLiteral("printout.pdf")));
         });
+        // The lesson book is handed to a viewer that only counts, never to a real program.
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "LessonsOpened");
         app::RegisterScreens();
         previousHandler = qInstallMessageHandler(FilterMessages);
     }
     void cleanupTestCase() {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         // Qt's pool threads (image conversions of the charts' pictures) are ended here rather than
         // while the leak check at the process's exit stops every thread.
         QThreadPool::globalInstance()->setExpiryTimeout(0);
