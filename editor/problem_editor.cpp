@@ -3,20 +3,31 @@
 #include "accessible_names.h"
 
 #include "analysis.h"
+#include "atomic_save.h"
+#include "capacity_chart.h"
 #include "cosine_map.h"
+#include "curve_chart.h"
 #include "dialogs.h"
 #include "editor_link.h"
+#include "failure.h"
 #include "generators.h"
+#include "long_work.h"
 #include "net_file.h"
 #include "number_text.h"
 #include "pattern_grid.h"
 #include "screen_names.h"
 #include "screens.h"
+#include "sse_chart_export.h"
+#include "training_settings.h"
+#include "worker_threads.h"
 
 #include "network_state.h"
 
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -30,6 +41,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <new>
 
 namespace editor {
@@ -64,9 +76,9 @@ shell::FormDesign Design() {
     d.name = shell::screen::ProblemEditor;
     d.caption = QStringLiteral("Distributed Memory Program -- Make A Problem");
     d.clientWidth = 12240;
-    d.clientHeight = 8400;
+    d.clientHeight = 17520;
     d.designWidth = 12360;
-    d.designHeight = 8805;
+    d.designHeight = 17925;
     d.defaultFont = {Arial, 9};
     // One design row a line.
     // clang-format off
@@ -109,10 +121,34 @@ shell::FormDesign Design() {
         {"SaveProblem", Kind::CommandButton, "Save Problem...", 3600, 7560, 2040, 495, button, 23},
         {"TrainProblem", Kind::CommandButton, "Train This Problem", 5760, 7560, 2400, 495, button, 24},
         {"Command2", Kind::CommandButton, "Close Form", 10080, 7560, 1695, 495, FontSpec{Arial, 12, true, true}, 25},
+        {"CapacityFrame", Kind::Frame, "How Many Patterns It Holds", 240, 8220, 11760, 1260, label, -1},
+        {"CapacityPoolOption", Kind::OptionButton, "This Problem's Patterns", 120, 330, 2700, 285, box, 26, "CapacityFrame"},
+        {"CapacityRandomOption", Kind::OptionButton, "Random +-1 Pools, Trials:", 2880, 330, 2520, 285, box, 27, "CapacityFrame"},
+        {"CapacityTrialsBox", Kind::TextBox, "20", 5460, 315, 720, 315, box, 28, "CapacityFrame"},
+        {"CapacityMaxLabel", Kind::Label, "Largest P:", 6240, 330, 1020, 285, label, -1, "CapacityFrame", right},
+        {"CapacityMaxBox", Kind::TextBox, {}, 7320, 315, 720, 315, box, 29, "CapacityFrame"},
+        {"CapacityRateLabel", Kind::Label, "Rate:", 8100, 330, 660, 285, label, -1, "CapacityFrame", right},
+        {"CapacityRateBox", Kind::TextBox, {}, 8820, 315, 780, 315, box, 30, "CapacityFrame"},
+        {"CapacityEpochsLabel", Kind::Label, "Epochs:", 9660, 330, 840, 285, label, -1, "CapacityFrame", right},
+        {"CapacityEpochsBox", Kind::TextBox, {}, 10560, 315, 780, 315, box, 31, "CapacityFrame"},
+        {"CapacityHint", Kind::Label, "For P = 1 to the largest, a fresh memory stores the first P patterns: once by one Hebb epoch, once by the Delta rule at the rate for at most the epochs given. Random pools have the problem's sizes and the generators' seed.", 120, 720, 9180, 450, FontSpec{Arial, 8.25}, -1, "CapacityFrame"},
+        {"RunCapacity", Kind::CommandButton, "Measure", 9420, 690, 2220, 435, button, 32, "CapacityFrame"},
+        // Shown once there is a curve; the note stands there until then.
+        {"CapacityChart", Kind::Custom, {}, 240, 9600, 10800, 7200, {}, 33, {}, Qt::AlignLeft | Qt::AlignTop, false},
+        {"CapacityNote", Kind::Label, "Measure draws here the mean cosine and the fraction recalled against the number of patterns stored, for both rules.", 1200, 12600, 8880, 900, sentence, -1, {}, Qt::AlignHCenter | Qt::AlignTop},
+        {"SaveCapacityData", Kind::CommandButton, "Save Data...", 240, 16920, 2040, 495, button, 34},
+        {"SaveCapacityPicture", Kind::CommandButton, "Save Picture...", 2400, 16920, 2040, 495, button, 35},
+        {"PrintCapacity", Kind::CommandButton, "Print The Chart", 4560, 16920, 2040, 495, button, 36},
     };
     // clang-format on
     d.customFactory = [](const ControlRow& row, QWidget* parent) -> QWidget* {
         if (row.name == QLatin1String("CosineMap")) return new CosineMap(parent);
+        if (row.name == QLatin1String("CapacityChart")) {
+            auto* view = new QChartView(parent);
+            view->setFrameShape(QFrame::NoFrame);
+            view->setRenderHint(QPainter::Antialiasing);
+            return view;
+        }
         return new PatternGrid(parent);
     };
     return d;
@@ -132,15 +168,39 @@ ProblemEditor::ProblemEditor()
     : shell::Form(Design()), grid_(get<PatternGrid>(QStringLiteral("PatternGrid"))),
       map_(get<CosineMap>(QStringLiteral("CosineMap"))) {
     shell::SetAccessibleTexts(
-        *this, {{QStringLiteral("InputsBox"), QStringLiteral("Number of input units")},
-                {QStringLiteral("OutputsBox"), QStringLiteral("Number of output units")},
-                {QStringLiteral("PatternsBox"), QStringLiteral("Number of patterns")},
-                {QStringLiteral("ColumnsBox"), QStringLiteral("Columns of the pattern grid")},
-                {QStringLiteral("PatternList"), QStringLiteral("Patterns")},
-                {QStringLiteral("PatternGrid"), QStringLiteral("Values of the chosen pattern")},
-                {QStringLiteral("OverlapBox"), QStringLiteral("Mean overlap between patterns")},
-                {QStringLiteral("SeedBox"), QStringLiteral("Seed of the random draws")},
-                {QStringLiteral("CosineMap"), QStringLiteral("Cosines of the input patterns")}});
+        *this,
+        {{QStringLiteral("InputsBox"), QStringLiteral("Number of input units")},
+         {QStringLiteral("OutputsBox"), QStringLiteral("Number of output units")},
+         {QStringLiteral("PatternsBox"), QStringLiteral("Number of patterns")},
+         {QStringLiteral("ColumnsBox"), QStringLiteral("Columns of the pattern grid")},
+         {QStringLiteral("PatternList"), QStringLiteral("Patterns")},
+         {QStringLiteral("PatternGrid"), QStringLiteral("Values of the chosen pattern")},
+         {QStringLiteral("OverlapBox"), QStringLiteral("Mean overlap between patterns")},
+         {QStringLiteral("SeedBox"), QStringLiteral("Seed of the random draws")},
+         {QStringLiteral("CosineMap"), QStringLiteral("Cosines of the input patterns")},
+         {QStringLiteral("CapacityPoolOption"),
+          QStringLiteral("Measure the capacity with this problem's patterns")},
+         {QStringLiteral("CapacityRandomOption"),
+          QStringLiteral("Measure the capacity with random +-1 pools")},
+         {QStringLiteral("CapacityTrialsBox"), QStringLiteral("Number of random pools")},
+         {QStringLiteral("CapacityMaxBox"), QStringLiteral("Largest number of patterns stored")},
+         {QStringLiteral("CapacityRateBox"), QStringLiteral("Learning rate of both rules")},
+         {QStringLiteral("CapacityEpochsBox"), QStringLiteral("Most epochs of the Delta rule")},
+         {QStringLiteral("RunCapacity"), QStringLiteral("Measure how many patterns the memory holds")},
+         {QStringLiteral("CapacityChart"),
+          QStringLiteral("Capacity curve: mean cosine and fraction recalled against the patterns stored")},
+         {QStringLiteral("SaveCapacityData"), QStringLiteral("Save the capacity curve's data")},
+         {QStringLiteral("SaveCapacityPicture"), QStringLiteral("Save the capacity chart's picture")},
+         {QStringLiteral("PrintCapacity"), QStringLiteral("Print the capacity chart")}});
+    chartView_ = get<QChartView>(QStringLiteral("CapacityChart"));
+    get<QRadioButton>(QStringLiteral("CapacityPoolOption"))->setChecked(true);
+    {
+        const training::TrainingSettings screen; // the training screen's rate and maximum
+        get<QLineEdit>(QStringLiteral("CapacityRateBox"))->setText(shell::GeneralNumber(screen.rate));
+        get<QLineEdit>(QStringLiteral("CapacityEpochsBox"))->setText(shell::GeneralNumber(screen.maxEpochs));
+    }
+    get<QLabel>(QStringLiteral("CapacityHint"))->setWordWrap(true);
+    get<QLabel>(QStringLiteral("CapacityNote"))->setWordWrap(true);
     grid_->setDocument(&document_);
     document_.undoStack().setUndoLimit(UndoSteps);
     get<QRadioButton>(QStringLiteral("RandomOption"))->setChecked(true);
@@ -170,6 +230,14 @@ ProblemEditor::ProblemEditor()
             &ProblemEditor::TrainProblem_Click);
     connect(get<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
             &ProblemEditor::Command2_Click);
+    connect(get<QPushButton>(QStringLiteral("RunCapacity")), &QPushButton::clicked, this,
+            &ProblemEditor::RunCapacity_Click);
+    connect(get<QPushButton>(QStringLiteral("SaveCapacityData")), &QPushButton::clicked, this,
+            &ProblemEditor::SaveCapacityData_Click);
+    connect(get<QPushButton>(QStringLiteral("SaveCapacityPicture")), &QPushButton::clicked, this,
+            &ProblemEditor::SaveCapacityPicture_Click);
+    connect(get<QPushButton>(QStringLiteral("PrintCapacity")), &QPushButton::clicked, this,
+            &ProblemEditor::PrintCapacity_Click);
     connect(get<QListWidget>(QStringLiteral("PatternList")), &QListWidget::currentRowChanged, this,
             &ProblemEditor::PatternList_Click);
     connect(get<QLineEdit>(QStringLiteral("ColumnsBox")), &QLineEdit::editingFinished, this, [this] {
@@ -189,6 +257,8 @@ ProblemEditor::ProblemEditor()
     connect(&link, &problems::EditorLink::offered, this, &ProblemEditor::TakeOffer);
     link.SetDiscardGuard(this, [this] { return MayDiscardEdits(QStringLiteral("ending the program")); });
     document_.Reset(problems::NewProblem());
+    get<QLineEdit>(QStringLiteral("CapacityMaxBox"))
+        ->setText(shell::PlainInteger(std::max(1, document_.problem().PatternCount())));
     TakeOffer();
     LoadTimeStep();
 }
@@ -219,6 +289,8 @@ void ProblemEditor::TakeOffer() {
     }
     document_.Reset(offer->problem);
     SelectPattern(0);
+    get<QLineEdit>(QStringLiteral("CapacityMaxBox"))
+        ->setText(shell::PlainInteger(std::max(1, document_.problem().PatternCount())));
 }
 
 bool ProblemEditor::MayDiscardEdits(const QString& before) {
@@ -453,6 +525,146 @@ void ProblemEditor::TrainProblem_Click() {
     }
     shell::Screens::instance().show(shell::screen::Network1);
     problems::EditorLink::instance().RequestLoad(path_);
+}
+
+void ProblemEditor::RunCapacity_Click() {
+    const QString title = QStringLiteral("Measure Capacity");
+    const auto warn = [&title](const QString& text) {
+        shell::MsgBox(text, shell::Icon::Warning, shell::Buttons::Ok, title);
+    };
+    // A copy of the problem as it stands: the run's thread reads nothing the editor may change.
+    const auto problem = std::make_shared<const problems::Problem>(document_.problem());
+    const bool random = get<QRadioButton>(QStringLiteral("CapacityRandomOption"))->isChecked();
+    experiments::CapacitySettings settings;
+    const auto most = Count(get<QLineEdit>(QStringLiteral("CapacityMaxBox"))->text(), 1);
+    if (!most) {
+        warn(QStringLiteral("The largest number of patterns must be a whole number from 1 to %1.")
+                 .arg(shell::PlainInteger(mnemra::MaxCount)));
+        return;
+    }
+    settings.maxPatterns = *most;
+    if (random) {
+        const auto trials = shell::TextToNumber(get<QLineEdit>(QStringLiteral("CapacityTrialsBox"))->text());
+        if (!trials || *trials != std::floor(*trials) || *trials < 1 ||
+            *trials > experiments::MaxCapacityTrials) {
+            warn(QStringLiteral("The number of trials must be a whole number from 1 to %1.")
+                     .arg(shell::PlainInteger(experiments::MaxCapacityTrials)));
+            return;
+        }
+        settings.trials = static_cast<int>(*trials);
+        bool seedOk = false;
+        const QString seedText = get<QLineEdit>(QStringLiteral("SeedBox"))->text().trimmed();
+        settings.seed = seedText.toULongLong(&seedOk, 10);
+        if (!seedOk || seedText.startsWith(QLatin1Char('+'))) {
+            warn(QStringLiteral("The seed must be a whole number from 0 to 18446744073709551615."));
+            return;
+        }
+    }
+    const auto rate = shell::TextToNumber(get<QLineEdit>(QStringLiteral("CapacityRateBox"))->text());
+    if (!rate || !std::isfinite(*rate) || *rate < 0) {
+        warn(QStringLiteral("The learning rate must be a number of at least 0."));
+        return;
+    }
+    settings.rate = *rate;
+    const auto epochs = Count(get<QLineEdit>(QStringLiteral("CapacityEpochsBox"))->text(), 1);
+    if (!epochs) {
+        warn(QStringLiteral("The most epochs of the Delta rule must be a whole number from 1 to %1.")
+                 .arg(shell::PlainInteger(mnemra::MaxCount)));
+        return;
+    }
+    settings.maxEpochs = *epochs;
+    if (problem->inputs < 1 || problem->outputs < 1) {
+        warn(QStringLiteral("The problem needs at least one input and one output unit."));
+        return;
+    }
+    if (const auto refusal =
+            experiments::CapacityRefusal(settings, random ? settings.maxPatterns : problem->PatternCount())) {
+        warn(QString::fromStdString(*refusal));
+        return;
+    }
+    std::optional<std::vector<experiments::CapacityPoint>> points;
+    std::optional<QString> failure;
+    const int threads = mnemra::WorkerThreads();
+    const bool done = shell::RunWithProgress(
+        this, title,
+        QStringLiteral("Storing and presenting P = 1 to %1 patterns...").arg(settings.maxPatterns),
+        [&](shell::WorkProgress& progress) {
+            const experiments::CapacityProgress told = [&](long long count, long long total) {
+                progress.setTotal(total);
+                progress.setDone(count);
+                return !progress.cancelled();
+            };
+            try {
+                if (random) {
+                    points = experiments::RunRandomCapacity(problem->inputs, problem->outputs, settings, told,
+                                                            threads);
+                } else {
+                    const problems::PatternTables tables = problems::TablesOf(*problem);
+                    points = experiments::RunCapacity(tables.inputs, tables.desired, problem->inputs,
+                                                      problem->outputs, settings, told, threads);
+                }
+            } catch (const mnemra::RunFailure& f) {
+                failure = QString::fromStdString(f.description);
+            } catch (const std::bad_alloc&) {
+                failure = QStringLiteral("it is too large for the memory");
+            }
+        });
+    if (failure) {
+        warn(QStringLiteral("The capacity could not be measured: %1.").arg(*failure));
+        return;
+    }
+    if (!done || !points) return; // cancelled: the chart before stays as it was
+    ShowCapacity(std::move(*points), problem->inputs, random);
+}
+
+void ProblemEditor::ShowCapacity(std::vector<experiments::CapacityPoint> points, int inputs, bool random) {
+    capacity_ = std::move(points);
+    QChart* const replaced = chartView_->chart();
+    chartView_->setChart(explore::BuildCapacityChart(capacity_, inputs, random, font()).chart);
+    delete replaced;
+    chartView_->setVisible(true);
+    get<QLabel>(QStringLiteral("CapacityNote"))->setVisible(false);
+}
+
+bool ProblemEditor::RefusedWithoutCapacity(const QString& title) {
+    if (!capacity_.empty()) return false;
+    shell::MsgBox(QStringLiteral("There is no capacity curve yet: click Measure first."),
+                  shell::Icon::Warning, shell::Buttons::Ok, title);
+    return true;
+}
+
+QString ProblemEditor::SuggestedPath(const QString& name) const {
+    const QString folder = path_.isEmpty() ? QDir::currentPath() : QFileInfo(path_).absolutePath();
+    return QDir(folder).filePath(name);
+}
+
+void ProblemEditor::SaveCapacityData_Click() {
+    const QString title = QStringLiteral("Save Capacity Data");
+    if (RefusedWithoutCapacity(title)) return;
+    const QString path = shell::SaveFileBox(title, SuggestedPath(QStringLiteral("capacity.csv")),
+                                            {QStringLiteral("Comma-separated values (*.csv)")});
+    if (path.isEmpty()) return;
+    if (const auto reason =
+            shell::SaveFile(path, QByteArray::fromStdString(experiments::CapacityCsv(capacity_))))
+        shell::MsgBox(QStringLiteral("The curve's data could not be saved to %1: %2.").arg(path, *reason),
+                      shell::Icon::Warning, shell::Buttons::Ok, title);
+}
+
+void ProblemEditor::SaveCapacityPicture_Click() {
+    const QString title = QStringLiteral("Save Capacity Picture");
+    if (RefusedWithoutCapacity(title)) return;
+    const QString path =
+        shell::SaveFileBox(title, SuggestedPath(QStringLiteral("capacity.png")),
+                           {QStringLiteral("PNG picture (*.png)"), QStringLiteral("SVG picture (*.svg)")});
+    if (path.isEmpty()) return;
+    if (const auto reason = results::SaveChartPicture(path, chartView_))
+        shell::MsgBox(QStringLiteral("The picture could not be saved to %1: %2.").arg(path, *reason),
+                      shell::Icon::Warning, shell::Buttons::Ok, title);
+}
+
+void ProblemEditor::PrintCapacity_Click() {
+    if (RefusedWithoutCapacity(QStringLiteral("Print The Chart"))) return;
+    explore::PrintChartView(chartView_);
 }
 
 void ProblemEditor::Command2_Click() {
