@@ -15,6 +15,7 @@
 #include "net_file.h"
 #include "number_text.h"
 #include "pattern_grid.h"
+#include "random_draws.h"
 #include "screen_names.h"
 #include "screens.h"
 #include "sse_chart_export.h"
@@ -123,7 +124,7 @@ shell::FormDesign Design() {
         {"Command2", Kind::CommandButton, "Close Form", 10080, 7560, 1695, 495, FontSpec{Arial, 12, true, true}, 25},
         {"CapacityFrame", Kind::Frame, "How Many Patterns It Holds", 240, 8220, 11760, 1260, label, -1},
         {"CapacityPoolOption", Kind::OptionButton, "This Problem's Patterns", 120, 330, 2700, 285, box, 26, "CapacityFrame"},
-        {"CapacityRandomOption", Kind::OptionButton, "Random +-1 Pools, Trials:", 2880, 330, 2520, 285, box, 27, "CapacityFrame"},
+        {"CapacityRandomOption", Kind::OptionButton, "Generated Pools, Trials:", 2880, 330, 2520, 285, box, 27, "CapacityFrame"},
         {"CapacityTrialsBox", Kind::TextBox, "20", 5460, 315, 720, 315, box, 28, "CapacityFrame"},
         {"CapacityMaxLabel", Kind::Label, "Largest P:", 6240, 330, 1020, 285, label, -1, "CapacityFrame", right},
         {"CapacityMaxBox", Kind::TextBox, {}, 7320, 315, 720, 315, box, 29, "CapacityFrame"},
@@ -131,7 +132,7 @@ shell::FormDesign Design() {
         {"CapacityRateBox", Kind::TextBox, {}, 8820, 315, 780, 315, box, 30, "CapacityFrame"},
         {"CapacityEpochsLabel", Kind::Label, "Epochs:", 9660, 330, 840, 285, label, -1, "CapacityFrame", right},
         {"CapacityEpochsBox", Kind::TextBox, {}, 10560, 315, 780, 315, box, 31, "CapacityFrame"},
-        {"CapacityHint", Kind::Label, "For P = 1 to the largest, a fresh memory stores the first P patterns: once by one Hebb epoch, once by the Delta rule at the rate for at most the epochs given. Random pools have the problem's sizes and the generators' seed.", 120, 720, 9180, 450, FontSpec{Arial, 8.25}, -1, "CapacityFrame"},
+        {"CapacityHint", Kind::Label, "For P = 1 to the largest, a fresh memory stores the first P patterns: once by one Hebb epoch, once by the Delta rule at the rate for at most the epochs given. Generated pools are the chosen generator's, of the problem's sizes.", 120, 720, 9180, 450, FontSpec{Arial, 8.25}, -1, "CapacityFrame"},
         {"RunCapacity", Kind::CommandButton, "Measure", 9420, 690, 2220, 435, button, 32, "CapacityFrame"},
         // Shown once there is a curve; the note stands there until then.
         {"CapacityChart", Kind::Custom, {}, 240, 9600, 10800, 7200, {}, 33, {}, Qt::AlignLeft | Qt::AlignTop, false},
@@ -181,8 +182,8 @@ ProblemEditor::ProblemEditor()
          {QStringLiteral("CapacityPoolOption"),
           QStringLiteral("Measure the capacity with this problem's patterns")},
          {QStringLiteral("CapacityRandomOption"),
-          QStringLiteral("Measure the capacity with random +-1 pools")},
-         {QStringLiteral("CapacityTrialsBox"), QStringLiteral("Number of random pools")},
+          QStringLiteral("Measure the capacity with pools from the generator")},
+         {QStringLiteral("CapacityTrialsBox"), QStringLiteral("Number of generated pools")},
          {QStringLiteral("CapacityMaxBox"), QStringLiteral("Largest number of patterns stored")},
          {QStringLiteral("CapacityRateBox"), QStringLiteral("Learning rate of both rules")},
          {QStringLiteral("CapacityEpochsBox"), QStringLiteral("Most epochs of the Delta rule")},
@@ -454,11 +455,24 @@ void ProblemEditor::Generate_Click() {
         shell::MsgBox(*refusal, shell::Icon::Warning);
         return;
     }
+    const auto chosen = ChosenGenerator(QString());
+    if (!chosen) return;
+    r = *chosen;
     r.inputs = *inputs;
-    r.outputs = *outputs;
+    r.outputs = r.autoAssociative ? *inputs : *outputs;
     r.patterns = *patterns;
+    auto made = problems::Generate(r);
+    if (const auto* refusal = std::get_if<std::string>(&made)) {
+        shell::MsgBox(QString::fromStdString(*refusal), shell::Icon::Warning);
+        return;
+    }
+    document_.Replace(std::get<problems::Problem>(made), QStringLiteral("Generate"));
+    SelectPattern(0);
+}
+
+std::optional<problems::GenerateRequest> ProblemEditor::ChosenGenerator(const QString& title) {
+    problems::GenerateRequest r;
     r.autoAssociative = get<QCheckBox>(QStringLiteral("AutoCheck"))->isChecked();
-    if (r.autoAssociative) r.outputs = r.inputs;
     if (get<QRadioButton>(QStringLiteral("OneHotOption"))->isChecked())
         r.kind = problems::Generator::OneHot;
     else if (get<QRadioButton>(QStringLiteral("HadamardOption"))->isChecked())
@@ -472,20 +486,14 @@ void ProblemEditor::Generate_Click() {
     r.seed = seedText.toULongLong(&seedOk, 10);
     if (!seedOk || seedText.startsWith(QLatin1Char('+'))) {
         shell::MsgBox(QStringLiteral("The seed must be a whole number from 0 to 18446744073709551615."),
-                      shell::Icon::Warning);
-        return;
+                      shell::Icon::Warning, shell::Buttons::Ok, title);
+        return std::nullopt;
     }
     if (r.kind == problems::Generator::Overlap) {
         const auto overlap = shell::TextToNumber(get<QLineEdit>(QStringLiteral("OverlapBox"))->text());
         r.overlap = overlap.value_or(std::nan(""));
     }
-    auto made = problems::Generate(r);
-    if (const auto* refusal = std::get_if<std::string>(&made)) {
-        shell::MsgBox(QString::fromStdString(*refusal), shell::Icon::Warning);
-        return;
-    }
-    document_.Replace(std::get<problems::Problem>(made), QStringLiteral("Generate"));
-    SelectPattern(0);
+    return r;
 }
 
 void ProblemEditor::AutoAssociate_Click() {
@@ -543,6 +551,7 @@ void ProblemEditor::RunCapacity_Click() {
         return;
     }
     settings.maxPatterns = *most;
+    problems::GenerateRequest generator;
     if (random) {
         const auto trials = shell::TextToNumber(get<QLineEdit>(QStringLiteral("CapacityTrialsBox"))->text());
         if (!trials || *trials != std::floor(*trials) || *trials < 1 ||
@@ -552,13 +561,10 @@ void ProblemEditor::RunCapacity_Click() {
             return;
         }
         settings.trials = static_cast<int>(*trials);
-        bool seedOk = false;
-        const QString seedText = get<QLineEdit>(QStringLiteral("SeedBox"))->text().trimmed();
-        settings.seed = seedText.toULongLong(&seedOk, 10);
-        if (!seedOk || seedText.startsWith(QLatin1Char('+'))) {
-            warn(QStringLiteral("The seed must be a whole number from 0 to 18446744073709551615."));
-            return;
-        }
+        const auto chosen = ChosenGenerator(title);
+        if (!chosen) return;
+        generator = *chosen;
+        settings.seed = generator.seed;
     }
     const auto rate = shell::TextToNumber(get<QLineEdit>(QStringLiteral("CapacityRateBox"))->text());
     if (!rate || !std::isfinite(*rate) || *rate < 0) {
@@ -582,6 +588,28 @@ void ProblemEditor::RunCapacity_Click() {
         warn(QString::fromStdString(*refusal));
         return;
     }
+    // Pools from the generator have the problem's sizes (desired output = input: its inputs'), and
+    // trial t's pool the seed TrialSeed(seed, 0, t): for random +-1 values the very pools of batch
+    // mode's --capacity. A request the generator refuses is said before anything runs.
+    generator.inputs = problem->inputs;
+    generator.outputs = generator.autoAssociative ? problem->inputs : problem->outputs;
+    generator.patterns = settings.maxPatterns;
+    if (random) {
+        const auto trial = problems::Generate(generator);
+        if (const auto* refusal = std::get_if<std::string>(&trial)) {
+            warn(QString::fromStdString(*refusal));
+            return;
+        }
+    }
+    const experiments::CapacityPoolMaker make = [generator](int trial, mnemra::Table2D<double>& inputs,
+                                                            mnemra::Table2D<double>& desired) {
+        problems::GenerateRequest r = generator;
+        r.seed = experiments::TrialSeed(generator.seed, 0, static_cast<std::uint64_t>(trial));
+        problems::PatternTables tables =
+            problems::TablesOf(std::get<problems::Problem>(problems::Generate(r)));
+        inputs = std::move(tables.inputs);
+        desired = std::move(tables.desired);
+    };
     std::optional<std::vector<experiments::CapacityPoint>> points;
     std::optional<QString> failure;
     const int threads = mnemra::WorkerThreads();
@@ -596,8 +624,8 @@ void ProblemEditor::RunCapacity_Click() {
             };
             try {
                 if (random) {
-                    points = experiments::RunRandomCapacity(problem->inputs, problem->outputs, settings, told,
-                                                            threads);
+                    points = experiments::RunMadeCapacity(generator.inputs, generator.outputs, settings, make,
+                                                          told, threads);
                 } else {
                     const problems::PatternTables tables = problems::TablesOf(*problem);
                     points = experiments::RunCapacity(tables.inputs, tables.desired, problem->inputs,

@@ -5,8 +5,10 @@
 
 #include "capacity.h"
 #include "form.h"
+#include "generators.h"
 #include "problem_document.h"
 
+#include <optional>
 #include <vector>
 
 class QChartView;
@@ -45,7 +47,8 @@ public:
     // Saves through the one save; false when nothing was saved (cancelled or failed).
     bool SaveProblem_Click();
     void TrainProblem_Click();
-    // How many patterns the memory holds: the problem's patterns (or random pools of its sizes)
+    // How many patterns the memory holds: the problem's patterns (or pools of its sizes from the
+    // chosen generator)
     // stored in fresh memories on a thread of its own, with a progress bar and Cancel; the
     // student's trained memory is never touched.
     void RunCapacity_Click();
@@ -68,6 +71,9 @@ private:
     void ShowCapacity(std::vector<experiments::CapacityPoint> points, int inputs, bool random);
     bool RefusedWithoutCapacity(const QString& title);
     QString SuggestedPath(const QString& name) const;
+    // The generator chosen in its frame, with its seed and overlap, sizes left out; a seed that is
+    // no whole number is said in a box titled title.
+    std::optional<problems::GenerateRequest> ChosenGenerator(const QString& title);
 
     problems::ProblemDocument document_;
     QString path_;

@@ -118,28 +118,26 @@ private:
     std::mutex mutex_;
 };
 
-// Trial t's pool: the problem's own patterns, or random +-1 patterns drawn from its own seed.
+// Trial t's pool: the problem's own patterns, or patterns made for that trial.
 struct Pool {
-    const mnemra::Table2D<double>* inputs = nullptr; // a problem's own, when not drawn
+    const mnemra::Table2D<double>* inputs = nullptr; // a problem's own, when not made
     const mnemra::Table2D<double>* desired = nullptr;
     int nI = 0, nO = 0;
+    const CapacityPoolMaker* make = nullptr;
 };
 
-// The pool a worker holds: drawn again only when a unit of another trial comes its way.
+// The pool a worker holds: made again only when a unit of another trial comes its way.
 class PoolHolder {
 public:
     PoolHolder(const Pool& given, const CapacitySettings& settings) : given_(given), settings_(settings) {}
     std::pair<const mnemra::Table2D<double>*, const mnemra::Table2D<double>*> Of(int trial) {
         if (given_.inputs) return {given_.inputs, given_.desired};
-        if (trial != drawn_) {
+        if (trial != made_) {
+            made_ = -1; // until it is whole
             inputs_.Allocate(given_.nI, settings_.maxPatterns);
             desired_.Allocate(given_.nO, settings_.maxPatterns);
-            Draws draws(TrialSeed(settings_.seed, 0, static_cast<std::uint64_t>(trial)));
-            for (mnemra::Table2D<double>* table : {&inputs_, &desired_})
-                for (int p = 1; p <= settings_.maxPatterns; ++p)
-                    for (int u = 1; u <= table->Upper1(); ++u)
-                        (*table)(u, p) = draws.Below(2) == 0 ? -1.0 : 1.0;
-            drawn_ = trial;
+            (*given_.make)(trial, inputs_, desired_);
+            made_ = trial;
         }
         return {&inputs_, &desired_};
     }
@@ -148,7 +146,7 @@ private:
     Pool given_;
     const CapacitySettings& settings_;
     mnemra::Table2D<double> inputs_, desired_;
-    int drawn_ = -1;
+    int made_ = -1;
 };
 
 // Every P of every trial, shared among this thread and threads - 1 more.
@@ -262,7 +260,23 @@ std::optional<std::vector<CapacityPoint>> RunRandomCapacity(int nI, int nO, cons
                                                             const CapacityProgress& progress, int threads) {
     if (CapacityRefusal(settings, settings.maxPatterns) || nI < 0 || nO < 0)
         return std::vector<CapacityPoint>();
-    return RunUnits(Pool{nullptr, nullptr, nI, nO}, settings, progress, threads);
+    const CapacityPoolMaker draw = [&settings](int trial, mnemra::Table2D<double>& inputs,
+                                               mnemra::Table2D<double>& desired) {
+        Draws draws(TrialSeed(settings.seed, 0, static_cast<std::uint64_t>(trial)));
+        for (mnemra::Table2D<double>* table : {&inputs, &desired})
+            for (int p = 1; p <= settings.maxPatterns; ++p)
+                for (int u = 1; u <= table->Upper1(); ++u)
+                    (*table)(u, p) = draws.Below(2) == 0 ? -1.0 : 1.0;
+    };
+    return RunUnits(Pool{nullptr, nullptr, nI, nO, &draw}, settings, progress, threads);
+}
+
+std::optional<std::vector<CapacityPoint>> RunMadeCapacity(int nI, int nO, const CapacitySettings& settings,
+                                                          const CapacityPoolMaker& make,
+                                                          const CapacityProgress& progress, int threads) {
+    if (CapacityRefusal(settings, settings.maxPatterns) || nI < 0 || nO < 0 || !make)
+        return std::vector<CapacityPoint>();
+    return RunUnits(Pool{nullptr, nullptr, nI, nO, &make}, settings, progress, threads);
 }
 
 double HebbCapacityCurve(int patterns, int numInputUnits) {

@@ -75,6 +75,19 @@ std::optional<std::vector<CapacityPoint>> RunRandomCapacity(int numInputUnits, i
                                                             const CapacityProgress& progress,
                                                             int threads = 1);
 
+// Fills trial t's pool (inputs N x Pmax and desired outputs M x Pmax, zero-filled, from 1) with
+// the patterns of that trial; called on the run's threads, several at a time, so it must make
+// each trial's pool from the trial alone (a seed of the trial's own) and touch nothing shared.
+using CapacityPoolMaker =
+    std::function<void(int trial, mnemra::Table2D<double>& inputs, mnemra::Table2D<double>& desired)>;
+
+// The curve of pools that make gives, one a trial: the random pools above are such pools, and a
+// screen can give the pools of a generator.
+std::optional<std::vector<CapacityPoint>> RunMadeCapacity(int numInputUnits, int numOutputUnits,
+                                                          const CapacitySettings& settings,
+                                                          const CapacityPoolMaker& make,
+                                                          const CapacityProgress& progress, int threads = 1);
+
 // What the Hebb rule gives on average for random +-1 patterns of N inputs: 1 / sqrt(1 + (P - 1) / N).
 double HebbCapacityCurve(int patterns, int numInputUnits);
 

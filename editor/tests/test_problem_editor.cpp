@@ -425,6 +425,57 @@ private slots:
         QVERIFY(!e->document().Modified());
     }
 
+    // Generated pools are the chosen generator's: one-hot pools are recalled exactly by both rules
+    // at every P, and a request the generator refuses is said before anything runs.
+    void generatedPoolsAreTheChosenGenerators() {
+        shell::testing::ScriptedDialogs boxes;
+        problems::Problem sizes;
+        sizes.inputs = 16;
+        sizes.outputs = 8;
+        ProblemEditor* e = Open(sizes);
+        e->findChild<QRadioButton*>(QStringLiteral("CapacityRandomOption"))->setChecked(true);
+        e->findChild<QRadioButton*>(QStringLiteral("OneHotOption"))->setChecked(true);
+        Type(e, "CapacityTrialsBox", QStringLiteral("2"));
+        Type(e, "CapacityMaxBox", QStringLiteral("8"));
+        Type(e, "CapacityRateBox", QStringLiteral("1"));
+        Type(e, "CapacityEpochsBox", QStringLiteral("1"));
+        e->RunCapacity_Click();
+        QVERIFY(boxes.messages.empty());
+        QCOMPARE(e->capacity().size(), std::size_t(16));
+        for (const experiments::CapacityPoint& point : e->capacity()) {
+            QCOMPARE(point.meanCosine, 1.0);
+            QCOMPARE(point.recalled, 1.0);
+        }
+        const std::string oneHot = experiments::CapacityCsv(e->capacity());
+        Type(e, "CapacityMaxBox", QStringLiteral("9")); // more one-hot outputs than the 8 units
+        e->RunCapacity_Click();
+        QCOMPARE(boxes.messages.size(), std::size_t(1));
+        QVERIFY2(boxes.messages[0].text.contains(QStringLiteral("one-hot")),
+                 qPrintable(boxes.messages[0].text));
+        QCOMPARE(experiments::CapacityCsv(e->capacity()), oneHot);
+        // Overlapping patterns are told apart less well than random ones of the same sizes: the
+        // Hebb rule's responses to them are alike, and fewer are recalled as their own.
+        Type(e, "CapacityMaxBox", QStringLiteral("12"));
+        Type(e, "CapacityRateBox", QStringLiteral("0.05"));
+        Type(e, "CapacityTrialsBox", QStringLiteral("5"));
+        e->findChild<QRadioButton*>(QStringLiteral("RandomOption"))->setChecked(true);
+        e->RunCapacity_Click();
+        const experiments::CapacityPoint random = e->capacity()[22];
+        e->findChild<QRadioButton*>(QStringLiteral("OverlapOption"))->setChecked(true);
+        Type(e, "OverlapBox", QStringLiteral("0.6"));
+        e->RunCapacity_Click();
+        QCOMPARE(boxes.messages.size(), std::size_t(1));
+        const experiments::CapacityPoint overlap = e->capacity()[22];
+        QCOMPARE(overlap.patterns, 12);
+        QCOMPARE(overlap.rule, experiments::CapacityRule::Hebb);
+        QVERIFY2(overlap.recalled < random.recalled - 0.1,
+                 qPrintable(QStringLiteral("%1 against %2, cosines %3 against %4")
+                                .arg(overlap.recalled)
+                                .arg(random.recalled)
+                                .arg(overlap.meanCosine)
+                                .arg(random.meanCosine)));
+    }
+
     // Cancel ends the run and leaves the curve drawn before, as it was.
     void cancelLeavesTheCurveBefore() {
         shell::testing::ScriptedDialogs boxes;
