@@ -69,6 +69,13 @@ int main(int argc, char** argv) {
         return batch::RunGenerate(commandLine.generate, out, err);
     }
     case batch::Action::Capacity: {
+        // As for --batch: the chart is drawn on the offscreen platform, with nothing on the error
+        // stream but the run's own messages.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        const batch::PrivateRuntimeDir runtimeDir;
+        QApplication application(qtArgc, argv);
+        QApplication::setApplicationName(shell::AppTitle());
+        shell::InstallFontSubstitutions();
         QTextStream out(stdout);
         QTextStream err(stderr);
         return batch::RunCapacityCommand(commandLine.capacity, out, err);

@@ -3,12 +3,15 @@
 #include "option_values.h"
 
 #include "atomic_save.h"
+#include "capacity_chart.h"
 #include "error_report_text.h"
+#include "sse_chart_export.h"
 #include "training_settings.h"
 
 #include "failure.h"
 #include "loader.h"
 #include "network_state.h"
+#include "worker_threads.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -63,14 +66,18 @@ std::variant<CapacityOptions, QString> ParseCapacity(const QStringList& argument
         if (!valued.contains(arg))
             return QStringLiteral(
                        "--capacity goes with --batch, --inputs, --outputs, --max-patterns, --trials, "
-                       "--seed, --rate, --max-epochs, --min-sse and --capacity-csv only, not \"%1\".")
+                       "--seed, --rate, --max-epochs, --min-sse, --capacity-csv and --capacity-chart only, "
+                       "not \"%1\".")
                 .arg(arg);
         const std::optional<QString> given = OptionValue(word, arguments, i);
         if (!given) return QStringLiteral("%1 needs a value.").arg(arg);
         const QString value = *given;
         if (!seen.insert(arg).second) return QStringLiteral("%1 is given twice.").arg(arg);
         if (arg == QStringLiteral("--capacity-chart")) {
-            return QStringLiteral("--capacity-chart is not there yet; write the curve with --capacity-csv.");
+            if (!results::PictureFormatOf(value))
+                return QStringLiteral("--capacity-chart writes a .png or a .svg file, not \"%1\".")
+                    .arg(value);
+            o.chart = value;
         } else if (arg == QStringLiteral("--batch") || arg == QStringLiteral("--capacity-csv")) {
             if (value.isEmpty()) return QStringLiteral("%1 needs a file name.").arg(arg);
             (arg == QStringLiteral("--batch") ? o.file : o.csv) = value;
@@ -123,32 +130,41 @@ std::variant<CapacityOptions, QString> ParseCapacity(const QStringList& argument
     if (!seen.count(QStringLiteral("--max-patterns")))
         return QStringLiteral("--capacity needs --max-patterns.");
     if (o.csv.isEmpty()) return QStringLiteral("--capacity needs --capacity-csv to write its curve to.");
+    if (!o.chart.isEmpty() && shell::FileKey(o.chart) == shell::FileKey(o.csv))
+        return QStringLiteral("--capacity-csv and --capacity-chart name one file, %1; give them two names.")
+            .arg(o.csv);
     if (const auto refusal = experiments::CapacityRefusal(o.settings, o.settings.maxPatterns))
         return QString::fromStdString(*refusal);
     return o;
 }
 
 int RunCapacityCommand(const CapacityOptions& o, QTextStream& out, QTextStream& err) {
-    const QString folder = QFileInfo(o.csv).absolutePath();
     auto say = [&err](const QString& text) { err << QStringLiteral("mnemra-razu: ") << text << Qt::endl; };
-    if (!QFileInfo(folder).isDir()) {
-        say(QStringLiteral("The folder %1 of the output %2 does not exist; create it first.")
-                .arg(folder, o.csv));
-        return 2;
+    QStringList outputs{o.csv};
+    if (!o.chart.isEmpty()) outputs << o.chart;
+    for (const QString& output : outputs) {
+        const QString folder = QFileInfo(output).absolutePath();
+        if (!QFileInfo(folder).isDir()) {
+            say(QStringLiteral("The folder %1 of the output %2 does not exist; create it first.")
+                    .arg(folder, output));
+            return 2;
+        }
+        if (const auto problem = shell::SaveTargetProblem(output)) {
+            say(QStringLiteral("The output %1 cannot be saved: %2.").arg(output, *problem));
+            return 2;
+        }
+        if (!o.file.isEmpty() && shell::FileKey(o.file) == shell::FileKey(output)) {
+            say(QStringLiteral("The output %1 is the training file %2; give the output another name.")
+                    .arg(output, o.file));
+            return 2;
+        }
     }
-    if (const auto problem = shell::SaveTargetProblem(o.csv)) {
-        say(QStringLiteral("The output %1 cannot be saved: %2.").arg(o.csv, *problem));
-        return 2;
-    }
-    if (!o.file.isEmpty() && shell::FileKey(o.file) == shell::FileKey(o.csv)) {
-        say(QStringLiteral("The output %1 is the training file %2; give the output another name.")
-                .arg(o.csv, o.file));
-        return 2;
-    }
+    int inputs = o.inputs;
     std::vector<experiments::CapacityPoint> points;
     try {
         if (o.file.isEmpty()) {
-            points = experiments::RunRandomCapacity(o.inputs, o.outputs, o.settings);
+            points = *experiments::RunRandomCapacity(
+                o.inputs, o.outputs, o.settings, experiments::CapacityProgress(), mnemra::WorkerThreads());
         } else {
             mnemra::PublicStuff pool;
             if (const auto error = mnemra::LoadTrainingFile(pool, QFile::encodeName(o.file).toStdString())) {
@@ -159,8 +175,10 @@ int RunCapacityCommand(const CapacityOptions& o, QTextStream& out, QTextStream& 
                 say(QString::fromStdString(*refusal));
                 return 2;
             }
-            points = experiments::RunCapacity(pool.InputPatterns, pool.DesiredOutputs, pool.NumInputUnits,
-                                              pool.NumOutputUnits, o.settings);
+            inputs = pool.NumInputUnits;
+            points = *experiments::RunCapacity(pool.InputPatterns, pool.DesiredOutputs, pool.NumInputUnits,
+                                               pool.NumOutputUnits, o.settings,
+                                               experiments::CapacityProgress(), mnemra::WorkerThreads());
         }
     } catch (const mnemra::RunFailure& failure) {
         QString text = training::ErrorReportText(failure.number, QString::fromStdString(failure.description),
@@ -173,9 +191,27 @@ int RunCapacityCommand(const CapacityOptions& o, QTextStream& out, QTextStream& 
         return 1;
     }
     const std::string csv = experiments::CapacityCsv(points);
-    if (const auto reason =
-            shell::SaveFile(o.csv, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())))) {
-        say(QStringLiteral("The curve could not be saved as %1: %2.").arg(o.csv, *reason));
+    std::vector<shell::FileToSave> files{{o.csv, QByteArray(csv.data(), static_cast<qsizetype>(csv.size()))}};
+    if (!o.chart.isEmpty()) {
+        // Random pools show how far the trials spread; a file's patterns are one pool.
+        files.push_back({o.chart, explore::RenderCapacityChart(points, inputs, o.file.isEmpty(),
+                                                               explore::CapacityChartPixels(),
+                                                               *results::PictureFormatOf(o.chart))});
+        if (files.back().bytes.isEmpty()) {
+            say(QStringLiteral(
+                    "%1 could not be saved: the picture could not be drawn; none of the outputs was "
+                    "written.")
+                    .arg(o.chart));
+            return 1;
+        }
+    }
+    if (const auto failure = shell::SaveFilesTogether(files)) {
+        const QString written =
+            failure->saved == 0
+                ? QStringLiteral("none of the outputs was written")
+                : QStringLiteral("%1 of the %2 outputs were written").arg(failure->saved).arg(files.size());
+        say(QStringLiteral("The curve could not be saved as %1: %2; %3.")
+                .arg(failure->path, failure->reason, written));
         return 1;
     }
     out << QStringLiteral("%1: %2 pattern counts, hebb and delta")

@@ -114,7 +114,7 @@ QString UsageText() {
         "                   --patterns P [--seed S] [--auto] --out FILE.net\n"
         "       mnemra-razu --capacity [--batch FILE.net | --inputs N --outputs M] --max-patterns PMAX\n"
         "                   [--trials T] [--seed S] [--rate R] [--max-epochs E] [--min-sse S]\n"
-        "                   --capacity-csv OUT.csv\n"
+        "                   --capacity-csv OUT.csv [--capacity-chart OUT.png|OUT.svg]\n"
         "       mnemra-razu --help | --version\n");
 }
 
@@ -160,6 +160,8 @@ QString HelpText() {
                "once with one Hebb epoch and once with the Delta rule (rate and stops as above),\n"
                "presents every stored pattern and writes patterns,rule,mean_cosine,sd_cosine,recalled;\n"
                "the pool is the file's patterns, or T (default 20) random +-1 pools of N x M.\n"
+               "  --capacity-chart OUT.png  both rules' curves against P with the Hebb rule's\n"
+               "                      average for random +-1 patterns dashed (PNG or SVG)\n"
                "Numbers are written with a decimal point. With several training files each output\n"
                "name gets the file's base name in front (orthogonal-OUT.txt).\n"
                "\n"

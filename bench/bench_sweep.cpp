@@ -1,6 +1,8 @@
 // A degradation sweep against the responses it computes, bare: the sweep's damage, copies and
 // statistics should cost at most half as much again as the responses themselves. Both report
-// responses per second, so the ratio of their rates is that cost.
+// responses per second, so the ratio of their rates is that cost. And the sweep and the capacity
+// run on one thread and on two.
+#include "capacity.h"
 #include "memory.h"
 #include "network_state.h"
 #include "problem_setup.h"
@@ -65,6 +67,21 @@ void Responses(benchmark::State& state, int inputs, int outputs, int patterns) {
     state.SetItemsProcessed(state.iterations() * Levels * Trials * patterns);
 }
 
+// A capacity run of random pools (20 trials, P = 1 .. 30 of 50 inputs and 20 outputs, 20 Delta
+// epochs at rate 0.01) on 1 or 2 threads, in wall-clock time; items are its units (one P of one
+// trial, both rules).
+void CapacityThreads(benchmark::State& state, int threads) {
+    experiments::CapacitySettings settings;
+    settings.maxPatterns = 30;
+    settings.trials = 20;
+    settings.rate = 0.01;
+    settings.maxEpochs = 20;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            experiments::RunRandomCapacity(50, 20, settings, experiments::CapacityProgress(), threads));
+    state.SetItemsProcessed(state.iterations() * settings.maxPatterns * settings.trials);
+}
+
 const bool registered = [] {
     const int sizes[][3] = {{200, 100, 50}, {16, 16, 8}, {1000, 1000, 20}};
     for (const auto& n : sizes) {
@@ -81,6 +98,10 @@ const bool registered = [] {
     for (const int threads : {1, 2})
         benchmark::RegisterBenchmark(("Sweep/flip/200/100/50/Threads/" + std::to_string(threads)).c_str(),
                                      SweepThreads, 200, 100, 50, threads)
+            ->UseRealTime();
+    for (const int threads : {1, 2})
+        benchmark::RegisterBenchmark(("Capacity/50/20/30/Threads/" + std::to_string(threads)).c_str(),
+                                     CapacityThreads, threads)
             ->UseRealTime();
     return true;
 }();

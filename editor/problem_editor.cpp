@@ -3,20 +3,32 @@
 #include "accessible_names.h"
 
 #include "analysis.h"
+#include "atomic_save.h"
+#include "capacity_chart.h"
 #include "cosine_map.h"
+#include "curve_chart.h"
 #include "dialogs.h"
 #include "editor_link.h"
+#include "failure.h"
 #include "generators.h"
+#include "long_work.h"
 #include "net_file.h"
 #include "number_text.h"
 #include "pattern_grid.h"
+#include "random_draws.h"
 #include "screen_names.h"
 #include "screens.h"
+#include "sse_chart_export.h"
+#include "training_settings.h"
+#include "worker_threads.h"
 
 #include "network_state.h"
 
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -30,6 +42,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <new>
 
 namespace editor {
@@ -64,9 +77,9 @@ shell::FormDesign Design() {
     d.name = shell::screen::ProblemEditor;
     d.caption = QStringLiteral("Distributed Memory Program -- Make A Problem");
     d.clientWidth = 12240;
-    d.clientHeight = 8400;
+    d.clientHeight = 17520;
     d.designWidth = 12360;
-    d.designHeight = 8805;
+    d.designHeight = 17925;
     d.defaultFont = {Arial, 9};
     // One design row a line.
     // clang-format off
@@ -109,10 +122,34 @@ shell::FormDesign Design() {
         {"SaveProblem", Kind::CommandButton, "Save Problem...", 3600, 7560, 2040, 495, button, 23},
         {"TrainProblem", Kind::CommandButton, "Train This Problem", 5760, 7560, 2400, 495, button, 24},
         {"Command2", Kind::CommandButton, "Close Form", 10080, 7560, 1695, 495, FontSpec{Arial, 12, true, true}, 25},
+        {"CapacityFrame", Kind::Frame, "How Many Patterns It Holds", 240, 8220, 11760, 1260, label, -1},
+        {"CapacityPoolOption", Kind::OptionButton, "This Problem's Patterns", 120, 330, 2700, 285, box, 26, "CapacityFrame"},
+        {"CapacityRandomOption", Kind::OptionButton, "Generated Pools, Trials:", 2880, 330, 2520, 285, box, 27, "CapacityFrame"},
+        {"CapacityTrialsBox", Kind::TextBox, "20", 5460, 315, 720, 315, box, 28, "CapacityFrame"},
+        {"CapacityMaxLabel", Kind::Label, "Largest P:", 6240, 330, 1020, 285, label, -1, "CapacityFrame", right},
+        {"CapacityMaxBox", Kind::TextBox, {}, 7320, 315, 720, 315, box, 29, "CapacityFrame"},
+        {"CapacityRateLabel", Kind::Label, "Rate:", 8100, 330, 660, 285, label, -1, "CapacityFrame", right},
+        {"CapacityRateBox", Kind::TextBox, {}, 8820, 315, 780, 315, box, 30, "CapacityFrame"},
+        {"CapacityEpochsLabel", Kind::Label, "Epochs:", 9660, 330, 840, 285, label, -1, "CapacityFrame", right},
+        {"CapacityEpochsBox", Kind::TextBox, {}, 10560, 315, 780, 315, box, 31, "CapacityFrame"},
+        {"CapacityHint", Kind::Label, "For P = 1 to the largest, a fresh memory stores the first P patterns: once by one Hebb epoch, once by the Delta rule at the rate for at most the epochs given. Generated pools are the chosen generator's, of the problem's sizes.", 120, 720, 9180, 450, FontSpec{Arial, 8.25}, -1, "CapacityFrame"},
+        {"RunCapacity", Kind::CommandButton, "Measure", 9420, 690, 2220, 435, button, 32, "CapacityFrame"},
+        // Shown once there is a curve; the note stands there until then.
+        {"CapacityChart", Kind::Custom, {}, 240, 9600, 10800, 7200, {}, 33, {}, Qt::AlignLeft | Qt::AlignTop, false},
+        {"CapacityNote", Kind::Label, "Measure draws here the mean cosine and the fraction recalled against the number of patterns stored, for both rules.", 1200, 12600, 8880, 900, sentence, -1, {}, Qt::AlignHCenter | Qt::AlignTop},
+        {"SaveCapacityData", Kind::CommandButton, "Save Data...", 240, 16920, 2040, 495, button, 34},
+        {"SaveCapacityPicture", Kind::CommandButton, "Save Picture...", 2400, 16920, 2040, 495, button, 35},
+        {"PrintCapacity", Kind::CommandButton, "Print The Chart", 4560, 16920, 2040, 495, button, 36},
     };
     // clang-format on
     d.customFactory = [](const ControlRow& row, QWidget* parent) -> QWidget* {
         if (row.name == QLatin1String("CosineMap")) return new CosineMap(parent);
+        if (row.name == QLatin1String("CapacityChart")) {
+            auto* view = new QChartView(parent);
+            view->setFrameShape(QFrame::NoFrame);
+            view->setRenderHint(QPainter::Antialiasing);
+            return view;
+        }
         return new PatternGrid(parent);
     };
     return d;
@@ -132,15 +169,39 @@ ProblemEditor::ProblemEditor()
     : shell::Form(Design()), grid_(get<PatternGrid>(QStringLiteral("PatternGrid"))),
       map_(get<CosineMap>(QStringLiteral("CosineMap"))) {
     shell::SetAccessibleTexts(
-        *this, {{QStringLiteral("InputsBox"), QStringLiteral("Number of input units")},
-                {QStringLiteral("OutputsBox"), QStringLiteral("Number of output units")},
-                {QStringLiteral("PatternsBox"), QStringLiteral("Number of patterns")},
-                {QStringLiteral("ColumnsBox"), QStringLiteral("Columns of the pattern grid")},
-                {QStringLiteral("PatternList"), QStringLiteral("Patterns")},
-                {QStringLiteral("PatternGrid"), QStringLiteral("Values of the chosen pattern")},
-                {QStringLiteral("OverlapBox"), QStringLiteral("Mean overlap between patterns")},
-                {QStringLiteral("SeedBox"), QStringLiteral("Seed of the random draws")},
-                {QStringLiteral("CosineMap"), QStringLiteral("Cosines of the input patterns")}});
+        *this,
+        {{QStringLiteral("InputsBox"), QStringLiteral("Number of input units")},
+         {QStringLiteral("OutputsBox"), QStringLiteral("Number of output units")},
+         {QStringLiteral("PatternsBox"), QStringLiteral("Number of patterns")},
+         {QStringLiteral("ColumnsBox"), QStringLiteral("Columns of the pattern grid")},
+         {QStringLiteral("PatternList"), QStringLiteral("Patterns")},
+         {QStringLiteral("PatternGrid"), QStringLiteral("Values of the chosen pattern")},
+         {QStringLiteral("OverlapBox"), QStringLiteral("Mean overlap between patterns")},
+         {QStringLiteral("SeedBox"), QStringLiteral("Seed of the random draws")},
+         {QStringLiteral("CosineMap"), QStringLiteral("Cosines of the input patterns")},
+         {QStringLiteral("CapacityPoolOption"),
+          QStringLiteral("Measure the capacity with this problem's patterns")},
+         {QStringLiteral("CapacityRandomOption"),
+          QStringLiteral("Measure the capacity with pools from the generator")},
+         {QStringLiteral("CapacityTrialsBox"), QStringLiteral("Number of generated pools")},
+         {QStringLiteral("CapacityMaxBox"), QStringLiteral("Largest number of patterns stored")},
+         {QStringLiteral("CapacityRateBox"), QStringLiteral("Learning rate of both rules")},
+         {QStringLiteral("CapacityEpochsBox"), QStringLiteral("Most epochs of the Delta rule")},
+         {QStringLiteral("RunCapacity"), QStringLiteral("Measure how many patterns the memory holds")},
+         {QStringLiteral("CapacityChart"),
+          QStringLiteral("Capacity curve: mean cosine and fraction recalled against the patterns stored")},
+         {QStringLiteral("SaveCapacityData"), QStringLiteral("Save the capacity curve's data")},
+         {QStringLiteral("SaveCapacityPicture"), QStringLiteral("Save the capacity chart's picture")},
+         {QStringLiteral("PrintCapacity"), QStringLiteral("Print the capacity chart")}});
+    chartView_ = get<QChartView>(QStringLiteral("CapacityChart"));
+    get<QRadioButton>(QStringLiteral("CapacityPoolOption"))->setChecked(true);
+    {
+        const training::TrainingSettings screen; // the training screen's rate and maximum
+        get<QLineEdit>(QStringLiteral("CapacityRateBox"))->setText(shell::GeneralNumber(screen.rate));
+        get<QLineEdit>(QStringLiteral("CapacityEpochsBox"))->setText(shell::GeneralNumber(screen.maxEpochs));
+    }
+    get<QLabel>(QStringLiteral("CapacityHint"))->setWordWrap(true);
+    get<QLabel>(QStringLiteral("CapacityNote"))->setWordWrap(true);
     grid_->setDocument(&document_);
     document_.undoStack().setUndoLimit(UndoSteps);
     get<QRadioButton>(QStringLiteral("RandomOption"))->setChecked(true);
@@ -170,6 +231,14 @@ ProblemEditor::ProblemEditor()
             &ProblemEditor::TrainProblem_Click);
     connect(get<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
             &ProblemEditor::Command2_Click);
+    connect(get<QPushButton>(QStringLiteral("RunCapacity")), &QPushButton::clicked, this,
+            &ProblemEditor::RunCapacity_Click);
+    connect(get<QPushButton>(QStringLiteral("SaveCapacityData")), &QPushButton::clicked, this,
+            &ProblemEditor::SaveCapacityData_Click);
+    connect(get<QPushButton>(QStringLiteral("SaveCapacityPicture")), &QPushButton::clicked, this,
+            &ProblemEditor::SaveCapacityPicture_Click);
+    connect(get<QPushButton>(QStringLiteral("PrintCapacity")), &QPushButton::clicked, this,
+            &ProblemEditor::PrintCapacity_Click);
     connect(get<QListWidget>(QStringLiteral("PatternList")), &QListWidget::currentRowChanged, this,
             &ProblemEditor::PatternList_Click);
     connect(get<QLineEdit>(QStringLiteral("ColumnsBox")), &QLineEdit::editingFinished, this, [this] {
@@ -189,6 +258,8 @@ ProblemEditor::ProblemEditor()
     connect(&link, &problems::EditorLink::offered, this, &ProblemEditor::TakeOffer);
     link.SetDiscardGuard(this, [this] { return MayDiscardEdits(QStringLiteral("ending the program")); });
     document_.Reset(problems::NewProblem());
+    get<QLineEdit>(QStringLiteral("CapacityMaxBox"))
+        ->setText(shell::PlainInteger(std::max(1, document_.problem().PatternCount())));
     TakeOffer();
     LoadTimeStep();
 }
@@ -219,6 +290,8 @@ void ProblemEditor::TakeOffer() {
     }
     document_.Reset(offer->problem);
     SelectPattern(0);
+    get<QLineEdit>(QStringLiteral("CapacityMaxBox"))
+        ->setText(shell::PlainInteger(std::max(1, document_.problem().PatternCount())));
 }
 
 bool ProblemEditor::MayDiscardEdits(const QString& before) {
@@ -382,11 +455,24 @@ void ProblemEditor::Generate_Click() {
         shell::MsgBox(*refusal, shell::Icon::Warning);
         return;
     }
+    const auto chosen = ChosenGenerator(QString());
+    if (!chosen) return;
+    r = *chosen;
     r.inputs = *inputs;
-    r.outputs = *outputs;
+    r.outputs = r.autoAssociative ? *inputs : *outputs;
     r.patterns = *patterns;
+    auto made = problems::Generate(r);
+    if (const auto* refusal = std::get_if<std::string>(&made)) {
+        shell::MsgBox(QString::fromStdString(*refusal), shell::Icon::Warning);
+        return;
+    }
+    document_.Replace(std::get<problems::Problem>(made), QStringLiteral("Generate"));
+    SelectPattern(0);
+}
+
+std::optional<problems::GenerateRequest> ProblemEditor::ChosenGenerator(const QString& title) {
+    problems::GenerateRequest r;
     r.autoAssociative = get<QCheckBox>(QStringLiteral("AutoCheck"))->isChecked();
-    if (r.autoAssociative) r.outputs = r.inputs;
     if (get<QRadioButton>(QStringLiteral("OneHotOption"))->isChecked())
         r.kind = problems::Generator::OneHot;
     else if (get<QRadioButton>(QStringLiteral("HadamardOption"))->isChecked())
@@ -400,20 +486,14 @@ void ProblemEditor::Generate_Click() {
     r.seed = seedText.toULongLong(&seedOk, 10);
     if (!seedOk || seedText.startsWith(QLatin1Char('+'))) {
         shell::MsgBox(QStringLiteral("The seed must be a whole number from 0 to 18446744073709551615."),
-                      shell::Icon::Warning);
-        return;
+                      shell::Icon::Warning, shell::Buttons::Ok, title);
+        return std::nullopt;
     }
     if (r.kind == problems::Generator::Overlap) {
         const auto overlap = shell::TextToNumber(get<QLineEdit>(QStringLiteral("OverlapBox"))->text());
         r.overlap = overlap.value_or(std::nan(""));
     }
-    auto made = problems::Generate(r);
-    if (const auto* refusal = std::get_if<std::string>(&made)) {
-        shell::MsgBox(QString::fromStdString(*refusal), shell::Icon::Warning);
-        return;
-    }
-    document_.Replace(std::get<problems::Problem>(made), QStringLiteral("Generate"));
-    SelectPattern(0);
+    return r;
 }
 
 void ProblemEditor::AutoAssociate_Click() {
@@ -453,6 +533,166 @@ void ProblemEditor::TrainProblem_Click() {
     }
     shell::Screens::instance().show(shell::screen::Network1);
     problems::EditorLink::instance().RequestLoad(path_);
+}
+
+void ProblemEditor::RunCapacity_Click() {
+    const QString title = QStringLiteral("Measure Capacity");
+    const auto warn = [&title](const QString& text) {
+        shell::MsgBox(text, shell::Icon::Warning, shell::Buttons::Ok, title);
+    };
+    // A copy of the problem as it stands: the run's thread reads nothing the editor may change.
+    const auto problem = std::make_shared<const problems::Problem>(document_.problem());
+    const bool random = get<QRadioButton>(QStringLiteral("CapacityRandomOption"))->isChecked();
+    experiments::CapacitySettings settings;
+    const auto most = Count(get<QLineEdit>(QStringLiteral("CapacityMaxBox"))->text(), 1);
+    if (!most) {
+        warn(QStringLiteral("The largest number of patterns must be a whole number from 1 to %1.")
+                 .arg(shell::PlainInteger(mnemra::MaxCount)));
+        return;
+    }
+    settings.maxPatterns = *most;
+    problems::GenerateRequest generator;
+    if (random) {
+        const auto trials = shell::TextToNumber(get<QLineEdit>(QStringLiteral("CapacityTrialsBox"))->text());
+        if (!trials || *trials != std::floor(*trials) || *trials < 1 ||
+            *trials > experiments::MaxCapacityTrials) {
+            warn(QStringLiteral("The number of trials must be a whole number from 1 to %1.")
+                     .arg(shell::PlainInteger(experiments::MaxCapacityTrials)));
+            return;
+        }
+        settings.trials = static_cast<int>(*trials);
+        const auto chosen = ChosenGenerator(title);
+        if (!chosen) return;
+        generator = *chosen;
+        settings.seed = generator.seed;
+    }
+    const auto rate = shell::TextToNumber(get<QLineEdit>(QStringLiteral("CapacityRateBox"))->text());
+    if (!rate || !std::isfinite(*rate) || *rate < 0) {
+        warn(QStringLiteral("The learning rate must be a number of at least 0."));
+        return;
+    }
+    settings.rate = *rate;
+    const auto epochs = Count(get<QLineEdit>(QStringLiteral("CapacityEpochsBox"))->text(), 1);
+    if (!epochs) {
+        warn(QStringLiteral("The most epochs of the Delta rule must be a whole number from 1 to %1.")
+                 .arg(shell::PlainInteger(mnemra::MaxCount)));
+        return;
+    }
+    settings.maxEpochs = *epochs;
+    if (problem->inputs < 1 || problem->outputs < 1) {
+        warn(QStringLiteral("The problem needs at least one input and one output unit."));
+        return;
+    }
+    if (const auto refusal =
+            experiments::CapacityRefusal(settings, random ? settings.maxPatterns : problem->PatternCount())) {
+        warn(QString::fromStdString(*refusal));
+        return;
+    }
+    // Pools from the generator have the problem's sizes (desired output = input: its inputs'), and
+    // trial t's pool the seed TrialSeed(seed, 0, t): for random +-1 values the very pools of batch
+    // mode's --capacity. A request the generator refuses is said before anything runs.
+    generator.inputs = problem->inputs;
+    generator.outputs = generator.autoAssociative ? problem->inputs : problem->outputs;
+    generator.patterns = settings.maxPatterns;
+    if (random) {
+        const auto trial = problems::Generate(generator);
+        if (const auto* refusal = std::get_if<std::string>(&trial)) {
+            warn(QString::fromStdString(*refusal));
+            return;
+        }
+    }
+    const experiments::CapacityPoolMaker make = [generator](int trial, mnemra::Table2D<double>& inputs,
+                                                            mnemra::Table2D<double>& desired) {
+        problems::GenerateRequest r = generator;
+        r.seed = experiments::TrialSeed(generator.seed, 0, static_cast<std::uint64_t>(trial));
+        problems::PatternTables tables =
+            problems::TablesOf(std::get<problems::Problem>(problems::Generate(r)));
+        inputs = std::move(tables.inputs);
+        desired = std::move(tables.desired);
+    };
+    std::optional<std::vector<experiments::CapacityPoint>> points;
+    std::optional<QString> failure;
+    const int threads = mnemra::WorkerThreads();
+    const bool done = shell::RunWithProgress(
+        this, title,
+        QStringLiteral("Storing and presenting P = 1 to %1 patterns...").arg(settings.maxPatterns),
+        [&](shell::WorkProgress& progress) {
+            const experiments::CapacityProgress told = [&](long long count, long long total) {
+                progress.setTotal(total);
+                progress.setDone(count);
+                return !progress.cancelled();
+            };
+            try {
+                if (random) {
+                    points = experiments::RunMadeCapacity(generator.inputs, generator.outputs, settings, make,
+                                                          told, threads);
+                } else {
+                    const problems::PatternTables tables = problems::TablesOf(*problem);
+                    points = experiments::RunCapacity(tables.inputs, tables.desired, problem->inputs,
+                                                      problem->outputs, settings, told, threads);
+                }
+            } catch (const mnemra::RunFailure& f) {
+                failure = QString::fromStdString(f.description);
+            } catch (const std::bad_alloc&) {
+                failure = QStringLiteral("it is too large for the memory");
+            }
+        });
+    if (failure) {
+        warn(QStringLiteral("The capacity could not be measured: %1.").arg(*failure));
+        return;
+    }
+    if (!done || !points) return; // cancelled: the chart before stays as it was
+    ShowCapacity(std::move(*points), problem->inputs, random);
+}
+
+void ProblemEditor::ShowCapacity(std::vector<experiments::CapacityPoint> points, int inputs, bool random) {
+    capacity_ = std::move(points);
+    QChart* const replaced = chartView_->chart();
+    chartView_->setChart(explore::BuildCapacityChart(capacity_, inputs, random, font()).chart);
+    delete replaced;
+    chartView_->setVisible(true);
+    get<QLabel>(QStringLiteral("CapacityNote"))->setVisible(false);
+}
+
+bool ProblemEditor::RefusedWithoutCapacity(const QString& title) {
+    if (!capacity_.empty()) return false;
+    shell::MsgBox(QStringLiteral("There is no capacity curve yet: click Measure first."),
+                  shell::Icon::Warning, shell::Buttons::Ok, title);
+    return true;
+}
+
+QString ProblemEditor::SuggestedPath(const QString& name) const {
+    const QString folder = path_.isEmpty() ? QDir::currentPath() : QFileInfo(path_).absolutePath();
+    return QDir(folder).filePath(name);
+}
+
+void ProblemEditor::SaveCapacityData_Click() {
+    const QString title = QStringLiteral("Save Capacity Data");
+    if (RefusedWithoutCapacity(title)) return;
+    const QString path = shell::SaveFileBox(title, SuggestedPath(QStringLiteral("capacity.csv")),
+                                            {QStringLiteral("Comma-separated values (*.csv)")});
+    if (path.isEmpty()) return;
+    if (const auto reason =
+            shell::SaveFile(path, QByteArray::fromStdString(experiments::CapacityCsv(capacity_))))
+        shell::MsgBox(QStringLiteral("The curve's data could not be saved to %1: %2.").arg(path, *reason),
+                      shell::Icon::Warning, shell::Buttons::Ok, title);
+}
+
+void ProblemEditor::SaveCapacityPicture_Click() {
+    const QString title = QStringLiteral("Save Capacity Picture");
+    if (RefusedWithoutCapacity(title)) return;
+    const QString path =
+        shell::SaveFileBox(title, SuggestedPath(QStringLiteral("capacity.png")),
+                           {QStringLiteral("PNG picture (*.png)"), QStringLiteral("SVG picture (*.svg)")});
+    if (path.isEmpty()) return;
+    if (const auto reason = results::SaveChartPicture(path, chartView_))
+        shell::MsgBox(QStringLiteral("The picture could not be saved to %1: %2.").arg(path, *reason),
+                      shell::Icon::Warning, shell::Buttons::Ok, title);
+}
+
+void ProblemEditor::PrintCapacity_Click() {
+    if (RefusedWithoutCapacity(QStringLiteral("Print The Chart"))) return;
+    explore::PrintChartView(chartView_);
 }
 
 void ProblemEditor::Command2_Click() {

@@ -1,10 +1,17 @@
 // The problem editor: make a problem or change the loaded one, pattern by pattern or with the
-// generators, see which rule can learn it, save it, and train it.
+// generators, see which rule can learn it, measure how many of its patterns a memory holds, save
+// it, and train it.
 #pragma once
 
+#include "capacity.h"
 #include "form.h"
+#include "generators.h"
 #include "problem_document.h"
 
+#include <optional>
+#include <vector>
+
+class QChartView;
 class QCloseEvent;
 
 namespace editor {
@@ -22,6 +29,9 @@ public:
     const QString& path() const { return path_; }
     PatternGrid* grid() const { return grid_; }
     CosineMap* cosineMap() const { return map_; }
+    QChartView* capacityView() const { return chartView_; }
+    // The last capacity curve drawn: both rules for each P.
+    const std::vector<experiments::CapacityPoint>& capacity() const { return capacity_; }
 
     void ApplySizes_Click();
     void PatternList_Click();
@@ -37,6 +47,14 @@ public:
     // Saves through the one save; false when nothing was saved (cancelled or failed).
     bool SaveProblem_Click();
     void TrainProblem_Click();
+    // How many patterns the memory holds: the problem's patterns (or pools of its sizes from the
+    // chosen generator)
+    // stored in fresh memories on a thread of its own, with a progress bar and Cancel; the
+    // student's trained memory is never touched.
+    void RunCapacity_Click();
+    void SaveCapacityData_Click();
+    void SaveCapacityPicture_Click();
+    void PrintCapacity_Click();
     void Command2_Click();
     // The question before unsaved edits are lost: true when they may go.
     bool MayDiscardEdits(const QString& before);
@@ -50,11 +68,19 @@ private:
     void ShowAnalysis();
     void SelectPattern(int pattern);
     int CurrentPattern() const;
+    void ShowCapacity(std::vector<experiments::CapacityPoint> points, int inputs, bool random);
+    bool RefusedWithoutCapacity(const QString& title);
+    QString SuggestedPath(const QString& name) const;
+    // The generator chosen in its frame, with its seed and overlap, sizes left out; a seed that is
+    // no whole number is said in a box titled title.
+    std::optional<problems::GenerateRequest> ChosenGenerator(const QString& title);
 
     problems::ProblemDocument document_;
     QString path_;
     PatternGrid* grid_;
     CosineMap* map_;
+    QChartView* chartView_ = nullptr;
+    std::vector<experiments::CapacityPoint> capacity_;
     bool closing_ = false;
 };
 

@@ -4,8 +4,15 @@
 #include "presentation.h"
 #include "random_draws.h"
 
+#include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
+#include <exception>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 namespace experiments {
 
@@ -27,59 +34,176 @@ void StoreFirst(mnemra::PublicStuff& s, const mnemra::Table2D<double>& inputs,
     }
 }
 
-// Every (P, rule) of the curve, with the cosines and recall counts of every trial so far.
-struct Tallies {
-    explicit Tallies(int maxPatterns)
-        : cosines(2 * static_cast<std::size_t>(maxPatterns)), recalled(cosines.size()) {}
-    std::vector<std::vector<double>> cosines;
-    std::vector<long long> recalled;
+// One unit of work: a fresh memory storing the first P patterns of one trial's pool, trained once
+// with each rule, with its P presentations tallied per rule (Hebb, then Delta).
+struct UnitResult {
+    CosineTally rules[2];
 };
 
-// One pool through every P and both rules.
-void RunPool(const mnemra::Table2D<double>& inputs, const mnemra::Table2D<double>& desired, int nI, int nO,
-             const CapacitySettings& settings, Tallies& tallies) {
-    for (int patterns = 1; patterns <= settings.maxPatterns; ++patterns)
-        for (CapacityRule rule : {CapacityRule::Hebb, CapacityRule::Delta}) {
-            mnemra::PublicStuff s;
-            StoreFirst(s, inputs, desired, nI, nO, patterns);
-            s.LearningRule = rule == CapacityRule::Hebb ? "Hebb" : "Delta";
-            s.LearningRate = settings.rate;
-            s.RebuildNetwork();
-            if (rule == CapacityRule::Hebb) {
-                mnemra::TrainEpoch(s);
-            } else {
-                for (int epoch = 1;; ++epoch) {
-                    const double sse = mnemra::TrainEpoch(s);
-                    if (settings.minSSE && sse < *settings.minSSE) break;
-                    if (settings.maxEpochs > 0 && epoch >= settings.maxEpochs) break;
-                }
-            }
-            const MemoryView memory{s.Connections, s.InputPatterns, s.DesiredOutputs, nI, nO, patterns};
-            Presenter presenter(memory);
-            const Nearest nearest(s.DesiredOutputs, nO, patterns);
-            const std::size_t slot =
-                2 * static_cast<std::size_t>(patterns - 1) + (rule == CapacityRule::Delta);
-            for (int p = 1; p <= patterns; ++p) {
-                presenter.Present(p);
-                const Nearest::Result result = nearest.Of(presenter.Response(), p);
-                tallies.cosines[slot].push_back(result.cosine);
-                tallies.recalled[slot] += result.pattern == p;
+UnitResult RunUnit(const mnemra::Table2D<double>& inputs, const mnemra::Table2D<double>& desired, int nI,
+                   int nO, int patterns, const CapacitySettings& settings) {
+    UnitResult result;
+    for (CapacityRule rule : {CapacityRule::Hebb, CapacityRule::Delta}) {
+        mnemra::PublicStuff s;
+        StoreFirst(s, inputs, desired, nI, nO, patterns);
+        s.LearningRule = rule == CapacityRule::Hebb ? "Hebb" : "Delta";
+        s.LearningRate = settings.rate;
+        s.RebuildNetwork();
+        if (rule == CapacityRule::Hebb) {
+            mnemra::TrainEpoch(s);
+        } else {
+            for (int epoch = 1;; ++epoch) {
+                const double sse = mnemra::TrainEpoch(s);
+                if (settings.minSSE && sse < *settings.minSSE) break;
+                if (settings.maxEpochs > 0 && epoch >= settings.maxEpochs) break;
             }
         }
+        const MemoryView memory{s.Connections, s.InputPatterns, s.DesiredOutputs, nI, nO, patterns};
+        Presenter presenter(memory);
+        const Nearest nearest(s.DesiredOutputs, nO, patterns);
+        CosineTally& tally = result.rules[rule == CapacityRule::Delta];
+        for (int p = 1; p <= patterns; ++p) {
+            presenter.Present(p);
+            const Nearest::Result found = nearest.Of(presenter.Response(), p);
+            tally.Add(found.cosine);
+            tally.recalled += found.pattern == p;
+        }
+    }
+    return result;
 }
 
-std::vector<CapacityPoint> Points(const Tallies& tallies, int maxPatterns) {
-    std::vector<CapacityPoint> points;
-    for (int patterns = 1; patterns <= maxPatterns; ++patterns)
-        for (CapacityRule rule : {CapacityRule::Hebb, CapacityRule::Delta}) {
-            const std::size_t slot =
-                2 * static_cast<std::size_t>(patterns - 1) + (rule == CapacityRule::Delta);
-            const auto& cosines = tallies.cosines[slot];
-            points.push_back(
-                {patterns, rule, Mean(cosines), SampleSd(cosines),
-                 static_cast<double>(tallies.recalled[slot]) / static_cast<double>(cosines.size())});
+// The units' tallies joined into the curve's, trial by trial in trial order, as soon as every P of
+// the earliest trial not yet joined is in: the same bits however the units were shared, and only
+// the trials under way are kept.
+class Joiner {
+public:
+    explicit Joiner(int maxPatterns) : most_(static_cast<std::size_t>(maxPatterns)), totals_(2 * most_) {}
+
+    void Add(int trial, int patterns, const UnitResult& unit) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        Trial& t = pending_[trial];
+        if (t.units.empty()) t.units.resize(most_);
+        t.units[static_cast<std::size_t>(patterns - 1)] = unit;
+        ++t.done;
+        for (auto first = pending_.begin();
+             first != pending_.end() && first->first == joined_ && first->second.done == most_;
+             first = pending_.begin()) {
+            for (std::size_t p = 0; p < most_; ++p)
+                for (int r = 0; r < 2; ++r)
+                    totals_[2 * p + static_cast<std::size_t>(r)].Join(first->second.units[p].rules[r]);
+            pending_.erase(first);
+            ++joined_;
         }
-    return points;
+    }
+
+    std::vector<CapacityPoint> Points() const {
+        std::vector<CapacityPoint> points;
+        for (std::size_t p = 0; p < most_; ++p)
+            for (CapacityRule rule : {CapacityRule::Hebb, CapacityRule::Delta}) {
+                const CosineTally& t = totals_[2 * p + (rule == CapacityRule::Delta)];
+                points.push_back({static_cast<int>(p + 1), rule, t.MeanCosine(), t.SdCosine(), t.Recalled()});
+            }
+        return points;
+    }
+
+private:
+    struct Trial {
+        std::vector<UnitResult> units; // at P - 1
+        std::size_t done = 0;
+    };
+    std::size_t most_;
+    std::vector<CosineTally> totals_; // at 2 (P - 1) + rule
+    std::map<int, Trial> pending_;
+    int joined_ = 0; // the trials before this one are in totals_
+    std::mutex mutex_;
+};
+
+// Trial t's pool: the problem's own patterns, or patterns made for that trial.
+struct Pool {
+    const mnemra::Table2D<double>* inputs = nullptr; // a problem's own, when not made
+    const mnemra::Table2D<double>* desired = nullptr;
+    int nI = 0, nO = 0;
+    const CapacityPoolMaker* make = nullptr;
+};
+
+// The pool a worker holds: made again only when a unit of another trial comes its way.
+class PoolHolder {
+public:
+    PoolHolder(const Pool& given, const CapacitySettings& settings) : given_(given), settings_(settings) {}
+    std::pair<const mnemra::Table2D<double>*, const mnemra::Table2D<double>*> Of(int trial) {
+        if (given_.inputs) return {given_.inputs, given_.desired};
+        if (trial != made_) {
+            made_ = -1; // until it is whole
+            inputs_.Allocate(given_.nI, settings_.maxPatterns);
+            desired_.Allocate(given_.nO, settings_.maxPatterns);
+            (*given_.make)(trial, inputs_, desired_);
+            made_ = trial;
+        }
+        return {&inputs_, &desired_};
+    }
+
+private:
+    Pool given_;
+    const CapacitySettings& settings_;
+    mnemra::Table2D<double> inputs_, desired_;
+    int made_ = -1;
+};
+
+// Every P of every trial, shared among this thread and threads - 1 more.
+std::optional<std::vector<CapacityPoint>> RunUnits(const Pool& pool, const CapacitySettings& settings,
+                                                   const CapacityProgress& progress, int threads) {
+    const std::size_t most = static_cast<std::size_t>(settings.maxPatterns);
+    const std::size_t total = most * static_cast<std::size_t>(settings.trials);
+    Joiner joiner(settings.maxPatterns);
+    std::atomic<std::size_t> next{0};
+    std::atomic<long long> done{0};
+    std::atomic<bool> stop{false};
+    long long told = 0; // the last count progress was told, on this thread
+    // The failure of the earliest unit (by trial, then P) that failed, whichever thread met it.
+    std::mutex failed;
+    std::exception_ptr failure;
+    std::size_t failureAt = total;
+    // Unit u is of trial u / Pmax, the largest P first, so that the longest units do not come last.
+    auto work = [&](bool reports) {
+        PoolHolder holder(pool, settings);
+        for (std::size_t unit; !stop && (unit = next++) < total;) {
+            const int trial = static_cast<int>(unit / most);
+            const int patterns = static_cast<int>(most - unit % most);
+            try {
+                const auto [inputs, desired] = holder.Of(trial);
+                joiner.Add(trial, patterns, RunUnit(*inputs, *desired, pool.nI, pool.nO, patterns, settings));
+            } catch (...) {
+                const std::size_t at =
+                    static_cast<std::size_t>(trial) * most + static_cast<std::size_t>(patterns - 1);
+                const std::lock_guard<std::mutex> lock(failed);
+                if (at < failureAt) {
+                    failureAt = at;
+                    failure = std::current_exception();
+                }
+                stop = true;
+            }
+            const long long finished = ++done;
+            if (reports && progress) {
+                told = finished;
+                if (!progress(finished, static_cast<long long>(total))) stop = true;
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        const std::size_t extra =
+            std::min(threads > 1 ? static_cast<std::size_t>(threads - 1) : std::size_t{0}, total);
+        for (std::size_t n = 0; n < extra; ++n)
+            helpers.emplace_back([&work] { work(false); });
+        work(true);
+    }
+    // The other threads may have done the last units: progress hears of the end all the same.
+    if (progress && !stop && told != static_cast<long long>(total) &&
+        !progress(done, static_cast<long long>(total)))
+        stop = true;
+    if (failure) std::rethrow_exception(failure);
+    if (stop) return std::nullopt;
+    return joiner.Points();
 }
 
 void AppendNumber(std::string& out, double v) {
@@ -112,26 +236,47 @@ std::optional<std::string> CapacityRefusal(const CapacitySettings& s, int poolPa
 std::vector<CapacityPoint> RunCapacity(const mnemra::Table2D<double>& inputs,
                                        const mnemra::Table2D<double>& desired, int nI, int nO,
                                        const CapacitySettings& settings) {
+    return RunCapacity(inputs, desired, nI, nO, settings, CapacityProgress())
+        .value_or(std::vector<CapacityPoint>());
+}
+
+std::optional<std::vector<CapacityPoint>> RunCapacity(const mnemra::Table2D<double>& inputs,
+                                                      const mnemra::Table2D<double>& desired, int nI, int nO,
+                                                      const CapacitySettings& settings,
+                                                      const CapacityProgress& progress, int threads) {
     const int poolPatterns = std::min(inputs.Upper2(), desired.Upper2());
-    if (CapacityRefusal(settings, poolPatterns) || inputs.Upper1() < nI || desired.Upper1() < nO) return {};
-    Tallies tallies(settings.maxPatterns);
-    RunPool(inputs, desired, nI, nO, settings, tallies);
-    return Points(tallies, settings.maxPatterns);
+    if (CapacityRefusal(settings, poolPatterns) || inputs.Upper1() < nI || desired.Upper1() < nO)
+        return std::vector<CapacityPoint>();
+    CapacitySettings one = settings;
+    one.trials = 1; // a problem's own patterns are one pool
+    return RunUnits(Pool{&inputs, &desired, nI, nO}, one, progress, threads);
 }
 
 std::vector<CapacityPoint> RunRandomCapacity(int nI, int nO, const CapacitySettings& settings) {
-    if (CapacityRefusal(settings, settings.maxPatterns) || nI < 0 || nO < 0) return {};
-    Tallies tallies(settings.maxPatterns);
-    mnemra::Table2D<double> inputs(nI, settings.maxPatterns), desired(nO, settings.maxPatterns);
-    for (int t = 0; t < settings.trials; ++t) {
-        Draws draws(TrialSeed(settings.seed, 0, static_cast<std::uint64_t>(t)));
+    return RunRandomCapacity(nI, nO, settings, CapacityProgress()).value_or(std::vector<CapacityPoint>());
+}
+
+std::optional<std::vector<CapacityPoint>> RunRandomCapacity(int nI, int nO, const CapacitySettings& settings,
+                                                            const CapacityProgress& progress, int threads) {
+    if (CapacityRefusal(settings, settings.maxPatterns) || nI < 0 || nO < 0)
+        return std::vector<CapacityPoint>();
+    const CapacityPoolMaker draw = [&settings](int trial, mnemra::Table2D<double>& inputs,
+                                               mnemra::Table2D<double>& desired) {
+        Draws draws(TrialSeed(settings.seed, 0, static_cast<std::uint64_t>(trial)));
         for (mnemra::Table2D<double>* table : {&inputs, &desired})
             for (int p = 1; p <= settings.maxPatterns; ++p)
                 for (int u = 1; u <= table->Upper1(); ++u)
                     (*table)(u, p) = draws.Below(2) == 0 ? -1.0 : 1.0;
-        RunPool(inputs, desired, nI, nO, settings, tallies);
-    }
-    return Points(tallies, settings.maxPatterns);
+    };
+    return RunUnits(Pool{nullptr, nullptr, nI, nO, &draw}, settings, progress, threads);
+}
+
+std::optional<std::vector<CapacityPoint>> RunMadeCapacity(int nI, int nO, const CapacitySettings& settings,
+                                                          const CapacityPoolMaker& make,
+                                                          const CapacityProgress& progress, int threads) {
+    if (CapacityRefusal(settings, settings.maxPatterns) || nI < 0 || nO < 0 || !make)
+        return std::vector<CapacityPoint>();
+    return RunUnits(Pool{nullptr, nullptr, nI, nO, &make}, settings, progress, threads);
 }
 
 double HebbCapacityCurve(int patterns, int numInputUnits) {

@@ -9,6 +9,7 @@
 #include "network_state.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,6 +54,39 @@ std::vector<CapacityPoint> RunCapacity(const mnemra::Table2D<double>& inputs,
 // desired outputs, each value below(2) (0 is -1, 1 is +1); every P of that trial takes its first P.
 std::vector<CapacityPoint> RunRandomCapacity(int numInputUnits, int numOutputUnits,
                                              const CapacitySettings& settings);
+
+// Told after every unit of work (one P of one trial, both rules) how many units are done and how
+// many there are; returns false to stop the run there.
+using CapacityProgress = std::function<bool(long long done, long long total)>;
+
+// The same curves, telling progress (a screen runs them on a thread of its own and shows a
+// progress bar with a Cancel), with every P of every trial a unit of work shared among this thread
+// and threads - 1 more. Progress is told on the calling thread after each unit it works through,
+// with the count done on all threads. Nothing when progress stopped it. The numbers are the same
+// bits for any number of threads: each trial's pool is drawn from its own seed, and the units'
+// cosines are joined in trial order.
+std::optional<std::vector<CapacityPoint>> RunCapacity(const mnemra::Table2D<double>& inputs,
+                                                      const mnemra::Table2D<double>& desired,
+                                                      int numInputUnits, int numOutputUnits,
+                                                      const CapacitySettings& settings,
+                                                      const CapacityProgress& progress, int threads = 1);
+std::optional<std::vector<CapacityPoint>> RunRandomCapacity(int numInputUnits, int numOutputUnits,
+                                                            const CapacitySettings& settings,
+                                                            const CapacityProgress& progress,
+                                                            int threads = 1);
+
+// Fills trial t's pool (inputs N x Pmax and desired outputs M x Pmax, zero-filled, from 1) with
+// the patterns of that trial; called on the run's threads, several at a time, so it must make
+// each trial's pool from the trial alone (a seed of the trial's own) and touch nothing shared.
+using CapacityPoolMaker =
+    std::function<void(int trial, mnemra::Table2D<double>& inputs, mnemra::Table2D<double>& desired)>;
+
+// The curve of pools that make gives, one a trial: the random pools above are such pools, and a
+// screen can give the pools of a generator.
+std::optional<std::vector<CapacityPoint>> RunMadeCapacity(int numInputUnits, int numOutputUnits,
+                                                          const CapacitySettings& settings,
+                                                          const CapacityPoolMaker& make,
+                                                          const CapacityProgress& progress, int threads = 1);
 
 // What the Hebb rule gives on average for random +-1 patterns of N inputs: 1 / sqrt(1 + (P - 1) / N).
 double HebbCapacityCurve(int patterns, int numInputUnits);

@@ -5,6 +5,7 @@
 
 #include "network_state.h"
 
+#include <cmath>
 #include <optional>
 #include <span>
 #include <vector>
@@ -118,5 +119,45 @@ private:
 double Mean(std::span<const double> values);
 // The sample standard deviation: sqrt(sum of (x - mean)^2 / (n - 1)); 0 for fewer than two values.
 double SampleSd(std::span<const double> values);
+
+// The presentations of one trial, or of trials joined: their count, the sum of their cosines in
+// the order added, Welford's running mean and sum of squared deviations, and how many were
+// recalled. Tallies joined in a fixed order give the same bits however the trials were shared
+// among threads, and keep no cosine.
+struct CosineTally {
+    long long count = 0;
+    double sum = 0.0;
+    double runningMean = 0.0;
+    double squares = 0.0;
+    long long recalled = 0;
+
+    void Add(double cosine) {
+        ++count;
+        sum += cosine;
+        const double delta = cosine - runningMean;
+        runningMean += delta / static_cast<double>(count);
+        squares += delta * (cosine - runningMean);
+    }
+    // Another tally joined to this one (Chan's combination of the squared deviations).
+    void Join(const CosineTally& b) {
+        if (b.count == 0) return;
+        if (count == 0) {
+            *this = b;
+            return;
+        }
+        const double n = static_cast<double>(count + b.count);
+        const double delta = b.runningMean - runningMean;
+        runningMean += delta * static_cast<double>(b.count) / n;
+        squares += b.squares + delta * delta * static_cast<double>(count) * static_cast<double>(b.count) / n;
+        sum += b.sum;
+        count += b.count;
+        recalled += b.recalled;
+    }
+    double MeanCosine() const { return count == 0 ? 0.0 : sum / static_cast<double>(count); }
+    double SdCosine() const { return count < 2 ? 0.0 : std::sqrt(squares / static_cast<double>(count - 1)); }
+    double Recalled() const {
+        return count == 0 ? 0.0 : static_cast<double>(recalled) / static_cast<double>(count);
+    }
+};
 
 } // namespace experiments

@@ -40,38 +40,8 @@ std::vector<double> SweepLevels(double first, double last, double step) {
 
 namespace {
 
-// One trial's presentations: their count, the sum of their cosines in pattern order, Welford's
-// running mean and sum of squared deviations, and how many were recalled.
-struct Tally {
-    long long count = 0;
-    double sum = 0.0;
-    double runningMean = 0.0;
-    double squares = 0.0;
-    long long recalled = 0;
-
-    void Add(double v) {
-        ++count;
-        sum += v;
-        const double delta = v - runningMean;
-        runningMean += delta / static_cast<double>(count);
-        squares += delta * (v - runningMean);
-    }
-    // Another tally joined to this one (Chan's combination of the squared deviations).
-    void Join(const Tally& b) {
-        if (b.count == 0) return;
-        if (count == 0) {
-            *this = b;
-            return;
-        }
-        const double n = static_cast<double>(count + b.count);
-        const double delta = b.runningMean - runningMean;
-        runningMean += delta * static_cast<double>(b.count) / n;
-        squares += b.squares + delta * delta * static_cast<double>(count) * static_cast<double>(b.count) / n;
-        sum += b.sum;
-        count += b.count;
-        recalled += b.recalled;
-    }
-};
+// One trial's presentations, tallied in pattern order.
+using Tally = CosineTally;
 
 // What one worker needs of its own: copies to damage, the nearest-pattern scratch, draws' scratch.
 struct Worker {
@@ -209,14 +179,7 @@ std::optional<std::vector<SweepPoint>> RunSweep(const MemoryView& memory, const 
         Tally level;
         for (std::size_t t = 0; t < trials; ++t)
             level.Join(tallies[l * trials + t]);
-        SweepPoint point;
-        point.level = levels[l];
-        point.meanCosine = level.count == 0 ? 0.0 : level.sum / static_cast<double>(level.count);
-        point.sdCosine =
-            level.count < 2 ? 0.0 : std::sqrt(level.squares / static_cast<double>(level.count - 1));
-        point.recalled =
-            level.count == 0 ? 0.0 : static_cast<double>(level.recalled) / static_cast<double>(level.count);
-        points.push_back(point);
+        points.push_back({levels[l], level.MeanCosine(), level.SdCosine(), level.Recalled()});
     }
     return points;
 }

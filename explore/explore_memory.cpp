@@ -3,6 +3,7 @@
 #include "accessible_names.h"
 #include "atomic_save.h"
 #include "controls.h"
+#include "curve_chart.h"
 #include "dialogs.h"
 #include "failure.h"
 #include "long_work.h"
@@ -591,21 +592,7 @@ void ExploreMemory::SaveCurvePicture_Click() {
 
 void ExploreMemory::PrintCurve_Click() {
     if (RefusedWithoutCurve(QStringLiteral("Print The Curve"))) return;
-    // As the SSE chart prints: to the clipboard as a picture, and drawn afresh on paper at the
-    // printer's resolution, at the size it has on the screen.
-    QImage picture = chartView_->grab().toImage();
-    picture.setDotsPerMeterX(static_cast<int>(std::lround(chartView_->logicalDpiX() / 0.0254)));
-    picture.setDotsPerMeterY(static_cast<int>(std::lround(chartView_->logicalDpiY() / 0.0254)));
-    QGuiApplication::clipboard()->setImage(picture);
-    shell::PrintJob job;
-    job.Print(QStringLiteral(" "));
-    job.PaintDrawing(0, job.CurrentY(), chartView_->width() * 1440.0 / chartView_->logicalDpiX(),
-                     chartView_->height() * 1440.0 / chartView_->logicalDpiY(),
-                     [this](QPainter& painter, const QRectF& target) {
-                         chartView_->render(&painter, target, chartView_->viewport()->rect(),
-                                            Qt::IgnoreAspectRatio);
-                     });
-    if (const auto problem = job.EndDoc()) shell::MsgBox(*problem, shell::Icon::Warning);
+    PrintChartView(chartView_);
 }
 
 void ExploreMemory::PrintCue_Click() {

@@ -48,4 +48,18 @@ Problem ProblemOf(const mnemra::PublicStuff& state) {
     return problem;
 }
 
+PatternTables TablesOf(const Problem& problem) {
+    PatternTables t;
+    t.inputs.Allocate(problem.inputs, problem.PatternCount());
+    t.desired.Allocate(problem.outputs, problem.PatternCount());
+    for (int p = 1; p <= problem.PatternCount(); ++p) {
+        const Pattern& pattern = problem.patterns[static_cast<std::size_t>(p - 1)];
+        for (int i = 1; i <= problem.inputs; ++i)
+            t.inputs(i, p) = pattern.input[static_cast<std::size_t>(i - 1)];
+        for (int k = 1; k <= problem.outputs; ++k)
+            t.desired(k, p) = pattern.output[static_cast<std::size_t>(k - 1)];
+    }
+    return t;
+}
+
 } // namespace problems

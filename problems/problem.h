@@ -37,4 +37,12 @@ struct Problem {
 // The problem a state record holds (its sizes and both pattern tables), read only.
 Problem ProblemOf(const mnemra::PublicStuff& state);
 
+// A problem's patterns as a state record's tables hold them (inputs N x P, desired outputs M x P,
+// from 1, row and column 0 zero), for the experiments that take tables, such as the capacity run.
+struct PatternTables {
+    mnemra::Table2D<double> inputs;
+    mnemra::Table2D<double> desired;
+};
+PatternTables TablesOf(const Problem& problem);
+
 } // namespace problems

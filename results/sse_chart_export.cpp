@@ -24,6 +24,8 @@
 #include <QLocale>
 #include <QPainter>
 #include <QSvgGenerator>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -51,6 +53,17 @@ constexpr int PngScale = 2;
 
 const char* const ChartTitle = "Total Sum Of Squared Error As A Function Of Training Sweeps";
 
+// The SVG's title element as text: the generator writes it as given, so a chart title in rich
+// text (a second line under the first) or with a character such as & or < would make a file that
+// no reader takes.
+QString SvgTitle(const QString& title) {
+    QString plain = Qt::mightBeRichText(title) ? QTextDocumentFragment::fromHtml(title).toPlainText() : title;
+    for (const QChar separator :
+         {QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator), QChar(u'\n')})
+        plain.replace(separator, QLatin1Char(' '));
+    return plain.simplified().toHtmlEscaped();
+}
+
 // A picture of size logical pixels at dpi dots per inch, drawn by draw: a PNG at PngScale times
 // the pixels, or an SVG whose lines and texts stay vectors. Placed in a document or printed,
 // either keeps the chart's size on the screen.
@@ -65,7 +78,7 @@ QByteArray PaintPicture(QSize size, int dpi, PictureFormat format, const QString
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
         svg.setResolution(dpi);
-        svg.setTitle(title);
+        svg.setTitle(SvgTitle(title));
         QPainter painter(&svg);
         draw(painter);
     } else {

@@ -1,10 +1,12 @@
 // Every way the program saves a file (the report screen, the chart's Save Data and Save
-// Picture, the degradation curve's, the batch mode, the problem editor's Save, batch mode's --generate)
+// Picture, the degradation curve's, the batch mode, the problem editor's Save and its capacity
+// curve's, batch mode's --generate and --capacity)
 // against one table of what may stand at the chosen name: a file is created or replaced only as a regular
 // file, at the end of its links, which stay links; a FIFO, a directory, a device or a link to one, a loop of
 // links and a folder that does not exist are refused with the reason, and then nothing is created, replaced
 // or left behind.
 #include "batch_mode.h"
+#include "capacity_command.h"
 #include "command_line.h"
 #include "explore_memory.h"
 #include "plot_sse_data.h"
@@ -122,6 +124,36 @@ Route ByName(const QString& route) {
                     return Warning(dialogs);
                 }};
     }
+    if (route == QStringLiteral("Save Capacity Data") || route == QStringLiteral("Save Capacity Picture")) {
+        const bool data = route == QStringLiteral("Save Capacity Data");
+        return {data ? QStringLiteral("out.csv") : QStringLiteral("out.svg"),
+                data ? QByteArray("patterns,rule,") : QByteArray("<?xml"), [data](const QString& path) {
+                    editor::ProblemEditor form; // a new problem: 4 inputs, 4 outputs, 1 pattern
+                    ScriptedDialogs dialogs;
+                    form.RunCapacity_Click();
+                    dialogs.savePaths = {path};
+                    if (data)
+                        form.SaveCapacityData_Click();
+                    else
+                        form.SaveCapacityPicture_Click();
+                    return Warning(dialogs);
+                }};
+    }
+    if (route == QStringLiteral("batch capacity")) {
+        // The chart is the output under test; its CSV goes to a folder of its own.
+        return {QStringLiteral("out.svg"), "<?xml", [](const QString& path) {
+                    QTemporaryDir elsewhere;
+                    const auto line = batch::ParseCommandLine(
+                        {"--capacity", "--inputs", "4", "--outputs", "2", "--max-patterns", "2", "--trials",
+                         "2", "--capacity-csv", elsewhere.filePath("c.csv"), "--capacity-chart", path});
+                    if (line.action != batch::Action::Capacity) return line.error;
+                    QString out, err;
+                    QTextStream outStream(&out), errStream(&err);
+                    const int status = batch::RunCapacityCommand(line.capacity, outStream, errStream);
+                    errStream.flush();
+                    return status == 0 ? QString() : err;
+                }};
+    }
     if (route == QStringLiteral("batch generate")) {
         return {QStringLiteral("out.net"), "4,0,4,1\n", [](const QString& path) {
                     const auto line =
@@ -168,7 +200,8 @@ private slots:
             {"a folder that does not exist", "MISSING"},
         };
         for (const char* route : {"report screen", "Save Data", "Save Picture", "Save Curve Data",
-                                  "Save Curve Picture", "batch mode", "problem editor", "batch generate"}) {
+                                  "Save Curve Picture", "batch mode", "problem editor", "batch generate",
+                                  "Save Capacity Data", "Save Capacity Picture", "batch capacity"}) {
             for (const auto& [situation, reason] : situations) {
                 QString why = QString::fromLatin1(reason);
                 if (why == QStringLiteral("LOOP")) why = QString::fromLocal8Bit(std::strerror(ELOOP));

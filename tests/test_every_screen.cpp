@@ -140,6 +140,10 @@ class EveryScreenTest : public QObject {
         // program's own start of a new network.
         for (const QString& name : screens.registeredNames())
             if (!screens.isLoaded(name)) screens.show(name);
+        // The problem editor shows its capacity chart once a curve is measured: measured here, so
+        // that the chart is among the controls every check walks.
+        if (Form* editor = screens.find(QStringLiteral("ProblemEditor")))
+            QTest::mouseClick(editor->get<QPushButton>("RunCapacity"), Qt::LeftButton);
         Settle();
     }
 

@@ -24,4 +24,4 @@ export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
 export MNEMRA_THREADS=3
 build-tsan/bin/model_test --gtest_brief=1 \
     --gtest_filter='TrainEpoch.SameBitsOnAnyNumberOfThreadsAndEveryPath'
-build-tsan/bin/experiments_test --gtest_brief=1 --gtest_filter='Sweep.*'
+build-tsan/bin/experiments_test --gtest_brief=1 --gtest_filter='Sweep.*:Capacity.AnyNumberOfThreads*'

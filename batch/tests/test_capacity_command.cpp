@@ -1,14 +1,21 @@
-// mnemra-razu --capacity: the command line, its refusals, and the CSV it writes, which is the
-// experiments library's curve for the same settings.
+// mnemra-razu --capacity: the command line, its refusals, and the CSV and chart it writes, which
+// are the experiments library's curve for the same settings and the chart of it.
 #include "capacity.h"
+#include "capacity_chart.h"
 #include "command_line.h"
+#include "curve_chart.h"
 
 #include "loader.h"
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <set>
 
 class CapacityCommandTest : public QObject {
     Q_OBJECT
@@ -41,10 +48,23 @@ private slots:
                                                 "4",          "--max-patterns", "4",    "--max-epochs",
                                                 "0",          "--capacity-csv", "c.csv"}
                                  << "needs a minimum SSE";
-        QTest::newRow("a chart") << QStringList{"--capacity", "--inputs",         "4",    "--outputs",
-                                                "4",          "--max-patterns",   "4",    "--capacity-csv",
-                                                "c.csv",      "--capacity-chart", "c.png"}
-                                 << "--capacity-chart is not there yet";
+        QTest::newRow("a chart of another kind")
+            << QStringList{"--capacity", "--inputs",         "4",    "--outputs",
+                           "4",          "--max-patterns",   "4",    "--capacity-csv",
+                           "c.csv",      "--capacity-chart", "c.jpg"}
+            << "--capacity-chart writes a .png or a .svg file, not \"c.jpg\".";
+        QTest::newRow("a chart without an extension")
+            << QStringList{"--capacity", "--inputs",
+                           "4",          "--outputs",
+                           "4",          "--max-patterns",
+                           "4",          "--capacity-csv",
+                           "c.csv",      "--capacity-chart=chart"}
+            << "--capacity-chart writes a .png or a .svg file, not \"chart\".";
+        QTest::newRow("the chart is the csv")
+            << QStringList{"--capacity", "--inputs",         "4",      "--outputs",
+                           "4",          "--max-patterns",   "4",      "--capacity-csv",
+                           "c.svg",      "--capacity-chart", "./c.svg"}
+            << "name one file";
         QTest::newRow("a negative rate")
             << QStringList{"--capacity", "--inputs", "4",  "--outputs",      "4",    "--max-patterns",
                            "4",          "--rate",   "-1", "--capacity-csv", "c.csv"}
@@ -99,6 +119,87 @@ private slots:
                      s.InputPatterns, s.DesiredOutputs, s.NumInputUnits, s.NumOutputUnits, screen)));
     }
 
+    // The chart as PNG and as SVG, beside its CSV: both rules, the bars and the dashed curve, and
+    // the bytes are the chart of the CSV's own points.
+    void theChartIsWrittenAsPngOrSvg() {
+        QTemporaryDir dir;
+        const QString csv = dir.filePath("c.csv"), png = dir.filePath("c.png"), svg = dir.filePath("c.SVG");
+        const QStringList run{"--capacity", "--inputs",     "32", "--outputs",      "16", "--max-patterns",
+                              "40",         "--trials",     "4",  "--seed",         "5",  "--rate",
+                              "0.02",       "--max-epochs", "30", "--capacity-csv", csv};
+        QProcess program;
+        program.start(MNEMRA_PROGRAM, run + QStringList{"--capacity-chart", png});
+        QVERIFY(program.waitForFinished(120000));
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(program.readAllStandardError(), QByteArray());
+        const QImage picture(png);
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.size(), 2 * explore::CapacityChartPixels());
+        QCOMPARE(picture.pixelColor(2, 2), QColor(Qt::white));
+        // Both rules' curves in their colours, and the dashed curve in black.
+        std::set<QRgb> colours;
+        for (int x = 0; x < picture.width(); ++x)
+            for (int y = 0; y < picture.height(); ++y)
+                colours.insert(picture.pixel(x, y) & 0xffffff);
+        for (const QColor colour : {explore::CurveBlue, explore::CurveOrange, QColor(Qt::black)})
+            QVERIFY2(colours.count(colour.rgb() & 0xffffff), qPrintable(colour.name()));
+
+        program.start(MNEMRA_PROGRAM, run + QStringList{"--capacity-chart", svg});
+        QVERIFY(program.waitForFinished(120000));
+        QCOMPARE(program.exitCode(), 0);
+        QFile file(svg);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray drawing = file.readAll();
+        QVERIFY(drawing.startsWith("<?xml"));
+        QVERIFY(QSvgRenderer(drawing).isValid());
+        for (const char* text : {"How Many Patterns The Memory Holds (N = 32 Inputs)", "Hebb cosine",
+                                 "Hebb recalled", "Delta cosine", "Delta recalled", "1/sqrt(1 + (P - 1)/N)",
+                                 "what the Hebb rule gives on average for random", "one sd"})
+            QVERIFY2(drawing.contains(text), text);
+        QVERIFY(drawing.contains("stroke-dasharray"));
+        QFile data(csv);
+        QVERIFY(data.open(QIODevice::ReadOnly));
+        experiments::CapacitySettings settings;
+        settings.maxPatterns = 40;
+        settings.trials = 4;
+        settings.seed = 5;
+        settings.rate = 0.02;
+        settings.maxEpochs = 30;
+        const auto points = experiments::RunRandomCapacity(32, 16, settings);
+        QCOMPARE(data.readAll().toStdString(), experiments::CapacityCsv(points));
+        QCOMPARE(explore::RenderCapacityChart(points, 32, true, explore::CapacityChartPixels(),
+                                              results::PictureFormat::Svg),
+                 drawing);
+    }
+
+    // A chart that can never be saved leaves the CSV as it was, and the other way round.
+    void theChartAndTheCsvAreSavedTogetherOrNotAtAll() {
+        QTemporaryDir dir;
+        const QString csv = dir.filePath("c.csv"), png = dir.filePath("c.png");
+        QVERIFY(QDir(dir.path()).mkdir("taken.png"));
+        QVERIFY(QDir(dir.path()).mkdir("taken.csv"));
+        QFile old(csv);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old\n");
+        old.close();
+        const QStringList pool{"--capacity", "--batch", MNEMRA_EXAMPLES "/correlated.net", "--max-patterns",
+                               "3"};
+        for (const QStringList& outputs :
+             {QStringList{"--capacity-csv", csv, "--capacity-chart", dir.filePath("taken.png")},
+              QStringList{"--capacity-csv", dir.filePath("taken.csv"), "--capacity-chart", png},
+              QStringList{"--capacity-csv", csv, "--capacity-chart", dir.filePath("no/c.svg")}}) {
+            QProcess program;
+            program.start(MNEMRA_PROGRAM, pool + outputs);
+            QVERIFY(program.waitForFinished(60000));
+            QCOMPARE(program.exitCode(), 2);
+            QVERIFY(!program.readAllStandardError().isEmpty());
+            QVERIFY(old.open(QIODevice::ReadOnly));
+            QCOMPARE(old.readAll(), QByteArray("old\n"));
+            old.close();
+            QVERIFY(!QFile::exists(png));
+        }
+    }
+
     void exitStatuses_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("status");
@@ -138,5 +239,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(CapacityCommandTest)
+QTEST_MAIN(CapacityCommandTest)
 #include "test_capacity_command.moc"

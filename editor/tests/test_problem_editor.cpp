@@ -1,7 +1,8 @@
 // The problem editor as a student uses it: clicks and typing change the pattern, undo restores the
-// very values, unsaved edits are never lost without a question, and "Train This Problem" gives the
-// program what loading the saved file gives.
+// very values, unsaved edits are never lost without a question, "Train This Problem" gives the
+// program what loading the saved file gives, and the capacity run measures copies only.
 #include "analysis.h"
+#include "capacity.h"
 #include "cosine_map.h"
 #include "editor_link.h"
 #include "net_file.h"
@@ -12,17 +13,31 @@
 #include "screens.h"
 #include "scripted_dialogs.h"
 
+#include "generators.h"
+#include "memory.h"
 #include "network_state.h"
+#include "print_target.h"
 
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
+#include <variant>
+#include <vector>
 
 using editor::PatternGrid;
 using editor::ProblemEditor;
@@ -44,6 +59,53 @@ ProblemEditor* Open(const problems::Problem& problem, const QString& path = QStr
     auto* editor = static_cast<ProblemEditor*>(shell::Screens::instance().show(shell::screen::ProblemEditor));
     editor->resize(900, 700);
     return editor;
+}
+
+// The program's record, byte for byte: what the capacity run must leave as it was.
+std::vector<unsigned char> RecordBytes() {
+    const mnemra::PublicStuff& s = mnemra::State();
+    std::vector<unsigned char> bytes;
+    const auto add = [&](const void* p, std::size_t n) {
+        const auto* c = static_cast<const unsigned char*>(p);
+        bytes.insert(bytes.end(), c, c + n);
+    };
+    for (int i = 0; i <= s.Connections.Upper2(); ++i)
+        for (int k = 0; k <= s.Connections.Upper1(); ++k)
+            add(&s.Connections(k, i), sizeof(mnemra::ConnectionRecord));
+    for (const auto* t : {&s.InputPatterns, &s.DesiredOutputs, &s.SSEHistory})
+        for (int p = 0; p <= t->Upper2(); ++p)
+            for (int u = 0; u <= t->Upper1(); ++u)
+                add(&(*t)(u, p), sizeof(double));
+    const long long counts[] = {s.NumInputUnits, s.NumOutputUnits, s.NumPatterns, s.EpochCount,
+                                s.SSEPointCount};
+    add(counts, sizeof counts);
+    for (const double v : {s.TotalSSE, s.LearningRate})
+        add(&v, sizeof v);
+    add(s.LearningRule.data(), s.LearningRule.size());
+    return bytes;
+}
+
+// A student's memory: the small problem trained for a few Delta epochs.
+void TrainedRecord() {
+    mnemra::PublicStuff& s = mnemra::State();
+    s = mnemra::PublicStuff();
+    const problems::Problem problem = Small();
+    problems::PatternTables tables = problems::TablesOf(problem);
+    s.NumInputUnits = problem.inputs;
+    s.NumOutputUnits = problem.outputs;
+    s.NumPatterns = problem.PatternCount();
+    s.InputPatterns = std::move(tables.inputs);
+    s.DesiredOutputs = std::move(tables.desired);
+    s.LearningRule = "Delta";
+    s.LearningRate = 0.2;
+    s.RebuildNetwork();
+    for (int epoch = 0; epoch < 3; ++epoch)
+        s.TotalSSE = mnemra::TrainEpoch(s);
+    s.EpochCount = 3;
+}
+
+void Type(ProblemEditor* e, const char* box, const QString& text) {
+    e->findChild<QLineEdit*>(QString::fromLatin1(box))->setText(text);
 }
 
 QByteArray Read(const QString& path) {
@@ -283,6 +345,209 @@ private slots:
                  problems::VerdictSentence(problems::Learnability::Orthogonal));
         e->Undo_Click();
         QVERIFY(e->document().problem().SameBits(Small()));
+    }
+
+    // The capacity run of the problem's own patterns and of random pools of its sizes: the curve
+    // is the library's for the boxes' settings, drawn, saved as CSV, PNG and SVG, and printed; the
+    // student's memory and the record are left as they were.
+    void theCapacityRunDrawsSavesAndPrintsTheCurveOnCopies() {
+        shell::testing::ScriptedDialogs boxes;
+        TrainedRecord();
+        const std::vector<unsigned char> before = RecordBytes();
+        problems::GenerateRequest request;
+        request.kind = problems::Generator::Random;
+        request.inputs = 16;
+        request.outputs = 8;
+        request.patterns = 10;
+        request.seed = 3;
+        const problems::Problem pool = std::get<problems::Problem>(problems::Generate(request));
+        ProblemEditor* e = Open(pool);
+        QCOMPARE(e->findChild<QLineEdit*>(QStringLiteral("CapacityMaxBox"))->text(), QStringLiteral("10"));
+        QVERIFY(!e->capacityView()->isVisibleTo(e));
+        Type(e, "CapacityMaxBox", QStringLiteral("8"));
+        Type(e, "CapacityRateBox", QStringLiteral("0.05"));
+        Type(e, "CapacityEpochsBox", QStringLiteral("40"));
+        QTest::mouseClick(e->findChild<QPushButton*>(QStringLiteral("RunCapacity")), Qt::LeftButton);
+        QVERIFY2(boxes.messages.empty(), boxes.messages.empty() ? "" : qPrintable(boxes.messages[0].text));
+        experiments::CapacitySettings settings;
+        settings.maxPatterns = 8;
+        settings.rate = 0.05;
+        settings.maxEpochs = 40;
+        const problems::PatternTables tables = problems::TablesOf(pool);
+        const std::string own = experiments::CapacityCsv(
+            experiments::RunCapacity(tables.inputs, tables.desired, 16, 8, settings));
+        QCOMPARE(experiments::CapacityCsv(e->capacity()), own);
+        QVERIFY(e->capacityView()->isVisibleTo(e));
+        QVERIFY(!e->findChild<QLabel*>(QStringLiteral("CapacityNote"))->isVisibleTo(e));
+        QVERIFY(e->capacityView()->chart()->title().contains(
+            QStringLiteral("How Many Patterns The Memory Holds (N = 16 Inputs)")));
+
+        e->findChild<QRadioButton*>(QStringLiteral("CapacityRandomOption"))->setChecked(true);
+        Type(e, "CapacityTrialsBox", QStringLiteral("3"));
+        Type(e, "SeedBox", QStringLiteral("12"));
+        Type(e, "CapacityMaxBox", QStringLiteral("14")); // random pools may hold more than the problem
+        e->RunCapacity_Click();
+        QVERIFY(boxes.messages.empty());
+        settings.maxPatterns = 14;
+        settings.trials = 3;
+        settings.seed = 12;
+        const std::string random = experiments::CapacityCsv(experiments::RunRandomCapacity(16, 8, settings));
+        QCOMPARE(experiments::CapacityCsv(e->capacity()), random);
+
+        const QString csv = dir_.filePath("capacity.csv"), png = dir_.filePath("capacity.png"),
+                      svg = dir_.filePath("capacity.svg"), pdf = dir_.filePath("capacity.pdf");
+        boxes.savePaths = {csv, png, svg};
+        e->SaveCapacityData_Click();
+        e->SaveCapacityPicture_Click();
+        e->SaveCapacityPicture_Click();
+        QVERIFY2(boxes.messages.empty(), boxes.messages.empty() ? "" : qPrintable(boxes.messages[0].text));
+        QCOMPARE(Read(csv).toStdString(), random);
+        QVERIFY(!QImage(png).isNull());
+        const QByteArray drawing = Read(svg);
+        QVERIFY2(QSvgRenderer(drawing).isValid(), drawing.left(600).constData());
+        QVERIFY(drawing.contains("Delta recalled"));
+        QVERIFY(drawing.contains("1/sqrt(1 + (P - 1)/N)"));
+        shell::testing::SetPrintTarget([pdf](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+        });
+        e->PrintCapacity_Click();
+        shell::testing::SetPrintTarget({});
+        QVERIFY2(boxes.messages.empty(), boxes.messages.empty() ? "" : qPrintable(boxes.messages[0].text));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+        QVERIFY2(printed.contains(QStringLiteral("How Many Patterns The Memory Holds")), qPrintable(printed));
+        QVERIFY2(printed.contains(QStringLiteral("Patterns stored (P)")), qPrintable(printed));
+        QVERIFY(before == RecordBytes());
+        QVERIFY(e->document().problem().SameBits(pool));
+        QVERIFY(!e->document().Modified());
+    }
+
+    // Generated pools are the chosen generator's: one-hot pools are recalled exactly by both rules
+    // at every P, and a request the generator refuses is said before anything runs.
+    void generatedPoolsAreTheChosenGenerators() {
+        shell::testing::ScriptedDialogs boxes;
+        problems::Problem sizes;
+        sizes.inputs = 16;
+        sizes.outputs = 8;
+        ProblemEditor* e = Open(sizes);
+        e->findChild<QRadioButton*>(QStringLiteral("CapacityRandomOption"))->setChecked(true);
+        e->findChild<QRadioButton*>(QStringLiteral("OneHotOption"))->setChecked(true);
+        Type(e, "CapacityTrialsBox", QStringLiteral("2"));
+        Type(e, "CapacityMaxBox", QStringLiteral("8"));
+        Type(e, "CapacityRateBox", QStringLiteral("1"));
+        Type(e, "CapacityEpochsBox", QStringLiteral("1"));
+        e->RunCapacity_Click();
+        QVERIFY(boxes.messages.empty());
+        QCOMPARE(e->capacity().size(), std::size_t(16));
+        for (const experiments::CapacityPoint& point : e->capacity()) {
+            QCOMPARE(point.meanCosine, 1.0);
+            QCOMPARE(point.recalled, 1.0);
+        }
+        const std::string oneHot = experiments::CapacityCsv(e->capacity());
+        Type(e, "CapacityMaxBox", QStringLiteral("9")); // more one-hot outputs than the 8 units
+        e->RunCapacity_Click();
+        QCOMPARE(boxes.messages.size(), std::size_t(1));
+        QVERIFY2(boxes.messages[0].text.contains(QStringLiteral("one-hot")),
+                 qPrintable(boxes.messages[0].text));
+        QCOMPARE(experiments::CapacityCsv(e->capacity()), oneHot);
+        // Overlapping patterns are told apart less well than random ones of the same sizes: the
+        // Hebb rule's responses to them are alike, and fewer are recalled as their own.
+        Type(e, "CapacityMaxBox", QStringLiteral("12"));
+        Type(e, "CapacityRateBox", QStringLiteral("0.05"));
+        Type(e, "CapacityTrialsBox", QStringLiteral("5"));
+        e->findChild<QRadioButton*>(QStringLiteral("RandomOption"))->setChecked(true);
+        e->RunCapacity_Click();
+        const experiments::CapacityPoint random = e->capacity()[22];
+        e->findChild<QRadioButton*>(QStringLiteral("OverlapOption"))->setChecked(true);
+        Type(e, "OverlapBox", QStringLiteral("0.6"));
+        e->RunCapacity_Click();
+        QCOMPARE(boxes.messages.size(), std::size_t(1));
+        const experiments::CapacityPoint overlap = e->capacity()[22];
+        QCOMPARE(overlap.patterns, 12);
+        QCOMPARE(overlap.rule, experiments::CapacityRule::Hebb);
+        QVERIFY2(overlap.recalled < random.recalled - 0.1,
+                 qPrintable(QStringLiteral("%1 against %2, cosines %3 against %4")
+                                .arg(overlap.recalled)
+                                .arg(random.recalled)
+                                .arg(overlap.meanCosine)
+                                .arg(random.meanCosine)));
+    }
+
+    // Cancel ends the run and leaves the curve drawn before, as it was.
+    void cancelLeavesTheCurveBefore() {
+        shell::testing::ScriptedDialogs boxes;
+        ProblemEditor* e = Open(Small());
+        e->RunCapacity_Click();
+        QCOMPARE(e->capacity().size(), std::size_t(4));
+        const std::string shown = experiments::CapacityCsv(e->capacity());
+        QChart* chart = e->capacityView()->chart();
+        e->findChild<QRadioButton*>(QStringLiteral("CapacityRandomOption"))->setChecked(true);
+        Type(e, "CapacityTrialsBox", QStringLiteral("100000"));
+        Type(e, "CapacityMaxBox", QStringLiteral("60"));
+        QTimer tick;
+        bool cancelled = false;
+        connect(&tick, &QTimer::timeout, this, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<QProgressDialog*>(w); dialog && dialog->isVisible())
+                    if (auto* cancel = dialog->findChild<QPushButton*>()) {
+                        cancel->click();
+                        cancelled = true;
+                    }
+        });
+        tick.start(20);
+        e->RunCapacity_Click();
+        tick.stop();
+        QVERIFY(cancelled);
+        QVERIFY(boxes.messages.empty());
+        QCOMPARE(experiments::CapacityCsv(e->capacity()), shown);
+        QCOMPARE(e->capacityView()->chart(), chart);
+    }
+
+    // Boxes the run cannot take are refused with a sentence, and nothing is run or drawn.
+    void capacityBoxesThatAreRefusedSayWhy() {
+        shell::testing::ScriptedDialogs boxes;
+        ProblemEditor* e = Open(Small());
+        const struct {
+            const char* box;
+            const char* text;
+            bool random;
+            const char* says;
+        } cases[] = {
+            {"CapacityMaxBox", "3", false, "The pool holds 2 patterns, fewer than the 3 asked for."},
+            {"CapacityMaxBox", "0", false, "The largest number of patterns must be a whole number"},
+            {"CapacityMaxBox", "2.5", true, "The largest number of patterns must be a whole number"},
+            {"CapacityTrialsBox", "0", true, "The number of trials must be a whole number from 1"},
+            {"SeedBox", "-1", true, "The seed must be a whole number"},
+            {"CapacityRateBox", "-0.5", false, "The learning rate must be a number of at least 0."},
+            {"CapacityRateBox", "x", true, "The learning rate must be a number of at least 0."},
+            {"CapacityEpochsBox", "0", false, "The most epochs of the Delta rule must be a whole number"},
+            {"SaveCapacityData", "", false, "There is no capacity curve yet"},
+            {"PrintCapacity", "", false, "There is no capacity curve yet"},
+        };
+        for (const auto& c : cases) {
+            const QString name = QString::fromLatin1(c.box);
+            QString was;
+            auto* box = e->findChild<QLineEdit*>(name);
+            if (box) {
+                was = box->text();
+                box->setText(QString::fromLatin1(c.text));
+            }
+            e->findChild<QRadioButton*>(c.random ? QStringLiteral("CapacityRandomOption")
+                                                 : QStringLiteral("CapacityPoolOption"))
+                ->setChecked(true);
+            boxes.messages.clear();
+            QTest::mouseClick(e->findChild<QPushButton*>(box ? QStringLiteral("RunCapacity") : name),
+                              Qt::LeftButton);
+            QCOMPARE(boxes.messages.size(), std::size_t(1));
+            QVERIFY2(boxes.messages.front().text.contains(QString::fromLatin1(c.says)),
+                     qPrintable(boxes.messages.front().text));
+            QVERIFY(e->capacity().empty());
+            QVERIFY(!e->capacityView()->isVisibleTo(e));
+            if (box) box->setText(was);
+        }
     }
 };
 

@@ -119,6 +119,48 @@ TEST(Capacity, RefusedSettingsSayWhy) {
     EXPECT_TRUE(RunRandomCapacity(4, 4, none).empty());
 }
 
+// Every P of every trial is a unit of its own, shared among the threads: the bytes do not depend
+// on how many there are, for random pools and for a problem's own patterns alike, and progress
+// is told with a count that only grows and ends at the total.
+TEST(Capacity, AnyNumberOfThreadsGivesTheSameBytes) {
+    CapacitySettings settings;
+    settings.maxPatterns = 9;
+    settings.trials = 5;
+    settings.seed = 11;
+    settings.rate = 0.03;
+    settings.maxEpochs = 40;
+    const std::string one = CapacityCsv(RunRandomCapacity(14, 5, settings));
+    mnemra::PublicStuff s;
+    mnemra::testing::SetPatterns(s,
+                                 {{1, -1, 1, 1, 0}, {1, 1, -1, 0, 1}, {0.5, -1, 1, 1, 1}, {-1, 1, 1, -1, 0}},
+                                 {{1, 0}, {0, 1}, {1, 1}, {-1, 1}});
+    CapacitySettings own = settings;
+    own.maxPatterns = 4;
+    const std::string ownOne = CapacityCsv(RunCapacity(s.InputPatterns, s.DesiredOutputs, 5, 2, own));
+    for (const int threads : {1, 2, 3, 8}) {
+        long long lastTold = 0, lastTotal = 0;
+        const CapacityProgress told = [&](long long done, long long total) {
+            EXPECT_GT(done, lastTold);
+            lastTold = done;
+            lastTotal = total;
+            return true;
+        };
+        const auto shared = RunRandomCapacity(14, 5, settings, told, threads);
+        ASSERT_TRUE(shared);
+        EXPECT_EQ(CapacityCsv(*shared), one) << threads << " threads";
+        EXPECT_EQ(lastTold, 45);
+        EXPECT_EQ(lastTotal, 45);
+        lastTold = 0;
+        const auto ownShared = RunCapacity(s.InputPatterns, s.DesiredOutputs, 5, 2, own, told, threads);
+        ASSERT_TRUE(ownShared);
+        EXPECT_EQ(CapacityCsv(*ownShared), ownOne) << threads << " threads";
+    }
+    // Stopped: nothing at all, on one thread or several.
+    for (const int threads : {1, 3})
+        EXPECT_FALSE(RunRandomCapacity(
+            14, 5, settings, [](long long, long long) { return false; }, threads));
+}
+
 // A Delta rate that makes the memory overflow is the run's failure, as it is for a training run.
 TEST(Capacity, ADivergingRunIsARunFailure) {
     CapacitySettings settings;
@@ -126,6 +168,7 @@ TEST(Capacity, ADivergingRunIsARunFailure) {
     settings.rate = 5;
     settings.maxEpochs = 5000;
     EXPECT_THROW(RunRandomCapacity(50, 5, settings), mnemra::RunFailure);
+    EXPECT_THROW(RunRandomCapacity(50, 5, settings, CapacityProgress(), 3), mnemra::RunFailure);
 }
 
 } // namespace

@@ -100,6 +100,22 @@ TEST_F(SavedProblem, AFailedSaveSaysWhyAndMakesNoFile) {
     EXPECT_FALSE(QFile::exists(path));
 }
 
+// The tables the experiments take hold the very bits of the problem, where the record would.
+TEST(NetFile, ThePatternTablesHoldTheProblemsBits) {
+    const Problem problem = Tricky();
+    PatternTables tables = TablesOf(problem);
+    mnemra::PublicStuff s;
+    s.NumInputUnits = problem.inputs;
+    s.NumOutputUnits = problem.outputs;
+    s.NumPatterns = problem.PatternCount();
+    s.SecondHeaderValue = problem.secondHeaderValue;
+    ASSERT_EQ(tables.inputs.Upper1(), problem.inputs);
+    ASSERT_EQ(tables.desired.Upper2(), problem.PatternCount());
+    s.InputPatterns = std::move(tables.inputs);
+    s.DesiredOutputs = std::move(tables.desired);
+    EXPECT_TRUE(ProblemOf(s).SameBits(problem));
+}
+
 TEST(NetFile, AnInconsistentProblemIsAMistakeNotAFile) {
     Problem problem = Tricky();
     problem.patterns[1].input.pop_back();

@@ -700,6 +700,12 @@ class MonkeyTest : public QObject {
                     if (!explore || bytes != QByteArray::fromStdString(experiments::SweepCsv(
                                                  explore->curveDamage(), explore->curve())))
                         problem = QStringLiteral("the curve's data saved to %1 is not the curve").arg(path);
+                } else if (save.request.title == QStringLiteral("Save Capacity Data")) {
+                    const auto* editor = qobject_cast<editor::ProblemEditor*>(
+                        shell::Screens::instance().find(shell::screen::ProblemEditor));
+                    if (!editor ||
+                        bytes != QByteArray::fromStdString(experiments::CapacityCsv(editor->capacity())))
+                        problem = QStringLiteral("the capacity data saved to %1 is not the curve").arg(path);
                 } else if (save.request.title == QStringLiteral("Save The Problem")) {
                     problem = CheckProblemFile(path, bytes);
                 } else if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {

@@ -1,0 +1,132 @@
+#include "curve_chart.h"
+
+#include "design.h"
+#include "dialogs.h"
+#include "fonts.h"
+#include "print_job.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPen>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace explore {
+
+CurveChartParts NewCurveChart(const QString& title, const QString& xTitle, const QFont& baseFont) {
+    CurveChartParts c;
+    c.chart = new QChart;
+    c.chart->setAnimationOptions(QChart::NoAnimation);
+    c.chart->setLocalizeNumbers(true);
+    c.chart->setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
+    c.chart->setBackgroundRoundness(0);
+    c.chart->setDropShadowEnabled(false);
+    c.chart->setMargins(QMargins(6, 4, 6, 4));
+    c.chart->layout()->setContentsMargins(0, 0, 0, 0);
+    c.chart->setTitleFont(shell::MakeFont(shell::FontSpec{QStringLiteral("Arial"), 12}, baseFont));
+    c.chart->setTitle(title);
+    c.axisX = new QValueAxis;
+    c.axisX->setTitleText(xTitle);
+    c.axisY = new QValueAxis;
+    c.axisY->setTitleText(QStringLiteral("Cosine and fraction recalled"));
+    c.chart->addAxis(c.axisX, Qt::AlignBottom);
+    c.chart->addAxis(c.axisY, Qt::AlignLeft);
+    c.chart->legend()->setAlignment(Qt::AlignBottom);
+    return c;
+}
+
+namespace {
+
+void Attach(const CurveChartParts& parts, QLineSeries* series) {
+    parts.chart->addSeries(series);
+    series->attachAxis(parts.axisX);
+    series->attachAxis(parts.axisY);
+}
+
+} // namespace
+
+std::vector<QLineSeries*> AddDeviationBars(const CurveChartParts& parts,
+                                           const std::vector<DeviationSample>& samples, double cap,
+                                           const QPen& pen, const QString& name) {
+    const auto within = [](double v) { return std::clamp(v, -1.0, 1.0); };
+    std::vector<QLineSeries*> bars;
+    for (const DeviationSample& s : samples) {
+        auto* bar = new QLineSeries(parts.chart);
+        const double low = within(s.mean - s.sd), high = within(s.mean + s.sd);
+        *bar << QPointF(s.x - cap, low) << QPointF(s.x + cap, low) << QPointF(s.x, low) << QPointF(s.x, high)
+             << QPointF(s.x - cap, high) << QPointF(s.x + cap, high);
+        bar->setPen(pen);
+        bar->setName(name);
+        Attach(parts, bar);
+        bars.push_back(bar);
+    }
+    for (std::size_t n = 1; n < bars.size(); ++n)
+        for (QLegendMarker* marker : parts.chart->legend()->markers(bars[n]))
+            marker->setVisible(false);
+    return bars;
+}
+
+QLineSeries* AddCurve(const CurveChartParts& parts, const QString& name, const std::vector<QPointF>& points,
+                      const QPen& pen, bool marked) {
+    auto* curve = new QLineSeries(parts.chart);
+    curve->setName(name);
+    for (const QPointF& p : points)
+        *curve << p;
+    curve->setPen(pen);
+    curve->setPointsVisible(marked);
+    curve->setMarkerSize(5);
+    Attach(parts, curve);
+    return curve;
+}
+
+void SetCurveAxes(const CurveChartParts& parts, double left, double right, double xTick,
+                  const QString& xFormat, double bottom) {
+    const double span = right - left;
+    parts.axisX->setRange(left - span / 40, right + span / 40);
+    parts.axisX->setTickType(QValueAxis::TicksDynamic);
+    parts.axisX->setTickAnchor(left);
+    parts.axisX->setTickInterval(xTick);
+    parts.axisX->setLabelFormat(xFormat);
+    parts.axisY->setRange(bottom - 0.05, 1.05);
+    parts.axisY->setTickType(QValueAxis::TicksDynamic);
+    parts.axisY->setTickAnchor(0);
+    parts.axisY->setTickInterval(bottom < 0 ? 0.25 : 0.2);
+    parts.axisY->setLabelFormat(QStringLiteral("%.2f"));
+}
+
+QByteArray RenderCurveChart(QChart* chart, QSize size, results::PictureFormat format, const QString& title) {
+    QGraphicsScene scene;
+    scene.addItem(chart); // the scene owns the chart from here on
+    chart->setGeometry(QRectF(QPointF(0, 0), QSizeF(size)));
+    chart->layout()->activate();
+    const QRectF area(QPointF(0, 0), QSizeF(size));
+    return results::ChartPicture(size, 96, format, title,
+                                 [&](QPainter& painter) { scene.render(&painter, area, area); });
+}
+
+void PrintChartView(QChartView* view) {
+    QImage picture = view->grab().toImage();
+    picture.setDotsPerMeterX(static_cast<int>(std::lround(view->logicalDpiX() / 0.0254)));
+    picture.setDotsPerMeterY(static_cast<int>(std::lround(view->logicalDpiY() / 0.0254)));
+    QGuiApplication::clipboard()->setImage(picture);
+    shell::PrintJob job;
+    job.Print(QStringLiteral(" "));
+    job.PaintDrawing(0, job.CurrentY(), view->width() * 1440.0 / view->logicalDpiX(),
+                     view->height() * 1440.0 / view->logicalDpiY(),
+                     [view](QPainter& painter, const QRectF& target) {
+                         view->render(&painter, target, view->viewport()->rect(), Qt::IgnoreAspectRatio);
+                     });
+    if (const auto problem = job.EndDoc()) shell::MsgBox(*problem, shell::Icon::Warning);
+}
+
+} // namespace explore
