@@ -31,6 +31,7 @@
 #include "training_progress.h"
 
 #include "network_state.h"
+#include "physical_memory.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -806,6 +807,11 @@ private slots:
             p.setOutputFormat(QPrinter::PdfFormat);
             p.setOutputFileName(QDir(printDir_.path()).filePath(QStringLiteral("printout.pdf")));
         });
+        // The student may make a problem of the largest legal sizes in the editor, whose network
+        // takes 17 GB: the monkey plays a machine of 1 GiB, where such a network is refused with
+        // the out-of-memory report, instead of spending its time and the CI machine's memory
+        // writing zeros.
+        mnemra::testing::PretendPhysicalMemory(std::uint64_t{1} << 30);
         // The lesson book is handed to a viewer that only counts, never to a real program.
         QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "LessonsOpened");
         app::RegisterScreens();
@@ -813,6 +819,7 @@ private slots:
     }
     void cleanupTestCase() {
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        mnemra::testing::PretendPhysicalMemory(0);
         // Qt's pool threads (image conversions of the charts' pictures) are ended here rather than
         // while the leak check at the process's exit stops every thread.
         QThreadPool::globalInstance()->setExpiryTimeout(0);
