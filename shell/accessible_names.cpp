@@ -2,11 +2,19 @@
 
 #include "controls.h"
 #include "form.h"
+#include "mnemonics.h"
 
 #include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QMap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QShortcut>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace shell {
 
@@ -32,6 +40,34 @@ void CloseWithEscape(QPushButton* button) {
     QObject::connect(escape, &QShortcut::activated, button, [button] {
         if (button->isVisible() && button->isEnabled()) button->click();
     });
+}
+
+void AssignMnemonics(QWidget& screen) {
+    // Buttons and check boxes choose first, in the order the screen was built (its design's
+    // order); then the option buttons, the first of every group before the second of any, so
+    // that where a screen has fewer letters than controls the ones left without a key are
+    // options whose group the arrow keys reach from an option that has one.
+    QList<QAbstractButton*> buttons;
+    std::vector<std::pair<int, QAbstractButton*>> options; // place in its group, option
+    QMap<QWidget*, int> inGroup;
+    for (QAbstractButton* b : screen.findChildren<QAbstractButton*>()) {
+        if (qobject_cast<QRadioButton*>(b))
+            options.emplace_back(inGroup[b->parentWidget()]++, b);
+        else if (qobject_cast<QPushButton*>(b) || qobject_cast<QCheckBox*>(b))
+            buttons << b;
+    }
+    std::stable_sort(options.begin(), options.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& option : options)
+        buttons << option.second;
+    QStringList captions;
+    for (QAbstractButton* b : buttons)
+        captions << VisibleCaption(b->text());
+    const std::vector<int> chosen = ChooseMnemonics(captions);
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        const QString text = MarkMnemonic(captions[i], chosen[std::size_t(i)]);
+        if (buttons[i]->text() != text) buttons[i]->setText(text);
+    }
 }
 
 } // namespace shell

@@ -11,6 +11,7 @@
 #include <initializer_list>
 
 class QPushButton;
+class QWidget;
 
 namespace shell {
 
@@ -30,5 +31,10 @@ void SetAccessibleTexts(Form& form, std::initializer_list<AccessibleText> texts)
 // Escape anywhere on the button's screen clicks it while it can be clicked: the examination
 // screens' close buttons, so that a screen opened from the keyboard closes from it too.
 void CloseWithEscape(QPushButton* button);
+
+// Gives every button, check box and option button of the screen an Alt+letter of its own, taken
+// from the caption it shows now (ChooseMnemonics), without changing what the caption shows.
+// Run once the screen's texts are set; running it again after they change chooses anew.
+void AssignMnemonics(QWidget& screen);
 
 } // namespace shell

@@ -8,6 +8,7 @@
 #include "dark_palette.h"
 #include "file_lists.h"
 #include "form.h"
+#include "mnemonics.h"
 #include "screens.h"
 #include "wait_for_run.h"
 
@@ -16,15 +17,26 @@
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <vector>
 
 using namespace shell;
@@ -76,6 +88,14 @@ struct Announced {
     QAccessible::Role role;
     QString name;
     QString what; // for failure messages
+};
+
+// A list of a screen, an item of it, how the screen is set up before the item is opened and
+// what opening it changes.
+struct ListCase {
+    QString screen, list, item;
+    std::function<void()> prepare;
+    std::function<QString()> outcome;
 };
 
 bool Interactive(QAccessibleInterface* iface) {
@@ -324,6 +344,252 @@ private slots:
                 QVERIFY2(reached.contains(w) || optionGroupReached(w),
                          qPrintable(name + ": Tab never reaches " + w->objectName() + " " +
                                     w->metaObject()->className()));
+        }
+        QVERIFY(boxes.messages.empty());
+    }
+
+    // Alt with each button's, check box's and option button's letter reaches that control and
+    // no other: it clicks the button, ticks or unticks the box, chooses the option. No screen
+    // gives one letter to two controls, and the captions show what they showed before.
+    void eachMnemonicReachesItsControl() {
+        testing::ScriptedDialogs boxes;
+        QApplication::setPalette(original_);
+        OpenEveryScreen();
+        Screens& screens = Screens::instance();
+        int pressed = 0;
+        for (const QString& name : screens.loadedNames()) {
+            Form* screen = screens.find(name);
+            QList<QAbstractButton*> buttons;
+            for (QAbstractButton* b : screen->findChildren<QAbstractButton*>())
+                if (qobject_cast<QPushButton*>(b) || qobject_cast<QCheckBox*>(b) ||
+                    qobject_cast<QRadioButton*>(b))
+                    buttons << b;
+            QVERIFY2(!buttons.isEmpty(), qPrintable(name));
+            // Only what the keys reach is watched here: the screen's own handlers are let go.
+            std::vector<std::unique_ptr<QSignalSpy>> clicks;
+            for (QAbstractButton* b : buttons) {
+                b->disconnect();
+                clicks.push_back(std::make_unique<QSignalSpy>(b, &QAbstractButton::clicked));
+            }
+            QMap<int, QString> owner;
+            QList<QAbstractButton*> keyless;
+            for (QAbstractButton* b : buttons) {
+                const auto row =
+                    std::find_if(screen->design().controls.begin(), screen->design().controls.end(),
+                                 [b](const ControlRow& r) { return r.name == b->objectName(); });
+                QVERIFY2(row != screen->design().controls.end(), qPrintable(b->objectName()));
+                QCOMPARE(VisibleCaption(b->text()).simplified(), row->caption.simplified());
+                const QKeySequence key = QKeySequence::mnemonic(b->text());
+                if (key.isEmpty()) {
+                    keyless << b;
+                    continue;
+                }
+                QVERIFY2(!owner.contains(key[0].toCombined()),
+                         qPrintable(name + ": " + key.toString() + " for both " +
+                                    owner.value(key[0].toCombined()) + " and " + b->objectName()));
+                owner.insert(key[0].toCombined(), b->objectName());
+            }
+            // A control goes without a key only where every letter of its caption is another's,
+            // and only an option button whose group another option with a key leads to.
+            for (QAbstractButton* b : keyless) {
+                for (QChar c : VisibleCaption(b->text()))
+                    if (c.isLetterOrNumber())
+                        QVERIFY2(
+                            owner.contains(QKeyCombination(Qt::AltModifier, Qt::Key(c.toUpper().unicode()))
+                                               .toCombined()),
+                            qPrintable(name + ": " + b->objectName() + " could have Alt+" + c));
+                auto* option = qobject_cast<QRadioButton*>(b);
+                QVERIFY2(option, qPrintable(name + ": no Alt+letter for " + b->objectName()));
+                bool groupReached = false;
+                for (auto* other :
+                     option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+                    groupReached = groupReached || !QKeySequence::mnemonic(other->text()).isEmpty();
+                QVERIFY2(groupReached,
+                         qPrintable(name + ": no option of " + b->objectName() + "'s group has a key"));
+            }
+            screen->show();
+            screen->raise();
+            QApplication::setActiveWindow(screen);
+            for (qsizetype i = 0; i < buttons.size(); ++i) {
+                QAbstractButton* b = buttons[i];
+                if (keyless.contains(b)) continue;
+                // Controls the screen shows only at times (Continue Training, Next Page) are
+                // shown for their key to be pressed.
+                const bool wasVisible = b->isVisibleTo(screen), wasEnabled = b->isEnabled();
+                b->setVisible(true);
+                b->setEnabled(true);
+                const bool wasChecked = b->isChecked();
+                const QKeyCombination key = QKeySequence::mnemonic(b->text())[0];
+                QTest::keyClick(screen, key.key(), key.keyboardModifiers());
+                QTRY_COMPARE_WITH_TIMEOUT(clicks[std::size_t(i)]->count(), 1, 2000);
+                for (qsizetype j = 0; j < buttons.size(); ++j)
+                    QVERIFY2(clicks[std::size_t(j)]->count() == (j == i ? 1 : 0),
+                             qPrintable(name + ": " + QKeySequence(key).toString() + " clicked " +
+                                        buttons[j]->objectName()));
+                clicks[std::size_t(i)]->clear();
+                if (qobject_cast<QCheckBox*>(b))
+                    QVERIFY2(b->isChecked() != wasChecked, qPrintable(b->objectName()));
+                if (qobject_cast<QRadioButton*>(b)) QVERIFY2(b->isChecked(), qPrintable(b->objectName()));
+                b->setVisible(wasVisible);
+                b->setEnabled(wasEnabled);
+                ++pressed;
+            }
+        }
+        QVERIFY(pressed > 40);
+        QVERIFY(boxes.messages.empty());
+    }
+
+    // Enter on a list's item does what a double-click on it does, and no more: the screen's
+    // default button is not pressed by the same key.
+    void enterOnAListItemActsAsADoubleClick() {
+        testing::ScriptedDialogs boxes;
+        // A report of an earlier lesson, for the report screen's list of text files.
+        QFile key(dir_.filePath(QStringLiteral("key.txt")));
+        QVERIFY(key.open(QIODevice::WriteOnly));
+        key.close();
+        QApplication::setPalette(original_);
+        OpenEveryScreen();
+        Screens& screens = Screens::instance();
+        const QString tempParent = QFileInfo(dir_.path()).dir().dirName();
+        auto at = [&screens](const QString& screen) { return screens.find(screen); };
+        auto folderCase = [&](const QString& screen) {
+            return ListCase{screen, QStringLiteral("Dir1"), tempParent,
+                            [=, this] {
+                                QVERIFY(
+                                    at(screen)->get<DirList>(QStringLiteral("Dir1"))->setPath(dir_.path()));
+                            },
+                            [=, this] { return at(screen)->get<DirList>(QStringLiteral("Dir1"))->path(); }};
+        };
+        const ListCase cases[] = {
+            folderCase(QStringLiteral("Network1")),
+            folderCase(QStringLiteral("SaveResults")),
+            {QStringLiteral("Network1"), QStringLiteral("File1"), QStringLiteral("cycle.net"),
+             [=, this] {
+                 QVERIFY(at(QStringLiteral("Network1"))
+                             ->get<DirList>(QStringLiteral("Dir1"))
+                             ->setPath(dir_.path()));
+                 for (int i = 0; i < 4; ++i)
+                     at(QStringLiteral("Network1"))
+                         ->get<QLineEdit>(Member(QStringLiteral("OutputText"), i))
+                         ->clear();
+             },
+             [=, this] {
+                 QStringList shown;
+                 for (int i = 0; i < 4; ++i)
+                     shown << at(QStringLiteral("Network1"))
+                                  ->get<QLineEdit>(Member(QStringLiteral("OutputText"), i))
+                                  ->text();
+                 return shown.join(QLatin1Char(' '));
+             }},
+            {QStringLiteral("SaveResults"), QStringLiteral("File1"), QStringLiteral("key.txt"),
+             [=, this] {
+                 QVERIFY(at(QStringLiteral("SaveResults"))
+                             ->get<DirList>(QStringLiteral("Dir1"))
+                             ->setPath(dir_.path()));
+                 at(QStringLiteral("SaveResults"))->get<QLabel>(QStringLiteral("FileNameLabel"))->clear();
+             },
+             [=, this] {
+                 return at(QStringLiteral("SaveResults"))
+                     ->get<QLabel>(QStringLiteral("FileNameLabel"))
+                     ->text();
+             }},
+            {QStringLiteral("TestDAM"), QStringLiteral("TestList"), QStringLiteral("Plot SSE By Sweeps"),
+             [&screens] { screens.unload(QStringLiteral("PlotSSEdata")); },
+             [&screens] { return QString::number(screens.isLoaded(QStringLiteral("PlotSSEdata"))); }},
+            // Last: it closes the screen it is on.
+            {QStringLiteral("TestDAM"), QStringLiteral("ContinueList"),
+             QStringLiteral("Keep Current Weights And Continue Training"),
+             [&screens] { screens.show(QStringLiteral("TestDAM")); },
+             [&screens] { return QString::number(screens.isLoaded(QStringLiteral("TestDAM"))); }},
+        };
+        for (const ListCase& c : cases) {
+            const QString what = c.screen + " " + c.list + " " + c.item;
+            QString outcome[2];
+            for (const bool enter : {false, true}) {
+                c.prepare();
+                Settle();
+                const QString before = c.outcome();
+                Form* screen = screens.find(c.screen);
+                QVERIFY2(screen, qPrintable(what));
+                auto* list = screen->get<QListWidget>(c.list);
+                QListWidgetItem* item = nullptr;
+                for (int row = 0; row < list->count() && !item; ++row)
+                    if (list->item(row)->text().trimmed() == c.item) item = list->item(row);
+                QVERIFY2(item, qPrintable(what));
+                QPushButton* byDefault = screen->defaultButton();
+                if (byDefault) byDefault->disconnect();
+                std::optional<QSignalSpy> defaultClicks;
+                if (byDefault) defaultClicks.emplace(byDefault, &QAbstractButton::clicked);
+                list->setCurrentItem(item);
+                item->setSelected(true);
+                if (enter) {
+                    list->setFocus();
+                    QTest::keyClick(list, Qt::Key_Return);
+                } else {
+                    const QPoint centre = list->visualItemRect(item).center();
+                    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+                    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+                }
+                Settle();
+                outcome[enter] = c.outcome();
+                QVERIFY2(outcome[enter] != before, qPrintable(what + (enter ? ": Enter" : ": double-click") +
+                                                              " did nothing: " + before));
+                QVERIFY2(!defaultClicks || defaultClicks->isEmpty(),
+                         qPrintable(what + ": the default button was pressed too"));
+            }
+            QCOMPARE(outcome[1], outcome[0]);
+        }
+        QVERIFY(boxes.messages.empty());
+    }
+
+    // Enter presses the screen's default button from a control that leaves Enter alone, and the
+    // button with the focus where one has it; screens without an obvious action have none.
+    void enterPressesTheDefaultButton() {
+        testing::ScriptedDialogs boxes;
+        QApplication::setPalette(original_);
+        OpenEveryScreen();
+        Screens& screens = Screens::instance();
+        const QMap<QString, QString> defaults = {{QStringLiteral("Network1"), QStringLiteral("NextPage")},
+                                                 {QStringLiteral("DistMem"), QStringLiteral("StartTraining")},
+                                                 {QStringLiteral("SaveResults"), QStringLiteral("SaveFile")}};
+        for (const QString& name : screens.registeredNames()) {
+            Form* screen = screens.show(name);
+            Settle();
+            QPushButton* byDefault = screen->defaultButton();
+            QCOMPARE(byDefault ? byDefault->objectName() : QString(), defaults.value(name));
+            if (!byDefault) continue;
+            QVERIFY(QAccessible::queryAccessibleInterface(byDefault)->state().defaultButton);
+            QApplication::setActiveWindow(screen);
+            byDefault->show();
+            byDefault->setEnabled(true);
+            // A check box, a text box or a drop-down list leaves Enter to the screen.
+            QWidget* leavesEnter = nullptr;
+            for (QWidget* w : screen->findChildren<QWidget*>())
+                if ((qobject_cast<QCheckBox*>(w) || qobject_cast<QLineEdit*>(w) ||
+                     qobject_cast<QComboBox*>(w)) &&
+                    w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                    leavesEnter = w;
+                    break;
+                }
+            QVERIFY2(leavesEnter, qPrintable(name));
+            auto* other = screen->get<QPushButton>(QStringLiteral("Command2"));
+            byDefault->disconnect();
+            other->disconnect();
+            QSignalSpy pressed(byDefault, &QAbstractButton::clicked);
+            QSignalSpy otherPressed(other, &QAbstractButton::clicked);
+            leavesEnter->setFocus();
+            QTest::keyClick(leavesEnter, Qt::Key_Return);
+            QCOMPARE(pressed.count(), 1);
+            other->setFocus();
+            QTest::keyClick(other, Qt::Key_Enter, Qt::KeypadModifier);
+            QCOMPARE(otherPressed.count(), 1);
+            QCOMPARE(pressed.count(), 1);
+            // Not while it cannot be pressed.
+            byDefault->setEnabled(false);
+            leavesEnter->setFocus();
+            QTest::keyClick(leavesEnter, Qt::Key_Return);
+            QCOMPARE(pressed.count(), 1);
+            byDefault->setEnabled(true);
         }
         QVERIFY(boxes.messages.empty());
     }
