@@ -5,6 +5,8 @@
 #include "mnemonics.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QMap>
 #include <QPushButton>
@@ -32,6 +34,49 @@ void SetAccessibleTexts(Form& form, std::initializer_list<AccessibleText> texts)
         }
         if (!t.description.isEmpty()) w->setAccessibleDescription(t.description);
     }
+}
+
+namespace {
+
+constexpr char ValueProperty[] = "mnemraAccessibleValue";
+
+// A drawing as assistive technology sees it: a widget whose value is what lies under the
+// cursor.
+class DrawingInterface : public QAccessibleWidget {
+public:
+    explicit DrawingInterface(QWidget* drawing) : QAccessibleWidget(drawing, QAccessible::Graphic) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return widget()->property(ValueProperty).toString();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* DrawingFactory(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget && widget->property(ValueProperty).isValid()) return new DrawingInterface(widget);
+    return nullptr;
+}
+
+} // namespace
+
+void SetAccessibleValue(QWidget* drawing, const QString& text) {
+    static const bool installed = [] {
+        QAccessible::installFactory(DrawingFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    const QVariant before = drawing->property(ValueProperty);
+    drawing->setProperty(ValueProperty, text);
+    if (!before.isValid()) {
+        // An interface made for it before it was a drawing (naming a control or moving the
+        // focus makes one while assistive technology listens) is made anew, as a drawing's.
+        QAccessibleInterface* made = QAccessible::queryAccessibleInterface(drawing);
+        if (made && !dynamic_cast<DrawingInterface*>(made))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
+    if (before.isValid() && before.toString() == text) return;
+    QAccessibleValueChangeEvent changed(drawing, text);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void CloseWithEscape(QPushButton* button) {

@@ -32,6 +32,12 @@ void SetAccessibleTexts(Form& form, std::initializer_list<AccessibleText> texts)
 // screens' close buttons, so that a screen opened from the keyboard closes from it too.
 void CloseWithEscape(QPushButton* button);
 
+// Makes `text` the drawing's accessible value: what lies under the mouse or the keyboard's
+// cursor in it (a weight, a bar, a point), told to assistive technology as a change of value.
+// A drawing calls it once while it is built, before anything asks for its interface, and then
+// whenever that changes.
+void SetAccessibleValue(QWidget* drawing, const QString& text);
+
 // Gives every button, check box and option button of the screen an Alt+letter of its own, taken
 // from the caption it shows now (ChooseMnemonics), without changing what the caption shows.
 // Run once the screen's texts are set; running it again after they change chooses anew.

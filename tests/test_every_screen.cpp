@@ -5,18 +5,28 @@
 
 #include "contrast.h"
 #include "controls.h"
+#include "cosine_map.h"
 #include "dark_palette.h"
+#include "explore_memory.h"
 #include "file_lists.h"
 #include "form.h"
 #include "mnemonics.h"
+#include "plot_sse_data.h"
+#include "point_readout.h"
 #include "screens.h"
+#include "sse_bars.h"
 #include "wait_for_run.h"
+#include "weight_view.h"
 
 #include "network_state.h"
 
+#include <QAbstractAxis>
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -24,8 +34,11 @@
 #include <QImage>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLegend>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -81,6 +94,13 @@ Painted PaintedColours(QWidget* line) {
         if (ContrastRatio(QColor(rgb), p.background) > ContrastRatio(p.text, p.background))
             p.text = QColor(rgb);
     return p;
+}
+
+// The mouse moved to a place in the widget, with no button down.
+void MoveMouse(QWidget* widget, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
 }
 
 // A control as assistive technology announces it.
@@ -239,6 +259,166 @@ private slots:
             if (!dark) QCOMPARE(p.background, designed);
             QCOMPARE(line->backColor(), designed);
         }
+        QVERIFY(boxes.messages.empty());
+    }
+
+    // The drawings the program paints itself (the weight view on two screens, the SSE chart, the
+    // degradation curve) are drawn on the palette's paper with text that reads on it; where the
+    // palette is light that paper is the designed white. A picture saved from the screen is
+    // white paper whatever the palette.
+    void drawingsReadOnLightAndDarkPalettes_data() { statusLinesReadOnLightAndDarkPalettes_data(); }
+    void drawingsReadOnLightAndDarkPalettes() {
+        QFETCH(bool, dark);
+        testing::ScriptedDialogs boxes;
+        QApplication::setPalette(dark ? testing::DarkPalette() : original_);
+        OpenEveryScreen();
+        Screens& screens = Screens::instance();
+        Form* explore = screens.find(QStringLiteral("ExploreMemory"));
+        explore->get<QLineEdit>(QStringLiteral("TrialsBox"))->setText(QStringLiteral("3"));
+        explore->get<QPushButton>(QStringLiteral("DrawCurve"))->click();
+        Settle();
+        SaveScreenshots(QString::fromLatin1(QTest::currentDataTag()) + "-drawn");
+        const QColor paper = dark ? QApplication::palette().color(QPalette::Base) : QColor(Qt::white);
+        const std::pair<QString, QString> drawings[] = {{"ExamineWeights", "WeightPicture"},
+                                                        {"ExploreMemory", "MemoryPicture"},
+                                                        {"PlotSSEdata", "SSEgraph"},
+                                                        {"ExploreMemory", "CurveChart"}};
+        for (const auto& [name, control] : drawings) {
+            QWidget* drawing = screens.find(name)->control(control);
+            QVERIFY2(drawing->isVisible(), qPrintable(name + " " + control));
+            // The paper shows in the corner; the text is what stands out from it most.
+            const QImage image = drawing->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QColor ground(image.pixel(2, 2));
+            QColor ink = ground;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (ContrastRatio(QColor(image.pixel(x, y)), ground) > ContrastRatio(ink, ground))
+                        ink = QColor(image.pixel(x, y));
+            QCOMPARE(ground, paper);
+            QVERIFY2(ContrastRatio(ink, ground) >= ReadableContrast,
+                     qPrintable(name + " " + control + ": " + ink.name() + " on " + ground.name()));
+            if (auto* view = qobject_cast<QChartView*>(drawing)) {
+                // Every text of the chart, and every line and bar of it.
+                QChart* chart = view->chart();
+                const QColor ground = chart->backgroundBrush().color();
+                QCOMPARE(ground, paper);
+                std::vector<std::pair<QString, QColor>> texts = {{"title", chart->titleBrush().color()}};
+                std::vector<std::pair<QString, QColor>> marks;
+                for (QAbstractAxis* axis : chart->axes()) {
+                    texts.push_back({"labels of " + axis->titleText(), axis->labelsBrush().color()});
+                    texts.push_back({"title of " + axis->titleText(), axis->titleBrush().color()});
+                    marks.push_back({"line of " + axis->titleText(), axis->linePen().color()});
+                }
+                if (chart->legend()->isVisible()) texts.push_back({"legend", chart->legend()->labelColor()});
+                for (QAbstractSeries* series : chart->series())
+                    if (auto* line = qobject_cast<QLineSeries*>(series))
+                        marks.push_back({"series " + line->name(), line->pen().color()});
+                for (const auto& [part, colour] : texts)
+                    QVERIFY2(ContrastRatio(colour, ground) >= ReadableContrast,
+                             qPrintable(name + " " + part + ": " + colour.name() + " on " + ground.name()));
+                // The designed lines stay as they are where the palette is light.
+                for (const auto& [part, colour] : marks)
+                    if (dark)
+                        QVERIFY2(
+                            ContrastRatio(colour, ground) >= 3.0,
+                            qPrintable(name + " " + part + ": " + colour.name() + " on " + ground.name()));
+            }
+        }
+
+        const QString file = dir_.filePath(QStringLiteral("chart.png"));
+        QFile::remove(file);
+        boxes.savePaths = {file};
+        Form* plot = screens.find(QStringLiteral("PlotSSEdata"));
+        plot->get<QPushButton>(QStringLiteral("SaveGraphPicture"))->click();
+        QImage saved(file);
+        QVERIFY(!saved.isNull());
+        QCOMPARE(QColor(saved.pixel(2, 2)), QColor(Qt::white));
+        QCOMPARE(PaintedColours(plot->control(QStringLiteral("SSEgraph"))).background, paper);
+        QVERIFY2(boxes.messages.empty(),
+                 boxes.messages.empty() ? "" : qPrintable(boxes.messages.front().text));
+    }
+
+    // Each drawing's accessible value is what lies under the keyboard's cursor in it, or under
+    // the mouse while it is over the drawing.
+    void drawingsTellTheirCellOrPointAsTheirValue() {
+        testing::ScriptedDialogs boxes;
+        QApplication::setPalette(original_);
+        OpenEveryScreen();
+        Screens& screens = Screens::instance();
+        auto valueOf = [](QWidget* w) {
+            return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Value);
+        };
+
+        // The weight view: the cell the arrow keys reach, as its status line says it.
+        for (const auto& [name, control] : {std::pair<QString, QString>{"ExamineWeights", "WeightPicture"},
+                                            {"ExploreMemory", "MemoryPicture"}}) {
+            auto* view = qobject_cast<results::WeightView*>(screens.find(name)->control(control));
+            QVERIFY(view);
+            view->setFocus();
+            view->setCursorCell(0, 0);
+            QTest::keyClick(view, Qt::Key_Right);
+            QCOMPARE(view->cursorColumn(), 1);
+            QCOMPARE(valueOf(view), view->cursorText());
+            QVERIFY(!valueOf(view).isEmpty());
+            QTest::keyClick(view, Qt::Key_Down);
+            QCOMPARE(valueOf(view), view->cursorText());
+            // Under the mouse: the cell there.
+            const QPointF centre = view->layout().matrixSlot(0, 0).center();
+            MoveMouse(view, centre.toPoint());
+            QCOMPARE(valueOf(view), view->textAt(centre));
+        }
+
+        // The SSE chart: its bars, from the keyboard and under the mouse.
+        auto* plot = static_cast<results::PlotSSEdata*>(screens.find(QStringLiteral("PlotSSEdata")));
+        QChartView* chart = plot->chartView();
+        const int bars = plot->bars()->rows();
+        QVERIFY(bars > 2);
+        QTest::keyClick(chart, Qt::Key_Home);
+        QCOMPARE(plot->readout()->current(), 0);
+        QVERIFY2(valueOf(chart).startsWith("Epoch " + plot->RowLabels()[0] + ": total SSE "),
+                 qPrintable(valueOf(chart)));
+        QTest::keyClick(chart, Qt::Key_Right);
+        QCOMPARE(plot->readout()->current(), 1);
+        QVERIFY2(valueOf(chart).contains("total SSE " + QLocale().toString(plot->barSet()->at(1), 'g', 6)),
+                 qPrintable(valueOf(chart)));
+        QTest::keyClick(chart, Qt::Key_End);
+        QVERIFY2(valueOf(chart).startsWith("Epoch " + plot->RowLabels().back() + ":"),
+                 qPrintable(valueOf(chart)));
+        const QRectF last = plot->bars()->barRect(bars - 1);
+        const QPoint onBar = chart->mapFromScene(plot->chart()->mapToScene(last.center()));
+        MoveMouse(chart->viewport(), onBar);
+        QVERIFY2(valueOf(chart).startsWith("Epoch " + plot->RowLabels().back() + ":"),
+                 qPrintable(valueOf(chart)));
+        QTest::keyClick(chart, Qt::Key_Home);
+        QVERIFY2(valueOf(chart).startsWith("Epoch " + plot->RowLabels()[0] + ":"),
+                 qPrintable(valueOf(chart)));
+
+        // The degradation curve: its levels.
+        auto* explore = static_cast<explore::ExploreMemory*>(screens.find(QStringLiteral("ExploreMemory")));
+        explore->get<QLineEdit>(QStringLiteral("TrialsBox"))->setText(QStringLiteral("3"));
+        explore->get<QPushButton>(QStringLiteral("DrawCurve"))->click();
+        Settle();
+        QVERIFY(explore->curve().size() > 2);
+        QChartView* curve = explore->chartView();
+        QTest::keyClick(curve, Qt::Key_End);
+        QCOMPARE(explore->readout()->current(), int(explore->curve().size()) - 1);
+        QVERIFY2(valueOf(curve).startsWith(
+                     "Level " + QLocale().toString(explore->curve().back().level, 'g', 6) + ": mean cosine "),
+                 qPrintable(valueOf(curve)));
+        QTest::keyClick(curve, Qt::Key_Left);
+        QCOMPARE(explore->readout()->current(), int(explore->curve().size()) - 2);
+
+        // The editor's map of cosines: the cell the arrow keys reach.
+        Form* editor = screens.find(QStringLiteral("ProblemEditor"));
+        auto* map = editor->get<editor::CosineMap>(QStringLiteral("CosineMap"));
+        map->setCosines({{1.0, 0.5}, {0.5, 1.0}});
+        map->setFocus();
+        QTest::keyClick(map, Qt::Key_Home);
+        QTest::keyClick(map, Qt::Key_Right);
+        QCOMPARE(map->cursorCell(), QPoint(1, 0));
+        QVERIFY2(valueOf(map).startsWith("Patterns 1 and 2"), qPrintable(valueOf(map)));
+        QTest::keyClick(map, Qt::Key_Down);
+        QVERIFY2(valueOf(map).startsWith("Patterns 2 and 2"), qPrintable(valueOf(map)));
         QVERIFY(boxes.messages.empty());
     }
 
