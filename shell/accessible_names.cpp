@@ -87,7 +87,31 @@ void CloseWithEscape(QPushButton* button) {
     });
 }
 
+namespace {
+// Another language's texts are set on the screen's controls when the language changes; their keys
+// are chosen anew once they are.
+class LanguageWatch : public QObject {
+public:
+    explicit LanguageWatch(QWidget& screen) : QObject(&screen), screen_(screen) {
+        screen.installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &screen_ && event->type() == QEvent::LanguageChange)
+            QMetaObject::invokeMethod(
+                this, [this] { AssignMnemonics(screen_); }, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& screen_;
+};
+} // namespace
+
 void AssignMnemonics(QWidget& screen) {
+    if (!screen.property("mnemonicsFollowLanguage").toBool()) {
+        screen.setProperty("mnemonicsFollowLanguage", true);
+        new LanguageWatch(screen);
+    }
     // Buttons and check boxes choose first, in the order the screen was built (its design's
     // order); then the option buttons, the first of every group before the second of any, so
     // that where a screen has fewer letters than controls the ones left without a key are

@@ -40,7 +40,8 @@ void SetAccessibleValue(QWidget* drawing, const QString& text);
 
 // Gives every button, check box and option button of the screen an Alt+letter of its own, taken
 // from the caption it shows now (ChooseMnemonics), without changing what the caption shows.
-// Run once the screen's texts are set; running it again after they change chooses anew.
+// Run once the screen's texts are set; when the language changes they are chosen anew from the
+// new texts, and running it again after they change otherwise chooses anew too.
 void AssignMnemonics(QWidget& screen);
 
 } // namespace shell

@@ -619,6 +619,47 @@ private slots:
         QVERIFY(boxes.messages.empty());
     }
 
+    // Another language's captions, set when the language changes, get keys of their own from
+    // the new texts.
+    void mnemonicsFollowTheLanguage() {
+        testing::ScriptedDialogs boxes;
+        QApplication::setPalette(original_);
+        OpenEveryScreen();
+        Form* training = Screens::instance().find(QStringLiteral("DistMem"));
+        // The control, the text set on it (a literal '&' written "&&", as on any button), the
+        // caption it shows.
+        struct Caption {
+            QString control, text, shown;
+        };
+        const Caption captions[] = {{"StartTraining", "Training starten", "Training starten"},
+                                    {"Command2", "Beenden", "Beenden"},
+                                    {"OptionHebb", "Hebb-Regel", "Hebb-Regel"},
+                                    {"OptionDelta", QString::fromUtf8("Delta-Regel && Übung"),
+                                     QString::fromUtf8("Delta-Regel & Übung")}};
+        for (const Caption& c : captions)
+            training->get<QAbstractButton>(c.control)->setText(c.text);
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(training, &change);
+        Settle();
+        QSet<int> keys;
+        for (QAbstractButton* b : training->findChildren<QAbstractButton*>()) {
+            if (!qobject_cast<QPushButton*>(b) && !qobject_cast<QCheckBox*>(b) &&
+                !qobject_cast<QRadioButton*>(b))
+                continue;
+            const QKeySequence key = QKeySequence::mnemonic(b->text());
+            QVERIFY2(key.count() == 1, qPrintable(b->text()));
+            QVERIFY2(!keys.contains(key[0].toCombined()), qPrintable(b->text()));
+            keys.insert(key[0].toCombined());
+        }
+        for (const Caption& c : captions) {
+            auto* b = training->get<QAbstractButton>(c.control);
+            QCOMPARE(VisibleCaption(b->text()), c.shown);
+            QVERIFY2(c.shown.contains(QChar(QKeySequence::mnemonic(b->text())[0].key()), Qt::CaseInsensitive),
+                     qPrintable(b->text()));
+        }
+        QVERIFY(boxes.messages.empty());
+    }
+
     // Enter on a list's item does what a double-click on it does, and no more: the screen's
     // default button is not pressed by the same key.
     void enterOnAListItemActsAsADoubleClick() {
