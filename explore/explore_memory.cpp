@@ -23,12 +23,12 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
-#include <QLineSeries>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QRadioButton>
 
