@@ -79,9 +79,15 @@ void Colour(QChart* chart, QChartView* view, const DrawingColours& c) {
         Follow<QPen>(
             axis, "designedLine", [&] { return axis->linePen(); },
             [&](const QPen& p) { axis->setLinePen(p); }, c, penOnPaper);
+        // The grid stays in the background, as faint as designed.
         Follow<QPen>(
             axis, "designedGrid", [&] { return axis->gridLinePen(); },
-            [&](const QPen& p) { axis->setGridLinePen(p); }, c, penOnPaper);
+            [&](const QPen& p) { axis->setGridLinePen(p); }, c,
+            std::function<QPen(const QPen&)>([&](const QPen& p) {
+                QPen moved = p;
+                moved.setColor(c.faint(p.color()));
+                return moved;
+            }));
     }
     for (QAbstractSeries* series : chart->series()) {
         if (auto* line = qobject_cast<QLineSeries*>(series))

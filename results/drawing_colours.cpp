@@ -26,6 +26,10 @@ QColor DrawingColours::text(const QColor& designed, const QColor& ground) const 
     return dark ? shell::KeepContrast(designed, ground, shell::ReadableContrast) : designed;
 }
 
+QColor DrawingColours::faint(const QColor& designed) const {
+    return dark ? Mix(paper, ink, (255 - qGray(designed.rgb())) / 255.0) : designed;
+}
+
 DrawingColours DrawingColoursFor(const QPalette& palette) {
     DrawingColours c;
     c.dark = shell::IsDarkPalette(palette);

@@ -20,6 +20,9 @@ struct DrawingColours {
     QColor mark(const QColor& designed, const QColor& ground) const;
     // A designed colour of text as it is drawn on ground: itself where the palette is light.
     QColor text(const QColor& designed, const QColor& ground) const;
+    // A faint line meant to stay in the background (a chart's grid): as far from the paper
+    // towards the ink as the designed grey is from white towards black.
+    QColor faint(const QColor& designed) const;
     bool dark = false;
 };
 

@@ -47,6 +47,7 @@ private slots:
         for (const QColor& designed : {QColor(200, 200, 200), QColor(240, 228, 66), QColor(60, 60, 60)}) {
             QCOMPARE(h.drawing.mark(designed, Qt::white), designed);
             QCOMPARE(h.drawing.text(designed, Qt::white), designed);
+            QCOMPARE(h.drawing.faint(designed), designed);
         }
     }
 
@@ -84,6 +85,10 @@ private slots:
             QVERIFY(ratio(h.drawing.text(designed, h.drawing.paper), h.drawing.paper) >=
                     shell::ReadableContrast);
         }
+        // A grid as faint on the dark paper as on white: between paper and ink, nearer the paper.
+        const QColor grid = h.drawing.faint(QColor(214, 214, 214));
+        QVERIFY(ratio(grid, h.drawing.paper) > 1.0);
+        QVERIFY(ratio(grid, h.drawing.paper) < ratio(grid, h.drawing.ink));
         // A colour that already stands out is left as it is.
         QCOMPARE(h.drawing.mark(QColor(240, 228, 66), h.drawing.paper), QColor(240, 228, 66));
     }
