@@ -5,6 +5,7 @@
 #include "analysis.h"
 #include "atomic_save.h"
 #include "capacity_chart.h"
+#include "chart_colours.h"
 #include "cosine_map.h"
 #include "curve_chart.h"
 #include "dialogs.h"
@@ -650,6 +651,7 @@ void ProblemEditor::ShowCapacity(std::vector<experiments::CapacityPoint> points,
     QChart* const replaced = chartView_->chart();
     chartView_->setChart(explore::BuildCapacityChart(capacity_, inputs, random, font()).chart);
     delete replaced;
+    results::FollowPalette(chartView_);
     chartView_->setVisible(true);
     get<QLabel>(QStringLiteral("CapacityNote"))->setVisible(false);
 }
@@ -685,6 +687,7 @@ void ProblemEditor::SaveCapacityPicture_Click() {
         shell::SaveFileBox(title, SuggestedPath(QStringLiteral("capacity.png")),
                            {QStringLiteral("PNG picture (*.png)"), QStringLiteral("SVG picture (*.svg)")});
     if (path.isEmpty()) return;
+    const results::DesignedColours onPaper(chartView_);
     if (const auto reason = results::SaveChartPicture(path, chartView_))
         shell::MsgBox(QStringLiteral("The picture could not be saved to %1: %2.").arg(path, *reason),
                       shell::Icon::Warning, shell::Buttons::Ok, title);

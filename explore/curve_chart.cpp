@@ -1,5 +1,6 @@
 #include "curve_chart.h"
 
+#include "chart_colours.h"
 #include "design.h"
 #include "dialogs.h"
 #include "fonts.h"
@@ -115,6 +116,8 @@ QByteArray RenderCurveChart(QChart* chart, QSize size, results::PictureFormat fo
 }
 
 void PrintChartView(QChartView* view) {
+    // Paper is white, whatever the screen's palette.
+    const results::DesignedColours onPaper(view);
     QImage picture = view->grab().toImage();
     picture.setDotsPerMeterX(static_cast<int>(std::lround(view->logicalDpiX() / 0.0254)));
     picture.setDotsPerMeterY(static_cast<int>(std::lround(view->logicalDpiY() / 0.0254)));

@@ -2,6 +2,7 @@
 
 #include "accessible_names.h"
 #include "atomic_save.h"
+#include "chart_colours.h"
 #include "controls.h"
 #include "curve_chart.h"
 #include "dialogs.h"
@@ -11,6 +12,7 @@
 #include "network_state.h"
 #include "number_text.h"
 #include "pattern_number.h"
+#include "point_readout.h"
 #include "print_job.h"
 #include "screen_names.h"
 #include "screens.h"
@@ -27,6 +29,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -156,7 +159,10 @@ void Warn(const QString& text, const QString& title) {
 ExploreMemory::ExploreMemory()
     : shell::Form(Design()), patternBox_(get<QLineEdit>(QStringLiteral("PatternBox"))),
       view_(get<results::WeightView>(QStringLiteral("MemoryPicture"))),
-      chartView_(get<QChartView>(QStringLiteral("CurveChart"))) {
+      chartView_(get<QChartView>(QStringLiteral("CurveChart"))),
+      readout_(new shell::PointReadout(chartView_, {[this] { return static_cast<int>(curve_.size()); },
+                                                    [this](QPoint at) { return CurvePointAt(at); },
+                                                    [this](int index) { return CurvePointText(index); }})) {
     shell::SetAccessibleTexts(
         *this,
         {{QStringLiteral("PatternBox"), QStringLiteral("Pattern whose input is the cue")},
@@ -548,8 +554,36 @@ void ExploreMemory::ShowCurve(Damage damage, std::vector<experiments::SweepPoint
     chart_ = BuildSweepChart(damage, curve_, font());
     chartView_->setChart(chart_.chart);
     if (replaced != chart_.chart) delete replaced;
+    results::FollowPalette(chartView_);
     chartView_->setVisible(true);
     get<QLabel>(QStringLiteral("CurveNote"))->setVisible(false);
+    readout_->refresh();
+}
+
+int ExploreMemory::CurvePointAt(QPoint viewportPoint) const {
+    if (curve_.empty() || !chart_.chart || !chart_.cosine) return -1;
+    const QPointF at = chart_.chart->mapFromScene(chartView_->mapToScene(viewportPoint));
+    if (!chart_.chart->plotArea().contains(at)) return -1;
+    // The level whose place on the axis is nearest.
+    int nearest = -1;
+    double distance = 0;
+    for (int i = 0; i < static_cast<int>(curve_.size()); ++i) {
+        const experiments::SweepPoint& p = curve_[static_cast<std::size_t>(i)];
+        const double d =
+            std::abs(chart_.chart->mapToPosition(QPointF(p.level, p.meanCosine), chart_.cosine).x() - at.x());
+        if (nearest < 0 || d < distance) {
+            nearest = i;
+            distance = d;
+        }
+    }
+    return nearest;
+}
+
+QString ExploreMemory::CurvePointText(int index) const {
+    if (index < 0 || index >= static_cast<int>(curve_.size())) return {};
+    const experiments::SweepPoint& p = curve_[static_cast<std::size_t>(index)];
+    return QStringLiteral("Level %1: mean cosine %2, standard deviation %3, recalled %4")
+        .arg(Number(p.level), Number(p.meanCosine), Number(p.sdCosine), Number(p.recalled));
 }
 
 bool ExploreMemory::RefusedWithoutCurve(const QString& title) {
@@ -586,6 +620,7 @@ void ExploreMemory::SaveCurvePicture_Click() {
                            {QStringLiteral("PNG picture (*.png)"), QStringLiteral("SVG picture (*.svg)")});
     if (path.isEmpty()) return;
     lastDirectory_ = QFileInfo(path).absolutePath();
+    const results::DesignedColours onPaper(chartView_);
     if (const auto reason = results::SaveChartPicture(path, chartView_))
         Warn(QStringLiteral("The picture could not be saved to %1: %2.").arg(path, *reason), title);
 }
@@ -597,7 +632,11 @@ void ExploreMemory::PrintCurve_Click() {
 
 void ExploreMemory::PrintCue_Click() {
     if (results::RefusedWithoutTrainedNetwork(QStringLiteral("Print The Cue And Weights"))) return;
-    QImage picture = view_->grab().toImage();
+    QImage picture;
+    {
+        const results::DesignedColours onPaper(view_);
+        picture = view_->grab().toImage();
+    }
     picture.setDotsPerMeterX(static_cast<int>(std::lround(view_->logicalDpiX() / 0.0254)));
     picture.setDotsPerMeterY(static_cast<int>(std::lround(view_->logicalDpiY() / 0.0254)));
     shell::PrintJob job;

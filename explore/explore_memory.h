@@ -11,12 +11,18 @@
 #include "sweep.h"
 #include "sweep_chart.h"
 
+#include <QPoint>
+
 #include <memory>
 #include <optional>
 #include <vector>
 
 class QChartView;
 class QLineEdit;
+
+namespace shell {
+class PointReadout;
+}
 
 namespace results {
 class WeightView;
@@ -34,6 +40,8 @@ public:
     Exploration* exploration() const { return exploration_.get(); }
     results::WeightView* view() const { return view_; }
     QChartView* chartView() const { return chartView_; }
+    // The curve's point the chart reads out to assistive technology.
+    shell::PointReadout* readout() const { return readout_; }
     // The last curve drawn, and its damage.
     const std::vector<experiments::SweepPoint>& curve() const { return curve_; }
     experiments::Damage curveDamage() const { return curveDamage_; }
@@ -68,10 +76,15 @@ private:
     // When there is no curve yet: says so in a message box titled title and returns true.
     bool RefusedWithoutCurve(const QString& title);
     QString StartDirectory() const;
+    // The curve's level nearest a point of the chart's viewport (-1 off the plot), and what it
+    // says to assistive technology.
+    int CurvePointAt(QPoint viewportPoint) const;
+    QString CurvePointText(int index) const;
 
     QLineEdit* patternBox_;
     results::WeightView* view_;
     QChartView* chartView_;
+    shell::PointReadout* readout_;
     std::unique_ptr<Exploration> exploration_;
     std::optional<Exploration::Recall> recall_;
     QString recallProblem_;

@@ -1,6 +1,7 @@
 #include "examine_weights.h"
 
 #include "accessible_names.h"
+#include "chart_colours.h"
 #include "controls.h"
 #include "dialogs.h"
 #include "network_notice.h"
@@ -203,7 +204,11 @@ void ExamineWeights::PatternOK_Click() {
 
 void ExamineWeights::PrintWeights_Click() {
     if (RefusedWithoutTrainedNetwork(QStringLiteral("Print The Weights"))) return;
-    QImage picture = view_->grab().toImage();
+    QImage picture;
+    {
+        const DesignedColours onPaper(view_);
+        picture = view_->grab().toImage();
+    }
     // A view enlarged with its window prints no larger than at its design size, which fits the
     // page: its pixels then stand closer together on paper.
     const QRect designed = DesignedRect(design(), "WeightPicture");

@@ -44,6 +44,11 @@ void KeptRunLines::setRuns(std::vector<KeptRun> runs, QString currentLabel) {
     update();
 }
 
+void KeptRunLines::setColours(const DrawingColours& colours) {
+    colours_ = colours;
+    update();
+}
+
 void KeptRunLines::plotAreaChanged(const QRectF& area) {
     prepareGeometryChange();
     area_ = area;
@@ -139,7 +144,7 @@ void KeptRunLines::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
     for (int n = 0; n < static_cast<int>(runs_.size()); ++n) {
         const QPolygonF line = linePoints(n);
         if (line.isEmpty()) continue;
-        QPen pen(KeptRunColour(n), LineWidth);
+        QPen pen(colours_.mark(KeptRunColour(n), colours_.paper), LineWidth);
         pen.setCapStyle(Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);
         painter->setPen(pen);
@@ -168,8 +173,11 @@ void KeptRunLines::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
     const double needed = pad + (runs_.size() + 1) * metrics.height() + pad + noteHeight + pad;
     if (box.top() > area_.center().y()) box.setTop(box.bottom() - needed);
     box.setHeight(needed);
-    painter->setPen(QPen(Qt::black, 1));
-    painter->setBrush(Qt::white);
+    // As designed on white paper; on a dark palette the legend is of the chart's paper and ink.
+    const QColor paper = colours_.dark ? colours_.paper : QColor(Qt::white);
+    const QColor ink = colours_.dark ? colours_.ink : QColor(Qt::black);
+    painter->setPen(QPen(ink, 1));
+    painter->setBrush(paper);
     painter->drawRect(box);
     const QStringList lines = legendLines();
     const double textLeft = box.left() + 3 * pad + sample;
@@ -178,12 +186,12 @@ void KeptRunLines::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
         const double y = box.top() + pad + n * metrics.height();
         const double middle = y + metrics.height() / 2;
         if (n == 0) {
-            painter->setPen(QPen(Qt::black, 1));
-            painter->setBrush(BarFill);
+            painter->setPen(QPen(ink, 1));
+            painter->setBrush(colours_.mark(BarFill, paper));
             painter->drawRect(
                 QRectF(box.left() + pad + sample / 3, y + pad, sample / 3, metrics.height() - 2 * pad));
         } else {
-            QPen pen(KeptRunColour(n - 1), LineWidth);
+            QPen pen(colours_.mark(KeptRunColour(n - 1), paper), LineWidth);
             painter->setPen(pen);
             painter->drawLine(QPointF(box.left() + pad, middle), QPointF(box.left() + pad + sample, middle));
             if (runs_[static_cast<std::size_t>(n - 1)].divergedAt) {
@@ -193,13 +201,13 @@ void KeptRunLines::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
                 painter->drawLine(end + QPointF(-c, c), end + QPointF(c, -c));
             }
         }
-        painter->setPen(Qt::black);
+        painter->setPen(ink);
         const QString text = metrics.elidedText(lines[n], Qt::ElideRight, textWidth);
         painter->drawText(QRectF(textLeft, y, textWidth + 1, metrics.height()),
                           Qt::AlignLeft | Qt::AlignVCenter, text);
     }
     const double noteTop = box.top() + pad + lines.size() * metrics.height() + pad;
-    painter->setPen(QColor(60, 60, 60));
+    painter->setPen(colours_.text(QColor(60, 60, 60), paper));
     painter->drawText(QRectF(box.left() + pad, noteTop, box.width() - 2 * pad, box.bottom() - noteTop),
                       Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, ZeroWeightsNote());
     painter->restore();

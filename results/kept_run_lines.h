@@ -4,6 +4,7 @@
 // one item, as the bars are, on the same axes and the same scale.
 #pragma once
 
+#include "drawing_colours.h"
 #include "kept_runs.h"
 
 #include <QGraphicsObject>
@@ -25,6 +26,8 @@ public:
     // The epochs of the bars' rows, against which the runs are positioned by their epochs.
     void setRowEpochs(const std::vector<double>& rowEpochs);
     void setRuns(std::vector<KeptRun> runs, QString currentLabel);
+    // The paper the chart is drawn on now: the lines and the legend keep apart from it.
+    void setColours(const DrawingColours& colours);
     const std::vector<KeptRun>& runs() const { return runs_; }
     const QString& currentLabel() const { return currentLabel_; }
     // The polyline of run index in the chart's coordinates, one point per history point with a
@@ -48,6 +51,7 @@ private:
     QRectF area_;
     std::vector<KeptRun> runs_;
     QString currentLabel_;
+    DrawingColours colours_;
 };
 
 } // namespace results

@@ -2,16 +2,19 @@
 
 #include "accessible_names.h"
 #include "atomic_save.h"
+#include "chart_colours.h"
 #include "dialogs.h"
 #include "kept_run_lines.h"
 #include "kept_runs.h"
 #include "network_notice.h"
 #include "network_state.h"
 #include "number_text.h"
+#include "point_readout.h"
 #include "print_job.h"
 #include "run_follower.h"
 #include "screen_names.h"
 #include "screens.h"
+#include "sse_bars.h"
 #include "sse_chart_export.h"
 #include "sse_history.h"
 #include "sse_history_text.h"
@@ -108,7 +111,12 @@ shell::FormDesign Design() {
 
 } // namespace
 
-PlotSSEdata::PlotSSEdata() : shell::Form(Design()), view_(get<QChartView>(QStringLiteral("SSEgraph"))) {
+PlotSSEdata::PlotSSEdata()
+    : shell::Form(Design()), view_(get<QChartView>(QStringLiteral("SSEgraph"))),
+      // Before the chart is named: its interface to assistive technology is made as a drawing's.
+      readout_(new shell::PointReadout(view_, {[this] { return parts_.bars ? parts_.bars->rows() : 0; },
+                                               [this](QPoint at) { return BarAt(at); },
+                                               [this](int row) { return BarText(row); }})) {
     shell::SetAccessibleTexts(*this, {{QStringLiteral("SSEgraph"),
                                        QStringLiteral("Chart of the total SSE against training sweeps")}});
     connect(get<QPushButton>(QStringLiteral("PrintThisGraph")), &QPushButton::clicked, this,
@@ -161,14 +169,43 @@ void PlotSSEdata::BuildChart() {
     if (replaced != parts_.chart) delete replaced;
     connect(parts_.chart, &QChart::plotAreaChanged, this, &PlotSSEdata::FitToPlotWidth);
 
+    FollowPalette(view_);
     view_->setVisible(true);
     ShowKeptRuns();
     ShowHistoryLimit();
+    readout_->refresh();
+}
+
+int PlotSSEdata::BarAt(QPoint viewportPoint) const {
+    if (!parts_.chart || !parts_.bars) return -1;
+    const QPointF at = parts_.chart->mapFromScene(view_->mapToScene(viewportPoint));
+    if (!parts_.chart->plotArea().contains(at)) return -1;
+    // The bar whose middle is nearest; the bars stand in order along the axis.
+    int nearest = -1;
+    double distance = 0;
+    for (int row = 0; row < parts_.bars->rows(); ++row) {
+        const QRectF bar = parts_.bars->barRect(row);
+        if (bar.isNull()) continue;
+        const double d = std::abs(bar.center().x() - at.x());
+        if (nearest < 0 || d < distance) {
+            nearest = row;
+            distance = d;
+        }
+    }
+    return nearest;
+}
+
+QString PlotSSEdata::BarText(int row) const {
+    if (!parts_.set || row < 0 || row >= parts_.set->count()) return {};
+    const QString epoch = row < parts_.rowLabels.size() ? parts_.rowLabels[row] : QString::number(row + 1);
+    return QStringLiteral("Epoch %1: total SSE %2")
+        .arg(epoch, QLocale().toString(parts_.set->at(row), 'g', 6));
 }
 
 void PlotSSEdata::FollowHistory() {
     const bool changed = UpdateSseChart(parts_, mnemra::State(), restartPending_);
     restartPending_ = false;
+    readout_->refresh();
     // The legend names the run's epochs so far; the kept runs are the axes' to take in again.
     if (changed || parts_.lines->currentLabel() != CurrentRunLabel() ||
         parts_.lines->runs().size() != KeptRunStore::instance().runs().size())
@@ -297,6 +334,7 @@ void PlotSSEdata::SaveGraphPicture_Click() {
                            {QStringLiteral("PNG picture (*.png)"), QStringLiteral("SVG picture (*.svg)")});
     if (path.isEmpty()) return;
     lastDirectory_ = QFileInfo(path).absolutePath();
+    const DesignedColours onPaper(view_);
     if (const auto reason = SaveChartPicture(path, view_))
         shell::MsgBox(QStringLiteral("The picture could not be saved to %1: %2.").arg(path, *reason),
                       shell::Icon::Warning, shell::Buttons::Ok, title);
@@ -317,6 +355,7 @@ void PlotSSEdata::FitToPlotWidth() {
 
 void PlotSSEdata::PrintThisGraph_Click() {
     if (RefusedWithoutTrainedNetwork(QStringLiteral("Print The Graph"))) return;
+    const DesignedColours onPaper(view_);
     // The chart goes to the clipboard as a picture, and stays there.
     QImage picture = view_->grab().toImage();
     picture.setDotsPerMeterX(static_cast<int>(std::lround(view_->logicalDpiX() / 0.0254)));

@@ -7,6 +7,7 @@
 #include "sse_chart_export.h"
 
 #include <QCategoryAxis>
+#include <QPoint>
 #include <QStringList>
 
 class QChart;
@@ -14,6 +15,10 @@ class QChartView;
 class QBarSet;
 class QCategoryAxis;
 class QValueAxis;
+
+namespace shell {
+class PointReadout;
+}
 
 namespace results {
 
@@ -57,6 +62,8 @@ public:
     void FollowHistory();
     // How the chart follows a run.
     RunFollower* follower() const { return follower_; }
+    // The bar the chart reads out to assistive technology.
+    shell::PointReadout* readout() const { return readout_; }
 
 private:
     void BuildChart();
@@ -68,6 +75,10 @@ private:
     void ShowKeptRuns();
     // Keeps bars visible and labels readable at the plot's current width.
     void FitToPlotWidth();
+    // The bar nearest a point of the chart's viewport (-1 off the plot), and what it says to
+    // assistive technology.
+    int BarAt(QPoint viewportPoint) const;
+    QString BarText(int row) const;
     // Where the file dialogs open: the directory of the last file saved from this screen.
     QString StartDirectory() const;
 
@@ -78,6 +89,7 @@ private:
     // Said under the chart once kept runs were dropped for a problem of other sizes.
     QString droppedNote_;
     RunFollower* follower_ = nullptr;
+    shell::PointReadout* readout_ = nullptr;
 };
 
 } // namespace results

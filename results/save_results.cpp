@@ -130,6 +130,8 @@ SaveResults::SaveResults() : Form(Design()) {
             &SaveResults::DirButton_Click);
     connect(get<QPushButton>(QStringLiteral("SaveFile")), &QPushButton::clicked, this,
             &SaveResults::SaveFile_Click);
+    // Saving is what the screen is for; Enter on a list still only chooses in it.
+    setDefaultButton(get<QPushButton>(QStringLiteral("SaveFile")));
     connect(get<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
             &SaveResults::Command2_Click);
     shell::CloseWithEscape(get<QPushButton>(QStringLiteral("Command2")));

@@ -1,5 +1,7 @@
 #include "weight_view.h"
 
+#include "accessible_names.h"
+#include "drawing_colours.h"
 #include "failure.h"
 #include "memory.h"
 #include "network_state.h"
@@ -19,8 +21,6 @@ namespace results {
 
 namespace {
 
-const QColor Ground(236, 236, 236);
-const QColor Broken(90, 90, 90);
 constexpr int Margin = 6;
 
 // The connection table's own bounds, whatever the loaded sizes say: a new problem may be
@@ -55,14 +55,14 @@ struct Marks {
             break;
         }
     }
-    void draw(QPainter& p, double cell) const {
+    void draw(QPainter& p, double cell, const HintonColours& colours) const {
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(Qt::NoPen);
-        p.setBrush(WeightView::PositiveColour());
+        p.setBrush(colours.positive);
         p.drawRects(filled);
         // A line a tenth of the cell wide, drawn inside the square so its size stays true.
         const double width = std::max(1.0, std::floor(cell / 10));
-        QPen outline(WeightView::NegativeColour(), width);
+        QPen outline(colours.negative, width);
         outline.setJoinStyle(Qt::MiterJoin);
         p.setPen(outline);
         p.setBrush(Qt::NoBrush);
@@ -74,7 +74,7 @@ struct Marks {
         }
         p.drawRects(inner);
         if (!broken.isEmpty()) {
-            p.setPen(QPen(Broken, 1));
+            p.setPen(QPen(colours.broken, 1));
             for (const QRectF& r : broken) {
                 p.drawLine(r.topLeft(), r.bottomRight());
                 p.drawLine(r.topRight(), r.bottomLeft());
@@ -89,6 +89,8 @@ WeightView::WeightView(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // What the status line says is the drawing's value to assistive technology too.
+    shell::SetAccessibleValue(this, {});
 }
 
 void WeightView::setPattern(int pattern) {
@@ -280,7 +282,10 @@ void WeightView::paintEvent(QPaintEvent*) {
         announce();
     }
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
+    // The designed colours on a light palette; readable ones of the palette on a dark one.
+    const HintonColours colours = HintonColoursFor(palette());
+    const QColor ink = colours.drawing.ink;
+    p.fillRect(rect(), colours.drawing.paper);
     const HintonLayout& l = layout_;
     const QFontMetrics fm = fontMetrics();
 
@@ -288,7 +293,7 @@ void WeightView::paintEvent(QPaintEvent*) {
     const int line = fm.height();
     int x = Margin;
     const int base = Margin + fm.ascent();
-    p.setPen(Qt::black);
+    p.setPen(ink);
     const QString positive = QStringLiteral("positive (filled)");
     const QString negative = QStringLiteral("negative (outlined)");
     const int box = fm.ascent() - 2;
@@ -296,14 +301,14 @@ void WeightView::paintEvent(QPaintEvent*) {
     p.drawText(x, base, scaleText);
     x += fm.horizontalAdvance(scaleText) + 2 * line;
     const QRectF sample(x, base - box, box, box);
-    p.fillRect(sample, PositiveColour());
+    p.fillRect(sample, colours.positive);
     x += box + line / 3;
     p.drawText(x, base, positive);
     x += fm.horizontalAdvance(positive) + line;
-    p.setPen(QPen(NegativeColour(), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setPen(QPen(colours.negative, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.drawRect(QRectF(x + 1, base - box + 1, box - 2, box - 2));
     x += box + line / 3;
-    p.setPen(Qt::black);
+    p.setPen(ink);
     p.drawText(x, base, negative);
     if (l.aggregated())
         p.drawText(
@@ -316,11 +321,11 @@ void WeightView::paintEvent(QPaintEvent*) {
     if (l.rows == 0 || l.cols == 0) return;
 
     // The slots, then the squares.
-    p.fillRect(l.matrix, Ground);
+    p.fillRect(l.matrix, colours.ground);
     if (!inputCells_.empty()) {
-        p.fillRect(l.inputColumn, Ground);
-        p.fillRect(l.responseRow, Ground);
-        p.fillRect(l.desiredRow, Ground.darker(106));
+        p.fillRect(l.inputColumn, colours.ground);
+        p.fillRect(l.responseRow, colours.ground);
+        p.fillRect(l.desiredRow, colours.desiredGround);
     }
     Marks marks;
     for (int r = 0; r < l.cellsDown; ++r)
@@ -333,11 +338,11 @@ void WeightView::paintEvent(QPaintEvent*) {
         marks.add(l.responseSlot(c), responseCells_[static_cast<std::size_t>(c)], outputScale_);
         marks.add(l.desiredSlot(c), desiredCells_[static_cast<std::size_t>(c)], outputScale_);
     }
-    marks.draw(p, l.cell);
+    marks.draw(p, l.cell, colours);
 
     // The units' numbers: inputs down the left, outputs along the top; the letters of the
     // input column and of the two rows below beside them.
-    p.setPen(Qt::black);
+    p.setPen(ink);
     const QLocale locale;
     const double half = line / 2.0;
     for (int unit : l.numberedInputs) {
@@ -373,7 +378,7 @@ void WeightView::paintEvent(QPaintEvent*) {
 
     // The keyboard cursor, and the cell under the mouse.
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(hasFocus() ? Qt::black : Qt::darkGray, 2));
+    p.setPen(QPen(hasFocus() ? ink : QColor(Qt::darkGray), 2));
     p.drawRect(l.matrixSlot(cursorRow_, cursorColumn_).adjusted(1, 1, -1, -1));
     const auto slotOf = [&](const HintonHit& hit) {
         switch (hit.part) {
@@ -389,12 +394,12 @@ void WeightView::paintEvent(QPaintEvent*) {
         return QRectF();
     };
     if (picked_) {
-        p.setPen(QPen(hasFocus() ? Qt::black : Qt::darkGray, 2));
+        p.setPen(QPen(hasFocus() ? ink : QColor(Qt::darkGray), 2));
         p.drawRect(slotOf(*picked_).adjusted(1, 1, -1, -1));
     }
     const HintonHit cursor{HintonHit::Weight, cursorRow_, cursorColumn_};
     if (hover_ && *hover_ != cursor && hover_ != picked_) {
-        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.setPen(QPen(ink, 1, Qt::DotLine));
         p.drawRect(slotOf(*hover_).adjusted(0.5, 0.5, -0.5, -0.5));
     }
 }
@@ -492,6 +497,7 @@ void WeightView::announce() {
     if (hover_) text = hitText(*hover_);
     if (text.isEmpty() && picked_) text = hitText(*picked_);
     if (text.isEmpty()) text = cursorText();
+    shell::SetAccessibleValue(this, text);
     emit statusChanged(text);
 }
 

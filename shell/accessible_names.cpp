@@ -2,11 +2,21 @@
 
 #include "controls.h"
 #include "form.h"
+#include "mnemonics.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCheckBox>
+#include <QMap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QShortcut>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace shell {
 
@@ -26,12 +36,107 @@ void SetAccessibleTexts(Form& form, std::initializer_list<AccessibleText> texts)
     }
 }
 
+namespace {
+
+constexpr char ValueProperty[] = "mnemraAccessibleValue";
+
+// A drawing as assistive technology sees it: a widget whose value is what lies under the
+// cursor.
+class DrawingInterface : public QAccessibleWidget {
+public:
+    explicit DrawingInterface(QWidget* drawing) : QAccessibleWidget(drawing, QAccessible::Graphic) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return widget()->property(ValueProperty).toString();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* DrawingFactory(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget && widget->property(ValueProperty).isValid()) return new DrawingInterface(widget);
+    return nullptr;
+}
+
+} // namespace
+
+void SetAccessibleValue(QWidget* drawing, const QString& text) {
+    static const bool installed = [] {
+        QAccessible::installFactory(DrawingFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    const QVariant before = drawing->property(ValueProperty);
+    drawing->setProperty(ValueProperty, text);
+    if (!before.isValid()) {
+        // An interface made for it before it was a drawing (naming a control or moving the
+        // focus makes one while assistive technology listens) is made anew, as a drawing's.
+        QAccessibleInterface* made = QAccessible::queryAccessibleInterface(drawing);
+        if (made && !dynamic_cast<DrawingInterface*>(made))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
+    if (before.isValid() && before.toString() == text) return;
+    QAccessibleValueChangeEvent changed(drawing, text);
+    QAccessible::updateAccessibility(&changed);
+}
+
 void CloseWithEscape(QPushButton* button) {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), button->window());
     escape->setContext(Qt::WindowShortcut);
     QObject::connect(escape, &QShortcut::activated, button, [button] {
         if (button->isVisible() && button->isEnabled()) button->click();
     });
+}
+
+namespace {
+// Another language's texts are set on the screen's controls when the language changes; their keys
+// are chosen anew once they are.
+class LanguageWatch : public QObject {
+public:
+    explicit LanguageWatch(QWidget& screen) : QObject(&screen), screen_(screen) {
+        screen.installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &screen_ && event->type() == QEvent::LanguageChange)
+            QMetaObject::invokeMethod(
+                this, [this] { AssignMnemonics(screen_); }, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& screen_;
+};
+} // namespace
+
+void AssignMnemonics(QWidget& screen) {
+    if (!screen.property("mnemonicsFollowLanguage").toBool()) {
+        screen.setProperty("mnemonicsFollowLanguage", true);
+        new LanguageWatch(screen);
+    }
+    // Buttons and check boxes choose first, in the order the screen was built (its design's
+    // order); then the option buttons, the first of every group before the second of any, so
+    // that where a screen has fewer letters than controls the ones left without a key are
+    // options whose group the arrow keys reach from an option that has one.
+    QList<QAbstractButton*> buttons;
+    std::vector<std::pair<int, QAbstractButton*>> options; // place in its group, option
+    QMap<QWidget*, int> inGroup;
+    for (QAbstractButton* b : screen.findChildren<QAbstractButton*>()) {
+        if (qobject_cast<QRadioButton*>(b))
+            options.emplace_back(inGroup[b->parentWidget()]++, b);
+        else if (qobject_cast<QPushButton*>(b) || qobject_cast<QCheckBox*>(b))
+            buttons << b;
+    }
+    std::stable_sort(options.begin(), options.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& option : options)
+        buttons << option.second;
+    QStringList captions;
+    for (QAbstractButton* b : buttons)
+        captions << VisibleCaption(b->text());
+    const std::vector<int> chosen = ChooseMnemonics(captions);
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        const QString text = MarkMnemonic(captions[i], chosen[std::size_t(i)]);
+        if (buttons[i]->text() != text) buttons[i]->setText(text);
+    }
 }
 
 } // namespace shell

@@ -11,6 +11,7 @@
 #include <initializer_list>
 
 class QPushButton;
+class QWidget;
 
 namespace shell {
 
@@ -30,5 +31,17 @@ void SetAccessibleTexts(Form& form, std::initializer_list<AccessibleText> texts)
 // Escape anywhere on the button's screen clicks it while it can be clicked: the examination
 // screens' close buttons, so that a screen opened from the keyboard closes from it too.
 void CloseWithEscape(QPushButton* button);
+
+// Makes `text` the drawing's accessible value: what lies under the mouse or the keyboard's
+// cursor in it (a weight, a bar, a point), told to assistive technology as a change of value.
+// A drawing calls it once while it is built, before anything asks for its interface, and then
+// whenever that changes.
+void SetAccessibleValue(QWidget* drawing, const QString& text);
+
+// Gives every button, check box and option button of the screen an Alt+letter of its own, taken
+// from the caption it shows now (ChooseMnemonics), without changing what the caption shows.
+// Run once the screen's texts are set; when the language changes they are chosen anew from the
+// new texts, and running it again after they change otherwise chooses anew too.
+void AssignMnemonics(QWidget& screen);
 
 } // namespace shell

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QStorageInfo>
 #include <QStyle>
 
@@ -79,6 +80,26 @@ void DriveList::selectDriveOf(const QString& path) {
     }
     const QSignalBlocker block(this);
     if (best >= 0) setCurrentIndex(best);
+}
+
+namespace {
+bool IsEnter(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+} // namespace
+
+// Enter opens the current entry, as a double-click does (the view's own handling), and stops
+// there: the screen's default button is not pressed by the same key.
+void DirList::keyPressEvent(QKeyEvent* event) {
+    QListWidget::keyPressEvent(event);
+    if (IsEnter(event)) event->accept();
+}
+
+void FileList::keyPressEvent(QKeyEvent* event) {
+    // A double-click's first click picks the file before the second opens it; Enter does both.
+    if (IsEnter(event) && currentItem() && state() != EditingState) emit fileClicked(currentItem()->text());
+    QListWidget::keyPressEvent(event);
+    if (IsEnter(event)) event->accept();
 }
 
 DirList::DirList(QWidget* parent) : QListWidget(parent) {

@@ -42,6 +42,9 @@ signals:
     void pathChanged(const QString& path);
     void pathFailed(const QString& path, const QString& reason);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void fill();
     QString path_;
@@ -66,6 +69,9 @@ signals:
     void fileClicked(const QString& name);
     void fileDoubleClicked(const QString& name);
     void pathFailed(const QString& path, const QString& reason);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString path_;

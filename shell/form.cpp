@@ -6,6 +6,7 @@
 #include "widget_factory.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -100,6 +101,32 @@ QStringList Form::controlNames() const {
     for (const Placed& p : placed_)
         names << p.row.name;
     return names;
+}
+
+void Form::setDefaultButton(QPushButton* button) {
+    if (defaultButton_) defaultButton_->setDefault(false);
+    defaultButton_ = button;
+    // Drawn as the default, and announced so to assistive technology.
+    if (button) button->setDefault(true);
+}
+
+QPushButton* Form::defaultButton() const {
+    return defaultButton_.data();
+}
+
+// Enter reaches the screen only when the control with the focus left it alone.
+void Form::keyPressEvent(QKeyEvent* e) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+        (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        QPushButton* target = focused && focused->window() == this ? focused : defaultButton_.data();
+        if (target && target->isVisible() && target->isEnabled()) {
+            target->click();
+            e->accept();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void Form::closeEvent(QCloseEvent* e) {

@@ -16,6 +16,7 @@
 #include "fonts.h"
 
 #include <QLine>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -24,6 +25,7 @@
 #include <stdexcept>
 #include <vector>
 
+class QPushButton;
 class QScrollBar;
 
 namespace shell {
@@ -100,6 +102,12 @@ public:
     // false; focus coming back from a message box or another application runs nothing.
     void activate();
 
+    // The button Enter presses when the control that has the focus does not take Enter itself
+    // (a text box, a check box) and is no button; a button with the focus is pressed by Enter
+    // itself, on every screen. Null: the screen has none.
+    void setDefaultButton(QPushButton* button);
+    QPushButton* defaultButton() const;
+
 signals:
     void unloaded(const QString& name);
 
@@ -109,6 +117,7 @@ protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct Placed {
@@ -130,6 +139,7 @@ private:
     bool inLayout_ = false;
     bool deliberate_ = false;
     QSize requestedClient_{-1, -1};
+    QPointer<QPushButton> defaultButton_;
 };
 
 } // namespace shell

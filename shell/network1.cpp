@@ -99,6 +99,8 @@ Network1::Network1(const QString& examplesFolder) : Form(Network1Design()) {
     connect(file, &FileList::pathFailed, this, &Network1::ShowUnreadable);
     connect(file, &FileList::fileDoubleClicked, this, &Network1::File1_DblClick);
     connect(next, &QPushButton::clicked, this, &Network1::NextPage_Click);
+    // Once a problem is loaded, going on to train it is what the screen is for.
+    setDefaultButton(next);
     connect(get<QPushButton>("Command2"), &QPushButton::clicked, this, &Network1::Command2_Click);
     connect(get<QPushButton>("MakeProblem"), &QPushButton::clicked, this, &Network1::MakeProblem_Click);
     connect(get<QPushButton>("EditProblem"), &QPushButton::clicked, this, &Network1::EditProblem_Click);

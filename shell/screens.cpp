@@ -1,5 +1,6 @@
 #include "screens.h"
 
+#include "accessible_names.h"
 #include "form.h"
 
 namespace shell {
@@ -37,6 +38,8 @@ Form* Screens::load(const QString& name) {
     const auto it = factories_.find(name);
     if (it == factories_.end()) throw UnknownScreen(name);
     Form* form = it->second();
+    // The screen's texts are set once it is built: its buttons get their Alt+letters now.
+    AssignMnemonics(*form);
     loaded_[name] = form;
     // A screen deleted behind the registry's back must not stay listed.
     connect(form, &QObject::destroyed, this, [this, name, form] {

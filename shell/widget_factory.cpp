@@ -38,12 +38,14 @@ QWidget* NewWidget(const ControlRow& row, QWidget* parent, const FormDesign& des
         b->setAutoDefault(false);
         return b;
     }
+    // A '&' of the design's caption is shown, never taken for a mnemonic (AssignMnemonics
+    // gives those).
     case Kind::Frame:
-        return new QGroupBox(row.caption, parent);
+        return new QGroupBox(QString(row.caption).replace(QLatin1Char('&'), QStringLiteral("&&")), parent);
     case Kind::OptionButton:
-        return new QRadioButton(row.caption, parent);
+        return new QRadioButton(QString(row.caption).replace(QLatin1Char('&'), QStringLiteral("&&")), parent);
     case Kind::CheckBox:
-        return new QCheckBox(row.caption, parent);
+        return new QCheckBox(QString(row.caption).replace(QLatin1Char('&'), QStringLiteral("&&")), parent);
     case Kind::TextBox: {
         auto* e = new QLineEdit(row.caption, parent);
         e->setAlignment(row.align & Qt::AlignHorizontal_Mask

@@ -5,26 +5,51 @@
 
 #include "contrast.h"
 #include "controls.h"
+#include "cosine_map.h"
 #include "dark_palette.h"
+#include "explore_memory.h"
 #include "file_lists.h"
 #include "form.h"
+#include "mnemonics.h"
+#include "plot_sse_data.h"
+#include "point_readout.h"
 #include "screens.h"
+#include "sse_bars.h"
 #include "wait_for_run.h"
+#include "weight_view.h"
 
 #include "network_state.h"
 
+#include <QAbstractAxis>
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLegend>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <vector>
 
 using namespace shell;
@@ -71,11 +96,26 @@ Painted PaintedColours(QWidget* line) {
     return p;
 }
 
+// The mouse moved to a place in the widget, with no button down.
+void MoveMouse(QWidget* widget, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
 // A control as assistive technology announces it.
 struct Announced {
     QAccessible::Role role;
     QString name;
     QString what; // for failure messages
+};
+
+// A list of a screen, an item of it, how the screen is set up before the item is opened and
+// what opening it changes.
+struct ListCase {
+    QString screen, list, item;
+    std::function<void()> prepare;
+    std::function<QString()> outcome;
 };
 
 bool Interactive(QAccessibleInterface* iface) {
@@ -226,6 +266,166 @@ private slots:
         QVERIFY(boxes.messages.empty());
     }
 
+    // The drawings the program paints itself (the weight view on two screens, the SSE chart, the
+    // degradation curve) are drawn on the palette's paper with text that reads on it; where the
+    // palette is light that paper is the designed white. A picture saved from the screen is
+    // white paper whatever the palette.
+    void drawingsReadOnLightAndDarkPalettes_data() { statusLinesReadOnLightAndDarkPalettes_data(); }
+    void drawingsReadOnLightAndDarkPalettes() {
+        QFETCH(bool, dark);
+        testing::ScriptedDialogs boxes;
+        QApplication::setPalette(dark ? testing::DarkPalette() : original_);
+        OpenEveryScreen();
+        Screens& screens = Screens::instance();
+        Form* explore = screens.find(QStringLiteral("ExploreMemory"));
+        explore->get<QLineEdit>(QStringLiteral("TrialsBox"))->setText(QStringLiteral("3"));
+        explore->get<QPushButton>(QStringLiteral("DrawCurve"))->click();
+        Settle();
+        SaveScreenshots(QString::fromLatin1(QTest::currentDataTag()) + "-drawn");
+        const QColor paper = dark ? QApplication::palette().color(QPalette::Base) : QColor(Qt::white);
+        const std::pair<QString, QString> drawings[] = {{"ExamineWeights", "WeightPicture"},
+                                                        {"ExploreMemory", "MemoryPicture"},
+                                                        {"PlotSSEdata", "SSEgraph"},
+                                                        {"ExploreMemory", "CurveChart"}};
+        for (const auto& [name, control] : drawings) {
+            QWidget* drawing = screens.find(name)->control(control);
+            QVERIFY2(drawing->isVisible(), qPrintable(name + " " + control));
+            // The paper shows in the corner; the text is what stands out from it most.
+            const QImage image = drawing->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QColor ground(image.pixel(2, 2));
+            QColor ink = ground;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (ContrastRatio(QColor(image.pixel(x, y)), ground) > ContrastRatio(ink, ground))
+                        ink = QColor(image.pixel(x, y));
+            QCOMPARE(ground, paper);
+            QVERIFY2(ContrastRatio(ink, ground) >= ReadableContrast,
+                     qPrintable(name + " " + control + ": " + ink.name() + " on " + ground.name()));
+            if (auto* view = qobject_cast<QChartView*>(drawing)) {
+                // Every text of the chart, and every line and bar of it.
+                QChart* chart = view->chart();
+                const QColor ground = chart->backgroundBrush().color();
+                QCOMPARE(ground, paper);
+                std::vector<std::pair<QString, QColor>> texts = {{"title", chart->titleBrush().color()}};
+                std::vector<std::pair<QString, QColor>> marks;
+                for (QAbstractAxis* axis : chart->axes()) {
+                    texts.push_back({"labels of " + axis->titleText(), axis->labelsBrush().color()});
+                    texts.push_back({"title of " + axis->titleText(), axis->titleBrush().color()});
+                    marks.push_back({"line of " + axis->titleText(), axis->linePen().color()});
+                }
+                if (chart->legend()->isVisible()) texts.push_back({"legend", chart->legend()->labelColor()});
+                for (QAbstractSeries* series : chart->series())
+                    if (auto* line = qobject_cast<QLineSeries*>(series))
+                        marks.push_back({"series " + line->name(), line->pen().color()});
+                for (const auto& [part, colour] : texts)
+                    QVERIFY2(ContrastRatio(colour, ground) >= ReadableContrast,
+                             qPrintable(name + " " + part + ": " + colour.name() + " on " + ground.name()));
+                // The designed lines stay as they are where the palette is light.
+                for (const auto& [part, colour] : marks)
+                    if (dark)
+                        QVERIFY2(
+                            ContrastRatio(colour, ground) >= 3.0,
+                            qPrintable(name + " " + part + ": " + colour.name() + " on " + ground.name()));
+            }
+        }
+
+        const QString file = dir_.filePath(QStringLiteral("chart.png"));
+        QFile::remove(file);
+        boxes.savePaths = {file};
+        Form* plot = screens.find(QStringLiteral("PlotSSEdata"));
+        plot->get<QPushButton>(QStringLiteral("SaveGraphPicture"))->click();
+        QImage saved(file);
+        QVERIFY(!saved.isNull());
+        QCOMPARE(QColor(saved.pixel(2, 2)), QColor(Qt::white));
+        QCOMPARE(PaintedColours(plot->control(QStringLiteral("SSEgraph"))).background, paper);
+        QVERIFY2(boxes.messages.empty(),
+                 boxes.messages.empty() ? "" : qPrintable(boxes.messages.front().text));
+    }
+
+    // Each drawing's accessible value is what lies under the keyboard's cursor in it, or under
+    // the mouse while it is over the drawing.
+    void drawingsTellTheirCellOrPointAsTheirValue() {
+        testing::ScriptedDialogs boxes;
+        QApplication::setPalette(original_);
+        OpenEveryScreen();
+        Screens& screens = Screens::instance();
+        auto valueOf = [](QWidget* w) {
+            return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Value);
+        };
+
+        // The weight view: the cell the arrow keys reach, as its status line says it.
+        for (const auto& [name, control] : {std::pair<QString, QString>{"ExamineWeights", "WeightPicture"},
+                                            {"ExploreMemory", "MemoryPicture"}}) {
+            auto* view = qobject_cast<results::WeightView*>(screens.find(name)->control(control));
+            QVERIFY(view);
+            view->setFocus();
+            view->setCursorCell(0, 0);
+            QTest::keyClick(view, Qt::Key_Right);
+            QCOMPARE(view->cursorColumn(), 1);
+            QCOMPARE(valueOf(view), view->cursorText());
+            QVERIFY(!valueOf(view).isEmpty());
+            QTest::keyClick(view, Qt::Key_Down);
+            QCOMPARE(valueOf(view), view->cursorText());
+            // Under the mouse: the cell there.
+            const QPointF centre = view->layout().matrixSlot(0, 0).center();
+            MoveMouse(view, centre.toPoint());
+            QCOMPARE(valueOf(view), view->textAt(centre));
+        }
+
+        // The SSE chart: its bars, from the keyboard and under the mouse.
+        auto* plot = static_cast<results::PlotSSEdata*>(screens.find(QStringLiteral("PlotSSEdata")));
+        QChartView* chart = plot->chartView();
+        const int bars = plot->bars()->rows();
+        QVERIFY(bars > 2);
+        QTest::keyClick(chart, Qt::Key_Home);
+        QCOMPARE(plot->readout()->current(), 0);
+        QVERIFY2(valueOf(chart).startsWith("Epoch " + plot->RowLabels()[0] + ": total SSE "),
+                 qPrintable(valueOf(chart)));
+        QTest::keyClick(chart, Qt::Key_Right);
+        QCOMPARE(plot->readout()->current(), 1);
+        QVERIFY2(valueOf(chart).contains("total SSE " + QLocale().toString(plot->barSet()->at(1), 'g', 6)),
+                 qPrintable(valueOf(chart)));
+        QTest::keyClick(chart, Qt::Key_End);
+        QVERIFY2(valueOf(chart).startsWith("Epoch " + plot->RowLabels().back() + ":"),
+                 qPrintable(valueOf(chart)));
+        const QRectF last = plot->bars()->barRect(bars - 1);
+        const QPoint onBar = chart->mapFromScene(plot->chart()->mapToScene(last.center()));
+        MoveMouse(chart->viewport(), onBar);
+        QVERIFY2(valueOf(chart).startsWith("Epoch " + plot->RowLabels().back() + ":"),
+                 qPrintable(valueOf(chart)));
+        QTest::keyClick(chart, Qt::Key_Home);
+        QVERIFY2(valueOf(chart).startsWith("Epoch " + plot->RowLabels()[0] + ":"),
+                 qPrintable(valueOf(chart)));
+
+        // The degradation curve: its levels.
+        auto* explore = static_cast<explore::ExploreMemory*>(screens.find(QStringLiteral("ExploreMemory")));
+        explore->get<QLineEdit>(QStringLiteral("TrialsBox"))->setText(QStringLiteral("3"));
+        explore->get<QPushButton>(QStringLiteral("DrawCurve"))->click();
+        Settle();
+        QVERIFY(explore->curve().size() > 2);
+        QChartView* curve = explore->chartView();
+        QTest::keyClick(curve, Qt::Key_End);
+        QCOMPARE(explore->readout()->current(), int(explore->curve().size()) - 1);
+        QVERIFY2(valueOf(curve).startsWith(
+                     "Level " + QLocale().toString(explore->curve().back().level, 'g', 6) + ": mean cosine "),
+                 qPrintable(valueOf(curve)));
+        QTest::keyClick(curve, Qt::Key_Left);
+        QCOMPARE(explore->readout()->current(), int(explore->curve().size()) - 2);
+
+        // The editor's map of cosines: the cell the arrow keys reach.
+        Form* editor = screens.find(QStringLiteral("ProblemEditor"));
+        auto* map = editor->get<editor::CosineMap>(QStringLiteral("CosineMap"));
+        map->setCosines({{1.0, 0.5}, {0.5, 1.0}});
+        map->setFocus();
+        QTest::keyClick(map, Qt::Key_Home);
+        QTest::keyClick(map, Qt::Key_Right);
+        QCOMPARE(map->cursorCell(), QPoint(1, 0));
+        QVERIFY2(valueOf(map).startsWith("Patterns 1 and 2"), qPrintable(valueOf(map)));
+        QTest::keyClick(map, Qt::Key_Down);
+        QVERIFY2(valueOf(map).startsWith("Patterns 2 and 2"), qPrintable(valueOf(map)));
+        QVERIFY(boxes.messages.empty());
+    }
+
     // Every interactive control of every screen has a name of its own, and the status lines are
     // status text whose value is their line.
     void everyControlHasAUniqueAccessibleName() {
@@ -328,6 +528,293 @@ private slots:
                 QVERIFY2(reached.contains(w) || optionGroupReached(w),
                          qPrintable(name + ": Tab never reaches " + w->objectName() + " " +
                                     w->metaObject()->className()));
+        }
+        QVERIFY(boxes.messages.empty());
+    }
+
+    // Alt with each button's, check box's and option button's letter reaches that control and
+    // no other: it clicks the button, ticks or unticks the box, chooses the option. No screen
+    // gives one letter to two controls, and the captions show what they showed before.
+    void eachMnemonicReachesItsControl() {
+        testing::ScriptedDialogs boxes;
+        QApplication::setPalette(original_);
+        OpenEveryScreen();
+        Screens& screens = Screens::instance();
+        int pressed = 0;
+        for (const QString& name : screens.loadedNames()) {
+            Form* screen = screens.find(name);
+            QList<QAbstractButton*> buttons;
+            for (QAbstractButton* b : screen->findChildren<QAbstractButton*>())
+                if (qobject_cast<QPushButton*>(b) || qobject_cast<QCheckBox*>(b) ||
+                    qobject_cast<QRadioButton*>(b))
+                    buttons << b;
+            QVERIFY2(!buttons.isEmpty(), qPrintable(name));
+            // Only what the keys reach is watched here: the screen's own handlers are let go.
+            std::vector<std::unique_ptr<QSignalSpy>> clicks;
+            for (QAbstractButton* b : buttons) {
+                b->disconnect();
+                clicks.push_back(std::make_unique<QSignalSpy>(b, &QAbstractButton::clicked));
+            }
+            QMap<int, QString> owner;
+            QList<QAbstractButton*> keyless;
+            for (QAbstractButton* b : buttons) {
+                const auto row =
+                    std::find_if(screen->design().controls.begin(), screen->design().controls.end(),
+                                 [b](const ControlRow& r) { return r.name == b->objectName(); });
+                QVERIFY2(row != screen->design().controls.end(), qPrintable(b->objectName()));
+                QCOMPARE(VisibleCaption(b->text()).simplified(), row->caption.simplified());
+                const QKeySequence key = QKeySequence::mnemonic(b->text());
+                if (key.isEmpty()) {
+                    keyless << b;
+                    continue;
+                }
+                QVERIFY2(!owner.contains(key[0].toCombined()),
+                         qPrintable(name + ": " + key.toString() + " for both " +
+                                    owner.value(key[0].toCombined()) + " and " + b->objectName()));
+                owner.insert(key[0].toCombined(), b->objectName());
+            }
+            // A control goes without a key only where every letter of its caption is another's,
+            // and only an option button whose group another option with a key leads to.
+            for (QAbstractButton* b : keyless) {
+                for (QChar c : VisibleCaption(b->text()))
+                    if (c.isLetterOrNumber())
+                        QVERIFY2(
+                            owner.contains(QKeyCombination(Qt::AltModifier, Qt::Key(c.toUpper().unicode()))
+                                               .toCombined()),
+                            qPrintable(name + ": " + b->objectName() + " could have Alt+" + c));
+                auto* option = qobject_cast<QRadioButton*>(b);
+                QVERIFY2(option, qPrintable(name + ": no Alt+letter for " + b->objectName()));
+                bool groupReached = false;
+                for (auto* other :
+                     option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+                    groupReached = groupReached || !QKeySequence::mnemonic(other->text()).isEmpty();
+                QVERIFY2(groupReached,
+                         qPrintable(name + ": no option of " + b->objectName() + "'s group has a key"));
+            }
+            screen->show();
+            screen->raise();
+            QApplication::setActiveWindow(screen);
+            for (qsizetype i = 0; i < buttons.size(); ++i) {
+                QAbstractButton* b = buttons[i];
+                if (keyless.contains(b)) continue;
+                // Controls the screen shows only at times (Continue Training, Next Page) are
+                // shown for their key to be pressed.
+                const bool wasVisible = b->isVisibleTo(screen), wasEnabled = b->isEnabled();
+                b->setVisible(true);
+                b->setEnabled(true);
+                const bool wasChecked = b->isChecked();
+                const QKeyCombination key = QKeySequence::mnemonic(b->text())[0];
+                QTest::keyClick(screen, key.key(), key.keyboardModifiers());
+                QTRY_COMPARE_WITH_TIMEOUT(clicks[std::size_t(i)]->count(), 1, 2000);
+                for (qsizetype j = 0; j < buttons.size(); ++j)
+                    QVERIFY2(clicks[std::size_t(j)]->count() == (j == i ? 1 : 0),
+                             qPrintable(name + ": " + QKeySequence(key).toString() + " clicked " +
+                                        buttons[j]->objectName()));
+                clicks[std::size_t(i)]->clear();
+                if (qobject_cast<QCheckBox*>(b))
+                    QVERIFY2(b->isChecked() != wasChecked, qPrintable(b->objectName()));
+                if (qobject_cast<QRadioButton*>(b)) QVERIFY2(b->isChecked(), qPrintable(b->objectName()));
+                b->setVisible(wasVisible);
+                b->setEnabled(wasEnabled);
+                ++pressed;
+            }
+        }
+        QVERIFY(pressed > 40);
+        QVERIFY(boxes.messages.empty());
+    }
+
+    // Another language's captions, set when the language changes, get keys of their own from
+    // the new texts.
+    void mnemonicsFollowTheLanguage() {
+        testing::ScriptedDialogs boxes;
+        QApplication::setPalette(original_);
+        OpenEveryScreen();
+        Form* training = Screens::instance().find(QStringLiteral("DistMem"));
+        // The control, the text set on it (a literal '&' written "&&", as on any button), the
+        // caption it shows.
+        struct Caption {
+            QString control, text, shown;
+        };
+        const Caption captions[] = {{"StartTraining", "Training starten", "Training starten"},
+                                    {"Command2", "Beenden", "Beenden"},
+                                    {"OptionHebb", "Hebb-Regel", "Hebb-Regel"},
+                                    {"OptionDelta", QString::fromUtf8("Delta-Regel && Übung"),
+                                     QString::fromUtf8("Delta-Regel & Übung")}};
+        for (const Caption& c : captions)
+            training->get<QAbstractButton>(c.control)->setText(c.text);
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(training, &change);
+        Settle();
+        QSet<int> keys;
+        for (QAbstractButton* b : training->findChildren<QAbstractButton*>()) {
+            if (!qobject_cast<QPushButton*>(b) && !qobject_cast<QCheckBox*>(b) &&
+                !qobject_cast<QRadioButton*>(b))
+                continue;
+            const QKeySequence key = QKeySequence::mnemonic(b->text());
+            QVERIFY2(key.count() == 1, qPrintable(b->text()));
+            QVERIFY2(!keys.contains(key[0].toCombined()), qPrintable(b->text()));
+            keys.insert(key[0].toCombined());
+        }
+        for (const Caption& c : captions) {
+            auto* b = training->get<QAbstractButton>(c.control);
+            QCOMPARE(VisibleCaption(b->text()), c.shown);
+            QVERIFY2(c.shown.contains(QChar(QKeySequence::mnemonic(b->text())[0].key()), Qt::CaseInsensitive),
+                     qPrintable(b->text()));
+        }
+        QVERIFY(boxes.messages.empty());
+    }
+
+    // Enter on a list's item does what a double-click on it does, and no more: the screen's
+    // default button is not pressed by the same key.
+    void enterOnAListItemActsAsADoubleClick() {
+        testing::ScriptedDialogs boxes;
+        // A report of an earlier lesson, for the report screen's list of text files.
+        QFile key(dir_.filePath(QStringLiteral("key.txt")));
+        QVERIFY(key.open(QIODevice::WriteOnly));
+        key.close();
+        QApplication::setPalette(original_);
+        OpenEveryScreen();
+        Screens& screens = Screens::instance();
+        const QString tempParent = QFileInfo(dir_.path()).dir().dirName();
+        auto at = [&screens](const QString& screen) { return screens.find(screen); };
+        auto folderCase = [&](const QString& screen) {
+            return ListCase{screen, QStringLiteral("Dir1"), tempParent,
+                            [=, this] {
+                                QVERIFY(
+                                    at(screen)->get<DirList>(QStringLiteral("Dir1"))->setPath(dir_.path()));
+                            },
+                            [=, this] { return at(screen)->get<DirList>(QStringLiteral("Dir1"))->path(); }};
+        };
+        const ListCase cases[] = {
+            folderCase(QStringLiteral("Network1")),
+            folderCase(QStringLiteral("SaveResults")),
+            {QStringLiteral("Network1"), QStringLiteral("File1"), QStringLiteral("cycle.net"),
+             [=, this] {
+                 QVERIFY(at(QStringLiteral("Network1"))
+                             ->get<DirList>(QStringLiteral("Dir1"))
+                             ->setPath(dir_.path()));
+                 for (int i = 0; i < 4; ++i)
+                     at(QStringLiteral("Network1"))
+                         ->get<QLineEdit>(Member(QStringLiteral("OutputText"), i))
+                         ->clear();
+             },
+             [=, this] {
+                 QStringList shown;
+                 for (int i = 0; i < 4; ++i)
+                     shown << at(QStringLiteral("Network1"))
+                                  ->get<QLineEdit>(Member(QStringLiteral("OutputText"), i))
+                                  ->text();
+                 return shown.join(QLatin1Char(' '));
+             }},
+            {QStringLiteral("SaveResults"), QStringLiteral("File1"), QStringLiteral("key.txt"),
+             [=, this] {
+                 QVERIFY(at(QStringLiteral("SaveResults"))
+                             ->get<DirList>(QStringLiteral("Dir1"))
+                             ->setPath(dir_.path()));
+                 at(QStringLiteral("SaveResults"))->get<QLabel>(QStringLiteral("FileNameLabel"))->clear();
+             },
+             [=, this] {
+                 return at(QStringLiteral("SaveResults"))
+                     ->get<QLabel>(QStringLiteral("FileNameLabel"))
+                     ->text();
+             }},
+            {QStringLiteral("TestDAM"), QStringLiteral("TestList"), QStringLiteral("Plot SSE By Sweeps"),
+             [&screens] { screens.unload(QStringLiteral("PlotSSEdata")); },
+             [&screens] { return QString::number(screens.isLoaded(QStringLiteral("PlotSSEdata"))); }},
+            // Last: it closes the screen it is on.
+            {QStringLiteral("TestDAM"), QStringLiteral("ContinueList"),
+             QStringLiteral("Keep Current Weights And Continue Training"),
+             [&screens] { screens.show(QStringLiteral("TestDAM")); },
+             [&screens] { return QString::number(screens.isLoaded(QStringLiteral("TestDAM"))); }},
+        };
+        for (const ListCase& c : cases) {
+            const QString what = c.screen + " " + c.list + " " + c.item;
+            QString outcome[2];
+            for (const bool enter : {false, true}) {
+                c.prepare();
+                Settle();
+                const QString before = c.outcome();
+                Form* screen = screens.find(c.screen);
+                QVERIFY2(screen, qPrintable(what));
+                auto* list = screen->get<QListWidget>(c.list);
+                QListWidgetItem* item = nullptr;
+                for (int row = 0; row < list->count() && !item; ++row)
+                    if (list->item(row)->text().trimmed() == c.item) item = list->item(row);
+                QVERIFY2(item, qPrintable(what));
+                QPushButton* byDefault = screen->defaultButton();
+                if (byDefault) byDefault->disconnect();
+                std::optional<QSignalSpy> defaultClicks;
+                if (byDefault) defaultClicks.emplace(byDefault, &QAbstractButton::clicked);
+                list->setCurrentItem(item);
+                item->setSelected(true);
+                if (enter) {
+                    list->setFocus();
+                    QTest::keyClick(list, Qt::Key_Return);
+                } else {
+                    const QPoint centre = list->visualItemRect(item).center();
+                    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+                    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+                }
+                Settle();
+                outcome[enter] = c.outcome();
+                QVERIFY2(outcome[enter] != before, qPrintable(what + (enter ? ": Enter" : ": double-click") +
+                                                              " did nothing: " + before));
+                QVERIFY2(!defaultClicks || defaultClicks->isEmpty(),
+                         qPrintable(what + ": the default button was pressed too"));
+            }
+            QCOMPARE(outcome[1], outcome[0]);
+        }
+        QVERIFY(boxes.messages.empty());
+    }
+
+    // Enter presses the screen's default button from a control that leaves Enter alone, and the
+    // button with the focus where one has it; screens without an obvious action have none.
+    void enterPressesTheDefaultButton() {
+        testing::ScriptedDialogs boxes;
+        QApplication::setPalette(original_);
+        OpenEveryScreen();
+        Screens& screens = Screens::instance();
+        const QMap<QString, QString> defaults = {{QStringLiteral("Network1"), QStringLiteral("NextPage")},
+                                                 {QStringLiteral("DistMem"), QStringLiteral("StartTraining")},
+                                                 {QStringLiteral("SaveResults"), QStringLiteral("SaveFile")}};
+        for (const QString& name : screens.registeredNames()) {
+            Form* screen = screens.show(name);
+            Settle();
+            QPushButton* byDefault = screen->defaultButton();
+            QCOMPARE(byDefault ? byDefault->objectName() : QString(), defaults.value(name));
+            if (!byDefault) continue;
+            QVERIFY(QAccessible::queryAccessibleInterface(byDefault)->state().defaultButton);
+            QApplication::setActiveWindow(screen);
+            byDefault->show();
+            byDefault->setEnabled(true);
+            // A check box, a text box or a drop-down list leaves Enter to the screen.
+            QWidget* leavesEnter = nullptr;
+            for (QWidget* w : screen->findChildren<QWidget*>())
+                if ((qobject_cast<QCheckBox*>(w) || qobject_cast<QLineEdit*>(w) ||
+                     qobject_cast<QComboBox*>(w)) &&
+                    w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                    leavesEnter = w;
+                    break;
+                }
+            QVERIFY2(leavesEnter, qPrintable(name));
+            auto* other = screen->get<QPushButton>(QStringLiteral("Command2"));
+            byDefault->disconnect();
+            other->disconnect();
+            QSignalSpy pressed(byDefault, &QAbstractButton::clicked);
+            QSignalSpy otherPressed(other, &QAbstractButton::clicked);
+            leavesEnter->setFocus();
+            QTest::keyClick(leavesEnter, Qt::Key_Return);
+            QCOMPARE(pressed.count(), 1);
+            other->setFocus();
+            QTest::keyClick(other, Qt::Key_Enter, Qt::KeypadModifier);
+            QCOMPARE(otherPressed.count(), 1);
+            QCOMPARE(pressed.count(), 1);
+            // Not while it cannot be pressed.
+            byDefault->setEnabled(false);
+            leavesEnter->setFocus();
+            QTest::keyClick(leavesEnter, Qt::Key_Return);
+            QCOMPARE(pressed.count(), 1);
+            byDefault->setEnabled(true);
         }
         QVERIFY(boxes.messages.empty());
     }

@@ -217,6 +217,8 @@ DistMem::DistMem(QWidget* parent) : Form(DistMemDesign(), parent) {
     connect(minErrorSlider_, &QSlider::valueChanged, this, &DistMem::MinErrorSlider_Change);
     connect(check0_, &QCheckBox::toggled, this, &DistMem::FollowMaximumCheck);
     connect(startTraining_, &QPushButton::clicked, this, &DistMem::StartTraining_Click);
+    // The settings are there to be trained with: Enter in a box starts the run.
+    setDefaultButton(startTraining_);
     connect(continue_, &QPushButton::clicked, this, &DistMem::Continue_Click);
     connect(testRecall_, &QPushButton::clicked, this, &DistMem::TestRecall_Click);
     connect(get<QPushButton>("Command2"), &QPushButton::clicked, this, &DistMem::Command2_Click);
