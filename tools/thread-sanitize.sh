@@ -23,5 +23,5 @@ cmake --build build-tsan -j "$(nproc)" --target model_test experiments_test >/de
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
 export MNEMRA_THREADS=3
 build-tsan/bin/model_test --gtest_brief=1 \
-    --gtest_filter='TrainEpoch.SameBitsOnAnyNumberOfThreadsAndEveryPath'
+    --gtest_filter='TrainEpoch.SameBitsOnAnyNumberOfThreadsAndEveryPath:ShareOut.*'
 build-tsan/bin/experiments_test --gtest_brief=1 --gtest_filter='Sweep.*'
