@@ -86,17 +86,12 @@ std::size_t TableBytes(const EpochTask& task) {
 constexpr int seamUnits = 8;
 
 // The threads an epoch is shared among: no more than there are blocks of seamUnits output
-// units, and one where the epoch is too small to pay for them, or its table fits in the
-// second-level caches of the threads together (measured: a 256 x 256 table, 64 patterns, ran at
-// half the speed on two threads as on one, while a 2048 x 2048 table ran faster).
+// units, and one where the epoch is too small to pay for them.
 // (A forced blocked path shares even small epochs, so that tests reach the threads cheaply.)
 int EpochThreads(const EpochTask& task) {
     const int threads = std::max(1, std::min(WorkerThreads(), task.nO / seamUnits));
     if (forcedPath == EpochPath::Blocked) return threads;
-    if (Steps(task) < threadedEpochSteps ||
-        TableBytes(task) <= SecondLevelCacheBytes() * static_cast<std::size_t>(threads))
-        return 1;
-    return threads;
+    return Steps(task) < threadedEpochSteps ? 1 : threads;
 }
 
 } // namespace
