@@ -86,12 +86,20 @@ std::size_t TableBytes(const EpochTask& task) {
 constexpr int seamUnits = 8;
 
 // The threads an epoch is shared among: no more than there are blocks of seamUnits output
-// units, and one where the epoch is too small to pay for them.
+// units, and one where the epoch is too small to pay for them, or its table fits in the
+// second-level caches of the threads together. Such a table is trained at in-cache speed by one
+// thread, and two gained nothing dependable on the two-core development machine: a 256 x 256
+// table of 64 patterns ran 0.45x to 1.6x the speed of one thread from run to run (it ran at
+// half the speed before neighbouring blocks were kept apart), while a 2048 x 2048 table of 8
+// patterns ran 1.0x to 1.7x. TrainEpoch/.../256/256/64/Shared/Threads/N measures it anew.
 // (A forced blocked path shares even small epochs, so that tests reach the threads cheaply.)
 int EpochThreads(const EpochTask& task) {
     const int threads = std::max(1, std::min(WorkerThreads(), task.nO / seamUnits));
     if (forcedPath == EpochPath::Blocked) return threads;
-    return Steps(task) < threadedEpochSteps ? 1 : threads;
+    if (Steps(task) < threadedEpochSteps ||
+        TableBytes(task) <= SecondLevelCacheBytes() * static_cast<std::size_t>(threads))
+        return 1;
+    return threads;
 }
 
 } // namespace
