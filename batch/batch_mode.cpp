@@ -399,11 +399,14 @@ bool RunSideBySide(const Options& o, int threads, QTextStream& out, QTextStream&
                 if (ending || nextFile >= files) return;
                 f = nextFile++;
             }
-            auto state = std::make_unique<mnemra::PublicStuff>();
+            std::unique_ptr<mnemra::PublicStuff> state;
             FileWork work;
             std::exception_ptr unexpected;
             try {
+                state = std::make_unique<mnemra::PublicStuff>();
                 work = Prepare(o.files[static_cast<qsizetype>(f)], o, several, *state, {&shares, f});
+            } catch (const std::bad_alloc&) {
+                work.failure = OutOfMemoryText(); // as when one thread's state cannot be had
             } catch (...) {
                 unexpected = std::current_exception(); // rethrown in its turn, as one thread would
             }
@@ -441,7 +444,7 @@ bool RunSideBySide(const Options& o, int threads, QTextStream& out, QTextStream&
         if (slot.unexpected) std::rethrow_exception(slot.unexpected);
         failed |= !Report(o.files[static_cast<qsizetype>(f)], slot.work, out, err);
         slot.work = FileWork();
-        if (f + 1 == files) mnemra::State() = std::move(*slot.state);
+        if (f + 1 == files) mnemra::State() = slot.state ? std::move(*slot.state) : mnemra::PublicStuff();
         slot.state.reset();
         shares.Release(f);
         {
