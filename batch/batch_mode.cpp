@@ -279,8 +279,13 @@ FileWork PrepareOne(const QString& file, const Options& o, bool several, mnemra:
         }
         if (!o.report.isEmpty()) {
             // The clock is read once for the date and once more for the time, as the screen does.
+            // Local time goes through the C library's time zone state: files on several threads
+            // take turns at it.
+            static std::mutex clock;
+            std::unique_lock onTheClock(clock);
             const QDate date = QDate::currentDate();
             const QTime time = QTime::currentTime();
+            onTheClock.unlock();
             work.outputs.push_back({OutputPath(o.report, file, several),
                                     results::BuildResultsReport(s, o.sections, date, time),
                                     {}});
