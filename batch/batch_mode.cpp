@@ -23,9 +23,18 @@
 #include <QFileInfo>
 #include <QTime>
 
+#include <QScopeGuard>
+
 #include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <new>
+#include <thread>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -71,17 +80,91 @@ struct TrainingProblem {
     bool overflow = false;
 };
 
+// Files trained side by side share the machine's memory: each network is built only when it fits
+// beside those built before it and still held, in the files' order, so that a later file never
+// holds memory an earlier one waits for. The screens' check (one network at a time, against the
+// whole memory) still refuses a network that could never fit.
+class MemoryShares {
+public:
+    MemoryShares(std::uint64_t physical, std::size_t files) : physical_(physical), turnTaken_(files, false) {}
+
+    // Waits for file's turn and room for its network, then holds need bytes for it (nothing when
+    // need could never fit: the caller refuses the network as one thread would). False when the
+    // batch is ending instead.
+    bool Take(std::size_t file, std::uint64_t need) {
+        std::unique_lock lock(mutex_);
+        if (turnTaken_[file]) return !ending_; // a comparison's later runs: the room is held already
+        const bool limited = physical_ != 0 && fits(need);
+        changed_.wait(
+            lock, [&] { return ending_ || (nextTurn_ == file && (!limited || held_ + need <= physical_)); });
+        if (ending_) return false;
+        if (limited) {
+            held_ += need;
+            heldBy_[file] = need;
+        }
+        passTurn(file);
+        return true;
+    }
+    // The file builds no more networks (or never built one): later files need not wait for it.
+    void Pass(std::size_t file) {
+        std::lock_guard lock(mutex_);
+        passTurn(file);
+    }
+    // The file's network is gone.
+    void Release(std::size_t file) {
+        std::lock_guard lock(mutex_);
+        if (const auto it = heldBy_.find(file); it != heldBy_.end()) {
+            held_ -= it->second;
+            heldBy_.erase(it);
+        }
+        changed_.notify_all();
+    }
+    void End() {
+        std::lock_guard lock(mutex_);
+        ending_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    bool fits(std::uint64_t need) const { return mnemra::FitsInPhysicalMemory(need, physical_); }
+    void passTurn(std::size_t file) {
+        if (turnTaken_[file]) return;
+        turnTaken_[file] = true;
+        while (nextTurn_ < turnTaken_.size() && turnTaken_[nextTurn_])
+            ++nextTurn_;
+        changed_.notify_all();
+    }
+
+    const std::uint64_t physical_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<bool> turnTaken_;
+    std::size_t nextTurn_ = 0;
+    std::uint64_t held_ = 0;
+    std::map<std::size_t, std::uint64_t> heldBy_;
+    bool ending_ = false;
+};
+
+// A file's place among the memory shares; none when files are trained one at a time.
+struct MemoryTurn {
+    MemoryShares* shares = nullptr;
+    std::size_t file = 0;
+};
+
 // Loads a training file into the state and trains it from zero weights as the training
 // screen's load and Start Training would; the run's failure is returned, the state left where
 // it stopped.
-std::optional<TrainingProblem> TrainFile(const QString& file, const Options& o) {
-    auto& s = mnemra::State();
+std::optional<TrainingProblem> TrainFile(const QString& file, const Options& o, mnemra::PublicStuff& s,
+                                         MemoryTurn turn) {
     s = mnemra::PublicStuff();
     if (const auto error = mnemra::LoadTrainingFile(s, QFile::encodeName(file).toStdString()))
         return TrainingProblem{QString::fromStdString(error->Message())};
     s.TrainingFileName = QFileInfo(file).fileName().toStdString();
     // The training screen's load and Start Training: a new network of zero weights.
     s.NewNetwork = 1;
+    if (turn.shares && !turn.shares->Take(turn.file, mnemra::TrainingMemoryBytes(
+                                                         s.NumInputUnits, s.NumOutputUnits, s.NumPatterns)))
+        throw std::bad_alloc(); // the batch is ending; nobody reads this file's outcome
     // As on the screen: refused before asking, since an overcommitting system may grant it.
     if (!mnemra::NetworkFitsInPhysicalMemory(s)) throw std::bad_alloc();
     s.RebuildNetwork();
@@ -114,101 +197,268 @@ std::optional<QString> SaveOutputs(const std::vector<shell::FileToSave>& outputs
     return std::nullopt;
 }
 
+QString OutOfMemoryText() {
+    return ReportForTerminal(mnemra::RunFailure(mnemra::RunFailure::OutOfMemory, "Out of memory"));
+}
+
+// One output of a file: its bytes, or for a picture how to draw it. Pictures are drawn on the
+// application's own thread (the chart classes and the fonts live there), in the order listed.
+struct PlannedOutput {
+    QString path;
+    QByteArray bytes;
+    std::function<QByteArray()> draw;
+};
+
+// What one file came to before anything is drawn or saved: a failure, or the outputs to save
+// together and the lines to print once they are saved. The state the file was trained in stays
+// with it while a picture may still be drawn from it.
+struct FileWork {
+    std::optional<QString> failure;
+    std::vector<PlannedOutput> outputs;
+    QStringList lines;
+    QString note; // said on the error stream once the outputs are saved
+};
+
+// A picture output to be drawn from the state.
+PlannedOutput Picture(const QString& path, std::function<QByteArray()> draw) {
+    return PlannedOutput{path, QByteArray(), std::move(draw)};
+}
+
 // One training file trained once per run setting, each from zero weights, every other option
 // the same. A run that overflows is kept as diverged; any other failure fails the file.
-std::optional<QString> CompareOne(const QString& file, const Options& o, bool several, QTextStream& out) {
+FileWork PrepareComparison(const QString& file, const Options& o, bool several, mnemra::PublicStuff& s,
+                           MemoryTurn turn) {
+    FileWork work;
     std::vector<results::KeptRun> runs;
-    QStringList lines;
     try {
         for (const RunSetting& setting : o.runs) {
             Options one = o;
             one.rule = setting.rule;
             one.rate = setting.rate;
-            const auto problem = TrainFile(file, one);
-            if (problem && !problem->overflow) return problem->message;
-            const auto& s = mnemra::State();
+            const auto problem = TrainFile(file, one, s, turn);
+            if (problem && !problem->overflow) {
+                work.failure = problem->message;
+                return work;
+            }
             std::optional<std::int32_t> diverged;
             if (problem) diverged = s.EpochCount;
             runs.push_back(results::RunOf(s, diverged, QLocale::c()));
-            lines << QStringLiteral("%1: %2, total SSE %3\n")
-                         .arg(QString::fromStdString(s.TrainingFileName), runs.back().label,
-                              QLocale::c().toString(s.TotalSSE, 'g', 15));
+            work.lines << QStringLiteral("%1: %2, total SSE %3\n")
+                              .arg(QString::fromStdString(s.TrainingFileName), runs.back().label,
+                                   QLocale::c().toString(s.TotalSSE, 'g', 15));
         }
-        std::vector<shell::FileToSave> outputs;
         if (!o.sseCsv.isEmpty())
-            outputs.push_back({OutputPath(o.sseCsv, file, several), results::LongSseCsv(runs)});
+            work.outputs.push_back({OutputPath(o.sseCsv, file, several), results::LongSseCsv(runs), {}});
         if (!o.chart.isEmpty()) {
             // The last run is the state's: its bars, with the runs before it as lines.
-            const results::KeptRun last = runs.back();
-            const std::vector<results::KeptRun> before(runs.begin(), runs.end() - 1);
-            const auto format = results::PictureFormatOf(o.chart);
-            outputs.push_back({OutputPath(o.chart, file, several),
-                               results::RenderSseChart(mnemra::State(), results::SseChartPixels(), *format,
-                                                       before, last.label)});
-            if (const auto refusal = UndrawnPicture(outputs.back())) return refusal;
+            const QString label = runs.back().label;
+            std::vector<results::KeptRun> before(runs.begin(), runs.end() - 1);
+            const auto format = *results::PictureFormatOf(o.chart);
+            work.outputs.push_back(
+                Picture(OutputPath(o.chart, file, several), [&s, format, before = std::move(before), label] {
+                    return results::RenderSseChart(s, results::SseChartPixels(), format, before, label);
+                }));
         }
-        if (const auto failure = SaveOutputs(outputs)) return failure;
+        work.note = results::HistoryLimitNote(mnemra::SseHistory(s), QLocale::c());
     } catch (const mnemra::RunFailure& failure) {
-        return ReportForTerminal(failure);
+        work.failure = ReportForTerminal(failure);
     } catch (const std::bad_alloc&) {
-        return ReportForTerminal(mnemra::RunFailure(mnemra::RunFailure::OutOfMemory, "Out of memory"));
+        work.failure = OutOfMemoryText();
     }
-    for (const QString& line : lines)
-        out << line;
-    return std::nullopt;
+    return work;
 }
 
-// One training file, start to end. Returns the message for a failure, or nothing.
-std::optional<QString> RunOne(const QString& file, const Options& o, bool several, QTextStream& out) {
-    auto& s = mnemra::State();
+// One training file, trained and its outputs made, short of the pictures.
+FileWork PrepareOne(const QString& file, const Options& o, bool several, mnemra::PublicStuff& s,
+                    MemoryTurn turn) {
+    FileWork work;
     try {
-        if (const auto problem = TrainFile(file, o)) return problem->message;
-
-        // Every output is made before any is written, and they are saved together: a failure
-        // leaves every file as it was.
-        std::vector<shell::FileToSave> outputs;
+        if (const auto problem = TrainFile(file, o, s, turn)) {
+            work.failure = problem->message;
+            return work;
+        }
         if (!o.report.isEmpty()) {
             // The clock is read once for the date and once more for the time, as the screen does.
+            // Local time goes through the C library's time zone state: files on several threads
+            // take turns at it.
+            static std::mutex clock;
+            std::unique_lock onTheClock(clock);
             const QDate date = QDate::currentDate();
             const QTime time = QTime::currentTime();
-            outputs.push_back({OutputPath(o.report, file, several),
-                               results::BuildResultsReport(s, o.sections, date, time)});
+            onTheClock.unlock();
+            work.outputs.push_back({OutputPath(o.report, file, several),
+                                    results::BuildResultsReport(s, o.sections, date, time),
+                                    {}});
         }
         if (!o.sseCsv.isEmpty())
-            outputs.push_back({OutputPath(o.sseCsv, file, several), results::SseHistoryCsv(s)});
+            work.outputs.push_back({OutputPath(o.sseCsv, file, several), results::SseHistoryCsv(s), {}});
         if (o.sweep) {
             // On copies of the trained memory: the report, the history and the chart above are
             // of the memory as trained.
             // Every core, or MNEMRA_THREADS: the numbers are the same bits on any number of threads.
-            const auto points = *experiments::RunSweep(experiments::MemoryOf(s), *o.sweep,
-                                                       experiments::SweepProgress(), mnemra::WorkerThreads());
-            outputs.push_back({OutputPath(o.sweepCsv, file, several),
-                               QByteArray::fromStdString(experiments::SweepCsv(o.sweep->damage, points))});
+            auto points = *experiments::RunSweep(experiments::MemoryOf(s), *o.sweep,
+                                                 experiments::SweepProgress(), mnemra::WorkerThreads());
+            work.outputs.push_back({OutputPath(o.sweepCsv, file, several),
+                                    QByteArray::fromStdString(experiments::SweepCsv(o.sweep->damage, points)),
+                                    {}});
             if (!o.sweepChart.isEmpty()) {
-                const auto format = results::PictureFormatOf(o.sweepChart);
-                outputs.push_back({OutputPath(o.sweepChart, file, several),
-                                   explore::RenderSweepChart(o.sweep->damage, points,
-                                                             explore::SweepChartPixels(), *format)});
-                if (const auto refusal = UndrawnPicture(outputs.back())) return refusal;
+                const auto format = *results::PictureFormatOf(o.sweepChart);
+                work.outputs.push_back(
+                    Picture(OutputPath(o.sweepChart, file, several), [damage = o.sweep->damage,
+                                                                      points = std::move(points), format] {
+                        return explore::RenderSweepChart(damage, points, explore::SweepChartPixels(), format);
+                    }));
             }
         }
         if (!o.chart.isEmpty()) {
-            const auto format = results::PictureFormatOf(o.chart);
-            outputs.push_back({OutputPath(o.chart, file, several),
-                               results::RenderSseChart(s, results::SseChartPixels(), *format)});
-            if (const auto refusal = UndrawnPicture(outputs.back())) return refusal;
+            const auto format = *results::PictureFormatOf(o.chart);
+            work.outputs.push_back(Picture(OutputPath(o.chart, file, several), [&s, format] {
+                return results::RenderSseChart(s, results::SseChartPixels(), format);
+            }));
+        }
+        work.lines << QStringLiteral("%1: %2 epochs, total SSE %3\n")
+                          .arg(QString::fromStdString(s.TrainingFileName))
+                          .arg(s.EpochCount)
+                          .arg(QLocale::c().toString(s.TotalSSE, 'g', 15));
+        work.note = results::HistoryLimitNote(mnemra::SseHistory(s), QLocale::c());
+    } catch (const mnemra::RunFailure& failure) {
+        work.failure = ReportForTerminal(failure);
+    } catch (const std::bad_alloc&) {
+        work.failure = OutOfMemoryText();
+    }
+    return work;
+}
+
+FileWork Prepare(const QString& file, const Options& o, bool several, mnemra::PublicStuff& s,
+                 MemoryTurn turn) {
+    return o.compare ? PrepareComparison(file, o, several, s, turn) : PrepareOne(file, o, several, s, turn);
+}
+
+// Draws the pictures and saves every output together: a failure leaves every file as it was.
+// Returns the message for a failure, or nothing.
+std::optional<QString> Finish(FileWork& work) {
+    if (work.failure) return work.failure;
+    try {
+        std::vector<shell::FileToSave> outputs;
+        for (PlannedOutput& planned : work.outputs) {
+            outputs.push_back({planned.path, planned.draw ? planned.draw() : std::move(planned.bytes)});
+            // An empty picture is no chart: nothing is saved rather than an empty file.
+            if (planned.draw)
+                if (const auto refusal = UndrawnPicture(outputs.back())) return refusal;
         }
         if (const auto failure = SaveOutputs(outputs)) return failure;
     } catch (const mnemra::RunFailure& failure) {
         return ReportForTerminal(failure);
     } catch (const std::bad_alloc&) {
-        return ReportForTerminal(mnemra::RunFailure(mnemra::RunFailure::OutOfMemory, "Out of memory"));
+        return OutOfMemoryText();
     }
-    out << QStringLiteral("%1: %2 epochs, total SSE %3\n")
-               .arg(QString::fromStdString(s.TrainingFileName))
-               .arg(s.EpochCount)
-               .arg(QLocale::c().toString(s.TotalSSE, 'g', 15));
     return std::nullopt;
+}
+
+// Says how one file went, as soon as it is its turn: its lines once saved, or its message.
+// Returns false when it failed.
+bool Report(const QString& file, FileWork& work, QTextStream& out, QTextStream& err) {
+    const auto message = Finish(work);
+    if (message) {
+        err << file << ": " << *message << '\n';
+    } else {
+        for (const QString& line : std::as_const(work.lines))
+            out << line;
+        // Said once a file: the chart, the CSV and the report's history all end there.
+        if (!work.note.isEmpty()) err << file << ": " << work.note << '\n';
+    }
+    out.flush();
+    err.flush();
+    return !message;
+}
+
+// Several files on several threads. Each is trained in a state of its own; they are drawn,
+// saved and reported here on the calling thread strictly in the files' order, so the outputs,
+// the messages and the exit status are those of one thread, and the last file's state ends in
+// the program's record as it would. At most twice as many files as threads are trained ahead
+// of the one being reported, and their networks share the memory (MemoryShares).
+bool RunSideBySide(const Options& o, int threads, QTextStream& out, QTextStream& err) {
+    const std::size_t files = static_cast<std::size_t>(o.files.size());
+    const bool several = files > 1;
+    struct Slot {
+        std::unique_ptr<mnemra::PublicStuff> state;
+        FileWork work;
+        std::exception_ptr unexpected;
+        bool ready = false;
+    };
+    std::vector<Slot> outcomes(files);
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::size_t nextFile = 0, reported = 0;
+    bool ending = false;
+    const std::size_t ahead = 2 * static_cast<std::size_t>(threads);
+    MemoryShares shares(mnemra::PhysicalMemoryBytes(), files);
+
+    auto trainFiles = [&] {
+        for (;;) {
+            std::size_t f;
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock,
+                             [&] { return ending || nextFile >= files || nextFile < reported + ahead; });
+                if (ending || nextFile >= files) return;
+                f = nextFile++;
+            }
+            std::unique_ptr<mnemra::PublicStuff> state;
+            FileWork work;
+            std::exception_ptr unexpected;
+            try {
+                state = std::make_unique<mnemra::PublicStuff>();
+                work = Prepare(o.files[static_cast<qsizetype>(f)], o, several, *state, {&shares, f});
+            } catch (const std::bad_alloc&) {
+                work.failure = OutOfMemoryText(); // as when one thread's state cannot be had
+            } catch (...) {
+                unexpected = std::current_exception(); // rethrown in its turn, as one thread would
+            }
+            shares.Pass(f);
+            {
+                std::lock_guard lock(mutex);
+                outcomes[f].state = std::move(state);
+                outcomes[f].work = std::move(work);
+                outcomes[f].unexpected = unexpected;
+                outcomes[f].ready = true;
+            }
+            changed.notify_all();
+        }
+    };
+
+    bool failed = false;
+    std::vector<std::jthread> pool;
+    // Declared after the pool, so it runs first: the threads stop taking files before they are joined.
+    const auto endPool = qScopeGuard([&] {
+        {
+            std::lock_guard lock(mutex);
+            ending = true;
+        }
+        changed.notify_all();
+        shares.End();
+    });
+    for (int n = 0; n < threads; ++n)
+        pool.emplace_back(trainFiles);
+    for (std::size_t f = 0; f < files; ++f) {
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return outcomes[f].ready; });
+        }
+        Slot& slot = outcomes[f];
+        if (slot.unexpected) std::rethrow_exception(slot.unexpected);
+        failed |= !Report(o.files[static_cast<qsizetype>(f)], slot.work, out, err);
+        slot.work = FileWork();
+        if (f + 1 == files) mnemra::State() = slot.state ? std::move(*slot.state) : mnemra::PublicStuff();
+        slot.state.reset();
+        shares.Release(f);
+        {
+            std::lock_guard lock(mutex);
+            reported = f + 1;
+        }
+        changed.notify_all();
+    }
+    return !failed;
 }
 
 } // namespace
@@ -298,20 +548,14 @@ int RunBatch(const Options& o, QTextStream& out, QTextStream& err) {
         err.flush();
         return 2;
     }
+    // Every core, or MNEMRA_THREADS, for several files; each file's own work is the same either way.
+    const int threads = static_cast<int>(std::min<qsizetype>(mnemra::WorkerThreads(), o.files.size()));
+    if (threads > 1) return RunSideBySide(o, threads, out, err) ? 0 : 1;
     const bool several = o.files.size() > 1;
     bool failed = false;
     for (const QString& file : o.files) {
-        if (const auto message =
-                o.compare ? CompareOne(file, o, several, out) : RunOne(file, o, several, out)) {
-            err << file << ": " << *message << '\n';
-            failed = true;
-        } else {
-            // Said once a file: the chart, the CSV and the report's history all end there.
-            const QString note = results::HistoryLimitNote(mnemra::SseHistory(mnemra::State()), QLocale::c());
-            if (!note.isEmpty()) err << file << ": " << note << '\n';
-        }
-        out.flush();
-        err.flush();
+        FileWork work = Prepare(file, o, several, mnemra::State(), MemoryTurn());
+        failed |= !Report(file, work, out, err);
     }
     return failed ? 1 : 0;
 }

@@ -26,8 +26,10 @@ QString OutputPath(const QString& output, const QString& trainingFile, bool seve
 std::optional<QString> OutputsRefusal(const Options& options);
 
 // Runs every file; a file that fails does not stop the others. Messages go to err, one line
-// a file to out. Returns the exit status: 0 every file done, 1 any file failed, 2 settings
-// the screen would refuse or outputs OutputsRefusal refuses (nothing is run then).
+// a file to out. Several files are trained on WorkerThreads() threads, and still reported,
+// saved and left in State() exactly as one thread would, in the files' order. Returns the
+// exit status: 0 every file done, 1 any file failed, 2 settings the screen would refuse or
+// outputs OutputsRefusal refuses (nothing is run then).
 int RunBatch(const Options& options, QTextStream& out, QTextStream& err);
 
 } // namespace batch

@@ -1,5 +1,6 @@
 // Whole training epochs as the training run makes them, and loading a large training file.
 // Epochs report connection steps per second (inputs x outputs x patterns per epoch).
+#include "generic_kernels.h"
 #include "loader.h"
 #include "memory.h"
 #include "network_state.h"
@@ -26,13 +27,18 @@ void RandomProblem(mnemra::PublicStuff& s, int inputs, int outputs, int patterns
     s.RebuildNetwork();
 }
 
-// threads 0: as many as the program would use (MNEMRA_THREADS or every core).
-void Epochs(benchmark::State& state, const char* rule, int inputs, int outputs, int patterns, int threads) {
+// threads 0: as many as the program would use (MNEMRA_THREADS or every core). shared: the epoch
+// shared among the threads whatever its size, as the program does only where it pays.
+void Epochs(benchmark::State& state, const char* rule, int inputs, int outputs, int patterns, int threads,
+            bool shared) {
+    using mnemra::testing::EpochPathForTests;
     mnemra::PublicStuff s;
     RandomProblem(s, inputs, outputs, patterns, rule);
     mnemra::SetWorkerThreads(threads);
+    if (shared) mnemra::testing::UseEpochPath(EpochPathForTests::Blocked);
     for (auto _ : state)
         benchmark::DoNotOptimize(mnemra::TrainEpoch(s));
+    mnemra::testing::UseEpochPath(EpochPathForTests::Automatic);
     mnemra::SetWorkerThreads(0);
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(inputs) * outputs * patterns);
 }
@@ -72,11 +78,19 @@ const bool registered = [] {
             const std::string name = std::string("TrainEpoch/") + rule + "/" + std::to_string(n[0]) + "/" +
                                      std::to_string(n[1]) + "/" + std::to_string(n[2]);
             // Wall-clock time: with threads, the time of this thread alone would flatter them.
-            benchmark::RegisterBenchmark(name.c_str(), Epochs, rule, n[0], n[1], n[2], 0)->UseRealTime();
+            benchmark::RegisterBenchmark(name.c_str(), Epochs, rule, n[0], n[1], n[2], 0, false)
+                ->UseRealTime();
             for (const int threads : {1, 2})
                 benchmark::RegisterBenchmark((name + "/Threads/" + std::to_string(threads)).c_str(), Epochs,
-                                             rule, n[0], n[1], n[2], threads)
+                                             rule, n[0], n[1], n[2], threads, false)
                     ->UseRealTime();
+            // Whether sharing would pay where the program does not share.
+            if (n[0] == 256)
+                for (const int threads : {1, 2})
+                    benchmark::RegisterBenchmark(
+                        (name + "/Shared/Threads/" + std::to_string(threads)).c_str(), Epochs, rule, n[0],
+                        n[1], n[2], threads, true)
+                        ->UseRealTime();
         }
     benchmark::RegisterBenchmark("LoadTrainingFile/100/100/32767", LoadFile, 100, 100, 32767)
         ->Unit(benchmark::kMillisecond);

@@ -4,7 +4,8 @@
 // error depend on no other output unit, so each block is carried through all patterns of the
 // epoch while it stays in the cache, instead of streaming the whole table from memory once per
 // pattern; and blocks can go to different threads, each writing only its own units' weights and
-// its own slices of the scratch arrays. Every value is still computed by the same sweeps in the
+// its own slices of the scratch arrays (never two neighbouring blocks at once, so that no cache
+// line is written by two threads). Every value is still computed by the same sweeps in the
 // same order as the reference loops; only the SSE sums wait until all blocks are done, and they
 // are then added on this thread in the reference order, so the bits are the same on any number
 // of threads.
@@ -16,7 +17,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstddef>
-#include <thread>
+#include <memory>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -80,13 +81,20 @@ std::size_t TableBytes(const EpochTask& task) {
            (static_cast<std::size_t>(task.nI) + 1);
 }
 
-// The threads an epoch is shared among: no more than there are pairs of output units, and one
-// where the epoch is too small to pay for them, or its table fits in the second-level caches of
-// the threads together (measured: a 256 x 256 table, 64 patterns, ran at half the speed on two
-// threads as on one, while a 2048 x 2048 table ran faster).
+// The narrowest block of output units when threads share an epoch: 8 units are 64 bytes of errors
+// and 128 of weights, so no cache line holds units of two blocks that are not neighbours.
+constexpr int seamUnits = 8;
+
+// The threads an epoch is shared among: no more than there are blocks of seamUnits output
+// units, and one where the epoch is too small to pay for them, or its table fits in the
+// second-level caches of the threads together. Such a table is trained at in-cache speed by one
+// thread, and two gained nothing dependable on the two-core development machine: a 256 x 256
+// table of 64 patterns ran 0.45x to 1.6x the speed of one thread from run to run (it ran at
+// half the speed before neighbouring blocks were kept apart), while a 2048 x 2048 table of 8
+// patterns ran 1.0x to 1.7x. TrainEpoch/.../256/256/64/Shared/Threads/N measures it anew.
 // (A forced blocked path shares even small epochs, so that tests reach the threads cheaply.)
 int EpochThreads(const EpochTask& task) {
-    const int threads = std::max(1, std::min(WorkerThreads(), task.nO / 2));
+    const int threads = std::max(1, std::min(WorkerThreads(), task.nO / seamUnits));
     if (forcedPath == EpochPath::Blocked) return threads;
     if (Steps(task) < threadedEpochSteps ||
         TableBytes(task) <= SecondLevelCacheBytes() * static_cast<std::size_t>(threads))
@@ -143,16 +151,16 @@ double BlockedEpoch(const EpochTask& task) {
     double* net[3] = {sc.net[0].data(), sc.net[1].data(), sc.net[2].data()};
     double* err[3] = {sc.err[0].data(), sc.err[1].data(), sc.err[2].data()};
     double* t = sc.t.data();
-    // As many output units as fill a block's share of the cache, an even number, at least two;
-    // and no more than one thread's share of the output units, so that every thread has work.
+    // As many output units a block as fill a block's share of the cache, an even number, at least
+    // two. With more than one thread, also at least seamUnits wide, and small enough for two
+    // blocks a thread, so that a thread the rest of the machine keeps from running holds up
+    // only part of the epoch (four a thread cost a fifth more time on one core: blocks of 32
+    // units, too narrow for the wide sweeps, and more of them).
     const int threads = EpochThreads(task);
-    const int share = (nO + threads - 1) / threads;
-    const int block =
-        std::max(2, std::min(static_cast<int>(BlockBytes() / (sizeof(ConnectionRecord) * inputs)),
-                             share + (share & 1)) &
-                        ~1);
-    auto runBlock = [&](const int k0) {
-        const int len = std::min(block, nO - k0);
+    int block = std::max(2, static_cast<int>(BlockBytes() / (sizeof(ConnectionRecord) * inputs)) & ~1);
+    if (threads > 1) block = std::max(seamUnits, std::min(block, (nO / (2 * threads)) & ~1));
+    const int blocks = (nO + block - 1) / block;
+    auto runBlock = [&](const int k0, const int len) {
         const std::size_t off = 2 * static_cast<std::size_t>(k0);
         double* table = TableData(task.connections) + off;
         auto blockErrors = [&](const double* d, const double* n, double* e) {
@@ -188,21 +196,34 @@ double BlockedEpoch(const EpochTask& task) {
             }
         }
     };
-    const int blocks = (nO + block - 1) / block;
-    if (threads <= 1 || blocks <= 1) {
-        for (int k0 = 0; k0 < nO; k0 += block)
-            runBlock(k0);
+    auto runBlockNumber = [&](const int b) { runBlock(b * block, std::min(block, nO - b * block)); };
+    if (threads <= 1 || blocks < 3) {
+        for (int b = 0; b < blocks; ++b)
+            runBlockNumber(b);
     } else {
-        // Blocks are handed out in turn; which thread takes which changes no value.
-        std::atomic<int> next{0};
-        auto work = [&] {
-            for (int n; (n = next++) < blocks;)
-                runBlock(n * block);
+        // Two neighbouring blocks are never trained at once, or two threads would write the same
+        // cache lines at their edge, in every column of the table and of the scratch arrays, for
+        // every pattern. So the even-numbered blocks go first, and each odd-numbered one once the
+        // blocks beside it are done (they have been handed out before it).
+        const int even = (blocks + 1) / 2;
+        const std::unique_ptr<std::atomic<bool>[]> done(
+            new std::atomic<bool>[static_cast<std::size_t>(blocks)] {});
+        auto awaitBlock = [&](const int b) {
+            while (!done[b].load(std::memory_order_acquire))
+                done[b].wait(false, std::memory_order_acquire);
         };
-        std::vector<std::jthread> helpers;
-        for (int n = 1; n < std::min(threads, blocks); ++n)
-            helpers.emplace_back(work);
-        work();
+        ShareOut(threads, blocks, [&](const int n) {
+            const int b = n < even ? 2 * n : 2 * (n - even) + 1;
+            if (b % 2 == 1) {
+                awaitBlock(b - 1);
+                if (b + 1 < blocks) awaitBlock(b + 1);
+            }
+            runBlockNumber(b);
+            if (b % 2 == 0) {
+                done[b].store(true, std::memory_order_release);
+                done[b].notify_all();
+            }
+        });
     }
     double total = 0.0;
     for (int p = 1; p <= P; ++p) {

@@ -26,9 +26,10 @@ namespace mnemra::fast {
 std::size_t SecondLevelCacheBytes();
 constexpr std::size_t fallbackSecondLevelCacheBytes = std::size_t{2} << 20;
 // With more than one thread, an epoch is shared out in blocks only when it has at least this many
-// connection steps (patterns x inputs x outputs) and a table larger than the threads' caches
-// together: below either, the threads cost more than they save.
-constexpr double threadedEpochSteps = 1 << 18;
+// connection steps (patterns x inputs x outputs), and a table larger than the threads' caches
+// together (memory_blocked.cpp): below, handing blocks to a helper costs about what it saves
+// (measured on two cores: 2^18 steps ran 0.95x to 1.15x the speed of one thread, 2^20 steps 1.4x).
+constexpr double threadedEpochSteps = 1 << 20;
 // The blocked epoch keeps eta * x and the errors of every pattern: at most 4 Mi doubles of each.
 constexpr std::size_t blockedScratchDoubles = std::size_t{4} << 20;
 // Up to this many doubles per table column (32 output units) the sweeps keep every net input

@@ -4,6 +4,8 @@
 // fixed order.
 #pragma once
 
+#include <functional>
+
 namespace mnemra {
 
 // MNEMRA_THREADS when it is a whole number from 1 to 256, else the number of cores (at least 1).
@@ -11,5 +13,13 @@ namespace mnemra {
 int WorkerThreads();
 // For tests and benchmarks: n threads from now on (n >= 1), or back to the default with 0.
 void SetWorkerThreads(int n);
+
+// Runs task(0) .. task(tasks - 1), each once, on the calling thread and up to threads - 1
+// helpers that wait between calls, and returns when every task is done. Tasks are handed out
+// in order of their number as threads come free, so that one thread kept from running by the
+// rest of the machine holds up at most the task it has; a helper that wakes too late takes
+// none. A task may wait for a lower-numbered one (it has been handed out already). While one
+// call is under way, another (from a thread of a batch, say) runs its tasks on its own thread.
+void ShareOut(int threads, int tasks, const std::function<void(int)>& task);
 
 } // namespace mnemra

@@ -8,6 +8,7 @@
 #include "physical_memory.h"
 #include "sweep.h"
 #include "sweep_chart.h"
+#include "worker_threads.h"
 
 #include <QImage>
 #include <QProcess>
@@ -22,6 +23,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstring>
+#include <map>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -881,6 +883,133 @@ private slots:
         QVERIFY2(program.exitCode() == status, qPrintable(out + err));
         QVERIFY2(out.contains(stdoutHas), qPrintable(out));
         QVERIFY2(err.contains(stderrHas), qPrintable(err));
+    }
+
+    // Several files on 1, 2 and 3 threads: the same bytes on both streams, the same status and the
+    // same outputs, whichever file finishes first. Among the files one diverges, one cannot be
+    // read, and a history runs past its limit, so that messages and notes of several files meet.
+    void severalFilesGiveTheSameOnAnyNumberOfThreads_data() {
+        QTest::addColumn<QStringList>("options"); // @name: an output in the run's own folder
+        QTest::newRow("reports, histories and the history limit")
+            << QStringList{"--rule",   "delta",  "--rate",     "0.5", "--max-epochs", "2001",  "--print", "1",
+                           "--report", "@r.txt", "--sections", "all", "--sse-csv",    "@h.csv"};
+        QTest::newRow("sweeps and charts") << QStringList{
+            "--rule",  "delta", "--rate",   "0.3", "--max-epochs", "60",     "--chart",       "@c.svg",
+            "--sweep", "flip",  "--trials", "4",   "--sweep-csv",  "@s.csv", "--sweep-chart", "@s.png"};
+        QTest::newRow("comparisons") << QStringList{"--compare", "--run",        "hebb:0.1", "--run",
+                                                    "delta:0.5", "--max-epochs", "30",       "--sse-csv",
+                                                    "@runs.csv", "--chart",      "@runs.png"};
+    }
+    void severalFilesGiveTheSameOnAnyNumberOfThreads() {
+        QFETCH(QStringList, options);
+        QTemporaryDir work;
+        WriteFile(work.filePath("diverging.net"), Diverging);
+        WriteFile(work.filePath("unreadable.net"), "2, 0, 2\n");
+        const QStringList files{MNEMRA_EXAMPLES "/orthogonal.net", work.filePath("diverging.net"),
+                                MNEMRA_EXAMPLES "/xor.net",        work.filePath("unreadable.net"),
+                                MNEMRA_EXAMPLES "/large.net",      MNEMRA_EXAMPLES "/correlated.net"};
+        struct Run {
+            int status = -1;
+            QByteArray out, err;
+            std::map<QString, QString> outputs;
+        };
+        auto run = [&](int threads) {
+            Run r;
+            const QString folder = QStringLiteral("t%1").arg(threads);
+            QDir(work.path()).mkdir(folder);
+            QStringList arguments{"--batch"};
+            arguments << files;
+            for (int n = 0; n < options.size(); ++n)
+                arguments << (options[n].startsWith('@') ? work.filePath(folder + '/' + options[n].mid(1))
+                                                         : options[n]);
+            QProcess program;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("MNEMRA_THREADS", QString::number(threads));
+            program.setProcessEnvironment(env);
+            program.start(MNEMRA_PROGRAM, arguments);
+            if (!program.waitForFinished(300000)) return r;
+            r.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+            r.out = program.readAllStandardOutput();
+            r.err = program.readAllStandardError();
+            const QDir written(work.filePath(folder));
+            for (const QString& name : written.entryList(QDir::Files, QDir::Name))
+                r.outputs[name] = Stamped(ReadAll(written.filePath(name)));
+            return r;
+        };
+        const Run one = run(1);
+        QCOMPARE(one.status, 1);
+        QVERIFY2(one.err.contains("unreadable.net: "), one.err.constData());
+        QVERIFY2(one.out.contains("orthogonal.net: ") && one.out.contains("correlated.net: "),
+                 one.out.constData());
+        QVERIFY(one.outputs.size() >= 3);
+        for (const int threads : {2, 3}) {
+            const Run many = run(threads);
+            QCOMPARE(many.status, one.status);
+            QCOMPARE(many.out, one.out);
+            QCOMPARE(many.err, one.err);
+            QCOMPARE(many.outputs.size(), one.outputs.size());
+            for (const auto& [name, bytes] : one.outputs) {
+                QVERIFY2(many.outputs.count(name) == 1, qPrintable(name));
+                QVERIFY2(many.outputs.at(name) == bytes, qPrintable(name));
+            }
+        }
+    }
+
+    // In the process: the last file's state ends in the program's record, bit for bit, on any
+    // number of threads; and files whose networks cannot all be held at once still all train,
+    // none waiting for ever for memory a later file holds.
+    void severalFilesLeaveTheLastStateOnAnyNumberOfThreads_data() {
+        QTest::addColumn<bool>("littleMemory");
+        QTest::newRow("the machine's memory") << false;
+        QTest::newRow("room for one large network at a time") << true;
+    }
+    void severalFilesLeaveTheLastStateOnAnyNumberOfThreads() {
+        QFETCH(bool, littleMemory);
+        const QString net = path("diverging-last.net");
+        WriteFile(net, Diverging);
+        const QStringList arguments{"--batch",
+                                    MNEMRA_EXAMPLES "/large.net",
+                                    MNEMRA_EXAMPLES "/xor.net",
+                                    MNEMRA_EXAMPLES "/large.net",
+                                    net,
+                                    MNEMRA_EXAMPLES "/digits.net",
+                                    "--rule",
+                                    "delta",
+                                    "--rate",
+                                    "0.002",
+                                    "--max-epochs",
+                                    "40"};
+        if (littleMemory)
+            mnemra::testing::PretendPhysicalMemory(mnemra::TrainingMemoryBytes(200, 100, 50) * 3 / 2);
+        const auto restore = qScopeGuard([] {
+            mnemra::testing::PretendPhysicalMemory(0);
+            mnemra::SetWorkerThreads(0);
+        });
+        mnemra::SetWorkerThreads(1);
+        const auto one = Batch(arguments);
+        QCOMPARE(one.status, 0);
+        QVERIFY2(one.out.count("\n") == 5, qPrintable(one.out));
+        const mnemra::PublicStuff last = mnemra::State();
+        QCOMPARE(last.TrainingFileName, std::string("digits.net"));
+        for (const int threads : {2, 3}) {
+            mnemra::State() = mnemra::PublicStuff();
+            mnemra::SetWorkerThreads(threads);
+            const auto many = Batch(arguments);
+            QCOMPARE(many.status, one.status);
+            QCOMPARE(many.out, one.out);
+            QCOMPARE(many.err, one.err);
+            const auto& s = mnemra::State();
+            QCOMPARE(s.TrainingFileName, last.TrainingFileName);
+            QCOMPARE(s.EpochCount, last.EpochCount);
+            QVERIFY(std::memcmp(&s.TotalSSE, &last.TotalSSE, sizeof(double)) == 0);
+            QCOMPARE(s.SSEPointCount, last.SSEPointCount);
+            QCOMPARE(s.NumInputUnits, last.NumInputUnits);
+            QCOMPARE(s.NumOutputUnits, last.NumOutputUnits);
+            for (int i = 0; i <= s.NumInputUnits; ++i)
+                for (int k = 0; k <= s.NumOutputUnits; ++k)
+                    QVERIFY(std::memcmp(&s.Connections(k, i), &last.Connections(k, i),
+                                        sizeof(mnemra::ConnectionRecord)) == 0);
+        }
     }
 };
 

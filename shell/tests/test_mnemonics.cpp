@@ -126,9 +126,11 @@ TEST(Mnemonics, NoKeyTwiceAndNoneLeftUnusedForALaterCaption) {
         }
         for (std::size_t i = 0; i < chosen.size(); ++i) {
             if (chosen[i] >= 0) continue;
-            for (QChar c : captions[qsizetype(i)])
-                if (c.isLetterOrNumber())
+            for (QChar c : captions[qsizetype(i)]) {
+                if (c.isLetterOrNumber()) {
                     EXPECT_TRUE(keys.count(MnemonicKey(c).unicode())) << captions[qsizetype(i)].toStdString();
+                }
+            }
         }
     }
     // The exploring screen's 23 captions hold 21 letters between them and no digit: 21 keys is
