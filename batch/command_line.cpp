@@ -4,6 +4,7 @@
 
 #include "training_settings.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -115,7 +116,8 @@ QString UsageText() {
         "       mnemra-razu --capacity [--batch FILE.net | --inputs N --outputs M] --max-patterns PMAX\n"
         "                   [--trials T] [--seed S] [--rate R] [--max-epochs E] [--min-sse S]\n"
         "                   --capacity-csv OUT.csv\n"
-        "       mnemra-razu --help | --version\n");
+        "       mnemra-razu --help | --version\n"
+        "Each of them also takes --lang CODE.\n");
 }
 
 QString HelpText() {
@@ -167,6 +169,9 @@ QString HelpText() {
                "no output may be a training file or another output. The outputs of one training\n"
                "file are saved together or not at all.\n"
                "\n"
+               "--lang CODE is the language of the texts (de, fr, en), instead of the system's\n"
+               "(LANGUAGE, LC_ALL, LC_MESSAGES, LANG); numbers and CSV headers do not change.\n"
+               "\n"
                "Exit status: 0 success; 1 a file did not load or its run failed (nothing written\n"
                "for it); 2 a usage error, or settings or outputs refused (nothing trained).\n"));
 }
@@ -179,8 +184,42 @@ QString VersionText() {
                           "(installed as /usr/share/doc/mnemra-razu/copyright by the package).\n");
 }
 
-CommandLine ParseCommandLine(const QStringList& arguments) {
+LanguageOption TakeLanguageOption(QStringList& arguments) {
+    LanguageOption result;
+    for (int i = 0; i < arguments.size();) {
+        const OptionWord word = SplitOption(arguments[i]);
+        if (word.name != QStringLiteral("--lang")) {
+            ++i;
+            continue;
+        }
+        const int at = i;
+        const std::optional<QString> value = OptionValue(word, arguments, i);
+        if (!value || value->isEmpty()) {
+            result.error =
+                QCoreApplication::translate("Batch", "--lang needs a language code, such as de or fr.");
+            return result;
+        }
+        if (!result.code.isEmpty()) {
+            result.error =
+                QCoreApplication::translate("Batch", "%1 is given twice.").arg(QStringLiteral("--lang"));
+            return result;
+        }
+        result.code = *value;
+        arguments.erase(arguments.begin() + at, arguments.begin() + i + 1);
+        i = at;
+    }
+    return result;
+}
+
+CommandLine ParseCommandLine(const QStringList& given) {
     CommandLine result;
+    // --lang is read by the program before anything else; here it is only passed over.
+    QStringList arguments = given;
+    if (const LanguageOption language = TakeLanguageOption(arguments); !language.error.isEmpty()) {
+        result.action = Action::UsageError;
+        result.error = language.error;
+        return result;
+    }
     if (arguments.isEmpty()) return result;
     if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
         result.action = Action::Help;

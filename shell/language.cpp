@@ -1,0 +1,101 @@
+#include "language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTranslator>
+
+namespace shell {
+
+namespace {
+
+// "de_DE.UTF-8@euro" -> "de_DE"
+QString WithoutCodeset(QString name) {
+    const qsizetype cut = name.indexOf(QRegularExpression(QStringLiteral("[.@]")));
+    if (cut >= 0) name.truncate(cut);
+    return name.trimmed();
+}
+
+bool IsPlainC(const QString& locale) {
+    const QString name = WithoutCodeset(locale);
+    return name == QLatin1String("C") || name == QLatin1String("POSIX");
+}
+
+} // namespace
+
+QString ProcessEnvironment(const char* name) {
+    return qEnvironmentVariable(name);
+}
+
+bool IsEnglish(const QString& language) {
+    const QString name = WithoutCodeset(language);
+    return name.isEmpty() || IsPlainC(name) || name == QLatin1String("en") ||
+           name.startsWith(QLatin1String("en_"));
+}
+
+QString ChooseLanguage(const QString& langOption, const EnvironmentReader& environment,
+                       const std::function<bool(const QString& language)>& hasTranslation) {
+    auto answer = [](const QString& language) {
+        return IsEnglish(language) ? QString() : WithoutCodeset(language);
+    };
+    if (!langOption.isEmpty()) return answer(langOption);
+
+    QString locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        locale = environment(name);
+        if (!locale.isEmpty()) break;
+    }
+    if (IsPlainC(locale)) return {};
+    for (const QString& entry : environment("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        if (IsEnglish(entry)) return {};
+        if (hasTranslation(WithoutCodeset(entry))) return WithoutCodeset(entry);
+    }
+    return answer(locale);
+}
+
+QString TranslationsFolderBeside(const QString& programFolder) {
+    if (programFolder.isEmpty()) return {};
+    return QDir::cleanPath(
+        QDir(programFolder).absoluteFilePath(QStringLiteral("../share/mnemra-razu/translations")));
+}
+
+QString TranslationFile(const QString& folder, const QString& language) {
+    if (folder.isEmpty() || language.isEmpty()) return {};
+    QStringList candidates{language};
+    const qsizetype underscore = language.indexOf(QLatin1Char('_'));
+    if (underscore > 0) candidates << language.left(underscore);
+    for (const QString& candidate : candidates) {
+        const QString file = QDir(folder).filePath(QStringLiteral("mnemra-razu_%1.qm").arg(candidate));
+        if (QFileInfo(file).isFile()) return file;
+    }
+    return {};
+}
+
+QString InstallTranslations(const QString& langOption) {
+    const QString folder = TranslationsFolderBeside(QCoreApplication::applicationDirPath());
+    const QString language =
+        ChooseLanguage(langOption, ProcessEnvironment, [&folder](const QString& language) {
+            return !TranslationFile(folder, language).isEmpty();
+        });
+    if (language.isEmpty()) return {};
+    // Kept for the life of the process: the texts are looked up whenever a screen is built.
+    const QString own = TranslationFile(folder, language);
+    if (!own.isEmpty()) {
+        auto* translator = new QTranslator(QCoreApplication::instance());
+        if (translator->load(own))
+            QCoreApplication::installTranslator(translator);
+        else
+            delete translator;
+    }
+    auto* qt = new QTranslator(QCoreApplication::instance());
+    if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
+    return language;
+}
+
+} // namespace shell
