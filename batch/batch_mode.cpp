@@ -1,5 +1,7 @@
 #include "batch_mode.h"
 
+#include <QCoreApplication>
+
 #include "atomic_save.h"
 #include "error_report_text.h"
 #include "kept_runs.h"
@@ -36,7 +38,8 @@ namespace {
 // An empty picture is no chart: nothing is saved rather than an empty file.
 std::optional<QString> UndrawnPicture(const shell::FileToSave& picture) {
     if (!picture.bytes.isEmpty()) return std::nullopt;
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "Batch",
                "%1 could not be saved: the picture could not be drawn; none of its outputs was written.")
         .arg(picture.path);
 }
@@ -91,7 +94,8 @@ std::optional<TrainingProblem> TrainFile(const QString& file, const Options& o) 
     const auto verdict = training::CheckTrainingSettings(EntryOf(o), training::EpochsSoFar(s));
     const auto* accepted = std::get_if<training::TrainingSettings>(&verdict);
     if (!accepted)
-        return TrainingProblem{SettingsRefusal(o).value_or(QStringLiteral("The settings were refused."))};
+        return TrainingProblem{
+            SettingsRefusal(o).value_or(QCoreApplication::translate("Batch", "The settings were refused."))};
     training::ApplyTrainingSettings(*accepted, s);
 
     training::TrainingRun run(s);
@@ -106,10 +110,12 @@ std::optional<TrainingProblem> TrainFile(const QString& file, const Options& o) 
 std::optional<QString> SaveOutputs(const std::vector<shell::FileToSave>& outputs) {
     if (const auto failure = shell::SaveFilesTogether(outputs)) {
         const QString written =
-            failure->saved == 0
-                ? QStringLiteral("none of its outputs was written")
-                : QStringLiteral("%1 of its %2 outputs were written").arg(failure->saved).arg(outputs.size());
-        return QStringLiteral("%1 could not be saved: %2; %3.").arg(failure->path, failure->reason, written);
+            failure->saved == 0 ? QCoreApplication::translate("Batch", "none of its outputs was written")
+                                : QCoreApplication::translate("Batch", "%1 of its %2 outputs were written")
+                                      .arg(failure->saved)
+                                      .arg(outputs.size());
+        return QCoreApplication::translate("Batch", "%1 could not be saved: %2; %3.")
+            .arg(failure->path, failure->reason, written);
     }
     return std::nullopt;
 }
@@ -130,7 +136,7 @@ std::optional<QString> CompareOne(const QString& file, const Options& o, bool se
             std::optional<std::int32_t> diverged;
             if (problem) diverged = s.EpochCount;
             runs.push_back(results::RunOf(s, diverged, QLocale::c()));
-            lines << QStringLiteral("%1: %2, total SSE %3\n")
+            lines << QCoreApplication::translate("Batch", "%1: %2, total SSE %3\n")
                          .arg(QString::fromStdString(s.TrainingFileName), runs.back().label,
                               QLocale::c().toString(s.TotalSSE, 'g', 15));
         }
@@ -204,7 +210,7 @@ std::optional<QString> RunOne(const QString& file, const Options& o, bool severa
     } catch (const std::bad_alloc&) {
         return ReportForTerminal(mnemra::RunFailure(mnemra::RunFailure::OutOfMemory, "Out of memory"));
     }
-    out << QStringLiteral("%1: %2 epochs, total SSE %3\n")
+    out << QCoreApplication::translate("Batch", "%1: %2 epochs, total SSE %3\n")
                .arg(QString::fromStdString(s.TrainingFileName))
                .arg(s.EpochCount)
                .arg(QLocale::c().toString(s.TotalSSE, 'g', 15));
@@ -228,7 +234,7 @@ std::optional<QString> SettingsRefusal(const Options& o) {
     // A new network: no epochs to count on from.
     const auto verdict = training::CheckTrainingSettings(EntryOf(o), 0);
     if (const auto* warning = std::get_if<training::SettingsWarning>(&verdict))
-        return QString::fromUtf8(warning->sentence);
+        return QCoreApplication::translate("DistMem", warning->sentence);
     // What the screen reports in its error report: an overflow for a count beyond 32 bits.
     if (const auto* failure = std::get_if<mnemra::RunFailure>(&verdict))
         return QString::fromStdString(failure->description);
@@ -257,10 +263,12 @@ std::optional<QString> OutputsRefusal(const Options& o) {
             const QString path = OutputPath(output, file, several);
             const QString folder = QFileInfo(path).absolutePath();
             if (!QFileInfo(folder).isDir())
-                return QStringLiteral("The folder %1 of the output %2 does not exist; create it first.")
+                return QCoreApplication::translate(
+                           "Batch", "The folder %1 of the output %2 does not exist; create it first.")
                     .arg(folder, path);
             if (const auto problem = shell::SaveTargetProblem(path))
-                return QStringLiteral("The output %1 cannot be saved: %2.").arg(path, *problem);
+                return QCoreApplication::translate("Batch", "The output %1 cannot be saved: %2.")
+                    .arg(path, *problem);
             planned.push_back({path, file, shell::FileKey(path)});
         }
     }
@@ -271,16 +279,19 @@ std::optional<QString> OutputsRefusal(const Options& o) {
     for (std::size_t n = 0; n < planned.size(); ++n) {
         const Planned& p = planned[n];
         if (const auto input = trainingFiles.find(p.key); input != trainingFiles.end())
-            return QStringLiteral("The output %1 is the training file %2; give the output another name.")
+            return QCoreApplication::translate(
+                       "Batch", "The output %1 is the training file %2; give the output another name.")
                 .arg(p.path, input->second);
         for (std::size_t m = 0; m < n; ++m) {
             const Planned& q = planned[m];
             if (q.key != p.key) continue;
             if (q.trainingFile == p.trainingFile)
-                return QStringLiteral("The outputs %1 and %2 are one file; give them different names.")
+                return QCoreApplication::translate(
+                           "Batch", "The outputs %1 and %2 are one file; give them different names.")
                     .arg(q.path, p.path);
-            return QStringLiteral("The output %1 of %2 and the output %3 of %4 are one file; "
-                                  "give the training files different names.")
+            return QCoreApplication::translate("Batch",
+                                               "The output %1 of %2 and the output %3 of %4 are one file; "
+                                               "give the training files different names.")
                 .arg(q.path, q.trainingFile, p.path, p.trainingFile);
         }
     }

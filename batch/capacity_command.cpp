@@ -1,5 +1,7 @@
 #include "capacity_command.h"
 
+#include <QCoreApplication>
+
 #include "option_values.h"
 
 #include "atomic_save.h"
@@ -48,11 +50,12 @@ std::variant<CapacityOptions, QString> ParseCapacity(const QStringList& argument
     for (int i = 0; i < arguments.size(); ++i) {
         QString arg = arguments[i];
         if (arg == QStringLiteral("--capacity")) {
-            if (!seen.insert(arg).second) return QStringLiteral("--capacity is given twice.");
+            if (!seen.insert(arg).second)
+                return QCoreApplication::translate("Batch", "--capacity is given twice.");
             continue;
         }
         if (!arg.startsWith(QStringLiteral("--")))
-            return QStringLiteral("Unexpected argument \"%1\".").arg(arg);
+            return QCoreApplication::translate("Batch", "Unexpected argument \"%1\".").arg(arg);
         const OptionWord word = SplitOption(arg);
         arg = word.name;
         static const QStringList valued = {
@@ -61,18 +64,22 @@ std::variant<CapacityOptions, QString> ParseCapacity(const QStringList& argument
             QStringLiteral("--rate"),         QStringLiteral("--max-epochs"),    QStringLiteral("--min-sse"),
             QStringLiteral("--capacity-csv"), QStringLiteral("--capacity-chart")};
         if (!valued.contains(arg))
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                       "Batch",
                        "--capacity goes with --batch, --inputs, --outputs, --max-patterns, --trials, "
                        "--seed, --rate, --max-epochs, --min-sse and --capacity-csv only, not \"%1\".")
                 .arg(arg);
         const std::optional<QString> given = OptionValue(word, arguments, i);
-        if (!given) return QStringLiteral("%1 needs a value.").arg(arg);
+        if (!given) return QCoreApplication::translate("Batch", "%1 needs a value.").arg(arg);
         const QString value = *given;
-        if (!seen.insert(arg).second) return QStringLiteral("%1 is given twice.").arg(arg);
+        if (!seen.insert(arg).second)
+            return QCoreApplication::translate("Batch", "%1 is given twice.").arg(arg);
         if (arg == QStringLiteral("--capacity-chart")) {
-            return QStringLiteral("--capacity-chart is not there yet; write the curve with --capacity-csv.");
+            return QCoreApplication::translate(
+                "Batch", "--capacity-chart is not there yet; write the curve with --capacity-csv.");
         } else if (arg == QStringLiteral("--batch") || arg == QStringLiteral("--capacity-csv")) {
-            if (value.isEmpty()) return QStringLiteral("%1 needs a file name.").arg(arg);
+            if (value.isEmpty())
+                return QCoreApplication::translate("Batch", "%1 needs a file name.").arg(arg);
             (arg == QStringLiteral("--batch") ? o.file : o.csv) = value;
         } else if (arg == QStringLiteral("--seed")) {
             const auto seed = SeedOf(value);
@@ -81,7 +88,8 @@ std::variant<CapacityOptions, QString> ParseCapacity(const QStringList& argument
         } else if (arg == QStringLiteral("--rate") || arg == QStringLiteral("--min-sse")) {
             const auto n = CNumber(value);
             if (!n || *n < 0)
-                return QStringLiteral("%1 needs a number of at least 0, not \"%2\".").arg(arg, value);
+                return QCoreApplication::translate("Batch", "%1 needs a number of at least 0, not \"%2\".")
+                    .arg(arg, value);
             if (arg == QStringLiteral("--rate"))
                 o.settings.rate = *n;
             else
@@ -92,7 +100,8 @@ std::variant<CapacityOptions, QString> ParseCapacity(const QStringList& argument
                 arg == QStringLiteral("--trials") ? experiments::MaxCapacityTrials : mnemra::MaxCount;
             const auto n = Whole(value, least, most);
             if (!n)
-                return QStringLiteral("%1 needs a whole number from %2 to %3, not \"%4\".")
+                return QCoreApplication::translate("Batch",
+                                                   "%1 needs a whole number from %2 to %3, not \"%4\".")
                     .arg(arg)
                     .arg(least)
                     .arg(most)
@@ -112,17 +121,19 @@ std::variant<CapacityOptions, QString> ParseCapacity(const QStringList& argument
     const bool file = seen.count(QStringLiteral("--batch")) != 0;
     const bool random = seen.count(QStringLiteral("--inputs")) || seen.count(QStringLiteral("--outputs"));
     if (file == random)
-        return QStringLiteral(
-            "--capacity needs the pool: --batch FILE.net, or --inputs and --outputs for random "
-            "+-1 patterns.");
+        return QCoreApplication::translate(
+            "Batch", "--capacity needs the pool: --batch FILE.net, or --inputs and --outputs for random "
+                     "+-1 patterns.");
     if (random && !(seen.count(QStringLiteral("--inputs")) && seen.count(QStringLiteral("--outputs"))))
-        return QStringLiteral("Random pools need both --inputs and --outputs.");
+        return QCoreApplication::translate("Batch", "Random pools need both --inputs and --outputs.");
     if (file && seen.count(QStringLiteral("--trials")))
-        return QStringLiteral("--trials goes with random pools: a training file's patterns are one pool.");
+        return QCoreApplication::translate(
+            "Batch", "--trials goes with random pools: a training file's patterns are one pool.");
     if (file) o.settings.trials = 1;
     if (!seen.count(QStringLiteral("--max-patterns")))
-        return QStringLiteral("--capacity needs --max-patterns.");
-    if (o.csv.isEmpty()) return QStringLiteral("--capacity needs --capacity-csv to write its curve to.");
+        return QCoreApplication::translate("Batch", "--capacity needs --max-patterns.");
+    if (o.csv.isEmpty())
+        return QCoreApplication::translate("Batch", "--capacity needs --capacity-csv to write its curve to.");
     if (const auto refusal = experiments::CapacityRefusal(o.settings, o.settings.maxPatterns))
         return QString::fromStdString(*refusal);
     return o;
@@ -132,16 +143,18 @@ int RunCapacityCommand(const CapacityOptions& o, QTextStream& out, QTextStream& 
     const QString folder = QFileInfo(o.csv).absolutePath();
     auto say = [&err](const QString& text) { err << QStringLiteral("mnemra-razu: ") << text << Qt::endl; };
     if (!QFileInfo(folder).isDir()) {
-        say(QStringLiteral("The folder %1 of the output %2 does not exist; create it first.")
+        say(QCoreApplication::translate("Batch",
+                                        "The folder %1 of the output %2 does not exist; create it first.")
                 .arg(folder, o.csv));
         return 2;
     }
     if (const auto problem = shell::SaveTargetProblem(o.csv)) {
-        say(QStringLiteral("The output %1 cannot be saved: %2.").arg(o.csv, *problem));
+        say(QCoreApplication::translate("Batch", "The output %1 cannot be saved: %2.").arg(o.csv, *problem));
         return 2;
     }
     if (!o.file.isEmpty() && shell::FileKey(o.file) == shell::FileKey(o.csv)) {
-        say(QStringLiteral("The output %1 is the training file %2; give the output another name.")
+        say(QCoreApplication::translate(
+                "Batch", "The output %1 is the training file %2; give the output another name.")
                 .arg(o.csv, o.file));
         return 2;
     }
@@ -169,16 +182,17 @@ int RunCapacityCommand(const CapacityOptions& o, QTextStream& out, QTextStream& 
         say(text.trimmed());
         return 1;
     } catch (const std::bad_alloc&) {
-        say(QStringLiteral("The capacity run is too large for the memory."));
+        say(QCoreApplication::translate("Batch", "The capacity run is too large for the memory."));
         return 1;
     }
     const std::string csv = experiments::CapacityCsv(points);
     if (const auto reason =
             shell::SaveFile(o.csv, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())))) {
-        say(QStringLiteral("The curve could not be saved as %1: %2.").arg(o.csv, *reason));
+        say(QCoreApplication::translate("Batch", "The curve could not be saved as %1: %2.")
+                .arg(o.csv, *reason));
         return 1;
     }
-    out << QStringLiteral("%1: %2 pattern counts, hebb and delta")
+    out << QCoreApplication::translate("Batch", "%1: %2 pattern counts, hebb and delta")
                .arg(QFileInfo(o.csv).fileName())
                .arg(o.settings.maxPatterns)
         << Qt::endl;

@@ -1,5 +1,7 @@
 #include "sweep_chart.h"
 
+#include <QCoreApplication>
+
 #include "design.h"
 #include "fonts.h"
 
@@ -30,26 +32,30 @@ const QColor RecalledColour(213, 94, 0);
 } // namespace
 
 QString SweepChartTitle(Damage damage) {
-    return DamagesCue(damage) ? QStringLiteral("Recall From Damaged Cues (%1)")
-                                    .arg(QString::fromLatin1(experiments::DamageName(damage)))
-                              : QStringLiteral("Recall From A Damaged Memory (%1)")
-                                    .arg(QString::fromLatin1(experiments::DamageName(damage)));
+    return DamagesCue(damage)
+               ? QCoreApplication::translate("ExploreMemory", "Recall From Damaged Cues (%1)")
+                     .arg(QString::fromLatin1(experiments::DamageName(damage)))
+               : QCoreApplication::translate("ExploreMemory", "Recall From A Damaged Memory (%1)")
+                     .arg(QString::fromLatin1(experiments::DamageName(damage)));
 }
 
 QString SweepLevelTitle(Damage damage) {
     switch (damage) {
     case Damage::Flip:
-        return QStringLiteral("Fraction of each cue's values negated");
+        return QCoreApplication::translate("ExploreMemory", "Fraction of each cue's values negated");
     case Damage::Zero:
-        return QStringLiteral("Fraction of each cue's values set to 0");
+        return QCoreApplication::translate("ExploreMemory", "Fraction of each cue's values set to 0");
     case Damage::Noise:
-        return QStringLiteral("Noise added to each cue (sd as a multiple of the cue's rms)");
+        return QCoreApplication::translate("ExploreMemory",
+                                           "Noise added to each cue (sd as a multiple of the cue's rms)");
     case Damage::Lesion:
-        return QStringLiteral("Fraction of connections removed at random");
+        return QCoreApplication::translate("ExploreMemory", "Fraction of connections removed at random");
     case Damage::LesionSmallest:
-        return QStringLiteral("Fraction of connections removed, smallest |weight| first");
+        return QCoreApplication::translate("ExploreMemory",
+                                           "Fraction of connections removed, smallest |weight| first");
     case Damage::WeightNoise:
-        return QStringLiteral("Noise added to the weights (sd as a multiple of their rms)");
+        return QCoreApplication::translate("ExploreMemory",
+                                           "Noise added to the weights (sd as a multiple of their rms)");
     }
     return {};
 }
@@ -71,7 +77,7 @@ SweepChart BuildSweepChart(Damage damage, const std::vector<experiments::SweepPo
     c.axisX = new QValueAxis;
     c.axisX->setTitleText(SweepLevelTitle(damage));
     c.axisY = new QValueAxis;
-    c.axisY->setTitleText(QStringLiteral("Cosine and fraction recalled"));
+    c.axisY->setTitleText(QCoreApplication::translate("ExploreMemory", "Cosine and fraction recalled"));
     c.chart->addAxis(c.axisX, Qt::AlignBottom);
     c.chart->addAxis(c.axisY, Qt::AlignLeft);
 
@@ -99,16 +105,16 @@ SweepChart BuildSweepChart(Damage damage, const std::vector<experiments::SweepPo
         *bar << QPointF(p.level - cap, low) << QPointF(p.level + cap, low) << QPointF(p.level, low)
              << QPointF(p.level, high) << QPointF(p.level - cap, high) << QPointF(p.level + cap, high);
         bar->setPen(barPen);
-        bar->setName(QStringLiteral("\u00b1 one sd"));
+        bar->setName(QCoreApplication::translate("ExploreMemory", "\u00b1 one sd"));
         c.chart->addSeries(bar);
         bar->attachAxis(c.axisX);
         bar->attachAxis(c.axisY);
         c.bars.push_back(bar);
     }
     c.cosine = new QLineSeries(c.chart);
-    c.cosine->setName(QStringLiteral("mean cosine(A, D)"));
+    c.cosine->setName(QCoreApplication::translate("ExploreMemory", "mean cosine(A, D)"));
     c.recalled = new QLineSeries(c.chart);
-    c.recalled->setName(QStringLiteral("fraction recalled"));
+    c.recalled->setName(QCoreApplication::translate("ExploreMemory", "fraction recalled"));
     for (const experiments::SweepPoint& p : points) {
         *c.cosine << QPointF(p.level, p.meanCosine);
         *c.recalled << QPointF(p.level, p.recalled);

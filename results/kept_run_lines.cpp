@@ -1,5 +1,7 @@
 #include "kept_run_lines.h"
 
+#include <QCoreApplication>
+
 #include "sse_bars.h"
 
 #include <QChart>
@@ -71,7 +73,7 @@ QPolygonF KeptRunLines::linePoints(int index) const {
 
 QStringList KeptRunLines::legendLines() const {
     QStringList lines;
-    lines << QStringLiteral("Bars: this run (%1)").arg(currentLabel_);
+    lines << QCoreApplication::translate("PlotSSEdata", "Bars: this run (%1)").arg(currentLabel_);
     for (std::size_t n = 0; n < runs_.size(); ++n)
         lines << QStringLiteral("%1. %2").arg(n + 1).arg(runs_[n].label);
     return lines;

@@ -1,5 +1,7 @@
 #include "network_notice.h"
 
+#include <QCoreApplication>
+
 #include "contrast.h"
 #include "dialogs.h"
 #include "training_progress.h"
@@ -12,7 +14,8 @@
 namespace results {
 
 QString NoTrainedNetworkText() {
-    return QStringLiteral("There is no trained network for %1: train the network on it first.")
+    return QCoreApplication::translate("ProbeNetwork",
+                                       "There is no trained network for %1: train the network on it first.")
         .arg(QString::fromStdString(mnemra::State().TrainingFileName));
 }
 

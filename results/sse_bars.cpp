@@ -1,5 +1,7 @@
 #include "sse_bars.h"
 
+#include <QCoreApplication>
+
 #include <QBarSet>
 #include <QChart>
 #include <QFontMetricsF>
@@ -46,7 +48,7 @@ void SseBars::setLogScale(bool logarithmic) {
 }
 
 QString SseBars::ZeroLegend() {
-    return QStringLiteral("SSE 0 (marked at the bottom)");
+    return QCoreApplication::translate("PlotSSEdata", "SSE 0 (marked at the bottom)");
 }
 
 double SseBars::axisValue(double value) const {

@@ -1,5 +1,7 @@
 #include "sse_value_axis.h"
 
+#include <QCoreApplication>
+
 #include "number_text.h"
 #include "sse_bars.h"
 
@@ -135,8 +137,9 @@ void SetSseLogScale(SseChart& c, bool logarithmic) {
     for (double v : Values(c))
         if (std::isfinite(v)) top = std::max(top, v);
     SetValueRange(c, top);
-    c.axisY->setTitleText(logarithmic ? QStringLiteral("Network SSE (logarithmic scale)")
-                                      : QStringLiteral("Network SSE"));
+    c.axisY->setTitleText(logarithmic
+                              ? QCoreApplication::translate("PlotSSEdata", "Network SSE (logarithmic scale)")
+                              : QCoreApplication::translate("PlotSSEdata", "Network SSE"));
     LabelValueAxis(c);
 }
 

@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include <QCoreApplication>
+
 #include "contrast.h"
 #include "number_text.h"
 
@@ -185,8 +187,8 @@ UpDown::UpDown(QWidget* parent) : QWidget(parent), up_(new QToolButton(this)), d
         b->setAutoRepeat(true);
         b->setFocusPolicy(Qt::NoFocus);
     }
-    up_->setAccessibleName(QStringLiteral("Up"));
-    down_->setAccessibleName(QStringLiteral("Down"));
+    up_->setAccessibleName(QCoreApplication::translate("Shell", "Up"));
+    down_->setAccessibleName(QCoreApplication::translate("Shell", "Down"));
     connect(up_, &QToolButton::clicked, this, &UpDown::stepUp);
     connect(down_, &QToolButton::clicked, this, &UpDown::stepDown);
 }
@@ -194,8 +196,8 @@ UpDown::UpDown(QWidget* parent) : QWidget(parent), up_(new QToolButton(this)), d
 void UpDown::setAccessibleNames(const QString& what) {
     setAccessibleName(what);
     const QString lower = what.left(1).toLower() + what.mid(1);
-    up_->setAccessibleName(QStringLiteral("Raise the ") + lower);
-    down_->setAccessibleName(QStringLiteral("Lower the ") + lower);
+    up_->setAccessibleName(QCoreApplication::translate("Shell", "Raise the ") + lower);
+    down_->setAccessibleName(QCoreApplication::translate("Shell", "Lower the ") + lower);
 }
 
 void UpDown::setRange(int min, int max) {

@@ -1,5 +1,7 @@
 #include "error_report.h"
 
+#include <QCoreApplication>
+
 #include "dialogs.h"
 #include "failure.h"
 
@@ -15,7 +17,8 @@ void ShowErrorReport(const mnemra::RunFailure& failure) {
 }
 
 void ShowOutOfMemoryReport() {
-    ShowErrorReport(mnemra::RunFailure::OutOfMemory, QStringLiteral("Out of memory"), QString());
+    ShowErrorReport(mnemra::RunFailure::OutOfMemory,
+                    QCoreApplication::translate("ErrorReport", "Out of memory"), QString());
 }
 
 } // namespace training
