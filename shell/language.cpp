@@ -48,7 +48,9 @@ QString ChooseLanguage(const QString& langOption, const EnvironmentReader& envir
         locale = environment(name);
         if (!locale.isEmpty()) break;
     }
-    if (IsPlainC(locale)) return {};
+    // gettext's rule, kept for the plain C locale only: C.UTF-8 is what a bare system or a
+    // container starts in, and a LANGUAGE set there is a choice someone made.
+    if (locale == QLatin1String("C") || locale == QLatin1String("POSIX")) return {};
     for (const QString& entry : environment("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
         if (IsEnglish(entry)) return {};
         if (hasTranslation(WithoutCodeset(entry))) return WithoutCodeset(entry);

@@ -16,10 +16,11 @@ QString ProcessEnvironment(const char* name);
 
 // The language code ("de", "fr", "pt_BR", ...) the texts are to be in, or an empty string for
 // the program's own English. A --lang value, when given, decides alone. Otherwise the first of
-// LC_ALL, LC_MESSAGES and LANG that is set names the locale; "C" and "POSIX" (with or without a
-// codeset) mean English whatever LANGUAGE says, as gettext has it. LANGUAGE, a colon-separated
-// list of preferences, is read first otherwise: its first entry that can be had (hasTranslation)
-// or that is English wins. Codesets and modifiers (".UTF-8", "@euro") are dropped.
+// LC_ALL, LC_MESSAGES and LANG that is set names the locale; "C" and "POSIX" mean English
+// whatever LANGUAGE says, as gettext has it. LANGUAGE, a colon-separated list of preferences, is
+// read first otherwise (also under C.UTF-8): its first entry that can be had (hasTranslation) or
+// that is English wins; else the locale's language. Codesets and modifiers (".UTF-8", "@euro")
+// are dropped; a C locale with a codeset is English.
 QString ChooseLanguage(const QString& langOption, const EnvironmentReader& environment,
                        const std::function<bool(const QString& language)>& hasTranslation);
 

@@ -5,145 +5,147 @@
     <name>Batch</name>
     <message>
         <source>--lang needs a language code, such as de or fr.</source>
-        <translation type="unfinished"></translation>
+        <translation>--lang braucht einen Sprachcode, etwa de oder fr.</translation>
     </message>
     <message>
         <source>%1 is given twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist doppelt angegeben.</translation>
     </message>
     <message>
         <source>%1 could not be saved: the picture could not be drawn; none of its outputs was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gespeichert werden: Das Bild konnte nicht gezeichnet werden; keine seiner Ausgabedateien wurde geschrieben.</translation>
     </message>
     <message>
         <source>The settings were refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen wurden abgelehnt.</translation>
     </message>
     <message>
         <source>none of its outputs was written</source>
-        <translation type="unfinished"></translation>
+        <translation>keine seiner Ausgabedateien wurde geschrieben</translation>
     </message>
     <message>
         <source>%1 of its %2 outputs were written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 seiner %2 Ausgabedateien wurden geschrieben</translation>
     </message>
     <message>
         <source>%1 could not be saved: %2; %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gespeichert werden: %2; %3.</translation>
     </message>
     <message>
         <source>%1: %2, total SSE %3
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, SSE gesamt %3
+</translation>
     </message>
     <message>
         <source>%1: %2 epochs, total SSE %3
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Epochen, SSE gesamt %3
+</translation>
     </message>
     <message>
         <source>The folder %1 of the output %2 does not exist; create it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 der Ausgabedatei %2 existiert nicht; legen Sie ihn zuerst an.</translation>
     </message>
     <message>
         <source>The output %1 cannot be saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabedatei %1 kann nicht gespeichert werden: %2.</translation>
     </message>
     <message>
         <source>The output %1 is the training file %2; give the output another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabedatei %1 ist die Trainingsdatei %2; geben Sie der Ausgabedatei einen anderen Namen.</translation>
     </message>
     <message>
         <source>The outputs %1 and %2 are one file; give them different names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabedateien %1 und %2 sind ein und dieselbe Datei; geben Sie ihnen verschiedene Namen.</translation>
     </message>
     <message>
         <source>The output %1 of %2 and the output %3 of %4 are one file; give the training files different names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabedatei %1 von %2 und die Ausgabedatei %3 von %4 sind ein und dieselbe Datei; geben Sie den Trainingsdateien verschiedene Namen.</translation>
     </message>
     <message>
         <source>--capacity is given twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>--capacity ist doppelt angegeben.</translation>
     </message>
     <message>
         <source>Unexpected argument &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Argument &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>--capacity goes with --batch, --inputs, --outputs, --max-patterns, --trials, --seed, --rate, --max-epochs, --min-sse and --capacity-csv only, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--capacity gehört nur mit --batch, --inputs, --outputs, --max-patterns, --trials, --seed, --rate, --max-epochs, --min-sse und --capacity-csv zusammen, nicht mit &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>%1 needs a value.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht einen Wert.</translation>
     </message>
     <message>
         <source>--capacity-chart is not there yet; write the curve with --capacity-csv.</source>
-        <translation type="unfinished"></translation>
+        <translation>--capacity-chart gibt es noch nicht; schreiben Sie die Kurve mit --capacity-csv.</translation>
     </message>
     <message>
         <source>%1 needs a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht einen Dateinamen.</translation>
     </message>
     <message>
         <source>%1 needs a number of at least 0, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht eine Zahl von mindestens 0, nicht &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>%1 needs a whole number from %2 to %3, not &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht eine ganze Zahl von %2 bis %3, nicht &quot;%4&quot;.</translation>
     </message>
     <message>
         <source>--capacity needs the pool: --batch FILE.net, or --inputs and --outputs for random +-1 patterns.</source>
-        <translation type="unfinished"></translation>
+        <translation>--capacity braucht den Vorrat: --batch FILE.net, oder --inputs und --outputs für zufällige +-1-Muster.</translation>
     </message>
     <message>
         <source>Random pools need both --inputs and --outputs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällige Vorräte brauchen sowohl --inputs als auch --outputs.</translation>
     </message>
     <message>
         <source>--trials goes with random pools: a training file&apos;s patterns are one pool.</source>
-        <translation type="unfinished"></translation>
+        <translation>--trials gehört zu zufälligen Vorräten: Die Muster einer Trainingsdatei sind ein einziger Vorrat.</translation>
     </message>
     <message>
         <source>--capacity needs --max-patterns.</source>
-        <translation type="unfinished"></translation>
+        <translation>--capacity braucht --max-patterns.</translation>
     </message>
     <message>
         <source>--capacity needs --capacity-csv to write its curve to.</source>
-        <translation type="unfinished"></translation>
+        <translation>--capacity braucht --capacity-csv, um seine Kurve dorthin zu schreiben.</translation>
     </message>
     <message>
         <source>The capacity run is too large for the memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kapazitätslauf ist zu groß für den Arbeitsspeicher.</translation>
     </message>
     <message>
         <source>The curve could not be saved as %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kurve konnte nicht als %1 gespeichert werden: %2.</translation>
     </message>
     <message>
         <source>%1: %2 pattern counts, hebb and delta</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Musteranzahlen, hebb und delta</translation>
     </message>
     <message>
         <source>--run goes with --compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>--run gehört zu --compare.</translation>
     </message>
     <message>
         <source>--compare needs at least one --run RULE:RATE.</source>
-        <translation type="unfinished"></translation>
+        <translation>--compare braucht mindestens ein --run RULE:RATE.</translation>
     </message>
     <message>
         <source>--compare takes at most %1 runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>--compare nimmt höchstens %1 Läufe.</translation>
     </message>
     <message>
         <source>With --compare each --run gives the rule and the rate, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --compare gibt jedes --run die Regel und die Rate an, nicht %1.</translation>
     </message>
     <message>
         <source>%1 does not go with --compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 passt nicht zu --compare.</translation>
     </message>
     <message>
         <source>Usage: mnemra-razu
@@ -164,7 +166,24 @@
        mnemra-razu --help | --version
 Each of them also takes --lang CODE.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: mnemra-razu
+        mnemra-razu --batch FILE.net... [--rule hebb|delta] [--rate R] [--max-epochs N]
+                    [--min-sse S] [--print K] [--report OUT.txt] [--sections LIST]
+                    [--sse-csv OUT.csv] [--chart OUT.png|OUT.svg]
+                    [--sweep flip|zero|noise|lesion|lesion-smallest|weight-noise
+                     [--levels FIRST:LAST:STEP] [--trials T] [--seed S] --sweep-csv OUT.csv
+                     [--sweep-chart OUT.png|OUT.svg]]
+        mnemra-razu --batch FILE.net... --compare --run RULE:RATE [--run RULE:RATE]...
+                    [--max-epochs N] [--min-sse S] [--print K] [--sse-csv OUT.csv]
+                    [--chart OUT.png|OUT.svg]
+        mnemra-razu --generate onehot|hadamard|random|overlap:F --inputs N --outputs M
+                    --patterns P [--seed S] [--auto] --out FILE.net
+        mnemra-razu --capacity [--batch FILE.net | --inputs N --outputs M] --max-patterns PMAX
+                    [--trials T] [--seed S] [--rate R] [--max-epochs E] [--min-sse S]
+                    --capacity-csv OUT.csv
+        mnemra-razu --help | --version
+Jeder Aufruf nimmt auch --lang CODE.
+</translation>
     </message>
     <message>
         <source>Mnemra Razu: watch a distributed associative memory learn.
@@ -172,7 +191,11 @@ Each of them also takes --lang CODE.
 Without arguments the program starts on its start screen.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Mnemra Razu: Sehen Sie einem verteilten Assoziativspeicher beim Lernen zu.
+
+Ohne Argumente startet das Programm mit seinem Startbildschirm.
+
+</translation>
     </message>
     <message>
         <source>
@@ -223,7 +246,62 @@ file are saved together or not at all.
 Exit status: 0 success; 1 a file did not load or its run failed (nothing written
 for it); 2 a usage error, or settings or outputs refused (nothing trained).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+--batch trainiert jede Trainingsdatei ab Nullgewichten ohne jedes Fenster, mit den
+Vorgaben des Trainingsbildschirms, wenn nicht anders angegeben, und schreibt, was die
+Bildschirme schreiben würden:
+  --rule hebb|delta   Lernregel (Vorgabe %1)
+  --rate R            Lernrate (Vorgabe %2)
+  --max-epochs N      Ende nach N Epochen (Vorgabe %3; 0: kein Maximum,
+                      braucht --min-sse)
+  --min-sse S         außerdem Ende, sobald die gesamte SSE unter S fällt
+  --print K           alle K Epochen ein Zwischenstand und ein Punkt des
+                      SSE-Verlaufs (Vorgabe %4)
+  --report OUT.txt    der Ergebnisbericht, wie ihn der Berichtsbildschirm speichert
+  --sections LIST     die Abschnitte des Berichts, benannt wie die Kästchen des
+                      Berichtsbildschirms: %6 (oder all), durch Kommas
+                      verbunden (Vorgabe %5); auch die Ziffern 0 bis 6 für
+                      dieselben Abschnitte in dieser Reihenfolge werden gelesen
+  --sse-csv OUT.csv   der SSE-Verlauf: epoch,sse
+  --chart OUT.png     das SSE-Diagramm wie im Diagrammbildschirm (PNG oder SVG)
+Nach dem Training eine Schädigungsreihe des trainierten Speichers (an einer Kopie):
+  --sweep KIND        die Schädigung: flip, zero oder noise jedes Hinweisreizes, oder
+                      lesion, lesion-smallest oder weight-noise der Verbindungen
+  --levels F:L:S      die Schädigungsstufen F, F+S, ... bis L (Vorgabe 0:1:0.1)
+  --trials T          Wiederholungen je Stufe, jedes gespeicherte Muster in jeder
+                      (Vorgabe 20)
+  --seed S            der Seed (Startwert) der Zufallsziehungen, eine ganze Zahl
+                      (Vorgabe 1)
+  --sweep-csv OUT.csv damage,level,mean_cosine,sd_cosine,recalled
+  --sweep-chart OUT.png  die Kurve wie im Erkundungsbildschirm (PNG oder SVG)
+Läufe nebeneinander: --compare trainiert jede Datei einmal je --run RULE:RATE
+(hebb:0.1, delta:0.05, ...; höchstens 9), alle anderen Einstellungen gleich, jeden
+ab Nullgewichten; --sse-csv schreibt dann run,label,epoch,sse für alle, und --chart
+zeichnet die Balken des letzten Laufs und die anderen als Linien.
+--generate schreibt ein aus einem Seed erzeugtes Problem und trainiert nichts:
+One-Hot- oder Hadamard-Zeilen (orthogonal), zufällige +-1-Werte oder zufällige
++-1-Werte, deren Muster den mittleren Kosinus F haben; die Soll-Ausgaben werden
+ebenso über M Einheiten erzeugt oder sind mit --auto die Eingaben selbst (dann darf
+--outputs fehlen).
+--capacity speichert die ersten P Muster eines Vorrats in einem frischen Speicher für
+P = 1..PMAX, einmal mit einer Hebb-Epoche und einmal mit der Delta-Regel (Rate und
+Ende wie oben), legt jedes gespeicherte Muster an und schreibt
+patterns,rule,mean_cosine,sd_cosine,recalled; der Vorrat sind die Muster der Datei
+oder T (Vorgabe 20) zufällige +-1-Vorräte von N x M.
+Zahlen werden mit Dezimalpunkt geschrieben. Bei mehreren Trainingsdateien bekommt
+jede Ausgabedatei den Basisnamen der Datei vorangestellt (orthogonal-OUT.txt).
+
+Jede Ausgabedatei wird geprüft, bevor irgendetwas trainiert wird: Ihr Ordner muss
+existieren, und keine darf eine Trainingsdatei oder eine andere Ausgabedatei sein.
+Die Ausgabedateien einer Trainingsdatei werden zusammen gespeichert oder gar nicht.
+
+--lang CODE ist die Sprache der Texte (de, fr, en) anstelle der des Systems
+(LANGUAGE, LC_ALL, LC_MESSAGES, LANG); Zahlen und CSV-Kopfzeilen ändern sich nicht.
+
+Exit-Status: 0 Erfolg; 1 eine Datei wurde nicht geladen oder ihr Lauf schlug fehl
+(nichts für sie geschrieben); 2 ein Aufruffehler, oder Einstellungen oder
+Ausgabedateien abgelehnt (nichts trainiert).
+</translation>
     </message>
     <message>
         <source>Copyright (c) 2026 The Mnemra-Razu developers
@@ -231,1876 +309,1908 @@ Released under the MIT licence: free to use, copy, change and share,
 with no warranty. The full text is in the file LICENSE of the sources
 (installed as /usr/share/doc/mnemra-razu/copyright by the package).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (c) 2026 The Mnemra-Razu developers
+Veröffentlicht unter der MIT-Lizenz: frei zu benutzen, zu kopieren, zu ändern und
+weiterzugeben, ohne Gewährleistung. Der vollständige Text steht in der Datei LICENSE
+der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
+</translation>
     </message>
     <message>
         <source>--batch is given twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>--batch ist doppelt angegeben.</translation>
     </message>
     <message>
         <source>--compare is given twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>--compare ist doppelt angegeben.</translation>
     </message>
     <message>
         <source>Unknown option &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Option &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>--run takes RULE:RATE, hebb or delta and a number, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--run nimmt RULE:RATE, hebb oder delta und eine Zahl, nicht &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>--rule is hebb or delta, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--rule ist hebb oder delta, nicht &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>%1 needs a number, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht eine Zahl, nicht &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>--sections takes %1 or all, joined by commas, or the digits 0 to 6, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--sections nimmt %1 oder all, durch Kommas verbunden, oder die Ziffern 0 bis 6, nicht &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>--sweep is flip, zero, noise, lesion, lesion-smallest or weight-noise, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--sweep ist flip, zero, noise, lesion, lesion-smallest oder weight-noise, nicht &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>--levels takes FIRST:LAST:STEP, three numbers, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--levels nimmt FIRST:LAST:STEP, drei Zahlen, nicht &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>--trials needs a whole number from 1 to %1, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--trials braucht eine ganze Zahl von 1 bis %1, nicht &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>%1 writes a .png or a .svg file, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schreibt eine .png- oder eine .svg-Datei, nicht &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Options other than --help and --version go with --batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Optionen als --help und --version gehören zu --batch.</translation>
     </message>
     <message>
         <source>--batch needs at least one training file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--batch braucht mindestens eine Trainingsdatei.</translation>
     </message>
     <message>
         <source>--sweep needs --sweep-csv to write its curve to.</source>
-        <translation type="unfinished"></translation>
+        <translation>--sweep braucht --sweep-csv, um seine Kurve dorthin zu schreiben.</translation>
     </message>
     <message>
         <source>--sweep-csv needs --sweep to say the damage.</source>
-        <translation type="unfinished"></translation>
+        <translation>--sweep-csv braucht --sweep, um die Schädigung anzugeben.</translation>
     </message>
     <message>
         <source>%1 goes with --sweep.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gehört zu --sweep.</translation>
     </message>
     <message>
         <source>--auto is given twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>--auto ist doppelt angegeben.</translation>
     </message>
     <message>
         <source>--generate goes with --inputs, --outputs, --patterns, --seed, --auto and --out only, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--generate gehört nur mit --inputs, --outputs, --patterns, --seed, --auto und --out zusammen, nicht mit &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>--generate is onehot, hadamard, random or overlap:F (F a number from 0 to 1), not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--generate ist onehot, hadamard, random oder overlap:F (F eine Zahl von 0 bis 1), nicht &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>--out needs a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>--out braucht einen Dateinamen.</translation>
     </message>
     <message>
         <source>%1 needs a whole number from 1 to %2, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht eine ganze Zahl von 1 bis %2, nicht &quot;%3&quot;.</translation>
     </message>
     <message>
         <source>--generate needs %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--generate braucht %1.</translation>
     </message>
     <message>
         <source>--generate needs --outputs, or --auto for desired output = input.</source>
-        <translation type="unfinished"></translation>
+        <translation>--generate braucht --outputs, oder --auto für Soll-Ausgabe = Eingabe.</translation>
     </message>
     <message>
         <source>mnemra-razu: The folder %1 of the output %2 does not exist; create it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>mnemra-razu: Der Ordner %1 der Ausgabedatei %2 existiert nicht; legen Sie ihn zuerst an.</translation>
     </message>
     <message>
         <source>mnemra-razu: The output %1 cannot be saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>mnemra-razu: Die Ausgabedatei %1 kann nicht gespeichert werden: %2.</translation>
     </message>
     <message>
         <source>mnemra-razu: The problem could not be saved as &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>mnemra-razu: Das Problem konnte nicht als &quot;%1&quot; gespeichert werden: %2.</translation>
     </message>
     <message>
         <source>%1: %2 patterns, %3 inputs, %4 outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Muster, %3 Eingaben, %4 Ausgaben</translation>
     </message>
     <message>
         <source>--seed needs a whole number from 0 to 18446744073709551615, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--seed braucht eine ganze Zahl von 0 bis 18446744073709551615, nicht &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
     <name>DistMem</name>
     <message>
         <source>Distributed Memory Setup Page -- Orvane Neural Network Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen des verteilten Speichers -- Orvane Neural Network Code</translation>
     </message>
     <message>
         <source>Orvane Distributed Associative Memory Program 2003 Edition</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane-Programm Verteilter Assoziativspeicher, Edition 2003</translation>
     </message>
     <message>
         <source>Choose A Learning Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernregel wählen</translation>
     </message>
     <message>
         <source>Hebb Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebb-Regel</translation>
     </message>
     <message>
         <source>Delta Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta-Regel</translation>
     </message>
     <message>
         <source>Choose Method(s) For Ending Training</source>
-        <translation type="unfinished"></translation>
+        <translation>Wann soll das Training enden?</translation>
     </message>
     <message>
         <source>End After A Maximum Number Of Training Epochs</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach einer Höchstzahl von Trainingsepochen enden</translation>
     </message>
     <message>
         <source>End When A Minimum Level Of Error Has Been Reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Enden, wenn ein Mindestfehler erreicht ist</translation>
     </message>
     <message>
         <source>Choose The Maximum Number Of Epochs</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstzahl der Epochen wählen</translation>
     </message>
     <message>
         <source>Choose The Number Of Epochs Between Printouts Of Training Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Epochen zwischen Zwischenständen des Trainings wählen</translation>
     </message>
     <message>
         <source>Choose A Learning Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernrate wählen</translation>
     </message>
     <message>
         <source>Set The Minimum Level Of Error (SSE)  To Stop Training</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestfehler (SSE) für das Trainingsende setzen</translation>
     </message>
     <message>
         <source>Start Training</source>
-        <translation type="unfinished"></translation>
+        <translation>Trainieren</translation>
     </message>
     <message>
         <source>Continue Training</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter trainieren</translation>
     </message>
     <message>
         <source>Stop Training</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhalten</translation>
     </message>
     <message>
         <source>Test Recall</source>
-        <translation type="unfinished"></translation>
+        <translation>Abruf testen</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Maximum number of epochs</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstzahl der Epochen</translation>
     </message>
     <message>
         <source>Epochs between printouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Epochen zwischen Zwischenständen</translation>
     </message>
     <message>
         <source>Learning rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernrate</translation>
     </message>
     <message>
         <source>Learning rate slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Schieberegler der Lernrate</translation>
     </message>
     <message>
         <source>Minimum error (SSE) to stop training</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestfehler (SSE) für das Trainingsende</translation>
     </message>
     <message>
         <source>Minimum error slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Schieberegler des Mindestfehlers</translation>
     </message>
     <message>
         <source>Training file</source>
-        <translation type="unfinished"></translation>
+        <translation>Trainingsdatei</translation>
     </message>
     <message>
         <source>Epochs trained</source>
-        <translation type="unfinished"></translation>
+        <translation>Trainierte Epochen</translation>
     </message>
     <message>
         <source>Total SSE</source>
-        <translation type="unfinished"></translation>
+        <translation>SSE gesamt</translation>
     </message>
     <message>
         <source>Change in SSE</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung der SSE</translation>
     </message>
     <message>
         <source>Training progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Trainingsfortschritt</translation>
     </message>
     <message>
         <source>Training: </source>
-        <translation type="unfinished"></translation>
+        <translation>Training: </translation>
     </message>
     <message>
         <source>Epochs: </source>
-        <translation type="unfinished"></translation>
+        <translation>Epochen: </translation>
     </message>
     <message>
         <source>Total SSE: </source>
-        <translation type="unfinished"></translation>
+        <translation>SSE gesamt: </translation>
     </message>
     <message>
         <source>Change in SSE: </source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung der SSE: </translation>
     </message>
     <message>
         <source>Maximum Epochs</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstzahl der Epochen</translation>
     </message>
     <message>
         <source>Maximum number of training epochs must be greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Höchstzahl der Trainingsepochen muss größer als null sein.</translation>
     </message>
     <message>
         <source>No stopping method set</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Art des Trainingsendes gewählt</translation>
     </message>
     <message>
         <source>At least one box for method of ending training must be checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens ein Kästchen für die Art des Trainingsendes muss angekreuzt sein.</translation>
     </message>
     <message>
         <source>Learning Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernrate</translation>
     </message>
     <message>
         <source>Learning rate cannot be negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lernrate darf nicht negativ sein</translation>
     </message>
 </context>
 <context>
     <name>ErrorReport</name>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Speicher</translation>
     </message>
     <message>
         <source>Out of memory error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler wegen Speichermangels: </translation>
     </message>
     <message>
         <source>Please try closing some applications and retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte schließen Sie einige Anwendungen und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>This version of the code has encountered an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Version des Programms ist auf einen Fehler gestoßen.</translation>
     </message>
     <message>
         <source>It would be helpful if you could report this error to </source>
-        <translation type="unfinished"></translation>
+        <translation>Es wäre hilfreich, wenn Sie diesen Fehler melden könnten an </translation>
     </message>
     <message>
         <source>Please include the following error message as well as</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie die folgende Fehlermeldung an und dazu,</translation>
     </message>
     <message>
         <source>where the error occured and what version of windows you are using:</source>
-        <translation type="unfinished"></translation>
+        <translation>wo der Fehler auftrat und welche Windows-Version Sie benutzen:</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Überlauf</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation>Index außerhalb des gültigen Bereichs</translation>
+    </message>
+    <message>
+        <source>Type mismatch</source>
+        <translation>Typen unverträglich</translation>
     </message>
 </context>
 <context>
     <name>ExamineWeights</name>
     <message>
         <source>Distributed Memory Program -- Examine The Connection Weights</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm für verteilte Speicher -- Die Verbindungsgewichte untersuchen</translation>
     </message>
     <message>
         <source>Examine The Connection Weights</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindungsgewichte untersuchen</translation>
     </message>
     <message>
         <source>Use the control to the right to choose a pattern.  Its inputs (I) are drawn left of the weights, its response (A) and desired output (D) below them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie mit dem Feld rechts ein Muster.  Seine Eingaben (I) stehen links der Gewichte, seine Antwort (A) und Soll-Ausgabe (D) darunter.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Print The Weights</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichte drucken</translation>
     </message>
     <message>
         <source>Close Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Weights</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichte</translation>
     </message>
     <message>
         <source>Last change</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Änderung</translation>
     </message>
     <message>
         <source>Pattern whose inputs are shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster, dessen Eingaben gezeigt werden</translation>
     </message>
     <message>
         <source>Show the pattern&apos;s inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eingaben des Musters zeigen</translation>
     </message>
     <message>
         <source>Connection weights</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsgewichte</translation>
     </message>
     <message>
         <source>A Hinton diagram: a square a weight, its size the weight&apos;s magnitude; the arrow keys move from weight to weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Hinton-Diagramm: ein Quadrat je Gewicht, seine Größe der Betrag des Gewichts; die Pfeiltasten gehen von Gewicht zu Gewicht</translation>
     </message>
     <message>
         <source>Weight under the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht unter dem Mauszeiger</translation>
     </message>
     <message>
         <source>Connection Weights Of Distributed Memory On </source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsgewichte des verteilten Speichers, trainiert mit </translation>
     </message>
     <message>
         <source>There are no patterns to present: the training file holds none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Muster zum Anlegen: Die Trainingsdatei enthält keine.</translation>
     </message>
     <message>
         <source>Please enter a pattern number from 1 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine Musternummer von 1 bis %1 ein.</translation>
     </message>
     <message>
         <source>Pattern Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Musternummer</translation>
     </message>
     <message>
         <source>The network has no connections yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Netz hat noch keine Verbindungen.</translation>
     </message>
     <message>
         <source>No learning step has been made yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde noch kein Lernschritt gemacht.</translation>
     </message>
     <message>
         <source>The last learning step changed no weight.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der letzte Lernschritt hat kein Gewicht geändert.</translation>
     </message>
     <message>
         <source>        positive (filled)       negative (outlined)</source>
-        <translation type="unfinished"></translation>
+        <translation>        positiv (gefüllt)       negativ (umrandet)</translation>
     </message>
     <message>
         <source>Last change, largest |change|: %1 (a full square).</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Änderung, größte |Änderung|: %1 (ein volles Quadrat).</translation>
     </message>
     <message>
         <source>Largest |weight|: %1 (a full square).</source>
-        <translation type="unfinished"></translation>
+        <translation>Größtes |Gewicht|: %1 (ein volles Quadrat).</translation>
     </message>
     <message>
         <source>The cue of pattern %1 (I, largest %2), its response A and desired output D (largest %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Hinweisreiz von Muster %1 (I, größter Wert %2), seine Antwort A und Soll-Ausgabe D (größter Wert %3).</translation>
     </message>
     <message>
         <source>The last step was for pattern %1: its inputs I (largest %2), its response A and desired output D (largest %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der letzte Schritt galt Muster %1: seine Eingaben I (größter Wert %2), seine Antwort A und Soll-Ausgabe D (größter Wert %3).</translation>
     </message>
     <message>
         <source>Pattern %1: its inputs I (largest %2), its response A and desired output D (largest %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster %1: seine Eingaben I (größter Wert %2), seine Antwort A und Soll-Ausgabe D (größter Wert %3).</translation>
     </message>
     <message>
         <source>positive (filled)</source>
-        <translation type="unfinished"></translation>
+        <translation>positiv (gefüllt)</translation>
     </message>
     <message>
         <source>negative (outlined)</source>
-        <translation type="unfinished"></translation>
+        <translation>negativ (umrandet)</translation>
     </message>
     <message>
         <source>Each square stands for a block of %1 x %1 connections and shows its largest weight.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Quadrat steht für einen Block von %1 x %1 Verbindungen und zeigt sein größtes Gewicht.</translation>
     </message>
     <message>
         <source>input %1 to output %2: last change %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe %1 zu Ausgabe %2: letzte Änderung %3</translation>
     </message>
     <message>
         <source>input %1 to output %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe %1 zu Ausgabe %2: %3</translation>
     </message>
     <message>
         <source>  (the largest |change| of inputs %1 to %2 and outputs %3 to %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (Maximum von |Änderung| der Eingaben %1 bis %2 und Ausgaben %3 bis %4)</translation>
     </message>
     <message>
         <source>  (the largest |weight| of inputs %1 to %2 and outputs %3 to %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (Maximum von |Gewicht| der Eingaben %1 bis %2 und Ausgaben %3 bis %4)</translation>
     </message>
     <message>
         <source>input %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe %1: %2</translation>
     </message>
     <message>
         <source>  (the largest |input| of inputs %1 to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (Maximum von |Eingabe| der Eingaben %1 bis %2)</translation>
     </message>
     <message>
         <source>output %1: response %2, desired %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe %1: Antwort %2, Soll %3</translation>
     </message>
     <message>
         <source>  (the largest |response| of outputs %1 to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (Maximum von |Antwort| der Ausgaben %1 bis %2)</translation>
     </message>
     <message>
         <source>  (the largest |desired| of outputs %1 to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (Maximum von |Soll| der Ausgaben %1 bis %2)</translation>
     </message>
     <message>
         <source>output %1: no response (%2), desired %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe %1: keine Antwort (%2), Soll %3</translation>
     </message>
 </context>
 <context>
     <name>ExploreMemory</name>
     <message>
         <source>Distributed Memory Program -- Explore The Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm für verteilte Speicher -- Den Speicher erkunden</translation>
     </message>
     <message>
         <source>Explore The Memory: Recall From Damaged Cues And Damaged Weights</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Speicher erkunden: Abruf aus geschädigten Hinweisreizen und geschädigten Gewichten</translation>
     </message>
     <message>
         <source>A Damaged Cue</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein geschädigter Hinweisreiz</translation>
     </message>
     <message>
         <source>Pattern:</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster:</translation>
     </message>
     <message>
         <source>flip</source>
-        <translation type="unfinished"></translation>
+        <translation>flip</translation>
     </message>
     <message>
         <source>zero</source>
-        <translation type="unfinished"></translation>
+        <translation>zero</translation>
     </message>
     <message>
         <source>noise</source>
-        <translation type="unfinished"></translation>
+        <translation>noise</translation>
     </message>
     <message>
         <source>Amount:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Seed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seed:</translation>
     </message>
     <message>
         <source>New Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu ziehen</translation>
     </message>
     <message>
         <source>Click a value of the cue (I) to negate it; again to set it to 0; again for the value drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf einen Wert des Reizes (I): negiert ihn; erneut: 0; erneut: gezogener Wert.</translation>
     </message>
     <message>
         <source>A Damaged Copy Of The Weights</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine geschädigte Kopie der Gewichte</translation>
     </message>
     <message>
         <source>remove at random</source>
-        <translation type="unfinished"></translation>
+        <translation>zufällig entfernen</translation>
     </message>
     <message>
         <source>smallest |weight| first</source>
-        <translation type="unfinished"></translation>
+        <translation>kleinste zuerst</translation>
     </message>
     <message>
         <source>weight noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauschen</translation>
     </message>
     <message>
         <source>input units:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingaben:</translation>
     </message>
     <message>
         <source>Damage</source>
-        <translation type="unfinished"></translation>
+        <translation>Schädigen</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparieren</translation>
     </message>
     <message>
         <source>Print The Cue And Weights</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiz und Gewichte drucken</translation>
     </message>
     <message>
         <source>The Degradation Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abbaukurve</translation>
     </message>
     <message>
         <source>lesion</source>
-        <translation type="unfinished"></translation>
+        <translation>lesion</translation>
     </message>
     <message>
         <source>lesion-smallest</source>
-        <translation type="unfinished"></translation>
+        <translation>lesion-smallest</translation>
     </message>
     <message>
         <source>weight-noise</source>
-        <translation type="unfinished"></translation>
+        <translation>weight-noise</translation>
     </message>
     <message>
         <source>Levels (first:last:step):</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufen (von:bis:Schritt):</translation>
     </message>
     <message>
         <source>Trials:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wdh.:</translation>
     </message>
     <message>
         <source>Draw The Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve zeichnen</translation>
     </message>
     <message>
         <source>Choose a damage, levels and trials, then Draw The Curve: every stored pattern is presented in every trial, to the trained memory as it stands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Schädigung, Stufen und Wiederholungen und dann Kurve zeichnen: Jedes gespeicherte Muster wird in jeder Wiederholung angelegt, an den trainierten Speicher, wie er gerade ist.</translation>
     </message>
     <message>
         <source>Save Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten speichern...</translation>
     </message>
     <message>
         <source>Save Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern...</translation>
     </message>
     <message>
         <source>Print The Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve drucken</translation>
     </message>
     <message>
         <source>Close Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Pattern whose input is the cue</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster, dessen Eingabe der Hinweisreiz ist</translation>
     </message>
     <message>
         <source>Present the damaged cue</source>
-        <translation type="unfinished"></translation>
+        <translation>Den geschädigten Hinweisreiz anlegen</translation>
     </message>
     <message>
         <source>Amount of damage to the cue</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Schädigung des Hinweisreizes</translation>
     </message>
     <message>
         <source>Damage the cue by flipping values</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Hinweisreiz durch Negieren von Werten schädigen</translation>
     </message>
     <message>
         <source>Damage the cue by setting values to 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Hinweisreiz durch Nullsetzen von Werten schädigen</translation>
     </message>
     <message>
         <source>Damage the cue by adding noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Hinweisreiz durch hinzugefügtes Rauschen schädigen</translation>
     </message>
     <message>
         <source>Curve of flipped cue values</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve der negierten Werte des Hinweisreizes</translation>
     </message>
     <message>
         <source>Curve of cue values set to 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve der auf 0 gesetzten Werte des Hinweisreizes</translation>
     </message>
     <message>
         <source>Curve of noise added to the cue</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve des zum Hinweisreiz addierten Rauschens</translation>
     </message>
     <message>
         <source>Curve of connections removed at random</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve der zufällig entfernten Verbindungen</translation>
     </message>
     <message>
         <source>Curve of the smallest connections removed first</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve der zuerst entfernten kleinsten Verbindungen</translation>
     </message>
     <message>
         <source>Curve of noise added to the weights</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve des zu den Gewichten addierten Rauschens</translation>
     </message>
     <message>
         <source>Seed of the random draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Seed der Zufallsziehungen</translation>
     </message>
     <message>
         <source>Input units whose connections are removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabeeinheiten, deren Verbindungen entfernt werden</translation>
     </message>
     <message>
         <source>Amount of damage to the weights</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Schädigung der Gewichte</translation>
     </message>
     <message>
         <source>The cue, the response, the desired output and the weights</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Hinweisreiz, die Antwort, die Soll-Ausgabe und die Gewichte</translation>
     </message>
     <message>
         <source>Value under the cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert unter dem Mauszeiger</translation>
     </message>
     <message>
         <source>Damage levels, first:last:step</source>
-        <translation type="unfinished"></translation>
+        <translation>Schädigungsstufen, von:bis:Schritt</translation>
     </message>
     <message>
         <source>Trials a level</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholungen je Stufe</translation>
     </message>
     <message>
         <source>Degradation curve: mean cosine and fraction recalled against the level</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbaukurve: mittlerer Kosinus und abgerufener Anteil über der Stufe</translation>
     </message>
     <message>
         <source>Please enter an amount from 0 to 1: the fraction of values to damage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine Stärke von 0 bis 1 ein: den Anteil der zu schädigenden Werte.</translation>
     </message>
     <message>
         <source>Please enter an amount of 0 or more: the noise&apos;s standard deviation as a multiple of the root mean square.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine Stärke von 0 oder mehr ein: die Standardabweichung des Rauschens als Vielfaches des quadratischen Mittels.</translation>
     </message>
     <message>
         <source>Please enter a seed: a whole number from 0 to 18446744073709551615.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie einen Seed ein: eine ganze Zahl von 0 bis 18446744073709551615.</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke</translation>
     </message>
     <message>
         <source>Seed</source>
-        <translation type="unfinished"></translation>
+        <translation>Seed</translation>
     </message>
     <message>
         <source>cosine(A, D): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosinus(A, D): %1</translation>
     </message>
     <message>
         <source>pattern SSE: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster-SSE: %1</translation>
     </message>
     <message>
         <source>recalled as no pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>als kein Muster abgerufen</translation>
     </message>
     <message>
         <source>recalled as pattern %1</source>
-        <translation type="unfinished"></translation>
+        <translation>als Muster %1 abgerufen</translation>
     </message>
     <message>
         <source>recalled as pattern %1 (!)</source>
-        <translation type="unfinished"></translation>
+        <translation>als Muster %1 abgerufen (!)</translation>
     </message>
     <message>
         <source>No response: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Antwort: %1</translation>
     </message>
     <message>
         <source>Please list input units from 1 to %1, such as 1, 4-6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte nennen Sie Eingabeeinheiten von 1 bis %1, etwa 1, 4-6.</translation>
     </message>
     <message>
         <source>Please enter the levels as first:last:step, such as 0:1:0.1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie die Stufen als von:bis:Schritt ein, etwa 0:1:0.1.</translation>
     </message>
     <message>
         <source>Please enter a number of trials from 1 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine Anzahl von Wiederholungen von 1 bis %1 ein.</translation>
     </message>
     <message>
         <source>Presenting every pattern at every level...</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Muster wird auf jeder Stufe angelegt...</translation>
     </message>
     <message>
         <source>The curve could not be drawn: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kurve konnte nicht gezeichnet werden: %1</translation>
     </message>
     <message>
         <source>There is no curve yet: choose a damage and Draw The Curve first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt noch keine Kurve: Wählen Sie zuerst eine Schädigung und dann Kurve zeichnen.</translation>
     </message>
     <message>
         <source>Save Curve Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurvendaten speichern</translation>
     </message>
     <message>
         <source>Comma-separated values (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommagetrennte Werte (*.csv)</translation>
     </message>
     <message>
         <source>The curve&apos;s data could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten der Kurve konnten nicht in %1 gespeichert werden: %2.</translation>
     </message>
     <message>
         <source>Save Curve Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurvenbild speichern</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png)</translation>
     </message>
     <message>
         <source>SVG picture (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Bild (*.svg)</translation>
     </message>
     <message>
         <source>The picture could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht in %1 gespeichert werden: %2.</translation>
     </message>
     <message>
         <source>A Damaged Cue Presented To Distributed Memory On </source>
-        <translation type="unfinished"></translation>
+        <translation>Geschädigter Hinweisreiz am verteilten Speicher, trainiert mit </translation>
     </message>
     <message>
         <source>Recall From Damaged Cues (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abruf aus geschädigten Hinweisreizen (%1)</translation>
     </message>
     <message>
         <source>Recall From A Damaged Memory (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abruf aus einem geschädigten Speicher (%1)</translation>
     </message>
     <message>
         <source>Fraction of each cue&apos;s values negated</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil der negierten Werte jedes Hinweisreizes</translation>
     </message>
     <message>
         <source>Fraction of each cue&apos;s values set to 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil der auf 0 gesetzten Werte jedes Hinweisreizes</translation>
     </message>
     <message>
         <source>Noise added to each cue (sd as a multiple of the cue&apos;s rms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauschen auf jedem Hinweisreiz (SD als Vielfaches seines RMS)</translation>
     </message>
     <message>
         <source>Fraction of connections removed at random</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil der zufällig entfernten Verbindungen</translation>
     </message>
     <message>
         <source>Fraction of connections removed, smallest |weight| first</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil der entfernten Verbindungen, kleinstes |Gewicht| zuerst</translation>
     </message>
     <message>
         <source>Noise added to the weights (sd as a multiple of their rms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauschen auf den Gewichten (SD als Vielfaches ihres RMS)</translation>
     </message>
     <message>
         <source>Cosine and fraction recalled</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosinus und abgerufener Anteil</translation>
     </message>
     <message>
         <source>± one sd</source>
-        <translation type="unfinished"></translation>
+        <translation>± eine SD</translation>
     </message>
     <message>
         <source>mean cosine(A, D)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ø Kosinus(A, D)</translation>
     </message>
     <message>
         <source>fraction recalled</source>
-        <translation type="unfinished"></translation>
+        <translation>abgerufener Anteil</translation>
+    </message>
+    <message>
+        <source>The levels must be finite numbers.</source>
+        <translation>Die Stufen müssen endliche Zahlen sein.</translation>
+    </message>
+    <message>
+        <source>The step between levels must be greater than 0.</source>
+        <translation>Der Schritt zwischen den Stufen muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>The first level cannot be negative.</source>
+        <translation>Die erste Stufe kann nicht negativ sein.</translation>
+    </message>
+    <message>
+        <source>The last level cannot be below the first.</source>
+        <translation>Die letzte Stufe kann nicht unter der ersten liegen.</translation>
     </message>
 </context>
 <context>
     <name>Network1</name>
     <message>
         <source>Orvane Neural Net Code -- Introductory Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane Neural Net Code -- Einführungsseite</translation>
     </message>
     <message>
         <source>Orvane Distributed Associative Memory Program 2003 Edition</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane-Programm Verteilter Assoziativspeicher, Edition 2003</translation>
     </message>
     <message>
         <source>Use &quot;Double Clicks&quot; To Choose The File To Train The Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Trainingsdatei für das Netz mit &quot;Doppelklick&quot;</translation>
     </message>
     <message>
         <source>Go To Next Page To Set Training Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter: Parameter des Trainings einstellen</translation>
     </message>
     <message>
         <source>Training File Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Trainingsdatei</translation>
     </message>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname:</translation>
     </message>
     <message>
         <source># of Output Units:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgaben:</translation>
     </message>
     <message>
         <source># of Input Units:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingaben:</translation>
     </message>
     <message>
         <source># of Patterns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster:</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Make A Problem...</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem erstellen...</translation>
     </message>
     <message>
         <source>Edit This Problem...</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem bearbeiten...</translation>
     </message>
     <message>
         <source>Drive of the training files</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufwerk der Trainingsdateien</translation>
     </message>
     <message>
         <source>Folder of the training files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner der Trainingsdateien</translation>
     </message>
     <message>
         <source>Training files</source>
-        <translation type="unfinished"></translation>
+        <translation>Trainingsdateien</translation>
     </message>
     <message>
         <source>Double-click a file, or press Enter on it, to load it</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklicken Sie eine Datei oder drücken Sie darauf die Eingabetaste, um sie zu laden</translation>
     </message>
     <message>
         <source>Training file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Trainingsdatei</translation>
     </message>
     <message>
         <source>Number of output units</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Ausgabeeinheiten</translation>
     </message>
     <message>
         <source>Number of input units</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Eingabeeinheiten</translation>
     </message>
     <message>
         <source>Number of patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Muster</translation>
     </message>
     <message>
         <source>Training File Not Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Trainingsdatei nicht geladen</translation>
     </message>
     <message>
         <source>The folder %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>Folder Not Readable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner nicht lesbar</translation>
     </message>
 </context>
 <context>
     <name>PlotSSEdata</name>
     <message>
         <source>Bars: this run (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Balken: dieser Lauf (%1)</translation>
     </message>
     <message>
         <source>Every run that starts a new network starts from zero weights: the runs differ only by their settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Lauf, der ein neues Netz beginnt, beginnt mit Nullgewichten: Die Läufe unterscheiden sich nur durch ihre Einstellungen.</translation>
     </message>
     <message>
         <source>1 kept run was dropped: the new problem has other sizes.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 behaltener Lauf wurde verworfen: Das neue Problem hat andere Größen.</translation>
     </message>
     <message>
         <source>%1 kept runs were dropped: the new problem has other sizes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 behaltene Läufe wurden verworfen: Das neue Problem hat andere Größen.</translation>
     </message>
     <message>
         <source>Graph of SSE as a function of sweeps of training</source>
-        <translation type="unfinished"></translation>
+        <translation>Graph der SSE über den Trainingsdurchläufen</translation>
     </message>
     <message>
         <source>To work with this graph electronically, use the two save buttons below it.  Save Data... writes the SSE of every point of the graph to a CSV file (columns epoch and sse) that a spreadsheet opens; Save Picture... writes the graph as a PNG or SVG picture that a word processor takes in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Weiterarbeiten am Rechner dienen die zwei Speichern-Knöpfe darunter.  Daten speichern... schreibt die SSE jedes Punkts in eine CSV-Datei (Spalten epoch und sse) für eine Tabellenkalkulation; Bild speichern... schreibt den Graphen als PNG- oder SVG-Bild für eine Textverarbeitung.</translation>
     </message>
     <message>
         <source>Print The Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graph drucken</translation>
     </message>
     <message>
         <source>Exit This Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite verlassen</translation>
     </message>
     <message>
         <source>Save Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten speichern...</translation>
     </message>
     <message>
         <source>Save Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern...</translation>
     </message>
     <message>
         <source>Draw the SSE on a logarithmic scale (powers of ten)</source>
-        <translation type="unfinished"></translation>
+        <translation>SSE auf logarithmischer Skala zeichnen (Zehnerpotenzen)</translation>
     </message>
     <message>
         <source>Keep This Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauf behalten</translation>
     </message>
     <message>
         <source>Remove A Run...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauf entfernen...</translation>
     </message>
     <message>
         <source>Chart of the total SSE against training sweeps</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm der gesamten SSE über den Trainingsdurchläufen</translation>
     </message>
     <message>
         <source>The chart keeps %1 runs at the most; remove one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Diagramm behält höchstens %1 Läufe; entfernen Sie zuerst einen.</translation>
     </message>
     <message>
         <source>This run has no SSE history to keep yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Lauf hat noch keinen SSE-Verlauf zum Behalten.</translation>
     </message>
     <message>
         <source>The kept run is drawn as a line and named in the legend as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der behaltene Lauf wird als Linie gezeichnet und in der Legende so benannt:</translation>
     </message>
     <message>
         <source>Remove A Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauf entfernen</translation>
     </message>
     <message>
         <source>No run is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Lauf behalten.</translation>
     </message>
     <message>
         <source>The number of the kept run to remove, as the legend numbers it (1 to %1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nummer des zu entfernenden behaltenen Laufs, wie die Legende ihn nummeriert (1 bis %1):</translation>
     </message>
     <message>
         <source>There is no kept run %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen behaltenen Lauf %1.</translation>
     </message>
     <message>
         <source>Save Data</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save every run on the chart in one file, with the columns run, label, epoch and sse?<byte value="xd"/><byte value="xd"/>Yes: the kept runs and this one.  No: this run alone, with the columns epoch and sse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten speichern</translation>
     </message>
     <message>
         <source>Comma-separated values (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommagetrennte Werte (*.csv)</translation>
     </message>
     <message>
         <source>The SSE data could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die SSE-Daten konnten nicht in %1 gespeichert werden: %2.</translation>
     </message>
     <message>
         <source>Save Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png)</translation>
     </message>
     <message>
         <source>SVG picture (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Bild (*.svg)</translation>
     </message>
     <message>
         <source>The picture could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht in %1 gespeichert werden: %2.</translation>
     </message>
     <message>
         <source>SSE 0 (marked at the bottom)</source>
-        <translation type="unfinished"></translation>
+        <translation>SSE 0 (unten markiert)</translation>
     </message>
     <message>
         <source>Total Sum Of Squared Error As A Function Of Training Sweeps</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamte Fehlerquadratsumme über den Trainingsdurchläufen</translation>
     </message>
     <message>
         <source>Sweeps Of Training</source>
-        <translation type="unfinished"></translation>
+        <translation>Trainingsdurchläufe</translation>
     </message>
     <message>
         <source>Network SSE</source>
-        <translation type="unfinished"></translation>
+        <translation>SSE des Netzes</translation>
     </message>
     <message>
         <source>the name must end in .png or .svg</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name muss auf .png oder .svg enden</translation>
     </message>
     <message>
         <source>the picture could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bild konnte nicht gezeichnet werden</translation>
     </message>
     <message>
         <source>The history holds the first %1 printouts; epochs after %2 are not charted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verlauf enthält die ersten %1 Zwischenstände; Epochen nach %2 werden nicht gezeichnet.</translation>
     </message>
     <message>
         <source>Network SSE (logarithmic scale)</source>
-        <translation type="unfinished"></translation>
+        <translation>SSE des Netzes (logarithmische Skala)</translation>
+    </message>
+    <message>
+        <source>Save every run on the chart in one file, with the columns run, label, epoch and sse?<byte value="xd"/><byte value="xd"/>Yes: the kept runs and this one.  No: this run alone, with the columns epoch and sse.</source>
+        <translation>Jeden Lauf des Diagramms in einer Datei speichern, mit den Spalten run, label, epoch und sse?<byte value="xd"/><byte value="xd"/>Ja: die behaltenen Läufe und dieser.  Nein: dieser Lauf allein, mit den Spalten epoch und sse.</translation>
     </message>
 </context>
 <context>
     <name>ProbeNetwork</name>
     <message>
         <source>There is no trained network for %1: train the network on it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein trainiertes Netz für %1: Trainieren Sie das Netz zuerst damit.</translation>
     </message>
     <message>
         <source>Distributed Memory Program -- Probe Network Responses To Selected Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm für verteilte Speicher -- Antworten des Netzes auf ausgewählte Muster prüfen</translation>
     </message>
     <message>
         <source>Examine The Network&apos;s Responses To Individual Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antworten des Netzes auf einzelne Muster untersuchen</translation>
     </message>
     <message>
         <source>Use the control to the left to choose a pattern to present to the network.  The results will be added to the text in the textbox below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie mit dem Feld links ein Muster, das dem Netz angelegt wird.  Die Ergebnisse werden dem Text im Textfeld unten hinzugefügt.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Clear The Text In The Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Text im Fenster löschen</translation>
     </message>
     <message>
         <source>Print The Text In The Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Text im Fenster drucken</translation>
     </message>
     <message>
         <source>Close Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Pattern to present</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzulegendes Muster</translation>
     </message>
     <message>
         <source>Present the pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Muster anlegen</translation>
     </message>
     <message>
         <source>Responses to the patterns presented</source>
-        <translation type="unfinished"></translation>
+        <translation>Antworten auf die angelegten Muster</translation>
     </message>
     <message>
         <source>The newest pattern comes first</source>
-        <translation type="unfinished"></translation>
+        <translation>Das neueste Muster steht zuerst</translation>
     </message>
     <message>
         <source>Pattern: </source>
-        <translation type="unfinished"></translation>
+        <translation>Muster: </translation>
     </message>
     <message>
         <source>Response (A):	</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort  (A):	</translation>
     </message>
     <message>
         <source>Desired  (D):	</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll     (D):	</translation>
     </message>
     <message>
         <source>Error  (D-A):	</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler (D-A):	</translation>
     </message>
     <message>
         <source>Pattern Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Musternummer</translation>
     </message>
     <message>
         <source>The memory has not been built yet. Train the network, then probe it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Speicher ist noch nicht aufgebaut. Trainieren Sie das Netz, dann prüfen Sie es.</translation>
     </message>
     <message>
         <source>Pattern %1 could not be presented: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster %1 konnte nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>Results Of Testing Distributed Memory On </source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse des Tests des verteilten Speichers, trainiert mit </translation>
     </message>
     <message>
         <source>Printing the text in the window...</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text im Fenster wird gedruckt...</translation>
     </message>
 </context>
 <context>
     <name>ProblemEditor</name>
     <message>
         <source>Distributed Memory Program -- Make A Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm für verteilte Speicher -- Ein Problem erstellen</translation>
     </message>
     <message>
         <source>Make A Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Problem erstellen</translation>
     </message>
     <message>
         <source>Input Units:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingaben:</translation>
     </message>
     <message>
         <source>Output Units:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgaben:</translation>
     </message>
     <message>
         <source>Patterns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster:</translation>
     </message>
     <message>
         <source>Apply Sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Grid Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Runter</translation>
     </message>
     <message>
         <source>Generators</source>
-        <translation type="unfinished"></translation>
+        <translation>Generatoren</translation>
     </message>
     <message>
         <source>One-Hot (Orthogonal)</source>
-        <translation type="unfinished"></translation>
+        <translation>One-Hot (orthogonal)</translation>
     </message>
     <message>
         <source>Hadamard Rows (Orthogonal +-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hadamard-Zeilen (orthogonal +-1)</translation>
     </message>
     <message>
         <source>Random +-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällig +-1</translation>
     </message>
     <message>
         <source>Random +-1 With Mean Overlap:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällig +-1 mit Überlappung:</translation>
     </message>
     <message>
         <source>Seed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seed:</translation>
     </message>
     <message>
         <source>Desired Output = Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll-Ausgabe = Eingabe</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugen</translation>
     </message>
     <message>
         <source>Output = Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe = Eingabe</translation>
     </message>
     <message>
         <source>Cosines Of The Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosinusse der Eingaben</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwärts</translation>
     </message>
     <message>
         <source>Save Problem...</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem speichern...</translation>
     </message>
     <message>
         <source>Train This Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem trainieren</translation>
     </message>
     <message>
         <source>Close Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Number of input units</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Eingabeeinheiten</translation>
     </message>
     <message>
         <source>Number of output units</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Ausgabeeinheiten</translation>
     </message>
     <message>
         <source>Number of patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Muster</translation>
     </message>
     <message>
         <source>Columns of the pattern grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten des Musterrasters</translation>
     </message>
     <message>
         <source>Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster</translation>
     </message>
     <message>
         <source>Values of the chosen pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte des gewählten Musters</translation>
     </message>
     <message>
         <source>Mean overlap between patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Überlappung zwischen den Mustern</translation>
     </message>
     <message>
         <source>Seed of the random draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Seed der Zufallsziehungen</translation>
     </message>
     <message>
         <source>Cosines of the input patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosinusse der Eingabemuster</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist keine Zahl.</translation>
     </message>
     <message>
         <source>ending the program</source>
-        <translation type="unfinished"></translation>
+        <translation>dem Beenden des Programms</translation>
     </message>
     <message>
         <source>opening another problem</source>
-        <translation type="unfinished"></translation>
+        <translation>dem Öffnen eines anderen Problems</translation>
     </message>
     <message>
         <source>The problem has changes that are not saved. Save them before %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Problem hat Änderungen, die nicht gespeichert sind. Vor %1 speichern?</translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungespeicherte Änderungen</translation>
     </message>
     <message>
         <source>Pattern %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster %1</translation>
     </message>
     <message>
         <source>a new problem</source>
-        <translation type="unfinished"></translation>
+        <translation>ein neues Problem</translation>
     </message>
     <message>
         <source>Make A Problem: %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Problem erstellen: %1%2</translation>
     </message>
     <message>
         <source>The problem is too large to work out its rank here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Problem ist zu groß, um seinen Rang hier zu berechnen.</translation>
     </message>
     <message>
         <source>Rank R = %1 of P = %2 patterns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rang R = %1 von P = %2 Mustern.</translation>
     </message>
     <message>
         <source> Here R = %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Hier ist R = %1.</translation>
     </message>
     <message>
         <source> Every input is zero, so no rate overshoots.</source>
-        <translation type="unfinished"></translation>
+        <translation> Jede Eingabe ist null, also schießt keine Rate über.</translation>
     </message>
     <message>
         <source>The numbers of units and patterns must be whole numbers from 1 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahlen der Einheiten und Muster müssen ganze Zahlen von 1 bis %1 sein.</translation>
     </message>
     <message>
         <source>The problem is too large for the memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Problem ist zu groß für den Arbeitsspeicher.</translation>
     </message>
     <message>
         <source>The seed must be a whole number from 0 to 18446744073709551615.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Seed muss eine ganze Zahl von 0 bis 18446744073709551615 sein.</translation>
     </message>
     <message>
         <source>Desired output = input</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll-Ausgabe = Eingabe</translation>
     </message>
     <message>
         <source>Save The Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Problem speichern</translation>
     </message>
     <message>
         <source>Training files (*.net)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trainingsdateien (*.net)</translation>
     </message>
     <message>
         <source>The problem could not be saved as %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Problem konnte nicht als %1 gespeichert werden: %2.</translation>
     </message>
     <message>
         <source>Problem Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem nicht gespeichert</translation>
     </message>
     <message>
         <source>closing</source>
-        <translation type="unfinished"></translation>
+        <translation>dem Schließen</translation>
     </message>
     <message>
         <source>The inputs are orthogonal: the Hebb rule recalls every pattern exactly (at the right rate).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eingaben sind orthogonal: Die Hebb-Regel ruft jedes Muster exakt ab (bei der richtigen Rate).</translation>
     </message>
     <message>
         <source>The inputs are linearly independent (rank R = P): the Delta rule can recall every pattern exactly; the Hebb rule leaves crosstalk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eingaben sind linear unabhängig (Rang R = P): Die Delta-Regel kann jedes Muster exakt abrufen; die Hebb-Regel hinterlässt Übersprechen.</translation>
     </message>
     <message>
         <source>The inputs are linearly dependent (rank R &lt; P): no linear memory recalls every pattern exactly; expect the SSE to stop above zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eingaben sind linear abhängig (Rang R &lt; P): Kein linearer Speicher ruft jedes Muster exakt ab; die SSE wird voraussichtlich über null stehen bleiben.</translation>
     </message>
     <message>
         <source>For the Delta rule, rates above R = 2 / max ||x||^2 overshoot on the pattern with the largest input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei der Delta-Regel schießen Raten über R = 2 / max ||x||^2 beim Muster mit der größten Eingabe über.</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>Save The File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei speichern</translation>
     </message>
     <message>
         <source>Making the report of %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht über %1 wird erstellt...</translation>
     </message>
     <message>
         <source>Pattern </source>
-        <translation type="unfinished"></translation>
+        <translation>Muster </translation>
     </message>
     <message>
         <source>Distributed Associative Memory Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm Verteilter Assoziativspeicher</translation>
     </message>
     <message>
         <source>Results Of Training With File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse des Trainings mit Datei: </translation>
     </message>
     <message>
         <source>Date Of Analysis: </source>
-        <translation type="unfinished"></translation>
+        <translation>Datum der Auswertung: </translation>
     </message>
     <message>
         <source>Time Of Analysis: </source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit der Auswertung: </translation>
     </message>
     <message>
         <source>Learning rule: </source>
-        <translation type="unfinished"></translation>
+        <translation>Lernregel: </translation>
     </message>
     <message>
         <source>Learning rate: </source>
-        <translation type="unfinished"></translation>
+        <translation>Lernrate: </translation>
     </message>
     <message>
         <source>Training completed after </source>
-        <translation type="unfinished"></translation>
+        <translation>Training beendet nach </translation>
     </message>
     <message>
         <source> epochs</source>
-        <translation type="unfinished"></translation>
+        <translation> Epochen</translation>
     </message>
     <message>
         <source>Network Responses To Each Input Pattern:</source>
-        <translation type="unfinished"></translation>
+        <translation>Antworten des Netzes auf jedes Eingabemuster:</translation>
     </message>
     <message>
         <source>After training, sum of squared error was: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Training betrug die Fehlerquadratsumme: </translation>
     </message>
     <message>
         <source>Network Response Errors To Each Input Pattern:</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwortfehler des Netzes für jedes Eingabemuster:</translation>
     </message>
     <message>
         <source>Connection weights from input units (rows) to output units (columns):</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsgewichte von Eingabeeinheiten (Zeilen) zu Ausgabeeinheiten (Spalten):</translation>
     </message>
     <message>
         <source>Out </source>
-        <translation type="unfinished"></translation>
+        <translation>Aus </translation>
     </message>
     <message>
         <source>INP </source>
-        <translation type="unfinished"></translation>
+        <translation>Ein </translation>
     </message>
     <message>
         <source>The set of input patterns was:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Menge der Eingabemuster war:</translation>
     </message>
     <message>
         <source>The set of desired outputs was:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Menge der Soll-Ausgaben war:</translation>
     </message>
     <message>
         <source>Network SSE as a function of sweeps of training was:</source>
-        <translation type="unfinished"></translation>
+        <translation>SSE des Netzes in Abhängigkeit von den Trainingsdurchläufen war:</translation>
     </message>
     <message>
         <source>Sweeps</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchläufe</translation>
     </message>
     <message>
         <source>Network SSE</source>
-        <translation type="unfinished"></translation>
+        <translation>SSE des Netzes</translation>
     </message>
 </context>
 <context>
     <name>SaveResults</name>
     <message>
         <source>Save Results To A Text File -- Orvane Neural Network Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse in einer Textdatei speichern -- Orvane Neural Network Code</translation>
     </message>
     <message>
         <source>Orvane Distributed Associative Memory Program 2003 Edition</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane-Programm Verteilter Assoziativspeicher, Edition 2003</translation>
     </message>
     <message>
         <source>Choose The Name Of The File To Be Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Namen der zu speichernden Datei wählen</translation>
     </message>
     <message>
         <source>Choose The Properties To Save In The File</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Inhalte wählen, die in der Datei gespeichert werden</translation>
     </message>
     <message>
         <source>Create A New Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Verzeichnis</translation>
     </message>
     <message>
         <source>Create A New Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Dateiname</translation>
     </message>
     <message>
         <source>Name Of File To Be Saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu speichernde Datei:</translation>
     </message>
     <message>
         <source>General Information (Training info etc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeines (Trainingsangaben usw.)</translation>
     </message>
     <message>
         <source>Network Responses</source>
-        <translation type="unfinished"></translation>
+        <translation>Antworten des Netzes</translation>
     </message>
     <message>
         <source>Network Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler des Netzes</translation>
     </message>
     <message>
         <source>Connection Weights</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsgewichte</translation>
     </message>
     <message>
         <source>Input Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabemuster</translation>
     </message>
     <message>
         <source>Output Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabemuster</translation>
     </message>
     <message>
         <source>Network SSE As A Function Of Sweeps</source>
-        <translation type="unfinished"></translation>
+        <translation>SSE des Netzes über den Durchläufen</translation>
     </message>
     <message>
         <source>Save The File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei speichern</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Drive of the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufwerk des Berichts</translation>
     </message>
     <message>
         <source>Folder of the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner des Berichts</translation>
     </message>
     <message>
         <source>Report file</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtsdatei</translation>
     </message>
     <message>
         <source>Click a file to save the report under its name</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie eine Datei an, um den Bericht unter ihrem Namen zu speichern</translation>
     </message>
     <message>
         <source>Cannot read the directory %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Verzeichnis %1 kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>Directory Not Readable</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnis nicht lesbar</translation>
     </message>
     <message>
         <source>Enter name of file to save:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der zu speichernden Datei:</translation>
     </message>
     <message>
         <source>Name File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei benennen</translation>
     </message>
     <message>
         <source>Enter name of directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Verzeichnisses:</translation>
     </message>
     <message>
         <source>Create Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnis anlegen</translation>
     </message>
     <message>
         <source>Cannot create the directory %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Verzeichnis %1 kann nicht angelegt werden: %2.</translation>
     </message>
     <message>
         <source>This is not a valid directory name</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist kein gültiger Verzeichnisname</translation>
     </message>
     <message>
         <source>A directory of that name exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Verzeichnis dieses Namens existiert</translation>
     </message>
     <message>
         <source>A file of that name exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei dieses Namens existiert</translation>
     </message>
     <message>
         <source>File already exists -- overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei existiert bereits -- überschreiben?</translation>
     </message>
     <message>
         <source>Pre-existing Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandener Dateiname</translation>
     </message>
     <message>
         <source>The report could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht konnte nicht in %1 gespeichert werden: %2.</translation>
     </message>
 </context>
 <context>
     <name>Shell</name>
     <message>
         <source>: scroll sideways</source>
-        <translation type="unfinished"></translation>
+        <translation>: seitwärts blättern</translation>
     </message>
     <message>
         <source>: scroll up and down</source>
-        <translation type="unfinished"></translation>
+        <translation>: auf und ab blättern</translation>
     </message>
     <message>
         <source>a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Verzeichnis</translation>
     </message>
     <message>
         <source>a FIFO (named pipe)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein FIFO (benannte Pipe)</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Socket</translation>
     </message>
     <message>
         <source>a character device</source>
-        <translation type="unfinished"></translation>
+        <translation>ein zeichenorientiertes Gerät</translation>
     </message>
     <message>
         <source>a block device</source>
-        <translation type="unfinished"></translation>
+        <translation>ein blockorientiertes Gerät</translation>
     </message>
     <message>
         <source>a special file</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Spezialdatei</translation>
     </message>
     <message>
         <source>A directory of that name exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Verzeichnis dieses Namens existiert</translation>
     </message>
     <message>
         <source>It is %1, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist %1, keine reguläre Datei</translation>
     </message>
     <message>
         <source>It leads to %1, which is %2, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Es führt zu %1, das %2 ist, keine reguläre Datei</translation>
     </message>
     <message>
         <source>No such directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein solches Verzeichnis</translation>
     </message>
     <message>
         <source>It is the same file as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist dieselbe Datei wie %1</translation>
     </message>
     <message>
         <source>The file was replaced while the report was written</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde ersetzt, während der Bericht geschrieben wurde</translation>
     </message>
     <message>
         <source>Mnemra Razu: watch a distributed associative memory learn. Free for teaching.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mnemra Razu: einem verteilten Assoziativspeicher beim Lernen zusehen. Frei für den Unterricht.</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Runter</translation>
     </message>
     <message>
         <source>Raise the </source>
-        <translation type="unfinished"></translation>
+        <translation>Erhöhen: </translation>
     </message>
     <message>
         <source>Lower the </source>
-        <translation type="unfinished"></translation>
+        <translation>Verringern: </translation>
     </message>
     <message>
         <source>Not a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Verzeichnis</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>No printer is chosen as the default printer, so nothing was printed.<byte value="xd"/>Make one of the installed printers the default and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Drucker ist als Standarddrucker gewählt, daher wurde nichts gedruckt.<byte value="xd"/>Machen Sie einen der installierten Drucker zum Standard und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>No printer is installed, so nothing was printed.<byte value="xd"/>Install a printer (or make one the default) and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Drucker ist installiert, daher wurde nichts gedruckt.<byte value="xd"/>Installieren Sie einen Drucker (oder machen Sie einen zum Standard) und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; could not start the print job, so nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker &quot;%1&quot; konnte den Druckauftrag nicht beginnen, daher wurde nichts gedruckt.</translation>
     </message>
     <message>
         <source>The print job failed, so nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Druckauftrag schlug fehl, daher wurde nichts gedruckt.</translation>
     </message>
     <message>
         <source>Scroll the screen sideways</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Bildschirm seitwärts blättern</translation>
     </message>
     <message>
         <source>Scroll the screen up and down</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Bildschirm auf und ab blättern</translation>
     </message>
 </context>
 <context>
     <name>TestDAM</name>
     <message>
         <source>No method for continuing has been selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine Art des Weitertrainierens gewählt!</translation>
     </message>
     <message>
         <source>Testing The Distributed Associative Memory -- Orvane Neural Network Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Den verteilten Assoziativspeicher testen -- Orvane Neural Network Code</translation>
     </message>
     <message>
         <source>Choose A Method For Examining Network Performance By Double-Clicking One Of The List Items Below:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Art, die Leistung des Netzes zu untersuchen, per Doppelklick auf einen Eintrag der Liste unten:</translation>
     </message>
     <message>
         <source>Choose A Method For Continuing Training By Double-Clicking One Of The List Items Below:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Art des Weitertrainierens per Doppelklick auf einen Eintrag der Liste unten:</translation>
     </message>
     <message>
         <source>Or....</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder:</translation>
     </message>
     <message>
         <source>Exit Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm beenden</translation>
     </message>
     <message>
         <source>Ways of examining the network</source>
-        <translation type="unfinished"></translation>
+        <translation>Arten, das Netz zu untersuchen</translation>
     </message>
     <message>
         <source>Double-click an item, or press Enter on it, to open it</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklicken Sie einen Eintrag oder drücken Sie darauf die Eingabetaste, um ihn zu öffnen</translation>
     </message>
     <message>
         <source>Ways of continuing training</source>
-        <translation type="unfinished"></translation>
+        <translation>Arten, das Training fortzusetzen</translation>
     </message>
     <message>
         <source>Double-click an item, or press Enter on it, to choose it</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklicken Sie einen Eintrag oder drücken Sie darauf die Eingabetaste, um ihn zu wählen</translation>
     </message>
     <message>
         <source>Probe Network Responses To Selected Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Antworten des Netzes auf ausgewählte Muster prüfen</translation>
     </message>
     <message>
         <source>Save Summary As A Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassung als Textdatei speichern</translation>
     </message>
     <message>
         <source>Plot SSE By Sweeps</source>
-        <translation type="unfinished"></translation>
+        <translation>SSE über den Durchläufen zeichnen</translation>
     </message>
     <message>
         <source>Examine The Weights</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gewichte untersuchen</translation>
     </message>
     <message>
         <source>Explore The Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Speicher erkunden</translation>
     </message>
     <message>
         <source>Reset Weights And Train Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichte zurücksetzen und neu trainieren</translation>
     </message>
     <message>
         <source>Keep Current Weights And Continue Training</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichte behalten und weitertrainieren</translation>
     </message>
     <message>
         <source>Train A New Network On A New Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Netz auf ein neues Problem trainieren</translation>
     </message>
 </context>
 <context>
     <name>editor::CosineMap</name>
     <message>
         <source>Patterns %1 and %2: cosine %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster %1 und %2: Kosinus %3</translation>
     </message>
 </context>
 <context>
     <name>editor::PatternGrid</name>
     <message>
         <source>The problem has no patterns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Problem hat keine Muster.</translation>
     </message>
     <message>
         <source>Patterns of more than %1 units a side are made with the generators.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster mit mehr als %1 Einheiten je Seite werden mit den Generatoren erzeugt.</translation>
     </message>
     <message>
         <source>Input Of Pattern %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe von Muster %1</translation>
     </message>
     <message>
         <source>Desired Output Of Pattern %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll-Ausgabe von Muster %1</translation>
     </message>
     <message>
         <source>Input %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe %1</translation>
     </message>
     <message>
         <source>Desired output %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll-Ausgabe %1</translation>
     </message>
 </context>
 <context>
     <name>problems::ProblemDocument</name>
     <message>
         <source>Set a value</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Wert setzen</translation>
     </message>
     <message>
         <source>Change the sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Größen ändern</translation>
     </message>
     <message>
         <source>Add a pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Muster hinzufügen</translation>
     </message>
     <message>
         <source>Remove a pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Muster löschen</translation>
     </message>
     <message>
         <source>Duplicate a pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Muster kopieren</translation>
     </message>
     <message>
         <source>Move a pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Muster verschieben</translation>
     </message>
 </context>
 </TS>

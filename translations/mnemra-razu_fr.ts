@@ -5,145 +5,147 @@
     <name>Batch</name>
     <message>
         <source>--lang needs a language code, such as de or fr.</source>
-        <translation type="unfinished"></translation>
+        <translation>--lang demande un code de langue, par exemple de ou fr.</translation>
     </message>
     <message>
         <source>%1 is given twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est donné deux fois.</translation>
     </message>
     <message>
         <source>%1 could not be saved: the picture could not be drawn; none of its outputs was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être enregistré&#xa0;: l&apos;image n&apos;a pas pu être dessinée&#xa0;; aucune de ses sorties n&apos;a été écrite.</translation>
     </message>
     <message>
         <source>The settings were refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réglages ont été refusés.</translation>
     </message>
     <message>
         <source>none of its outputs was written</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune de ses sorties n&apos;a été écrite</translation>
     </message>
     <message>
         <source>%1 of its %2 outputs were written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de ses %2 sorties ont été écrites</translation>
     </message>
     <message>
         <source>%1 could not be saved: %2; %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être enregistré&#xa0;: %2&#xa0;; %3.</translation>
     </message>
     <message>
         <source>%1: %2, total SSE %3
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2, SCE totale %3
+</translation>
     </message>
     <message>
         <source>%1: %2 epochs, total SSE %3
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 époques, SCE totale %3
+</translation>
     </message>
     <message>
         <source>The folder %1 of the output %2 does not exist; create it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 de la sortie %2 n&apos;existe pas&#xa0;; créez-le d&apos;abord.</translation>
     </message>
     <message>
         <source>The output %1 cannot be saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie %1 ne peut pas être enregistrée&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The output %1 is the training file %2; give the output another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie %1 est le fichier d&apos;apprentissage %2&#xa0;; donnez un autre nom à la sortie.</translation>
     </message>
     <message>
         <source>The outputs %1 and %2 are one file; give them different names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les sorties %1 et %2 sont un seul et même fichier&#xa0;; donnez-leur des noms différents.</translation>
     </message>
     <message>
         <source>The output %1 of %2 and the output %3 of %4 are one file; give the training files different names.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie %1 de %2 et la sortie %3 de %4 sont un seul et même fichier&#xa0;; donnez des noms différents aux fichiers d&apos;apprentissage.</translation>
     </message>
     <message>
         <source>--capacity is given twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>--capacity est donné deux fois.</translation>
     </message>
     <message>
         <source>Unexpected argument &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--capacity goes with --batch, --inputs, --outputs, --max-patterns, --trials, --seed, --rate, --max-epochs, --min-sse and --capacity-csv only, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--capacity ne va qu&apos;avec --batch, --inputs, --outputs, --max-patterns, --trials, --seed, --rate, --max-epochs, --min-sse et --capacity-csv, pas avec «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>%1 needs a value.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 demande une valeur.</translation>
     </message>
     <message>
         <source>--capacity-chart is not there yet; write the curve with --capacity-csv.</source>
-        <translation type="unfinished"></translation>
+        <translation>--capacity-chart n&apos;existe pas encore&#xa0;; écrivez la courbe avec --capacity-csv.</translation>
     </message>
     <message>
         <source>%1 needs a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 demande un nom de fichier.</translation>
     </message>
     <message>
         <source>%1 needs a number of at least 0, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 demande un nombre supérieur ou égal à 0, pas «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>%1 needs a whole number from %2 to %3, not &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 demande un nombre entier de %2 à %3, pas «&#xa0;%4&#xa0;».</translation>
     </message>
     <message>
         <source>--capacity needs the pool: --batch FILE.net, or --inputs and --outputs for random +-1 patterns.</source>
-        <translation type="unfinished"></translation>
+        <translation>--capacity demande le réservoir de motifs&#xa0;: --batch FILE.net, ou --inputs et --outputs pour des motifs aléatoires de +-1.</translation>
     </message>
     <message>
         <source>Random pools need both --inputs and --outputs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réservoirs aléatoires demandent à la fois --inputs et --outputs.</translation>
     </message>
     <message>
         <source>--trials goes with random pools: a training file&apos;s patterns are one pool.</source>
-        <translation type="unfinished"></translation>
+        <translation>--trials ne va qu&apos;avec les réservoirs aléatoires&#xa0;: les motifs d&apos;un fichier d&apos;apprentissage forment un seul réservoir.</translation>
     </message>
     <message>
         <source>--capacity needs --max-patterns.</source>
-        <translation type="unfinished"></translation>
+        <translation>--capacity demande --max-patterns.</translation>
     </message>
     <message>
         <source>--capacity needs --capacity-csv to write its curve to.</source>
-        <translation type="unfinished"></translation>
+        <translation>--capacity demande --capacity-csv pour y écrire sa courbe.</translation>
     </message>
     <message>
         <source>The capacity run is too large for the memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le calcul de capacité est trop grand pour la mémoire disponible.</translation>
     </message>
     <message>
         <source>The curve could not be saved as %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La courbe n&apos;a pas pu être enregistrée sous %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1: %2 pattern counts, hebb and delta</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 nombres de motifs, hebb et delta</translation>
     </message>
     <message>
         <source>--run goes with --compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>--run va avec --compare.</translation>
     </message>
     <message>
         <source>--compare needs at least one --run RULE:RATE.</source>
-        <translation type="unfinished"></translation>
+        <translation>--compare demande au moins un --run RULE:RATE.</translation>
     </message>
     <message>
         <source>--compare takes at most %1 runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>--compare accepte au plus %1 essais.</translation>
     </message>
     <message>
         <source>With --compare each --run gives the rule and the rate, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --compare, chaque --run donne la règle et le taux, pas %1.</translation>
     </message>
     <message>
         <source>%1 does not go with --compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne va pas avec --compare.</translation>
     </message>
     <message>
         <source>Usage: mnemra-razu
@@ -164,7 +166,24 @@
        mnemra-razu --help | --version
 Each of them also takes --lang CODE.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage&#xa0;: mnemra-razu
+        mnemra-razu --batch FILE.net... [--rule hebb|delta] [--rate R] [--max-epochs N]
+                    [--min-sse S] [--print K] [--report OUT.txt] [--sections LIST]
+                    [--sse-csv OUT.csv] [--chart OUT.png|OUT.svg]
+                    [--sweep flip|zero|noise|lesion|lesion-smallest|weight-noise
+                     [--levels FIRST:LAST:STEP] [--trials T] [--seed S] --sweep-csv OUT.csv
+                     [--sweep-chart OUT.png|OUT.svg]]
+        mnemra-razu --batch FILE.net... --compare --run RULE:RATE [--run RULE:RATE]...
+                    [--max-epochs N] [--min-sse S] [--print K] [--sse-csv OUT.csv]
+                    [--chart OUT.png|OUT.svg]
+        mnemra-razu --generate onehot|hadamard|random|overlap:F --inputs N --outputs M
+                    --patterns P [--seed S] [--auto] --out FILE.net
+        mnemra-razu --capacity [--batch FILE.net | --inputs N --outputs M] --max-patterns PMAX
+                    [--trials T] [--seed S] [--rate R] [--max-epochs E] [--min-sse S]
+                    --capacity-csv OUT.csv
+        mnemra-razu --help | --version
+Chacune accepte aussi --lang CODE.
+</translation>
     </message>
     <message>
         <source>Mnemra Razu: watch a distributed associative memory learn.
@@ -172,7 +191,11 @@ Each of them also takes --lang CODE.
 Without arguments the program starts on its start screen.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Mnemra Razu&#xa0;: regardez une mémoire associative distribuée apprendre.
+
+Sans argument, le programme s&apos;ouvre sur son écran d&apos;accueil.
+
+</translation>
     </message>
     <message>
         <source>
@@ -223,7 +246,66 @@ file are saved together or not at all.
 Exit status: 0 success; 1 a file did not load or its run failed (nothing written
 for it); 2 a usage error, or settings or outputs refused (nothing trained).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+--batch entraîne chaque fichier d&apos;apprentissage à partir de poids nuls, sans aucune
+fenêtre, avec les valeurs par défaut de l&apos;écran d&apos;apprentissage sauf indication
+contraire, et écrit ce que les écrans écriraient&#xa0;:
+  --rule hebb|delta   règle d&apos;apprentissage (par défaut %1)
+  --rate R            taux d&apos;apprentissage (par défaut %2)
+  --max-epochs N      arrêt après N époques (par défaut %3&#xa0;; 0&#xa0;: pas de maximum,
+                      demande alors --min-sse)
+  --min-sse S         arrêt aussi dès que la SCE totale passe sous S
+  --print K           un affichage et un point de l&apos;historique de la SCE toutes les
+                      K époques (par défaut %4)
+  --report OUT.txt    le rapport des résultats, tel que l&apos;écran du rapport l&apos;enregistre
+  --sections LIST     les sections du rapport (les cases de l&apos;écran du rapport)&#xa0;:
+                      %6 (ou all), séparées par des virgules
+                      (par défaut %5)&#xa0;; les chiffres 0 à 6
+                      pour les mêmes sections dans cet ordre sont aussi acceptés
+  --sse-csv OUT.csv   l&apos;historique de la SCE&#xa0;: epoch,sse
+  --chart OUT.png     le graphique de la SCE tel que l&apos;écran du graphique le dessine
+                      (PNG ou SVG)
+Après l&apos;apprentissage, un balayage de dégradation de la mémoire entraînée (sur une
+copie)&#xa0;:
+  --sweep KIND        le dommage&#xa0;: flip, zero ou noise sur chaque indice, ou lesion,
+                      lesion-smallest ou weight-noise sur les connexions
+  --levels F:L:S      les niveaux de dommage F, F+S, ... jusqu&apos;à L (par défaut 0:1:0.1)
+  --trials T          tirages par niveau, chacun avec tous les motifs stockés
+                      (par défaut 20)
+  --seed S            la graine des tirages aléatoires, un nombre entier (par défaut 1)
+  --sweep-csv OUT.csv damage,level,mean_cosine,sd_cosine,recalled
+  --sweep-chart OUT.png  la courbe telle que l&apos;écran d&apos;exploration la dessine
+                      (PNG ou SVG)
+Essais côte à côte&#xa0;: --compare entraîne chaque fichier une fois par --run RULE:RATE
+(hebb:0.1, delta:0.05, ...&#xa0;; 9 au plus), tous les autres réglages identiques, chacun
+à partir de poids nuls&#xa0;; --sse-csv écrit alors run,label,epoch,sse pour tous et
+--chart dessine les barres du dernier essai et les autres sous forme de lignes.
+--generate écrit un problème construit à partir d&apos;une graine et n&apos;entraîne rien&#xa0;:
+lignes one-hot ou de Hadamard (orthogonales), valeurs aléatoires +-1, ou valeurs
+aléatoires +-1 dont les motifs ont le cosinus moyen F&#xa0;; les sorties désirées sont
+construites de la même façon sur M unités, ou sont les entrées elles-mêmes avec
+--auto (--outputs peut alors être omis).
+--capacity stocke les P premiers motifs d&apos;un réservoir dans une mémoire neuve pour
+P = 1..PMAX, une fois avec une époque de Hebb et une fois avec la règle delta (taux
+et arrêts comme ci-dessus), présente chaque motif stocké et écrit
+patterns,rule,mean_cosine,sd_cosine,recalled&#xa0;; le réservoir est formé des motifs du
+fichier, ou de T (par défaut 20) réservoirs aléatoires +-1 de N x M.
+Les nombres sont écrits avec un point décimal. Avec plusieurs fichiers
+d&apos;apprentissage, chaque nom de sortie est précédé du nom de base du fichier
+(orthogonal-OUT.txt).
+
+Chaque sortie est vérifiée avant tout apprentissage&#xa0;: son dossier doit exister, et
+aucune sortie ne peut être un fichier d&apos;apprentissage ou une autre sortie. Les
+sorties d&apos;un même fichier d&apos;apprentissage sont enregistrées toutes ensemble ou pas
+du tout.
+
+--lang CODE est la langue des textes (de, fr, en), au lieu de celle du système
+(LANGUAGE, LC_ALL, LC_MESSAGES, LANG)&#xa0;; les nombres et les en-têtes CSV ne changent pas.
+
+Code de sortie&#xa0;: 0 succès&#xa0;; 1 un fichier ne s&apos;est pas chargé ou son apprentissage a
+échoué (rien n&apos;est écrit pour lui)&#xa0;; 2 erreur d&apos;utilisation, ou réglages ou sorties
+refusés (rien n&apos;est entraîné).
+</translation>
     </message>
     <message>
         <source>Copyright (c) 2026 The Mnemra-Razu developers
@@ -231,1876 +313,1908 @@ Released under the MIT licence: free to use, copy, change and share,
 with no warranty. The full text is in the file LICENSE of the sources
 (installed as /usr/share/doc/mnemra-razu/copyright by the package).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (c) 2026 The Mnemra-Razu developers
+Publié sous la licence MIT&#xa0;: libre d&apos;utiliser, copier, modifier et partager,
+sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
+(installé par le paquet sous /usr/share/doc/mnemra-razu/copyright).
+</translation>
     </message>
     <message>
         <source>--batch is given twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>--batch est donné deux fois.</translation>
     </message>
     <message>
         <source>--compare is given twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>--compare est donné deux fois.</translation>
     </message>
     <message>
         <source>Unknown option &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--run takes RULE:RATE, hebb or delta and a number, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--run prend RULE:RATE, hebb ou delta et un nombre, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--rule is hebb or delta, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--rule vaut hebb ou delta, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>%1 needs a number, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 demande un nombre, pas «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>--sections takes %1 or all, joined by commas, or the digits 0 to 6, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--sections prend %1 ou all, séparés par des virgules, ou les chiffres 0 à 6, pas «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>--sweep is flip, zero, noise, lesion, lesion-smallest or weight-noise, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--sweep vaut flip, zero, noise, lesion, lesion-smallest ou weight-noise, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--levels takes FIRST:LAST:STEP, three numbers, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--levels prend FIRST:LAST:STEP, trois nombres, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--trials needs a whole number from 1 to %1, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--trials demande un nombre entier de 1 à %1, pas «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>%1 writes a .png or a .svg file, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 écrit un fichier .png ou .svg, pas «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Options other than --help and --version go with --batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les options autres que --help et --version vont avec --batch.</translation>
     </message>
     <message>
         <source>--batch needs at least one training file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--batch demande au moins un fichier d&apos;apprentissage.</translation>
     </message>
     <message>
         <source>--sweep needs --sweep-csv to write its curve to.</source>
-        <translation type="unfinished"></translation>
+        <translation>--sweep demande --sweep-csv pour y écrire sa courbe.</translation>
     </message>
     <message>
         <source>--sweep-csv needs --sweep to say the damage.</source>
-        <translation type="unfinished"></translation>
+        <translation>--sweep-csv demande --sweep pour indiquer le dommage.</translation>
     </message>
     <message>
         <source>%1 goes with --sweep.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 va avec --sweep.</translation>
     </message>
     <message>
         <source>--auto is given twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>--auto est donné deux fois.</translation>
     </message>
     <message>
         <source>--generate goes with --inputs, --outputs, --patterns, --seed, --auto and --out only, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--generate ne va qu&apos;avec --inputs, --outputs, --patterns, --seed, --auto et --out, pas avec «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--generate is onehot, hadamard, random or overlap:F (F a number from 0 to 1), not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--generate vaut onehot, hadamard, random ou overlap:F (F un nombre de 0 à 1), pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--out needs a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>--out demande un nom de fichier.</translation>
     </message>
     <message>
         <source>%1 needs a whole number from 1 to %2, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 demande un nombre entier de 1 à %2, pas «&#xa0;%3&#xa0;».</translation>
     </message>
     <message>
         <source>--generate needs %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--generate demande %1.</translation>
     </message>
     <message>
         <source>--generate needs --outputs, or --auto for desired output = input.</source>
-        <translation type="unfinished"></translation>
+        <translation>--generate demande --outputs, ou --auto pour sortie désirée = entrée.</translation>
     </message>
     <message>
         <source>mnemra-razu: The folder %1 of the output %2 does not exist; create it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>mnemra-razu&#xa0;: Le dossier %1 de la sortie %2 n&apos;existe pas&#xa0;; créez-le d&apos;abord.</translation>
     </message>
     <message>
         <source>mnemra-razu: The output %1 cannot be saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>mnemra-razu&#xa0;: La sortie %1 ne peut pas être enregistrée&#xa0;: %2.</translation>
     </message>
     <message>
         <source>mnemra-razu: The problem could not be saved as &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>mnemra-razu&#xa0;: Le problème n&apos;a pas pu être enregistré sous «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1: %2 patterns, %3 inputs, %4 outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 motifs, %3 entrées, %4 sorties</translation>
     </message>
     <message>
         <source>--seed needs a whole number from 0 to 18446744073709551615, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--seed demande un nombre entier de 0 à 18446744073709551615, pas «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
     <name>DistMem</name>
     <message>
         <source>Distributed Memory Setup Page -- Orvane Neural Network Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage de la mémoire distribuée -- Orvane Neural Network Code</translation>
     </message>
     <message>
         <source>Orvane Distributed Associative Memory Program 2003 Edition</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme Orvane de mémoire associative distribuée, édition 2003</translation>
     </message>
     <message>
         <source>Choose A Learning Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle d&apos;apprentissage</translation>
     </message>
     <message>
         <source>Hebb Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebb</translation>
     </message>
     <message>
         <source>Delta Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta</translation>
     </message>
     <message>
         <source>Choose Method(s) For Ending Training</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez quand arrêter l&apos;apprentissage</translation>
     </message>
     <message>
         <source>End After A Maximum Number Of Training Epochs</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter après un nombre maximal d&apos;époques</translation>
     </message>
     <message>
         <source>End When A Minimum Level Of Error Has Been Reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter quand l&apos;erreur atteint un niveau minimal</translation>
     </message>
     <message>
         <source>Choose The Maximum Number Of Epochs</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le nombre maximal d&apos;époques</translation>
     </message>
     <message>
         <source>Choose The Number Of Epochs Between Printouts Of Training Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le nombre d&apos;époques entre deux affichages de l&apos;apprentissage</translation>
     </message>
     <message>
         <source>Choose A Learning Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un taux d&apos;apprentissage</translation>
     </message>
     <message>
         <source>Set The Minimum Level Of Error (SSE)  To Stop Training</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixez l&apos;erreur minimale (SCE) pour arrêter l&apos;apprentissage</translation>
     </message>
     <message>
         <source>Start Training</source>
-        <translation type="unfinished"></translation>
+        <translation>Entraîner</translation>
     </message>
     <message>
         <source>Continue Training</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Stop Training</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Test Recall</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester le rappel</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Maximum number of epochs</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre maximal d&apos;époques</translation>
     </message>
     <message>
         <source>Epochs between printouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Époques entre deux affichages</translation>
     </message>
     <message>
         <source>Learning rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux d&apos;apprentissage</translation>
     </message>
     <message>
         <source>Learning rate slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Curseur du taux d&apos;apprentissage</translation>
     </message>
     <message>
         <source>Minimum error (SSE) to stop training</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur minimale (SCE) pour arrêter l&apos;apprentissage</translation>
     </message>
     <message>
         <source>Minimum error slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Curseur de l&apos;erreur minimale</translation>
     </message>
     <message>
         <source>Training file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier d&apos;apprentissage</translation>
     </message>
     <message>
         <source>Epochs trained</source>
-        <translation type="unfinished"></translation>
+        <translation>Époques effectuées</translation>
     </message>
     <message>
         <source>Total SSE</source>
-        <translation type="unfinished"></translation>
+        <translation>SCE totale</translation>
     </message>
     <message>
         <source>Change in SSE</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart de SCE</translation>
     </message>
     <message>
         <source>Training progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression de l&apos;apprentissage</translation>
     </message>
     <message>
         <source>Training: </source>
-        <translation type="unfinished"></translation>
+        <translation>Apprentissage&#xa0;: </translation>
     </message>
     <message>
         <source>Epochs: </source>
-        <translation type="unfinished"></translation>
+        <translation>Époques&#xa0;: </translation>
     </message>
     <message>
         <source>Total SSE: </source>
-        <translation type="unfinished"></translation>
+        <translation>SCE totale&#xa0;: </translation>
     </message>
     <message>
         <source>Change in SSE: </source>
-        <translation type="unfinished"></translation>
+        <translation>Écart de SCE&#xa0;: </translation>
     </message>
     <message>
         <source>Maximum Epochs</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre maximal d&apos;époques</translation>
     </message>
     <message>
         <source>Maximum number of training epochs must be greater than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre maximal d&apos;époques d&apos;apprentissage doit être supérieur à zéro.</translation>
     </message>
     <message>
         <source>No stopping method set</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune condition d&apos;arrêt choisie</translation>
     </message>
     <message>
         <source>At least one box for method of ending training must be checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au moins une case de condition d&apos;arrêt de l&apos;apprentissage doit être cochée.</translation>
     </message>
     <message>
         <source>Learning Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux d&apos;apprentissage</translation>
     </message>
     <message>
         <source>Learning rate cannot be negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Le taux d&apos;apprentissage ne peut pas être négatif</translation>
     </message>
 </context>
 <context>
     <name>ErrorReport</name>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante</translation>
     </message>
     <message>
         <source>Out of memory error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur, mémoire insuffisante&#xa0;: </translation>
     </message>
     <message>
         <source>Please try closing some applications and retrying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez fermer quelques applications et réessayer.</translation>
     </message>
     <message>
         <source>This version of the code has encountered an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette version du programme a rencontré une erreur.</translation>
     </message>
     <message>
         <source>It would be helpful if you could report this error to </source>
-        <translation type="unfinished"></translation>
+        <translation>Vous nous aideriez en signalant cette erreur à </translation>
     </message>
     <message>
         <source>Please include the following error message as well as</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez joindre le message d&apos;erreur suivant, ainsi que</translation>
     </message>
     <message>
         <source>where the error occured and what version of windows you are using:</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;endroit où l&apos;erreur s&apos;est produite et la version de votre système&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Dépassement de capacité</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation>Indice hors limites</translation>
+    </message>
+    <message>
+        <source>Type mismatch</source>
+        <translation>Incompatibilité de type</translation>
     </message>
 </context>
 <context>
     <name>ExamineWeights</name>
     <message>
         <source>Distributed Memory Program -- Examine The Connection Weights</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme de mémoire distribuée -- Examiner les poids des connexions</translation>
     </message>
     <message>
         <source>Examine The Connection Weights</source>
-        <translation type="unfinished"></translation>
+        <translation>Examiner les poids des connexions</translation>
     </message>
     <message>
         <source>Use the control to the right to choose a pattern.  Its inputs (I) are drawn left of the weights, its response (A) and desired output (D) below them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un motif avec le contrôle à droite.  Ses entrées (I) sont à gauche des poids, sa réponse (A) et sa sortie désirée (D) dessous.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Print The Weights</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les poids</translation>
     </message>
     <message>
         <source>Close Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Weights</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids</translation>
     </message>
     <message>
         <source>Last change</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier changement</translation>
     </message>
     <message>
         <source>Pattern whose inputs are shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Motif dont les entrées sont affichées</translation>
     </message>
     <message>
         <source>Show the pattern&apos;s inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les entrées du motif</translation>
     </message>
     <message>
         <source>Connection weights</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids des connexions</translation>
     </message>
     <message>
         <source>A Hinton diagram: a square a weight, its size the weight&apos;s magnitude; the arrow keys move from weight to weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Un diagramme de Hinton&#xa0;: un carré par poids, sa taille selon la grandeur du poids&#xa0;; les touches fléchées vont de poids en poids</translation>
     </message>
     <message>
         <source>Weight under the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids sous le pointeur</translation>
     </message>
     <message>
         <source>Connection Weights Of Distributed Memory On </source>
-        <translation type="unfinished"></translation>
+        <translation>Poids des connexions de la mémoire distribuée sur </translation>
     </message>
     <message>
         <source>There are no patterns to present: the training file holds none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucun motif à présenter&#xa0;: le fichier d&apos;apprentissage n&apos;en contient pas.</translation>
     </message>
     <message>
         <source>Please enter a pattern number from 1 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez entrer un numéro de motif de 1 à %1.</translation>
     </message>
     <message>
         <source>Pattern Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de motif</translation>
     </message>
     <message>
         <source>The network has no connections yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le réseau n&apos;a pas encore de connexions.</translation>
     </message>
     <message>
         <source>No learning step has been made yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun pas d&apos;apprentissage n&apos;a encore été fait.</translation>
     </message>
     <message>
         <source>The last learning step changed no weight.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dernier pas d&apos;apprentissage n&apos;a changé aucun poids.</translation>
     </message>
     <message>
         <source>        positive (filled)       negative (outlined)</source>
-        <translation type="unfinished"></translation>
+        <translation>        positif (plein)       négatif (contour)</translation>
     </message>
     <message>
         <source>Last change, largest |change|: %1 (a full square).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier changement, plus grand |changement|&#xa0;: %1 (un carré plein).</translation>
     </message>
     <message>
         <source>Largest |weight|: %1 (a full square).</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus grand |poids|&#xa0;: %1 (un carré plein).</translation>
     </message>
     <message>
         <source>The cue of pattern %1 (I, largest %2), its response A and desired output D (largest %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indice du motif %1 (I, plus grand %2), sa réponse A et sa sortie désirée D (plus grande %3).</translation>
     </message>
     <message>
         <source>The last step was for pattern %1: its inputs I (largest %2), its response A and desired output D (largest %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dernier pas portait sur le motif %1&#xa0;: ses entrées I (plus grande %2), sa réponse A et sa sortie désirée D (plus grande %3).</translation>
     </message>
     <message>
         <source>Pattern %1: its inputs I (largest %2), its response A and desired output D (largest %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Motif %1&#xa0;: ses entrées I (plus grande %2), sa réponse A et sa sortie désirée D (plus grande %3).</translation>
     </message>
     <message>
         <source>positive (filled)</source>
-        <translation type="unfinished"></translation>
+        <translation>positif (plein)</translation>
     </message>
     <message>
         <source>negative (outlined)</source>
-        <translation type="unfinished"></translation>
+        <translation>négatif (contour)</translation>
     </message>
     <message>
         <source>Each square stands for a block of %1 x %1 connections and shows its largest weight.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque carré représente un bloc de %1 x %1 connexions et montre son plus grand poids.</translation>
     </message>
     <message>
         <source>input %1 to output %2: last change %3</source>
-        <translation type="unfinished"></translation>
+        <translation>entrée %1 vers sortie %2&#xa0;: dernier changement %3</translation>
     </message>
     <message>
         <source>input %1 to output %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>entrée %1 vers sortie %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>  (the largest |change| of inputs %1 to %2 and outputs %3 to %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (le plus grand |changement| des entrées %1 à %2 et sorties %3 à %4)</translation>
     </message>
     <message>
         <source>  (the largest |weight| of inputs %1 to %2 and outputs %3 to %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (le plus grand |poids| des entrées %1 à %2 et sorties %3 à %4)</translation>
     </message>
     <message>
         <source>input %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>entrée %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>  (the largest |input| of inputs %1 to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (la plus grande |entrée| des entrées %1 à %2)</translation>
     </message>
     <message>
         <source>output %1: response %2, desired %3</source>
-        <translation type="unfinished"></translation>
+        <translation>sortie %1&#xa0;: réponse %2, désirée %3</translation>
     </message>
     <message>
         <source>  (the largest |response| of outputs %1 to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (la plus grande |réponse| des sorties %1 à %2)</translation>
     </message>
     <message>
         <source>  (the largest |desired| of outputs %1 to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (la plus grande |sortie désirée| des sorties %1 à %2)</translation>
     </message>
     <message>
         <source>output %1: no response (%2), desired %3</source>
-        <translation type="unfinished"></translation>
+        <translation>sortie %1&#xa0;: pas de réponse (%2), désirée %3</translation>
     </message>
 </context>
 <context>
     <name>ExploreMemory</name>
     <message>
         <source>Distributed Memory Program -- Explore The Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme de mémoire distribuée -- Explorer la mémoire</translation>
     </message>
     <message>
         <source>Explore The Memory: Recall From Damaged Cues And Damaged Weights</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorer la mémoire&#xa0;: rappel à partir d&apos;indices et de poids endommagés</translation>
     </message>
     <message>
         <source>A Damaged Cue</source>
-        <translation type="unfinished"></translation>
+        <translation>Un indice endommagé</translation>
     </message>
     <message>
         <source>Pattern:</source>
-        <translation type="unfinished"></translation>
+        <translation>Motif&#xa0;:</translation>
     </message>
     <message>
         <source>flip</source>
-        <translation type="unfinished"></translation>
+        <translation>inverse</translation>
     </message>
     <message>
         <source>zero</source>
-        <translation type="unfinished"></translation>
+        <translation>zéro</translation>
     </message>
     <message>
         <source>noise</source>
-        <translation type="unfinished"></translation>
+        <translation>bruit</translation>
     </message>
     <message>
         <source>Amount:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité&#xa0;:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Seed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Graine&#xa0;:</translation>
     </message>
     <message>
         <source>New Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre tirage</translation>
     </message>
     <message>
         <source>Click a value of the cue (I) to negate it; again to set it to 0; again for the value drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un clic sur une valeur de l&apos;indice (I) l&apos;inverse&#xa0;; un 2e la met à 0&#xa0;; un 3e rend la valeur tirée.</translation>
     </message>
     <message>
         <source>A Damaged Copy Of The Weights</source>
-        <translation type="unfinished"></translation>
+        <translation>Une copie endommagée des poids</translation>
     </message>
     <message>
         <source>remove at random</source>
-        <translation type="unfinished"></translation>
+        <translation>retrait au hasard</translation>
     </message>
     <message>
         <source>smallest |weight| first</source>
-        <translation type="unfinished"></translation>
+        <translation>plus petits |poids| d&apos;abord</translation>
     </message>
     <message>
         <source>weight noise</source>
-        <translation type="unfinished"></translation>
+        <translation>bruit sur poids</translation>
     </message>
     <message>
         <source>input units:</source>
-        <translation type="unfinished"></translation>
+        <translation>entrées&#xa0;:</translation>
     </message>
     <message>
         <source>Damage</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégrader</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>Print The Cue And Weights</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer l&apos;indice et les poids</translation>
     </message>
     <message>
         <source>The Degradation Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>La courbe de dégradation</translation>
     </message>
     <message>
         <source>lesion</source>
-        <translation type="unfinished"></translation>
+        <translation>lésion</translation>
     </message>
     <message>
         <source>lesion-smallest</source>
-        <translation type="unfinished"></translation>
+        <translation>lésion-min</translation>
     </message>
     <message>
         <source>weight-noise</source>
-        <translation type="unfinished"></translation>
+        <translation>bruit-poids</translation>
     </message>
     <message>
         <source>Levels (first:last:step):</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux (début:fin:pas)&#xa0;:</translation>
     </message>
     <message>
         <source>Trials:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirages&#xa0;:</translation>
     </message>
     <message>
         <source>Draw The Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracer la courbe</translation>
     </message>
     <message>
         <source>Choose a damage, levels and trials, then Draw The Curve: every stored pattern is presented in every trial, to the trained memory as it stands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un dommage, des niveaux et des tirages, puis Tracer la courbe&#xa0;: chaque motif stocké est présenté à chaque tirage, à la mémoire entraînée telle qu&apos;elle est.</translation>
     </message>
     <message>
         <source>Save Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les données...</translation>
     </message>
     <message>
         <source>Save Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;image...</translation>
     </message>
     <message>
         <source>Print The Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la courbe</translation>
     </message>
     <message>
         <source>Close Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Pattern whose input is the cue</source>
-        <translation type="unfinished"></translation>
+        <translation>Motif dont l&apos;entrée sert d&apos;indice</translation>
     </message>
     <message>
         <source>Present the damaged cue</source>
-        <translation type="unfinished"></translation>
+        <translation>Présenter l&apos;indice endommagé</translation>
     </message>
     <message>
         <source>Amount of damage to the cue</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité de dommage de l&apos;indice</translation>
     </message>
     <message>
         <source>Damage the cue by flipping values</source>
-        <translation type="unfinished"></translation>
+        <translation>Endommager l&apos;indice en inversant des valeurs</translation>
     </message>
     <message>
         <source>Damage the cue by setting values to 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Endommager l&apos;indice en mettant des valeurs à 0</translation>
     </message>
     <message>
         <source>Damage the cue by adding noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Endommager l&apos;indice en ajoutant du bruit</translation>
     </message>
     <message>
         <source>Curve of flipped cue values</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe des valeurs d&apos;indice inversées</translation>
     </message>
     <message>
         <source>Curve of cue values set to 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe des valeurs d&apos;indice mises à 0</translation>
     </message>
     <message>
         <source>Curve of noise added to the cue</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe du bruit ajouté à l&apos;indice</translation>
     </message>
     <message>
         <source>Curve of connections removed at random</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe des connexions retirées au hasard</translation>
     </message>
     <message>
         <source>Curve of the smallest connections removed first</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe des plus petites connexions retirées d&apos;abord</translation>
     </message>
     <message>
         <source>Curve of noise added to the weights</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe du bruit ajouté aux poids</translation>
     </message>
     <message>
         <source>Seed of the random draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Graine des tirages aléatoires</translation>
     </message>
     <message>
         <source>Input units whose connections are removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités d&apos;entrée dont les connexions sont retirées</translation>
     </message>
     <message>
         <source>Amount of damage to the weights</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité de dommage des poids</translation>
     </message>
     <message>
         <source>The cue, the response, the desired output and the weights</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indice, la réponse, la sortie désirée et les poids</translation>
     </message>
     <message>
         <source>Value under the cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur sous le curseur</translation>
     </message>
     <message>
         <source>Damage levels, first:last:step</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux de dommage, début:fin:pas</translation>
     </message>
     <message>
         <source>Trials a level</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirages par niveau</translation>
     </message>
     <message>
         <source>Degradation curve: mean cosine and fraction recalled against the level</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe de dégradation&#xa0;: cosinus moyen et fraction rappelée selon le niveau</translation>
     </message>
     <message>
         <source>Please enter an amount from 0 to 1: the fraction of values to damage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez entrer une quantité de 0 à 1&#xa0;: la fraction des valeurs à endommager.</translation>
     </message>
     <message>
         <source>Please enter an amount of 0 or more: the noise&apos;s standard deviation as a multiple of the root mean square.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez entrer une quantité supérieure ou égale à 0&#xa0;: l&apos;écart-type du bruit en multiple de la moyenne quadratique.</translation>
     </message>
     <message>
         <source>Please enter a seed: a whole number from 0 to 18446744073709551615.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez entrer une graine&#xa0;: un nombre entier de 0 à 18446744073709551615.</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité</translation>
     </message>
     <message>
         <source>Seed</source>
-        <translation type="unfinished"></translation>
+        <translation>Graine</translation>
     </message>
     <message>
         <source>cosine(A, D): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cosinus(A, D)&#xa0;: %1</translation>
     </message>
     <message>
         <source>pattern SSE: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SCE du motif&#xa0;: %1</translation>
     </message>
     <message>
         <source>recalled as no pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>rappelé&#xa0;: aucun motif</translation>
     </message>
     <message>
         <source>recalled as pattern %1</source>
-        <translation type="unfinished"></translation>
+        <translation>rappelé&#xa0;: motif %1</translation>
     </message>
     <message>
         <source>recalled as pattern %1 (!)</source>
-        <translation type="unfinished"></translation>
+        <translation>rappelé&#xa0;: motif %1 (!)</translation>
     </message>
     <message>
         <source>No response: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de réponse&#xa0;: %1</translation>
     </message>
     <message>
         <source>Please list input units from 1 to %1, such as 1, 4-6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez lister des unités d&apos;entrée de 1 à %1, par exemple 1, 4-6.</translation>
     </message>
     <message>
         <source>Please enter the levels as first:last:step, such as 0:1:0.1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez entrer les niveaux sous la forme début:fin:pas, par exemple 0:1:0.1.</translation>
     </message>
     <message>
         <source>Please enter a number of trials from 1 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez entrer un nombre de tirages de 1 à %1.</translation>
     </message>
     <message>
         <source>Presenting every pattern at every level...</source>
-        <translation type="unfinished"></translation>
+        <translation>Présentation de chaque motif à chaque niveau...</translation>
     </message>
     <message>
         <source>The curve could not be drawn: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La courbe n&apos;a pas pu être tracée&#xa0;: %1</translation>
     </message>
     <message>
         <source>There is no curve yet: choose a damage and Draw The Curve first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas encore de courbe&#xa0;: choisissez un dommage, puis Tracer la courbe.</translation>
     </message>
     <message>
         <source>Save Curve Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les données de la courbe</translation>
     </message>
     <message>
         <source>Comma-separated values (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs séparées par des virgules (*.csv)</translation>
     </message>
     <message>
         <source>The curve&apos;s data could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données de la courbe n&apos;ont pas pu être enregistrées dans %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Save Curve Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;image de la courbe</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG (*.png)</translation>
     </message>
     <message>
         <source>SVG picture (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image SVG (*.svg)</translation>
     </message>
     <message>
         <source>The picture could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée dans %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>A Damaged Cue Presented To Distributed Memory On </source>
-        <translation type="unfinished"></translation>
+        <translation>Indice endommagé présenté à la mémoire distribuée sur </translation>
     </message>
     <message>
         <source>Recall From Damaged Cues (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel à partir d&apos;indices endommagés (%1)</translation>
     </message>
     <message>
         <source>Recall From A Damaged Memory (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel par une mémoire endommagée (%1)</translation>
     </message>
     <message>
         <source>Fraction of each cue&apos;s values negated</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraction des valeurs de chaque indice inversées</translation>
     </message>
     <message>
         <source>Fraction of each cue&apos;s values set to 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraction des valeurs de chaque indice mises à 0</translation>
     </message>
     <message>
         <source>Noise added to each cue (sd as a multiple of the cue&apos;s rms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruit ajouté à chaque indice (écart-type en multiple de la moyenne quadratique de l&apos;indice)</translation>
     </message>
     <message>
         <source>Fraction of connections removed at random</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraction des connexions retirées au hasard</translation>
     </message>
     <message>
         <source>Fraction of connections removed, smallest |weight| first</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraction des connexions retirées, plus petits |poids| d&apos;abord</translation>
     </message>
     <message>
         <source>Noise added to the weights (sd as a multiple of their rms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruit ajouté aux poids (écart-type en multiple de leur moyenne quadratique)</translation>
     </message>
     <message>
         <source>Cosine and fraction recalled</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosinus et fraction rappelée</translation>
     </message>
     <message>
         <source>± one sd</source>
-        <translation type="unfinished"></translation>
+        <translation>± un écart-type</translation>
     </message>
     <message>
         <source>mean cosine(A, D)</source>
-        <translation type="unfinished"></translation>
+        <translation>cosinus moyen(A, D)</translation>
     </message>
     <message>
         <source>fraction recalled</source>
-        <translation type="unfinished"></translation>
+        <translation>fraction rappelée</translation>
+    </message>
+    <message>
+        <source>The levels must be finite numbers.</source>
+        <translation>Les niveaux doivent être des nombres finis.</translation>
+    </message>
+    <message>
+        <source>The step between levels must be greater than 0.</source>
+        <translation>Le pas entre les niveaux doit être supérieur à 0.</translation>
+    </message>
+    <message>
+        <source>The first level cannot be negative.</source>
+        <translation>Le premier niveau ne peut pas être négatif.</translation>
+    </message>
+    <message>
+        <source>The last level cannot be below the first.</source>
+        <translation>Le dernier niveau ne peut pas être inférieur au premier.</translation>
     </message>
 </context>
 <context>
     <name>Network1</name>
     <message>
         <source>Orvane Neural Net Code -- Introductory Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane Neural Net Code -- Page d&apos;accueil</translation>
     </message>
     <message>
         <source>Orvane Distributed Associative Memory Program 2003 Edition</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme Orvane de mémoire associative distribuée, édition 2003</translation>
     </message>
     <message>
         <source>Use &quot;Double Clicks&quot; To Choose The File To Train The Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquez pour choisir le fichier d&apos;apprentissage du réseau</translation>
     </message>
     <message>
         <source>Go To Next Page To Set Training Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Page suivante&#xa0;: régler l&apos;apprentissage</translation>
     </message>
     <message>
         <source>Training File Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier d&apos;apprentissage</translation>
     </message>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier&#xa0;:</translation>
     </message>
     <message>
         <source># of Output Units:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités de sortie&#xa0;:</translation>
     </message>
     <message>
         <source># of Input Units:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités d&apos;entrée&#xa0;:</translation>
     </message>
     <message>
         <source># of Patterns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Motifs&#xa0;:</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Make A Problem...</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un problème...</translation>
     </message>
     <message>
         <source>Edit This Problem...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier ce problème...</translation>
     </message>
     <message>
         <source>Drive of the training files</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteur des fichiers d&apos;apprentissage</translation>
     </message>
     <message>
         <source>Folder of the training files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des fichiers d&apos;apprentissage</translation>
     </message>
     <message>
         <source>Training files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers d&apos;apprentissage</translation>
     </message>
     <message>
         <source>Double-click a file, or press Enter on it, to load it</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquez un fichier, ou appuyez sur Entrée, pour le charger</translation>
     </message>
     <message>
         <source>Training file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier d&apos;apprentissage</translation>
     </message>
     <message>
         <source>Number of output units</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;unités de sortie</translation>
     </message>
     <message>
         <source>Number of input units</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;unités d&apos;entrée</translation>
     </message>
     <message>
         <source>Number of patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de motifs</translation>
     </message>
     <message>
         <source>Training File Not Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier d&apos;apprentissage non chargé</translation>
     </message>
     <message>
         <source>The folder %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 ne peut pas être lu&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Folder Not Readable</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier illisible</translation>
     </message>
 </context>
 <context>
     <name>PlotSSEdata</name>
     <message>
         <source>Bars: this run (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Barres&#xa0;: cet essai (%1)</translation>
     </message>
     <message>
         <source>Every run that starts a new network starts from zero weights: the runs differ only by their settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque essai qui démarre un nouveau réseau part de poids nuls&#xa0;: les essais ne diffèrent que par leurs réglages.</translation>
     </message>
     <message>
         <source>1 kept run was dropped: the new problem has other sizes.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 essai gardé a été abandonné&#xa0;: le nouveau problème a d&apos;autres tailles.</translation>
     </message>
     <message>
         <source>%1 kept runs were dropped: the new problem has other sizes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 essais gardés ont été abandonnés&#xa0;: le nouveau problème a d&apos;autres tailles.</translation>
     </message>
     <message>
         <source>Graph of SSE as a function of sweeps of training</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique de la SCE en fonction des passes d&apos;apprentissage</translation>
     </message>
     <message>
         <source>To work with this graph electronically, use the two save buttons below it.  Save Data... writes the SSE of every point of the graph to a CSV file (columns epoch and sse) that a spreadsheet opens; Save Picture... writes the graph as a PNG or SVG picture that a word processor takes in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour utiliser ce graphique dans un autre logiciel, servez-vous des deux boutons d&apos;enregistrement en dessous.  Enregistrer les données... écrit la SCE de chaque point dans un fichier CSV (colonnes epoch et sse) qu&apos;un tableur ouvre&#xa0;; Enregistrer l&apos;image... écrit le graphique en image PNG ou SVG qu&apos;un traitement de texte accepte.</translation>
     </message>
     <message>
         <source>Print The Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le graphique</translation>
     </message>
     <message>
         <source>Exit This Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter cette page</translation>
     </message>
     <message>
         <source>Save Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les données...</translation>
     </message>
     <message>
         <source>Save Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;image...</translation>
     </message>
     <message>
         <source>Draw the SSE on a logarithmic scale (powers of ten)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracer la SCE sur une échelle logarithmique (puissances de dix)</translation>
     </message>
     <message>
         <source>Keep This Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder cet essai</translation>
     </message>
     <message>
         <source>Remove A Run...</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer un essai...</translation>
     </message>
     <message>
         <source>Chart of the total SSE against training sweeps</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique de la SCE totale selon les passes d&apos;apprentissage</translation>
     </message>
     <message>
         <source>The chart keeps %1 runs at the most; remove one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le graphique garde au plus %1 essais&#xa0;; retirez-en d&apos;abord un.</translation>
     </message>
     <message>
         <source>This run has no SSE history to keep yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet essai n&apos;a pas encore d&apos;historique de SCE à garder.</translation>
     </message>
     <message>
         <source>The kept run is drawn as a line and named in the legend as:</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;essai gardé est tracé en ligne et nommé dans la légende&#xa0;:</translation>
     </message>
     <message>
         <source>Remove A Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer un essai</translation>
     </message>
     <message>
         <source>No run is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun essai n&apos;est gardé.</translation>
     </message>
     <message>
         <source>The number of the kept run to remove, as the legend numbers it (1 to %1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro de l&apos;essai gardé à retirer, selon la numérotation de la légende (1 à %1)&#xa0;:</translation>
     </message>
     <message>
         <source>There is no kept run %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas d&apos;essai gardé numéro %1.</translation>
     </message>
     <message>
         <source>Save Data</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save every run on the chart in one file, with the columns run, label, epoch and sse?<byte value="xd"/><byte value="xd"/>Yes: the kept runs and this one.  No: this run alone, with the columns epoch and sse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les données</translation>
     </message>
     <message>
         <source>Comma-separated values (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs séparées par des virgules (*.csv)</translation>
     </message>
     <message>
         <source>The SSE data could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données de SCE n&apos;ont pas pu être enregistrées dans %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Save Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG (*.png)</translation>
     </message>
     <message>
         <source>SVG picture (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image SVG (*.svg)</translation>
     </message>
     <message>
         <source>The picture could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée dans %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>SSE 0 (marked at the bottom)</source>
-        <translation type="unfinished"></translation>
+        <translation>SCE 0 (marquée en bas)</translation>
     </message>
     <message>
         <source>Total Sum Of Squared Error As A Function Of Training Sweeps</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme totale des carrés des erreurs en fonction des passes d&apos;apprentissage</translation>
     </message>
     <message>
         <source>Sweeps Of Training</source>
-        <translation type="unfinished"></translation>
+        <translation>Passes d&apos;apprentissage</translation>
     </message>
     <message>
         <source>Network SSE</source>
-        <translation type="unfinished"></translation>
+        <translation>SCE du réseau</translation>
     </message>
     <message>
         <source>the name must end in .png or .svg</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom doit se terminer par .png ou .svg</translation>
     </message>
     <message>
         <source>the picture could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;image n&apos;a pas pu être dessinée</translation>
     </message>
     <message>
         <source>The history holds the first %1 printouts; epochs after %2 are not charted.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique garde les %1 premiers affichages&#xa0;; les époques après %2 ne sont pas tracées.</translation>
     </message>
     <message>
         <source>Network SSE (logarithmic scale)</source>
-        <translation type="unfinished"></translation>
+        <translation>SCE du réseau (échelle logarithmique)</translation>
+    </message>
+    <message>
+        <source>Save every run on the chart in one file, with the columns run, label, epoch and sse?<byte value="xd"/><byte value="xd"/>Yes: the kept runs and this one.  No: this run alone, with the columns epoch and sse.</source>
+        <translation>Enregistrer tous les essais du graphique dans un seul fichier, avec les colonnes run, label, epoch et sse&#xa0;?<byte value="xd"/><byte value="xd"/>Oui&#xa0;: les essais gardés et celui-ci.  Non&#xa0;: cet essai seul, avec les colonnes epoch et sse.</translation>
     </message>
 </context>
 <context>
     <name>ProbeNetwork</name>
     <message>
         <source>There is no trained network for %1: train the network on it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de réseau entraîné pour %1&#xa0;: entraînez d&apos;abord le réseau sur ce fichier.</translation>
     </message>
     <message>
         <source>Distributed Memory Program -- Probe Network Responses To Selected Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme de mémoire distribuée -- Sonder les réponses du réseau à des motifs choisis</translation>
     </message>
     <message>
         <source>Examine The Network&apos;s Responses To Individual Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Examiner les réponses du réseau à chaque motif</translation>
     </message>
     <message>
         <source>Use the control to the left to choose a pattern to present to the network.  The results will be added to the text in the textbox below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez avec le contrôle à gauche un motif à présenter au réseau.  Les résultats s&apos;ajoutent au texte de la zone ci-dessous.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Clear The Text In The Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer le texte de la fenêtre</translation>
     </message>
     <message>
         <source>Print The Text In The Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le texte de la fenêtre</translation>
     </message>
     <message>
         <source>Close Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Pattern to present</source>
-        <translation type="unfinished"></translation>
+        <translation>Motif à présenter</translation>
     </message>
     <message>
         <source>Present the pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Présenter le motif</translation>
     </message>
     <message>
         <source>Responses to the patterns presented</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses aux motifs présentés</translation>
     </message>
     <message>
         <source>The newest pattern comes first</source>
-        <translation type="unfinished"></translation>
+        <translation>Le motif le plus récent vient en premier</translation>
     </message>
     <message>
         <source>Pattern: </source>
-        <translation type="unfinished"></translation>
+        <translation>Motif&#xa0;: </translation>
     </message>
     <message>
         <source>Response (A):	</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse  (A)&#xa0;:	</translation>
     </message>
     <message>
         <source>Desired  (D):	</source>
-        <translation type="unfinished"></translation>
+        <translation>Désirée  (D)&#xa0;:	</translation>
     </message>
     <message>
         <source>Error  (D-A):	</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur (D-A)&#xa0;:	</translation>
     </message>
     <message>
         <source>Pattern Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de motif</translation>
     </message>
     <message>
         <source>The memory has not been built yet. Train the network, then probe it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mémoire n&apos;est pas encore construite. Entraînez le réseau, puis sondez-le.</translation>
     </message>
     <message>
         <source>Pattern %1 could not be presented: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le motif %1 n&apos;a pas pu être présenté&#xa0;: %2</translation>
     </message>
     <message>
         <source>Results Of Testing Distributed Memory On </source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats du test de la mémoire distribuée sur </translation>
     </message>
     <message>
         <source>Printing the text in the window...</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression du texte de la fenêtre...</translation>
     </message>
 </context>
 <context>
     <name>ProblemEditor</name>
     <message>
         <source>Distributed Memory Program -- Make A Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme de mémoire distribuée -- Créer un problème</translation>
     </message>
     <message>
         <source>Make A Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un problème</translation>
     </message>
     <message>
         <source>Input Units:</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrées&#xa0;:</translation>
     </message>
     <message>
         <source>Output Units:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorties&#xa0;:</translation>
     </message>
     <message>
         <source>Patterns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Motifs&#xa0;:</translation>
     </message>
     <message>
         <source>Apply Sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <source>Grid Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes&#xa0;:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Baisser</translation>
     </message>
     <message>
         <source>Generators</source>
-        <translation type="unfinished"></translation>
+        <translation>Générateurs</translation>
     </message>
     <message>
         <source>One-Hot (Orthogonal)</source>
-        <translation type="unfinished"></translation>
+        <translation>One-hot (orthogonaux)</translation>
     </message>
     <message>
         <source>Hadamard Rows (Orthogonal +-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes de Hadamard (orthogonaux +-1)</translation>
     </message>
     <message>
         <source>Random +-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aléatoires +-1</translation>
     </message>
     <message>
         <source>Random +-1 With Mean Overlap:</source>
-        <translation type="unfinished"></translation>
+        <translation>+-1, recouvrement moyen&#xa0;:</translation>
     </message>
     <message>
         <source>Seed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Graine&#xa0;:</translation>
     </message>
     <message>
         <source>Desired Output = Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie désirée = entrée</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Générer</translation>
     </message>
     <message>
         <source>Output = Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie = entrée</translation>
     </message>
     <message>
         <source>Cosines Of The Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosinus des entrées</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>Save Problem...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer...</translation>
     </message>
     <message>
         <source>Train This Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Entraîner sur ce problème</translation>
     </message>
     <message>
         <source>Close Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Number of input units</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;unités d&apos;entrée</translation>
     </message>
     <message>
         <source>Number of output units</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;unités de sortie</translation>
     </message>
     <message>
         <source>Number of patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de motifs</translation>
     </message>
     <message>
         <source>Columns of the pattern grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes de la grille des motifs</translation>
     </message>
     <message>
         <source>Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Motifs</translation>
     </message>
     <message>
         <source>Values of the chosen pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs du motif choisi</translation>
     </message>
     <message>
         <source>Mean overlap between patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Recouvrement moyen entre les motifs</translation>
     </message>
     <message>
         <source>Seed of the random draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Graine des tirages aléatoires</translation>
     </message>
     <message>
         <source>Cosines of the input patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosinus des motifs d&apos;entrée</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre.</translation>
     </message>
     <message>
         <source>ending the program</source>
-        <translation type="unfinished"></translation>
+        <translation>de quitter le programme</translation>
     </message>
     <message>
         <source>opening another problem</source>
-        <translation type="unfinished"></translation>
+        <translation>d&apos;ouvrir un autre problème</translation>
     </message>
     <message>
         <source>The problem has changes that are not saved. Save them before %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le problème a des modifications non enregistrées. Les enregistrer avant %1&#xa0;?</translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications non enregistrées</translation>
     </message>
     <message>
         <source>Pattern %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Motif %1</translation>
     </message>
     <message>
         <source>a new problem</source>
-        <translation type="unfinished"></translation>
+        <translation>un nouveau problème</translation>
     </message>
     <message>
         <source>Make A Problem: %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un problème&#xa0;: %1%2</translation>
     </message>
     <message>
         <source>The problem is too large to work out its rank here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le problème est trop grand pour calculer son rang ici.</translation>
     </message>
     <message>
         <source>Rank R = %1 of P = %2 patterns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rang R = %1 pour P = %2 motifs.</translation>
     </message>
     <message>
         <source> Here R = %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Ici R = %1.</translation>
     </message>
     <message>
         <source> Every input is zero, so no rate overshoots.</source>
-        <translation type="unfinished"></translation>
+        <translation> Toutes les entrées sont nulles&#xa0;: aucun taux ne surcorrige.</translation>
     </message>
     <message>
         <source>The numbers of units and patterns must be whole numbers from 1 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les nombres d&apos;unités et de motifs doivent être des nombres entiers de 1 à %1.</translation>
     </message>
     <message>
         <source>The problem is too large for the memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le problème est trop grand pour la mémoire disponible.</translation>
     </message>
     <message>
         <source>The seed must be a whole number from 0 to 18446744073709551615.</source>
-        <translation type="unfinished"></translation>
+        <translation>La graine doit être un nombre entier de 0 à 18446744073709551615.</translation>
     </message>
     <message>
         <source>Desired output = input</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie désirée = entrée</translation>
     </message>
     <message>
         <source>Save The Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le problème</translation>
     </message>
     <message>
         <source>Training files (*.net)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers d&apos;apprentissage (*.net)</translation>
     </message>
     <message>
         <source>The problem could not be saved as %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le problème n&apos;a pas pu être enregistré sous %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Problem Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Problème non enregistré</translation>
     </message>
     <message>
         <source>closing</source>
-        <translation type="unfinished"></translation>
+        <translation>de fermer</translation>
     </message>
     <message>
         <source>The inputs are orthogonal: the Hebb rule recalls every pattern exactly (at the right rate).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les entrées sont orthogonales&#xa0;: la règle de Hebb rappelle chaque motif exactement (au bon taux).</translation>
     </message>
     <message>
         <source>The inputs are linearly independent (rank R = P): the Delta rule can recall every pattern exactly; the Hebb rule leaves crosstalk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les entrées sont linéairement indépendantes (rang R = P)&#xa0;: la règle delta peut rappeler chaque motif exactement&#xa0;; la règle de Hebb laisse de la diaphonie.</translation>
     </message>
     <message>
         <source>The inputs are linearly dependent (rank R &lt; P): no linear memory recalls every pattern exactly; expect the SSE to stop above zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les entrées sont linéairement dépendantes (rang R &lt; P)&#xa0;: aucune mémoire linéaire ne rappelle chaque motif exactement&#xa0;; la SCE s&apos;arrêtera au-dessus de zéro.</translation>
     </message>
     <message>
         <source>For the Delta rule, rates above R = 2 / max ||x||^2 overshoot on the pattern with the largest input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour la règle delta, un taux supérieur à R = 2 / max ||x||^2 surcorrige le motif de plus grande entrée.</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>Save The File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier</translation>
     </message>
     <message>
         <source>Making the report of %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rédaction du rapport de %1...</translation>
     </message>
     <message>
         <source>Pattern </source>
-        <translation type="unfinished"></translation>
+        <translation>Motif </translation>
     </message>
     <message>
         <source>Distributed Associative Memory Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme de mémoire associative distribuée</translation>
     </message>
     <message>
         <source>Results Of Training With File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats de l&apos;apprentissage avec le fichier&#xa0;: </translation>
     </message>
     <message>
         <source>Date Of Analysis: </source>
-        <translation type="unfinished"></translation>
+        <translation>Date de l&apos;analyse&#xa0;: </translation>
     </message>
     <message>
         <source>Time Of Analysis: </source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de l&apos;analyse&#xa0;: </translation>
     </message>
     <message>
         <source>Learning rule: </source>
-        <translation type="unfinished"></translation>
+        <translation>Règle d&apos;apprentissage&#xa0;: </translation>
     </message>
     <message>
         <source>Learning rate: </source>
-        <translation type="unfinished"></translation>
+        <translation>Taux d&apos;apprentissage&#xa0;: </translation>
     </message>
     <message>
         <source>Training completed after </source>
-        <translation type="unfinished"></translation>
+        <translation>Apprentissage terminé après </translation>
     </message>
     <message>
         <source> epochs</source>
-        <translation type="unfinished"></translation>
+        <translation> époques</translation>
     </message>
     <message>
         <source>Network Responses To Each Input Pattern:</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses du réseau à chaque motif d&apos;entrée&#xa0;:</translation>
     </message>
     <message>
         <source>After training, sum of squared error was: </source>
-        <translation type="unfinished"></translation>
+        <translation>Après l&apos;apprentissage, la somme des carrés des erreurs était&#xa0;: </translation>
     </message>
     <message>
         <source>Network Response Errors To Each Input Pattern:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs des réponses du réseau à chaque motif d&apos;entrée&#xa0;:</translation>
     </message>
     <message>
         <source>Connection weights from input units (rows) to output units (columns):</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids des connexions des unités d&apos;entrée (lignes) vers les unités de sortie (colonnes)&#xa0;:</translation>
     </message>
     <message>
         <source>Out </source>
-        <translation type="unfinished"></translation>
+        <translation>Sor </translation>
     </message>
     <message>
         <source>INP </source>
-        <translation type="unfinished"></translation>
+        <translation>ENT </translation>
     </message>
     <message>
         <source>The set of input patterns was:</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ensemble des motifs d&apos;entrée était&#xa0;:</translation>
     </message>
     <message>
         <source>The set of desired outputs was:</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ensemble des sorties désirées était&#xa0;:</translation>
     </message>
     <message>
         <source>Network SSE as a function of sweeps of training was:</source>
-        <translation type="unfinished"></translation>
+        <translation>La SCE du réseau en fonction des passes d&apos;apprentissage était&#xa0;:</translation>
     </message>
     <message>
         <source>Sweeps</source>
-        <translation type="unfinished"></translation>
+        <translation>Passes</translation>
     </message>
     <message>
         <source>Network SSE</source>
-        <translation type="unfinished"></translation>
+        <translation>SCE du réseau</translation>
     </message>
 </context>
 <context>
     <name>SaveResults</name>
     <message>
         <source>Save Results To A Text File -- Orvane Neural Network Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les résultats dans un fichier texte -- Orvane Neural Network Code</translation>
     </message>
     <message>
         <source>Orvane Distributed Associative Memory Program 2003 Edition</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme Orvane de mémoire associative distribuée, édition 2003</translation>
     </message>
     <message>
         <source>Choose The Name Of The File To Be Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le nom du fichier à enregistrer</translation>
     </message>
     <message>
         <source>Choose The Properties To Save In The File</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez ce que le fichier contiendra</translation>
     </message>
     <message>
         <source>Create A New Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau répertoire</translation>
     </message>
     <message>
         <source>Create A New Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau nom de fichier</translation>
     </message>
     <message>
         <source>Name Of File To Be Saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier à enregistrer&#xa0;:</translation>
     </message>
     <message>
         <source>General Information (Training info etc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations générales (apprentissage etc.)</translation>
     </message>
     <message>
         <source>Network Responses</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses du réseau</translation>
     </message>
     <message>
         <source>Network Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs du réseau</translation>
     </message>
     <message>
         <source>Connection Weights</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids des connexions</translation>
     </message>
     <message>
         <source>Input Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Motifs d&apos;entrée</translation>
     </message>
     <message>
         <source>Output Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Motifs de sortie</translation>
     </message>
     <message>
         <source>Network SSE As A Function Of Sweeps</source>
-        <translation type="unfinished"></translation>
+        <translation>SCE du réseau en fonction des passes</translation>
     </message>
     <message>
         <source>Save The File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Drive of the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteur du rapport</translation>
     </message>
     <message>
         <source>Folder of the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier du rapport</translation>
     </message>
     <message>
         <source>Report file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier du rapport</translation>
     </message>
     <message>
         <source>Click a file to save the report under its name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez un fichier pour enregistrer le rapport sous son nom</translation>
     </message>
     <message>
         <source>Cannot read the directory %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le répertoire %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Directory Not Readable</source>
-        <translation type="unfinished"></translation>
+        <translation>Répertoire illisible</translation>
     </message>
     <message>
         <source>Enter name of file to save:</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrez le nom du fichier à enregistrer&#xa0;:</translation>
     </message>
     <message>
         <source>Name File</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier</translation>
     </message>
     <message>
         <source>Enter name of directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrez le nom du répertoire&#xa0;:</translation>
     </message>
     <message>
         <source>Create Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un répertoire</translation>
     </message>
     <message>
         <source>Cannot create the directory %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le répertoire %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>This is not a valid directory name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un nom de répertoire valide</translation>
     </message>
     <message>
         <source>A directory of that name exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Un répertoire de ce nom existe</translation>
     </message>
     <message>
         <source>A file of that name exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier de ce nom existe</translation>
     </message>
     <message>
         <source>File already exists -- overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier existe déjà -- le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Pre-existing Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier existant</translation>
     </message>
     <message>
         <source>The report could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport n&apos;a pas pu être enregistré dans %1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
     <name>Shell</name>
     <message>
         <source>: scroll sideways</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;: défilement horizontal</translation>
     </message>
     <message>
         <source>: scroll up and down</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;: défilement vertical</translation>
     </message>
     <message>
         <source>a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>un répertoire</translation>
     </message>
     <message>
         <source>a FIFO (named pipe)</source>
-        <translation type="unfinished"></translation>
+        <translation>un FIFO (tube nommé)</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket</translation>
     </message>
     <message>
         <source>a character device</source>
-        <translation type="unfinished"></translation>
+        <translation>un périphérique en mode caractère</translation>
     </message>
     <message>
         <source>a block device</source>
-        <translation type="unfinished"></translation>
+        <translation>un périphérique en mode bloc</translation>
     </message>
     <message>
         <source>a special file</source>
-        <translation type="unfinished"></translation>
+        <translation>un fichier spécial</translation>
     </message>
     <message>
         <source>A directory of that name exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Un répertoire de ce nom existe</translation>
     </message>
     <message>
         <source>It is %1, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est %1, pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>It leads to %1, which is %2, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Il mène à %1, qui est %2, pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>No such directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Répertoire inexistant</translation>
     </message>
     <message>
         <source>It is the same file as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est le même fichier que %1</translation>
     </message>
     <message>
         <source>The file was replaced while the report was written</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier a été remplacé pendant l&apos;écriture du rapport</translation>
     </message>
     <message>
         <source>Mnemra Razu: watch a distributed associative memory learn. Free for teaching.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mnemra Razu&#xa0;: regardez une mémoire associative distribuée apprendre. Gratuit pour l&apos;enseignement.</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Raise the </source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter&#xa0;: </translation>
     </message>
     <message>
         <source>Lower the </source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuer&#xa0;: </translation>
     </message>
     <message>
         <source>Not a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas un répertoire</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>No printer is chosen as the default printer, so nothing was printed.<byte value="xd"/>Make one of the installed printers the default and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante n&apos;est choisie par défaut&#xa0;: rien n&apos;a été imprimé.<byte value="xd"/>Définissez l&apos;une des imprimantes installées par défaut et réessayez.</translation>
     </message>
     <message>
         <source>No printer is installed, so nothing was printed.<byte value="xd"/>Install a printer (or make one the default) and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante n&apos;est installée&#xa0;: rien n&apos;a été imprimé.<byte value="xd"/>Installez une imprimante (ou définissez-en une par défaut) et réessayez.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; could not start the print job, so nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante «&#xa0;%1&#xa0;» n&apos;a pas pu démarrer l&apos;impression&#xa0;: rien n&apos;a été imprimé.</translation>
     </message>
     <message>
         <source>The print job failed, so nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;impression a échoué&#xa0;: rien n&apos;a été imprimé.</translation>
     </message>
     <message>
         <source>Scroll the screen sideways</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire défiler l&apos;écran horizontalement</translation>
     </message>
     <message>
         <source>Scroll the screen up and down</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire défiler l&apos;écran verticalement</translation>
     </message>
 </context>
 <context>
     <name>TestDAM</name>
     <message>
         <source>No method for continuing has been selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune façon de continuer n&apos;a été choisie&#xa0;!</translation>
     </message>
     <message>
         <source>Testing The Distributed Associative Memory -- Orvane Neural Network Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de la mémoire associative distribuée -- Orvane Neural Network Code</translation>
     </message>
     <message>
         <source>Choose A Method For Examining Network Performance By Double-Clicking One Of The List Items Below:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour examiner les performances du réseau, double-cliquez une méthode ci-dessous&#xa0;:</translation>
     </message>
     <message>
         <source>Choose A Method For Continuing Training By Double-Clicking One Of The List Items Below:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour continuer l&apos;apprentissage, double-cliquez une méthode ci-dessous&#xa0;:</translation>
     </message>
     <message>
         <source>Or....</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou....</translation>
     </message>
     <message>
         <source>Exit Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Ways of examining the network</source>
-        <translation type="unfinished"></translation>
+        <translation>Façons d&apos;examiner le réseau</translation>
     </message>
     <message>
         <source>Double-click an item, or press Enter on it, to open it</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquez un élément, ou appuyez sur Entrée, pour l&apos;ouvrir</translation>
     </message>
     <message>
         <source>Ways of continuing training</source>
-        <translation type="unfinished"></translation>
+        <translation>Façons de poursuivre l&apos;apprentissage</translation>
     </message>
     <message>
         <source>Double-click an item, or press Enter on it, to choose it</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquez un élément, ou appuyez sur Entrée, pour le choisir</translation>
     </message>
     <message>
         <source>Probe Network Responses To Selected Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonder les réponses à des motifs choisis</translation>
     </message>
     <message>
         <source>Save Summary As A Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer un résumé en fichier texte</translation>
     </message>
     <message>
         <source>Plot SSE By Sweeps</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracer la SCE selon les passes</translation>
     </message>
     <message>
         <source>Examine The Weights</source>
-        <translation type="unfinished"></translation>
+        <translation>Examiner les poids</translation>
     </message>
     <message>
         <source>Explore The Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorer la mémoire</translation>
     </message>
     <message>
         <source>Reset Weights And Train Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Remettre les poids à zéro et réentraîner</translation>
     </message>
     <message>
         <source>Keep Current Weights And Continue Training</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder les poids et poursuivre l&apos;apprentissage</translation>
     </message>
     <message>
         <source>Train A New Network On A New Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Entraîner un réseau neuf sur un autre problème</translation>
     </message>
 </context>
 <context>
     <name>editor::CosineMap</name>
     <message>
         <source>Patterns %1 and %2: cosine %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Motifs %1 et %2&#xa0;: cosinus %3</translation>
     </message>
 </context>
 <context>
     <name>editor::PatternGrid</name>
     <message>
         <source>The problem has no patterns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le problème n&apos;a aucun motif.</translation>
     </message>
     <message>
         <source>Patterns of more than %1 units a side are made with the generators.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les motifs de plus de %1 unités par côté se créent avec les générateurs.</translation>
     </message>
     <message>
         <source>Input Of Pattern %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée du motif %1</translation>
     </message>
     <message>
         <source>Desired Output Of Pattern %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie désirée du motif %1</translation>
     </message>
     <message>
         <source>Input %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée %1</translation>
     </message>
     <message>
         <source>Desired output %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie désirée %1</translation>
     </message>
 </context>
 <context>
     <name>problems::ProblemDocument</name>
     <message>
         <source>Set a value</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier une valeur</translation>
     </message>
     <message>
         <source>Change the sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer les tailles</translation>
     </message>
     <message>
         <source>Add a pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un motif</translation>
     </message>
     <message>
         <source>Remove a pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer un motif</translation>
     </message>
     <message>
         <source>Duplicate a pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer un motif</translation>
     </message>
     <message>
         <source>Move a pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer un motif</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,124 @@
+// The translations are complete and keep the source's placeholders: the .ts files brought up to
+// date with the sources (as tools/update-translations.sh does, into a scratch copy) hold no
+// unfinished, empty or vanished entry, and every translation names the same %1, %2, ... and %n
+// as its source. A text added to the code without its German and French fails here.
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Entry {
+    QString context, source;
+    QStringList translations; // one, or one a plural form
+    QString type;             // "unfinished", "vanished", "obsolete" or empty
+};
+
+std::vector<Entry> ReadTs(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) ADD_FAILURE() << "cannot read " << path.toStdString();
+    QXmlStreamReader xml(&file);
+    std::vector<Entry> entries;
+    QString context;
+    Entry entry;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const auto name = xml.name();
+            if (name == QLatin1String("name")) {
+                context = xml.readElementText();
+            } else if (name == QLatin1String("message")) {
+                entry = Entry{context, {}, {}, {}};
+            } else if (name == QLatin1String("source")) {
+                entry.source = xml.readElementText();
+            } else if (name == QLatin1String("translation")) {
+                entry.type = xml.attributes().value(QLatin1String("type")).toString();
+                // A plural's forms are elements of their own; a plain translation is text.
+                QString text;
+                while (!xml.atEnd()) {
+                    xml.readNext();
+                    if (xml.isCharacters()) text += xml.text();
+                    if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+                        entry.translations << xml.readElementText();
+                    if (xml.isEndElement() && xml.name() == QLatin1String("translation")) break;
+                }
+                if (entry.translations.isEmpty()) entry.translations << text;
+            }
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+            entries.push_back(entry);
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+    return entries;
+}
+
+QSet<QString> Placeholders(const QString& text) {
+    static const QRegularExpression placeholder(QStringLiteral("%(\\d{1,2}|n)"));
+    QSet<QString> found;
+    for (auto it = placeholder.globalMatch(text); it.hasNext();)
+        found.insert(it.next().captured());
+    return found;
+}
+
+QString Describe(const Entry& e) {
+    return e.context + QStringLiteral(": \"") + e.source.left(80) + QLatin1Char('"');
+}
+
+class Translations : public testing::TestWithParam<const char*> {
+protected:
+    static void SetUpTestSuite() {
+        scratch_ = new QTemporaryDir;
+        ASSERT_TRUE(scratch_->isValid());
+        QProcess update;
+        update.setProcessChannelMode(QProcess::MergedChannels);
+        update.start(QStringLiteral(MNEMRA_UPDATE_SCRIPT), {QStringLiteral("--into"), scratch_->path()});
+        ASSERT_TRUE(update.waitForFinished(300000));
+        ASSERT_EQ(update.exitCode(), 0) << update.readAll().toStdString();
+    }
+    static void TearDownTestSuite() {
+        delete scratch_;
+        scratch_ = nullptr;
+    }
+    std::vector<Entry> Updated() const {
+        return ReadTs(scratch_->filePath(QStringLiteral("mnemra-razu_%1.ts").arg(QLatin1String(GetParam()))));
+    }
+    static QTemporaryDir* scratch_;
+};
+QTemporaryDir* Translations::scratch_ = nullptr;
+
+TEST_P(Translations, EverySourceTextIsTranslated) {
+    const std::vector<Entry> entries = Updated();
+    // Far fewer would mean the sources were not read at all.
+    ASSERT_GT(entries.size(), 300u);
+    int missing = 0;
+    for (const Entry& e : entries) {
+        const bool empty = std::any_of(e.translations.begin(), e.translations.end(),
+                                       [](const QString& t) { return t.trimmed().isEmpty(); });
+        if (!e.type.isEmpty() || empty) {
+            ++missing;
+            ADD_FAILURE() << GetParam() << " (" << (e.type.isEmpty() ? "empty" : e.type.toStdString()) << ") "
+                          << Describe(e).toStdString();
+        }
+    }
+    EXPECT_EQ(missing, 0);
+}
+
+TEST_P(Translations, PlaceholdersAreTheSources) {
+    for (const Entry& e : Updated()) {
+        const QSet<QString> want = Placeholders(e.source);
+        for (const QString& t : e.translations) {
+            if (t.isEmpty()) continue; // counted by the completeness check
+            EXPECT_EQ(Placeholders(t), want)
+                << GetParam() << " " << Describe(e).toStdString() << " -> \"" << t.toStdString() << '"';
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GermanAndFrench, Translations, testing::Values("de", "fr"));
+
+} // namespace
