@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 struct Entry {
@@ -117,6 +119,53 @@ TEST_P(Translations, PlaceholdersAreTheSources) {
                 << GetParam() << " " << Describe(e).toStdString() << " -> \"" << t.toStdString() << '"';
         }
     }
+}
+
+// The menu entry and the software centres' description in the language too: every text the
+// desktop shows has its German and French beside it.
+TEST_P(Translations, TheDesktopEntryCarriesTheLanguage) {
+    QFile file(QStringLiteral(MNEMRA_DATA_DIR "/org.mnemra.MnemraRazu.desktop"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    std::map<QString, QString> keys;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
+        if (line.contains(QLatin1Char('=')))
+            keys[line.section(QLatin1Char('='), 0, 0)] = line.section(QLatin1Char('='), 1);
+    const QString language = QLatin1String(GetParam());
+    for (const char* key : {"Name", "GenericName", "Comment", "Keywords"}) {
+        const QString english = keys[QLatin1String(key)];
+        const QString translated = keys[QStringLiteral("%1[%2]").arg(QLatin1String(key), language)];
+        ASSERT_FALSE(english.isEmpty()) << key;
+        EXPECT_FALSE(translated.isEmpty()) << key << "[" << GetParam() << "] is missing";
+        // The name is a name; the rest are words.
+        if (QLatin1String(key) != QLatin1String("Name"))
+            EXPECT_NE(translated, english) << key << "[" << GetParam() << "] is the English";
+    }
+}
+
+TEST_P(Translations, TheMetainfoCarriesTheLanguage) {
+    QFile file(QStringLiteral(MNEMRA_DATA_DIR "/org.mnemra.MnemraRazu.metainfo.xml"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    const QString language = QLatin1String(GetParam());
+    // Each English text, then whether its translation followed it.
+    std::vector<std::pair<QString, bool>> texts;
+    const QSet<QString> translatable = {QStringLiteral("name"), QStringLiteral("summary"),
+                                        QStringLiteral("p"), QStringLiteral("li"), QStringLiteral("caption")};
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (!xml.isStartElement()) continue;
+        const QString tag = xml.name().toString();
+        if (!translatable.contains(tag)) continue;
+        const QString lang = xml.attributes().value(QLatin1String("xml:lang")).toString();
+        const QString text = xml.readElementText().simplified();
+        if (lang.isEmpty())
+            texts.emplace_back(tag + QStringLiteral(": ") + text, false);
+        else if (lang == language && !texts.empty() && !text.isEmpty())
+            texts.back().second = true;
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    ASSERT_GE(texts.size(), 8u);
+    for (const auto& [text, translated] : texts)
+        EXPECT_TRUE(translated) << GetParam() << " lacks " << text.left(80).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(GermanAndFrench, Translations, testing::Values("de", "fr"));
