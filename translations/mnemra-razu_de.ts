@@ -1739,6 +1739,58 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
         <source>For the Delta rule, rates above R = 2 / max ||x||^2 overshoot on the pattern with the largest input.</source>
         <translation>Bei der Delta-Regel schießen Raten über R = 2 / max ||x||^2 beim Muster mit der größten Eingabe über.</translation>
     </message>
+    <message>
+        <source>%1 input unit</source>
+        <translation>%1 Eingabeeinheit</translation>
+    </message>
+    <message>
+        <source>%1 input units</source>
+        <translation>%1 Eingabeeinheiten</translation>
+    </message>
+    <message>
+        <source>%1 output unit</source>
+        <translation>%1 Ausgabeeinheit</translation>
+    </message>
+    <message>
+        <source>%1 output units</source>
+        <translation>%1 Ausgabeeinheiten</translation>
+    </message>
+    <message>
+        <source>One-hot patterns need a unit each: %1 patterns cannot be one-hot over %2.</source>
+        <translation>One-Hot-Muster brauchen je eine Einheit: %1 Muster können nicht One-Hot sein über %2.</translation>
+    </message>
+    <message>
+        <source>Hadamard rows need a number of units that is a power of two, and %1 is not one.</source>
+        <translation>Hadamard-Zeilen brauchen eine Anzahl von Einheiten, die eine Zweierpotenz ist, und %1 sind keine.</translation>
+    </message>
+    <message>
+        <source>A Hadamard matrix of %1 has only %2 rows: %3 patterns cannot be made from it.</source>
+        <translation>Eine Hadamard-Matrix aus %1 hat nur %2 Zeilen: %3 Muster lassen sich daraus nicht bilden.</translation>
+    </message>
+    <message>
+        <source>The number of %1 must be a whole number from 1 to %2.</source>
+        <translation>Die Anzahl der %1 muss eine ganze Zahl von 1 bis %2 sein.</translation>
+    </message>
+    <message>
+        <source>input units</source>
+        <translation>Eingabeeinheiten</translation>
+    </message>
+    <message>
+        <source>output units</source>
+        <translation>Ausgabeeinheiten</translation>
+    </message>
+    <message>
+        <source>patterns</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>The mean overlap between patterns must be a number from 0 to 1.</source>
+        <translation>Die mittlere Überlappung zwischen den Mustern muss eine Zahl von 0 bis 1 sein.</translation>
+    </message>
+    <message>
+        <source>Desired output = input needs as many output units as input units, not %1 for %2.</source>
+        <translation>Soll-Ausgabe = Eingabe braucht ebenso viele Ausgabeeinheiten wie Eingabeeinheiten, nicht %1 für %2.</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

@@ -1743,6 +1743,58 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
         <source>For the Delta rule, rates above R = 2 / max ||x||^2 overshoot on the pattern with the largest input.</source>
         <translation>Pour la règle delta, un taux supérieur à R = 2 / max ||x||^2 surcorrige le motif de plus grande entrée.</translation>
     </message>
+    <message>
+        <source>%1 input unit</source>
+        <translation>%1 unité d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>%1 input units</source>
+        <translation>%1 unités d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>%1 output unit</source>
+        <translation>%1 unité de sortie</translation>
+    </message>
+    <message>
+        <source>%1 output units</source>
+        <translation>%1 unités de sortie</translation>
+    </message>
+    <message>
+        <source>One-hot patterns need a unit each: %1 patterns cannot be one-hot over %2.</source>
+        <translation>Les motifs one-hot demandent une unité chacun&#xa0;: %1 motifs ne peuvent pas être one-hot sur %2.</translation>
+    </message>
+    <message>
+        <source>Hadamard rows need a number of units that is a power of two, and %1 is not one.</source>
+        <translation>Les lignes de Hadamard demandent un nombre d&apos;unités qui soit une puissance de deux, et %1 n&apos;en est pas une.</translation>
+    </message>
+    <message>
+        <source>A Hadamard matrix of %1 has only %2 rows: %3 patterns cannot be made from it.</source>
+        <translation>Une matrice de Hadamard de %1 n&apos;a que %2 lignes&#xa0;: %3 motifs ne peuvent pas en être tirés.</translation>
+    </message>
+    <message>
+        <source>The number of %1 must be a whole number from 1 to %2.</source>
+        <translation>Le nombre %1 doit être un nombre entier de 1 à %2.</translation>
+    </message>
+    <message>
+        <source>input units</source>
+        <translation>d&apos;unités d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>output units</source>
+        <translation>d&apos;unités de sortie</translation>
+    </message>
+    <message>
+        <source>patterns</source>
+        <translation>de motifs</translation>
+    </message>
+    <message>
+        <source>The mean overlap between patterns must be a number from 0 to 1.</source>
+        <translation>Le recouvrement moyen entre les motifs doit être un nombre de 0 à 1.</translation>
+    </message>
+    <message>
+        <source>Desired output = input needs as many output units as input units, not %1 for %2.</source>
+        <translation>Sortie désirée = entrée demande autant d&apos;unités de sortie que d&apos;unités d&apos;entrée, pas %1 pour %2.</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

@@ -151,8 +151,8 @@ TEST_P(Translations, TheMetainfoCarriesTheLanguage) {
     std::vector<std::pair<QString, bool>> texts;
     const QSet<QString> translatable = {QStringLiteral("name"), QStringLiteral("summary"),
                                         QStringLiteral("p"), QStringLiteral("li"), QStringLiteral("caption")};
-    while (xml.readNextStartElement() || !xml.atEnd()) {
-        if (!xml.isStartElement()) continue;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
         const QString tag = xml.name().toString();
         if (!translatable.contains(tag)) continue;
         const QString lang = xml.attributes().value(QLatin1String("xml:lang")).toString();
