@@ -71,7 +71,7 @@ TestDAM::TestDAM() : Form(TestDAMDesign()) {
                  QT_TRANSLATE_NOOP("TestDAM", "Double-click an item, or press Enter on it, to open it")},
                 {"ContinueList", QT_TRANSLATE_NOOP("TestDAM", "Ways of continuing training"),
                  QT_TRANSLATE_NOOP("TestDAM", "Double-click an item, or press Enter on it, to choose it")},
-                {"ExcelProgressBar", "Progress"}});
+                {"ExcelProgressBar", QT_TRANSLATE_NOOP("TestDAM", "Progress")}});
     auto* testList = get<QListWidget>("TestList");
     testList->addItems(
         {QCoreApplication::translate("TestDAM", "Probe Network Responses To Selected Patterns"),

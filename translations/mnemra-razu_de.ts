@@ -1791,6 +1791,10 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
         <source>Desired output = input needs as many output units as input units, not %1 for %2.</source>
         <translation>Soll-Ausgabe = Eingabe braucht ebenso viele Ausgabeeinheiten wie Eingabeeinheiten, nicht %1 für %2.</translation>
     </message>
+    <message>
+        <source>The editor holds problems of at most 4194304 values (patterns x (inputs + outputs)); batch mode&apos;s --generate makes larger ones.</source>
+        <translation>Der Editor fasst Probleme mit höchstens 4194304 Werten (Muster x (Eingaben + Ausgaben)); --generate des Stapelmodus erzeugt größere.</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -2202,6 +2206,10 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
     <message>
         <source>Train A New Network On A New Problem</source>
         <translation>Ein neues Netz auf ein neues Problem trainieren</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
     </message>
 </context>
 <context>

@@ -1795,6 +1795,10 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
         <source>Desired output = input needs as many output units as input units, not %1 for %2.</source>
         <translation>Sortie désirée = entrée demande autant d&apos;unités de sortie que d&apos;unités d&apos;entrée, pas %1 pour %2.</translation>
     </message>
+    <message>
+        <source>The editor holds problems of at most 4194304 values (patterns x (inputs + outputs)); batch mode&apos;s --generate makes larger ones.</source>
+        <translation>L&apos;éditeur accepte des problèmes d&apos;au plus 4194304 valeurs (motifs x (entrées + sorties))&#xa0;; le --generate du mode batch en crée de plus grands.</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -2206,6 +2210,10 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
     <message>
         <source>Train A New Network On A New Problem</source>
         <translation>Entraîner un réseau neuf sur un autre problème</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
     </message>
 </context>
 <context>
