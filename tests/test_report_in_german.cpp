@@ -85,7 +85,9 @@ private slots:
         auto* files = start->get<FileList>("File1");
         QVERIFY(files->selectFile(QStringLiteral("cycle.net")));
         const QPoint at = files->visualItemRect(files->currentItem()).center();
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(QString::fromStdString(mnemra::State().TrainingFileName), QStringLiteral("cycle.net"));
         QTest::mouseClick(start->get<QPushButton>("NextPage"), Qt::LeftButton);
         Settle();
         QTest::mouseClick(screens.find(QStringLiteral("DistMem"))->get<QPushButton>("StartTraining"),

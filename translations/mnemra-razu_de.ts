@@ -1422,7 +1422,7 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
     </message>
     <message>
         <source>Use the control to the left to choose a pattern to present to the network.  The results will be added to the text in the textbox below.</source>
-        <translation>Wählen Sie mit dem Feld links ein Muster, das dem Netz angelegt wird.  Die Ergebnisse werden dem Text im Textfeld unten hinzugefügt.</translation>
+        <translation>Wählen Sie links ein Muster, das dem Netz angelegt wird.  Die Ergebnisse kommen zum Text im Textfeld unten hinzu.</translation>
     </message>
     <message>
         <source>Ok</source>

@@ -809,7 +809,7 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
     </message>
     <message>
         <source>flip</source>
-        <translation>inverse</translation>
+        <translation>inv.</translation>
     </message>
     <message>
         <source>zero</source>
@@ -849,11 +849,11 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
     </message>
     <message>
         <source>smallest |weight| first</source>
-        <translation>plus petits |poids| d&apos;abord</translation>
+        <translation>petits |poids| d&apos;abord</translation>
     </message>
     <message>
         <source>weight noise</source>
-        <translation>bruit sur poids</translation>
+        <translation>bruit (poids)</translation>
     </message>
     <message>
         <source>input units:</source>

@@ -63,9 +63,13 @@ private slots:
         QTest::newRow("C.UTF-8") << QStringList{"LC_ALL=C.UTF-8"};
         QTest::newRow("en_US") << QStringList{"LANG=en_US.UTF-8"};
         QTest::newRow("LANGUAGE under C") << QStringList{"LC_ALL=C", "LANGUAGE=de"};
+        // On a German machine the numbers and dates of the report follow its regional settings,
+        // which are set apart here so that the words alone are compared.
+        const QStringList cNumbers{"LC_NUMERIC=C.UTF-8", "LC_TIME=C.UTF-8"};
         QTest::newRow("LANGUAGE that puts English first")
-            << QStringList{"LANGUAGE=en:de", "LANG=de_DE.UTF-8"};
-        QTest::newRow("--lang en on a German machine") << QStringList{"LANGUAGE=de", "LANG=de_DE.UTF-8"};
+            << QStringList{"LANGUAGE=en:de", "LANG=de_DE.UTF-8"} + cNumbers;
+        QTest::newRow("--lang en on a German machine")
+            << QStringList{"LANGUAGE=de", "LANG=de_DE.UTF-8"} + cNumbers;
     }
     void englishUnchanged() {
         QFETCH(QStringList, environment);

@@ -37,7 +37,8 @@ std::vector<Entry> ReadTs(const QString& path) {
             } else if (name == QLatin1String("message")) {
                 entry = Entry{context, {}, {}, {}};
             } else if (name == QLatin1String("source")) {
-                entry.source = xml.readElementText();
+                // A carriage return stands in the source as an element of its own.
+                entry.source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             } else if (name == QLatin1String("translation")) {
                 entry.type = xml.attributes().value(QLatin1String("type")).toString();
                 // A plural's forms are elements of their own; a plain translation is text.
