@@ -167,6 +167,13 @@ private slots:
                     misfits << QStringLiteral("%1 %2 \"%3\": %4").arg(name, row.name, row.caption, why);
             }
         }
+        // For a person to look at: MNEMRA_SCREENSHOTS=DIR keeps a picture of every screen.
+        if (const QString folder = qEnvironmentVariable("MNEMRA_SCREENSHOTS"); !folder.isEmpty()) {
+            QDir().mkpath(folder);
+            for (const QString& name : Screens::instance().loadedNames())
+                Screens::instance().find(name)->grab().save(
+                    QDir(folder).filePath(language + "-" + name + ".png"));
+        }
         Screens::instance().unloadAll();
         Settle();
         QCoreApplication::removeTranslator(&translator);
