@@ -237,7 +237,7 @@ std::optional<QString> SettingsRefusal(const Options& o) {
         return QCoreApplication::translate("DistMem", warning->sentence);
     // What the screen reports in its error report: an overflow for a count beyond 32 bits.
     if (const auto* failure = std::get_if<mnemra::RunFailure>(&verdict))
-        return QString::fromStdString(failure->description);
+        return QCoreApplication::translate("ErrorReport", failure->description.c_str());
     return std::nullopt;
 }
 

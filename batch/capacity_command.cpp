@@ -25,6 +25,19 @@ namespace batch {
 
 namespace {
 
+// The capacity experiment's refusals that its library writes in English without any Qt; the
+// ones with numbers in them stay English.
+[[maybe_unused]] const char* const CapacityRefusals[] = {
+    QT_TRANSLATE_NOOP("Batch", "The learning rate must be a number of at least 0."),
+    QT_TRANSLATE_NOOP("Batch", "The maximum number of epochs cannot be negative."),
+    QT_TRANSLATE_NOOP("Batch",
+                      "Without a maximum number of epochs the Delta rule needs a minimum SSE to stop at."),
+};
+
+} // namespace
+
+namespace {
+
 std::optional<int> Whole(const QString& text, int least, int most) {
     bool ok = false;
     const uint n = text.trimmed().toUInt(&ok, 10);
@@ -135,7 +148,7 @@ std::variant<CapacityOptions, QString> ParseCapacity(const QStringList& argument
     if (o.csv.isEmpty())
         return QCoreApplication::translate("Batch", "--capacity needs --capacity-csv to write its curve to.");
     if (const auto refusal = experiments::CapacityRefusal(o.settings, o.settings.maxPatterns))
-        return QString::fromStdString(*refusal);
+        return QCoreApplication::translate("Batch", refusal->c_str());
     return o;
 }
 
@@ -169,7 +182,7 @@ int RunCapacityCommand(const CapacityOptions& o, QTextStream& out, QTextStream& 
                 return 1;
             }
             if (const auto refusal = experiments::CapacityRefusal(o.settings, pool.NumPatterns)) {
-                say(QString::fromStdString(*refusal));
+                say(QCoreApplication::translate("Batch", refusal->c_str()));
                 return 2;
             }
             points = experiments::RunCapacity(pool.InputPatterns, pool.DesiredOutputs, pool.NumInputUnits,

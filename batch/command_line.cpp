@@ -415,7 +415,7 @@ CommandLine ParseCommandLine(const QStringList& given) {
                              .arg(QLocale::c().toString(sweep.first, 'g', 17),
                                   QLocale::c().toString(sweep.last, 'g', 17),
                                   QLocale::c().toString(sweep.step, 'g', 17),
-                                  QString::fromStdString(*refusal)));
+                                  QCoreApplication::translate("ExploreMemory", refusal->c_str())));
         o.sweep = sweep;
     }
     if (const auto problem = CompareProblem(o, seen)) return usage(*problem);

@@ -427,6 +427,18 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
         <source>--seed needs a whole number from 0 to 18446744073709551615, not &quot;%1&quot;.</source>
         <translation>--seed braucht eine ganze Zahl von 0 bis 18446744073709551615, nicht &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>The learning rate must be a number of at least 0.</source>
+        <translation>Die Lernrate muss eine Zahl von mindestens 0 sein.</translation>
+    </message>
+    <message>
+        <source>The maximum number of epochs cannot be negative.</source>
+        <translation>Die Höchstzahl der Epochen kann nicht negativ sein.</translation>
+    </message>
+    <message>
+        <source>Without a maximum number of epochs the Delta rule needs a minimum SSE to stop at.</source>
+        <translation>Ohne Höchstzahl der Epochen braucht die Delta-Regel eine minimale SSE, bei der sie anhält.</translation>
+    </message>
 </context>
 <context>
     <name>DistMem</name>
@@ -536,7 +548,7 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
     </message>
     <message>
         <source>Change in SSE</source>
-        <translation>Änderung der SSE</translation>
+        <translation>SSE-Änderung</translation>
     </message>
     <message>
         <source>Training progress</source>
@@ -556,7 +568,7 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
     </message>
     <message>
         <source>Change in SSE: </source>
-        <translation>Änderung der SSE: </translation>
+        <translation>SSE-Änderung: </translation>
     </message>
     <message>
         <source>Maximum Epochs</source>
@@ -754,11 +766,11 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
     </message>
     <message>
         <source>  (the largest |change| of inputs %1 to %2 and outputs %3 to %4)</source>
-        <translation>  (Maximum von |Änderung| der Eingaben %1 bis %2 und Ausgaben %3 bis %4)</translation>
+        <translation>  (Max. |Änderung| der Eingaben %1 bis %2, Ausgaben %3 bis %4)</translation>
     </message>
     <message>
         <source>  (the largest |weight| of inputs %1 to %2 and outputs %3 to %4)</source>
-        <translation>  (Maximum von |Gewicht| der Eingaben %1 bis %2 und Ausgaben %3 bis %4)</translation>
+        <translation>  (Max. |Gewicht| der Eingaben %1 bis %2, Ausgaben %3 bis %4)</translation>
     </message>
     <message>
         <source>input %1: %2</source>
@@ -766,7 +778,7 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
     </message>
     <message>
         <source>  (the largest |input| of inputs %1 to %2)</source>
-        <translation>  (Maximum von |Eingabe| der Eingaben %1 bis %2)</translation>
+        <translation>  (Max. |Eingabe| der Eingaben %1 bis %2)</translation>
     </message>
     <message>
         <source>output %1: response %2, desired %3</source>
@@ -774,11 +786,11 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
     </message>
     <message>
         <source>  (the largest |response| of outputs %1 to %2)</source>
-        <translation>  (Maximum von |Antwort| der Ausgaben %1 bis %2)</translation>
+        <translation>  (Max. |Antwort| der Ausgaben %1 bis %2)</translation>
     </message>
     <message>
         <source>  (the largest |desired| of outputs %1 to %2)</source>
-        <translation>  (Maximum von |Soll| der Ausgaben %1 bis %2)</translation>
+        <translation>  (Max. |Soll| der Ausgaben %1 bis %2)</translation>
     </message>
     <message>
         <source>output %1: no response (%2), desired %3</source>
@@ -1025,15 +1037,15 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
     </message>
     <message>
         <source>recalled as no pattern</source>
-        <translation>als kein Muster abgerufen</translation>
+        <translation>abgerufen: kein Muster</translation>
     </message>
     <message>
         <source>recalled as pattern %1</source>
-        <translation>als Muster %1 abgerufen</translation>
+        <translation>abgerufen: Muster %1</translation>
     </message>
     <message>
         <source>recalled as pattern %1 (!)</source>
-        <translation>als Muster %1 abgerufen (!)</translation>
+        <translation>abgerufen: Muster %1 (!)</translation>
     </message>
     <message>
         <source>No response: %1</source>

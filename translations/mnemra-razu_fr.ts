@@ -191,7 +191,7 @@ Chacune accepte aussi --lang CODE.
 Without arguments the program starts on its start screen.
 
 </source>
-        <translation>Mnemra Razu&#xa0;: regardez une mémoire associative distribuée apprendre.
+        <translation>Mnemra Razu&#xa0;: regardez apprendre une mémoire associative distribuée.
 
 Sans argument, le programme s&apos;ouvre sur son écran d&apos;accueil.
 
@@ -431,6 +431,18 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
         <source>--seed needs a whole number from 0 to 18446744073709551615, not &quot;%1&quot;.</source>
         <translation>--seed demande un nombre entier de 0 à 18446744073709551615, pas «&#xa0;%1&#xa0;».</translation>
     </message>
+    <message>
+        <source>The learning rate must be a number of at least 0.</source>
+        <translation>Le taux d&apos;apprentissage doit être un nombre supérieur ou égal à 0.</translation>
+    </message>
+    <message>
+        <source>The maximum number of epochs cannot be negative.</source>
+        <translation>Le nombre maximal d&apos;époques ne peut pas être négatif.</translation>
+    </message>
+    <message>
+        <source>Without a maximum number of epochs the Delta rule needs a minimum SSE to stop at.</source>
+        <translation>Sans nombre maximal d&apos;époques, la règle delta demande une SCE minimale où s&apos;arrêter.</translation>
+    </message>
 </context>
 <context>
     <name>DistMem</name>
@@ -476,7 +488,7 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
     </message>
     <message>
         <source>Choose A Learning Rate</source>
-        <translation>Choisissez un taux d&apos;apprentissage</translation>
+        <translation>Taux d&apos;apprentissage</translation>
     </message>
     <message>
         <source>Set The Minimum Level Of Error (SSE)  To Stop Training</source>
@@ -662,7 +674,7 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
     </message>
     <message>
         <source>Last change</source>
-        <translation>Dernier changement</translation>
+        <translation>Dernier pas</translation>
     </message>
     <message>
         <source>Pattern whose inputs are shown</source>
@@ -718,7 +730,7 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
     </message>
     <message>
         <source>Last change, largest |change|: %1 (a full square).</source>
-        <translation>Dernier changement, plus grand |changement|&#xa0;: %1 (un carré plein).</translation>
+        <translation>Dernier pas, plus grand |changement|&#xa0;: %1 (un carré plein).</translation>
     </message>
     <message>
         <source>Largest |weight|: %1 (a full square).</source>
@@ -801,7 +813,7 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
     </message>
     <message>
         <source>A Damaged Cue</source>
-        <translation>Un indice endommagé</translation>
+        <translation>Indice endommagé</translation>
     </message>
     <message>
         <source>Pattern:</source>
@@ -821,7 +833,7 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
     </message>
     <message>
         <source>Amount:</source>
-        <translation>Quantité&#xa0;:</translation>
+        <translation>Degré&#xa0;:</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -841,7 +853,7 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
     </message>
     <message>
         <source>A Damaged Copy Of The Weights</source>
-        <translation>Une copie endommagée des poids</translation>
+        <translation>Copie endommagée des poids</translation>
     </message>
     <message>
         <source>remove at random</source>
@@ -929,7 +941,7 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
     </message>
     <message>
         <source>Amount of damage to the cue</source>
-        <translation>Quantité de dommage de l&apos;indice</translation>
+        <translation>Degré de dommage de l&apos;indice</translation>
     </message>
     <message>
         <source>Damage the cue by flipping values</source>
@@ -977,7 +989,7 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
     </message>
     <message>
         <source>Amount of damage to the weights</source>
-        <translation>Quantité de dommage des poids</translation>
+        <translation>Degré de dommage des poids</translation>
     </message>
     <message>
         <source>The cue, the response, the desired output and the weights</source>
@@ -1001,11 +1013,11 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
     </message>
     <message>
         <source>Please enter an amount from 0 to 1: the fraction of values to damage.</source>
-        <translation>Veuillez entrer une quantité de 0 à 1&#xa0;: la fraction des valeurs à endommager.</translation>
+        <translation>Veuillez entrer un degré de 0 à 1&#xa0;: la fraction des valeurs à endommager.</translation>
     </message>
     <message>
         <source>Please enter an amount of 0 or more: the noise&apos;s standard deviation as a multiple of the root mean square.</source>
-        <translation>Veuillez entrer une quantité supérieure ou égale à 0&#xa0;: l&apos;écart-type du bruit en multiple de la moyenne quadratique.</translation>
+        <translation>Veuillez entrer un degré supérieur ou égal à 0&#xa0;: l&apos;écart-type du bruit en multiple de la moyenne quadratique.</translation>
     </message>
     <message>
         <source>Please enter a seed: a whole number from 0 to 18446744073709551615.</source>
@@ -1013,7 +1025,7 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
     </message>
     <message>
         <source>Amount</source>
-        <translation>Quantité</translation>
+        <translation>Degré</translation>
     </message>
     <message>
         <source>Seed</source>
@@ -1188,7 +1200,7 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
     </message>
     <message>
         <source>File Name:</source>
-        <translation>Nom du fichier&#xa0;:</translation>
+        <translation>Fichier&#xa0;:</translation>
     </message>
     <message>
         <source># of Output Units:</source>
@@ -1303,7 +1315,7 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
     </message>
     <message>
         <source>Draw the SSE on a logarithmic scale (powers of ten)</source>
-        <translation>Tracer la SCE sur une échelle logarithmique (puissances de dix)</translation>
+        <translation>Tracer la SCE en échelle logarithmique (puissances de dix)</translation>
     </message>
     <message>
         <source>Keep This Run</source>
@@ -1601,7 +1613,7 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
     </message>
     <message>
         <source>Train This Problem</source>
-        <translation>Entraîner sur ce problème</translation>
+        <translation>Entraîner le réseau</translation>
     </message>
     <message>
         <source>Close Form</source>
@@ -2086,7 +2098,7 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
     </message>
     <message>
         <source>Mnemra Razu: watch a distributed associative memory learn. Free for teaching.</source>
-        <translation>Mnemra Razu&#xa0;: regardez une mémoire associative distribuée apprendre. Gratuit pour l&apos;enseignement.</translation>
+        <translation>Mnemra Razu&#xa0;: regardez apprendre une mémoire associative distribuée. Gratuit pour l&apos;enseignement.</translation>
     </message>
     <message>
         <source>Up</source>
