@@ -73,43 +73,69 @@ shell::FormDesign Design() {
     // One design row a line.
     // clang-format off
     d.controls = {
+        //: label of 784 x 28 pixels; it wraps at blanks: keep within it
         {"Label1", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "Make A Problem"), 240, 120, 11760, 420, title, -1, {}, Qt::AlignHCenter | Qt::AlignTop},
+        //: label of 76 x 21 pixels; it wraps at blanks: keep within it
         {"InputsLabel", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "Input Units:"), 240, 660, 1140, 315, label, -1, {}, right},
         {"InputsBox", Kind::TextBox, {}, 1440, 660, 780, 315, box, 0},
+        //: label of 84 x 21 pixels; it wraps at blanks: keep within it
         {"OutputsLabel", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "Output Units:"), 2280, 660, 1260, 315, label, -1, {}, right},
         {"OutputsBox", Kind::TextBox, {}, 3600, 660, 780, 315, box, 1},
+        //: label of 64 x 21 pixels; it wraps at blanks: keep within it
         {"PatternsLabel", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "Patterns:"), 4440, 660, 960, 315, label, -1, {}, right},
         {"PatternsBox", Kind::TextBox, {}, 5460, 660, 780, 315, box, 2},
+        //: button of 88 x 25 pixels; it wraps at blanks: keep within it
         {"ApplySizes", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Apply Sizes"), 6360, 630, 1320, 375, button, 3},
+        //: label of 84 x 21 pixels; it wraps at blanks: keep within it
         {"ColumnsLabel", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "Grid Columns:"), 7860, 660, 1260, 315, label, -1, {}, right},
         {"ColumnsBox", Kind::TextBox, "8", 9180, 660, 600, 315, box, 4},
         {"PatternList", Kind::ListBox, {}, 240, 1140, 1800, 3420, box, 5},
+        //: button of 58 x 25 pixels; it wraps at blanks: keep within it
         {"AddPattern", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Add"), 240, 4620, 870, 375, button, 6},
+        //: button of 58 x 25 pixels; it wraps at blanks: keep within it
         {"DuplicatePattern", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Duplicate"), 1170, 4620, 870, 375, button, 7},
+        //: button of 58 x 25 pixels; it wraps at blanks: keep within it
         {"RemovePattern", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Remove"), 240, 5040, 870, 375, button, 8},
+        //: button of 58 x 25 pixels; it wraps at blanks: keep within it
         {"MoveUp", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Move Up"), 240, 5460, 870, 375, button, 9},
+        //: button of 58 x 25 pixels; it wraps at blanks: keep within it
         {"MoveDown", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Move Down"), 1170, 5460, 870, 375, button, 10},
         {"PatternGrid", Kind::Custom, {}, 2220, 1140, 5400, 4695, {}, 11},
+        //: frame title of 280 x 196 pixels, one line: keep within it
         {"Generators", Kind::Frame, QT_TRANSLATE_NOOP("ProblemEditor", "Generators"), 7800, 1080, 4200, 2940, label, -1},
+        //: option of 264 x 19 pixels, one line beside its mark: keep within it
         {"OneHotOption", Kind::OptionButton, QT_TRANSLATE_NOOP("ProblemEditor", "One-Hot (Orthogonal)"), 120, 300, 3960, 285, box, 12, "Generators"},
+        //: option of 264 x 19 pixels, one line beside its mark: keep within it
         {"HadamardOption", Kind::OptionButton, QT_TRANSLATE_NOOP("ProblemEditor", "Hadamard Rows (Orthogonal +-1)"), 120, 600, 3960, 285, box, 13, "Generators"},
+        //: option of 264 x 19 pixels, one line beside its mark: keep within it
         {"RandomOption", Kind::OptionButton, QT_TRANSLATE_NOOP("ProblemEditor", "Random +-1"), 120, 900, 3960, 285, box, 14, "Generators"},
+        //: option of 192 x 19 pixels, one line beside its mark: keep within it
         {"OverlapOption", Kind::OptionButton, QT_TRANSLATE_NOOP("ProblemEditor", "Random +-1 With Mean Overlap:"), 120, 1200, 2880, 285, box, 15, "Generators"},
         {"OverlapBox", Kind::TextBox, "0.5", 3060, 1185, 780, 315, box, 16, "Generators"},
+        //: label of 52 x 21 pixels; it wraps at blanks: keep within it
         {"SeedLabel", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "Seed:"), 120, 1590, 780, 315, label, -1, "Generators", right},
         {"SeedBox", Kind::TextBox, "1", 960, 1575, 1680, 315, box, 17, "Generators"},
+        //: check box of 264 x 19 pixels, one line beside its mark: keep within it
         {"AutoCheck", Kind::CheckBox, QT_TRANSLATE_NOOP("ProblemEditor", "Desired Output = Input"), 120, 1980, 3960, 285, box, 18, "Generators"},
+        //: button of 124 x 27 pixels; it wraps at blanks: keep within it
         {"Generate", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Generate"), 120, 2400, 1860, 405, button, 19, "Generators"},
+        //: button of 124 x 27 pixels; it wraps at blanks: keep within it
         {"AutoAssociate", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Output = Input"), 2100, 2400, 1860, 405, button, 20, "Generators"},
+        //: label of 280 x 17 pixels; it wraps at blanks: keep within it
         {"CosineLabel", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "Cosines Of The Inputs"), 7800, 4140, 4200, 255, label, -1, {}, Qt::AlignHCenter | Qt::AlignTop},
         {"CosineMap", Kind::Custom, {}, 8820, 4440, 2160, 2160, {}, -1},
         {"VerdictLabel", Kind::Label, {}, 240, 5940, 8400, 660, sentence, -1},
         {"RankLabel", Kind::Label, {}, 240, 6600, 8400, 285, label, -1},
         {"RateLabel", Kind::Label, {}, 240, 6900, 11760, 495, label, -1},
+        //: button of 72 x 33 pixels; it wraps at blanks: keep within it
         {"Undo", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Undo"), 240, 7560, 1080, 495, button, 21},
+        //: button of 72 x 33 pixels; it wraps at blanks: keep within it
         {"Redo", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Redo"), 1440, 7560, 1080, 495, button, 22},
+        //: button of 136 x 33 pixels; it wraps at blanks: keep within it
         {"SaveProblem", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Save Problem..."), 3600, 7560, 2040, 495, button, 23},
+        //: button of 160 x 33 pixels; it wraps at blanks: keep within it
         {"TrainProblem", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Train This Problem"), 5760, 7560, 2400, 495, button, 24},
+        //: button of 113 x 33 pixels; it wraps at blanks: keep within it
         {"Command2", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Close Form"), 10080, 7560, 1695, 495, FontSpec{Arial, 12, true, true}, 25},
     };
     // clang-format on
@@ -198,6 +224,7 @@ ProblemEditor::ProblemEditor()
     auto& link = problems::EditorLink::instance();
     connect(&link, &problems::EditorLink::offered, this, &ProblemEditor::TakeOffer);
     link.SetDiscardGuard(this, [this] {
+        //: stands for %1 in "Save them before %1?"
         return MayDiscardEdits(QCoreApplication::translate("ProblemEditor", "ending the program"));
     });
     document_.Reset(problems::NewProblem());
@@ -214,6 +241,7 @@ ProblemEditor::~ProblemEditor() {
 void ProblemEditor::TakeOffer() {
     auto& link = problems::EditorLink::instance();
     if (document_.Modified() &&
+        //: stands for %1 in "Save them before %1?"
         !MayDiscardEdits(QCoreApplication::translate("ProblemEditor", "opening another problem"))) {
         link.TakeOffer(); // declined: the edits stay
         return;
@@ -494,6 +522,7 @@ void ProblemEditor::Command2_Click() {
 }
 
 void ProblemEditor::closeEvent(QCloseEvent* event) {
+    //: stands for %1 in "Save them before %1?": closing the editor
     if (!MayDiscardEdits(QCoreApplication::translate("ProblemEditor", "closing"))) {
         event->ignore();
         return;

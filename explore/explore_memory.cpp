@@ -82,54 +82,89 @@ shell::FormDesign Design() {
     // One design row a line.
     // clang-format off
     d.controls = {
+        //: label of 1004 x 28 pixels; it wraps at blanks: keep within it
         {"Label2", Kind::Label, QT_TRANSLATE_NOOP("ExploreMemory", "Explore The Memory: Recall From Damaged Cues And Damaged Weights"), 120, 90, 15060, 420, FontSpec{Arial, 14.25, true}, -1, {}, centre},
+        //: frame title of 488 x 104 pixels, one line: keep within it
         {"CueFrame", Kind::Frame, QT_TRANSLATE_NOOP("ExploreMemory", "A Damaged Cue"), 120, 600, 7320, 1560, frame, -1},
+        //: label of 56 x 20 pixels; it wraps at blanks: keep within it
         {"PatternLabel", Kind::Label, QT_TRANSLATE_NOOP("ExploreMemory", "Pattern:"), 120, 345, 840, 300, option, -1, "CueFrame"},
         {"PatternBox", Kind::TextBox, "1", 960, 300, 660, 372, box, 0, "CueFrame", Qt::AlignHCenter},
         {"PatternUpDown", Kind::UpDown, "PatternBox", 1621, 300, 156, 372, {}, 1, "CueFrame"},
+        //: a damage of the cue: negate values (option of 60 x 22 pixels, one line beside its mark)
         {Member("CueKind", 0), Kind::OptionButton, QT_TRANSLATE_NOOP("ExploreMemory", "flip"), 2040, 315, 900, 330, option, 2, "CueFrame"},
+        //: a damage of the cue: set values to 0 (option of 60 x 22 pixels, one line beside its mark)
         {Member("CueKind", 1), Kind::OptionButton, QT_TRANSLATE_NOOP("ExploreMemory", "zero"), 2940, 315, 900, 330, option, 3, "CueFrame"},
+        //: a damage of the cue: add random noise (option of 60 x 22 pixels, one line beside its mark)
         {Member("CueKind", 2), Kind::OptionButton, QT_TRANSLATE_NOOP("ExploreMemory", "noise"), 3840, 315, 900, 330, option, 4, "CueFrame"},
+        //: label of 52 x 20 pixels; it wraps at blanks: keep within it
         {"CueAmountLabel", Kind::Label, QT_TRANSLATE_NOOP("ExploreMemory", "Amount:"), 4800, 345, 780, 300, option, -1, "CueFrame"},
         {"CueAmountBox", Kind::TextBox, "0", 5580, 300, 900, 372, box, 5, "CueFrame", Qt::AlignHCenter},
+        //: button of 36 x 32 pixels; it wraps at blanks: keep within it
         {"PatternOK", Kind::CommandButton, QT_TRANSLATE_NOOP("ExploreMemory", "Ok"), 6600, 240, 540, 492, button, 6, "CueFrame"},
+        //: label of 56 x 20 pixels; it wraps at blanks: keep within it
         {"SeedLabel", Kind::Label, QT_TRANSLATE_NOOP("ExploreMemory", "Seed:"), 120, 825, 840, 300, option, -1, "CueFrame"},
         {"SeedBox", Kind::TextBox, "1", 960, 780, 1980, 372, box, 7, "CueFrame", Qt::AlignHCenter},
+        //: button of 88 x 28 pixels; it wraps at blanks: keep within it
         {"NewDraw", Kind::CommandButton, QT_TRANSLATE_NOOP("ExploreMemory", "New Draw"), 3060, 750, 1320, 432, button, 8, "CueFrame"},
+        //: label of 472 x 18 pixels; it wraps at blanks: keep within it
         {"CueHint", Kind::Label, QT_TRANSLATE_NOOP("ExploreMemory", "Click a value of the cue (I) to negate it; again to set it to 0; again for the value drawn."), 120, 1230, 7080, 270, FontSpec{Arial, 8.25}, -1, "CueFrame"},
+        //: frame title of 488 x 92 pixels, one line: keep within it
         {"WeightFrame", Kind::Frame, QT_TRANSLATE_NOOP("ExploreMemory", "A Damaged Copy Of The Weights"), 120, 2220, 7320, 1380, frame, -1},
+        //: option of 132 x 22 pixels, one line beside its mark: keep within it
         {Member("WeightKind", 0), Kind::OptionButton, QT_TRANSLATE_NOOP("ExploreMemory", "remove at random"), 120, 315, 1980, 330, option, 9, "WeightFrame"},
+        //: option of 156 x 22 pixels, one line beside its mark: keep within it
         {Member("WeightKind", 1), Kind::OptionButton, QT_TRANSLATE_NOOP("ExploreMemory", "smallest |weight| first"), 2100, 315, 2340, 330, option, 10, "WeightFrame"},
+        //: option of 96 x 22 pixels, one line beside its mark: keep within it
         {Member("WeightKind", 2), Kind::OptionButton, QT_TRANSLATE_NOOP("ExploreMemory", "weight noise"), 4440, 315, 1440, 330, option, 11, "WeightFrame"},
+        //: option of 96 x 22 pixels, one line beside its mark: keep within it
         {Member("WeightKind", 3), Kind::OptionButton, QT_TRANSLATE_NOOP("ExploreMemory", "input units:"), 120, 795, 1440, 330, option, 12, "WeightFrame"},
         {"InputUnitsBox", Kind::TextBox, "1", 1560, 750, 1740, 372, box, 13, "WeightFrame"},
+        //: label of 52 x 20 pixels; it wraps at blanks: keep within it
         {"WeightAmountLabel", Kind::Label, QT_TRANSLATE_NOOP("ExploreMemory", "Amount:"), 3480, 795, 780, 300, option, -1, "WeightFrame"},
         {"WeightAmountBox", Kind::TextBox, "0.1", 4260, 750, 900, 372, box, 14, "WeightFrame", Qt::AlignHCenter},
+        //: a verb: damages the weights (button of 84 x 28 pixels; it wraps at blanks)
         {"DamageWeights", Kind::CommandButton, QT_TRANSLATE_NOOP("ExploreMemory", "Damage"), 5940, 240, 1260, 432, button, 15, "WeightFrame"},
+        //: button of 84 x 28 pixels; it wraps at blanks: keep within it
         {"RestoreWeights", Kind::CommandButton, QT_TRANSLATE_NOOP("ExploreMemory", "Restore"), 5940, 750, 1260, 432, button, 16, "WeightFrame"},
         {"CosineText", Kind::Label, {}, 120, 3690, 2280, 300, readout, -1},
         {"SseText", Kind::Label, {}, 2460, 3690, 2400, 300, readout, -1},
         {"RecalledText", Kind::Label, {}, 4920, 3690, 2520, 300, readout, -1},
         {"MemoryPicture", Kind::Custom, {}, 120, 4050, 7320, 5760, {}, 17},
         {"MemoryStatus", Kind::StatusLine, {}, 120, 9870, 7320, 330, FontSpec{Arial, 9}, -1},
+        //: button of 216 x 28 pixels; it wraps at blanks: keep within it
         {"PrintCue", Kind::CommandButton, QT_TRANSLATE_NOOP("ExploreMemory", "Print The Cue And Weights"), 2160, 10260, 3240, 432, button, 18},
+        //: frame title of 504 x 104 pixels, one line: keep within it
         {"CurveFrame", Kind::Frame, QT_TRANSLATE_NOOP("ExploreMemory", "The Degradation Curve"), 7620, 600, 7560, 1560, frame, -1},
+        //: option of 72 x 22 pixels, one line beside its mark: keep within it
         {Member("CurveKind", 0), Kind::OptionButton, QT_TRANSLATE_NOOP("ExploreMemory", "flip"), 120, 315, 1080, 330, option, 19, "CurveFrame"},
+        //: option of 72 x 22 pixels, one line beside its mark: keep within it
         {Member("CurveKind", 1), Kind::OptionButton, QT_TRANSLATE_NOOP("ExploreMemory", "zero"), 1200, 315, 1080, 330, option, 20, "CurveFrame"},
+        //: option of 72 x 22 pixels, one line beside its mark: keep within it
         {Member("CurveKind", 2), Kind::OptionButton, QT_TRANSLATE_NOOP("ExploreMemory", "noise"), 2280, 315, 1080, 330, option, 21, "CurveFrame"},
+        //: option of 72 x 22 pixels, one line beside its mark: keep within it
         {Member("CurveKind", 3), Kind::OptionButton, QT_TRANSLATE_NOOP("ExploreMemory", "lesion"), 120, 660, 1080, 330, option, 22, "CurveFrame"},
+        //: option of 120 x 22 pixels, one line beside its mark: keep within it
         {Member("CurveKind", 4), Kind::OptionButton, QT_TRANSLATE_NOOP("ExploreMemory", "lesion-smallest"), 1200, 660, 1800, 330, option, 23, "CurveFrame"},
+        //: option of 104 x 22 pixels, one line beside its mark: keep within it
         {Member("CurveKind", 5), Kind::OptionButton, QT_TRANSLATE_NOOP("ExploreMemory", "weight-noise"), 3000, 660, 1560, 330, option, 24, "CurveFrame"},
+        //: label of 148 x 20 pixels; it wraps at blanks: keep within it
         {"LevelsLabel", Kind::Label, QT_TRANSLATE_NOOP("ExploreMemory", "Levels (first:last:step):"), 120, 1110, 2220, 300, option, -1, "CurveFrame"},
         {"LevelsBox", Kind::TextBox, "0:1:0.1", 2340, 1065, 1500, 372, box, 25, "CurveFrame", Qt::AlignHCenter},
+        //: label of 48 x 20 pixels; it wraps at blanks: keep within it
         {"TrialsLabel", Kind::Label, QT_TRANSLATE_NOOP("ExploreMemory", "Trials:"), 4020, 1110, 720, 300, option, -1, "CurveFrame"},
         {"TrialsBox", Kind::TextBox, "20", 4740, 1065, 780, 372, box, 26, "CurveFrame", Qt::AlignHCenter},
+        //: button of 112 x 40 pixels; it wraps at blanks: keep within it
         {"DrawCurve", Kind::CommandButton, QT_TRANSLATE_NOOP("ExploreMemory", "Draw The Curve"), 5700, 300, 1680, 612, button, 27, "CurveFrame"},
         {"CurveChart", Kind::Custom, {}, 7620, 2280, 7560, 6300, {}, 28},
+        //: label of 472 x 60 pixels; it wraps at blanks: keep within it
         {"CurveNote", Kind::Label, QT_TRANSLATE_NOOP("ExploreMemory", "Choose a damage, levels and trials, then Draw The Curve: every stored pattern is presented in every trial, to the trained memory as it stands."), 7860, 4800, 7080, 900, FontSpec{Arial, 9.75, true}, -1, {}, centre},
+        //: button of 112 x 40 pixels; it wraps at blanks: keep within it
         {"SaveCurveData", Kind::CommandButton, QT_TRANSLATE_NOOP("ExploreMemory", "Save Data..."), 7620, 8760, 1680, 612, button, 29},
+        //: button of 112 x 40 pixels; it wraps at blanks: keep within it
         {"SaveCurvePicture", Kind::CommandButton, QT_TRANSLATE_NOOP("ExploreMemory", "Save Picture..."), 9420, 8760, 1680, 612, button, 30},
+        //: button of 124 x 40 pixels; it wraps at blanks: keep within it
         {"PrintCurve", Kind::CommandButton, QT_TRANSLATE_NOOP("ExploreMemory", "Print The Curve"), 11220, 8760, 1860, 612, button, 31},
+        //: button of 113 x 41 pixels; it wraps at blanks: keep within it
         {"Command2", Kind::CommandButton, QT_TRANSLATE_NOOP("ExploreMemory", "Close Form"), 13485, 9960, 1695, 615, FontSpec{Arial, 12, true, true}, 32},
         // Shown instead of the drawing while the memory holds no network trained on the loaded
         // problem.
@@ -410,8 +445,10 @@ void ExploreMemory::PatternOK_Click() {
     const Damage damage = CueDamage();
     const std::optional<double> amount =
         Amount(get<QLineEdit>(QStringLiteral("CueAmountBox"))->text(), damage,
+               //: the title of the message about a wrong amount of damage
                QCoreApplication::translate("ExploreMemory", "Amount"));
     if (!amount) return;
+    //: the title of the message about a wrong seed of the random draws
     const std::optional<std::uint64_t> seed = Seed(QCoreApplication::translate("ExploreMemory", "Seed"));
     if (!seed) return;
     exploration_->DrawCue(*choice.pattern, damage, *amount, *seed);

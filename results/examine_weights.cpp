@@ -47,20 +47,27 @@ shell::FormDesign Design() {
     // One design row a line.
     // clang-format off
     d.controls = {
+        //: label of 576 x 32 pixels; it wraps at blanks: keep within it
         {QStringLiteral("Label2"), Kind::Label, QT_TRANSLATE_NOOP("ExamineWeights", "Examine The Connection Weights"), 1002, 120, 8640, 492, FontSpec{Arial, 14.25, true}, 7, {}, Qt::AlignHCenter | Qt::AlignTop},
+        //: label of 420 x 40 pixels; it wraps at blanks: keep within it
         {QStringLiteral("PatternLabel"), Kind::Label, QT_TRANSLATE_NOOP("ExamineWeights", "Use the control to the right to choose a pattern.  Its inputs (I) are drawn left of the weights, its response (A) and desired output (D) below them."), 840, 660, 6300, 612, FontSpec{Arial, 9, true}, 6, {}, Qt::AlignHCenter | Qt::AlignTop},
         {QStringLiteral("PatternBox"), Kind::TextBox, QStringLiteral("1"), 7416, 720, 756, 372, FontSpec{Arial, 10.5}, 3, {}, Qt::AlignHCenter},
         {QStringLiteral("PatternUpDown"), Kind::UpDown, QStringLiteral("PatternBox"), 8173, 720, 156, 372, {}, 4},
+        //: button of 32 x 32 pixels; it wraps at blanks: keep within it
         {QStringLiteral("PatternOK"), Kind::CommandButton, QT_TRANSLATE_NOOP("ExamineWeights", "Ok"), 8760, 660, 492, 492, FontSpec{Arial, 10.5, true}, 5},
         {QStringLiteral("WeightPicture"), Kind::Custom, {}, 255, 1380, 10140, 6180, {}, 0},
         {QStringLiteral("WeightStatus"), Kind::StatusLine, {}, 255, 7620, 10140, 330, FontSpec{Arial, 9.75}, -1},
+        //: button of 136 x 41 pixels; it wraps at blanks: keep within it
         {QStringLiteral("PrintWeights"), Kind::CommandButton, QT_TRANSLATE_NOOP("ExamineWeights", "Print The Weights"), 4296, 8070, 2052, 615, FontSpec{Arial, 9.75, true}, 1},
+        //: button of 113 x 41 pixels; it wraps at blanks: keep within it
         {QStringLiteral("Command2"), Kind::CommandButton, QT_TRANSLATE_NOOP("ExamineWeights", "Close Form"), 8415, 8070, 1695, 615, FontSpec{Arial, 12, true, true}, 2},
         // Added in the drawing's place, shown instead of it while the memory holds no network
         // trained on the loaded problem.
         {QStringLiteral("NetworkNotice"), Kind::Label, {}, 255, 1380, 10140, 6180, FontSpec{Arial, 12, true}, -1, {}, Qt::AlignCenter, false},
         // Left of the print button, where the design left room: what the squares stand for.
+        //: option of 160 x 20 pixels, one line beside its mark: keep within it
         {QStringLiteral("ShowWeights"), Kind::OptionButton, QT_TRANSLATE_NOOP("ExamineWeights", "Weights"), 255, 8040, 2400, 300, FontSpec{Arial, 9.75}, 8},
+        //: option of 160 x 20 pixels, one line beside its mark: keep within it
         {QStringLiteral("ShowChange"), Kind::OptionButton, QT_TRANSLATE_NOOP("ExamineWeights", "Last change"), 255, 8385, 2400, 300, FontSpec{Arial, 9.75}, 9},
     };
     // clang-format on

@@ -80,12 +80,17 @@ shell::FormDesign Design() {
     // One design row a line, as the design lists them.
     // clang-format off
     d.controls = {
+        //: label of 577 x 49 pixels; it wraps at blanks: keep within it
         {QStringLiteral("Label1"), Kind::Label, QT_TRANSLATE_NOOP("PlotSSEdata", "To work with this graph electronically, use the two save buttons below it.  Save Data... writes the SSE of every point of the graph to a CSV file (columns epoch and sse) that a spreadsheet opens; Save Picture... writes the graph as a PNG or SVG picture that a word processor takes in."), 960, 240, 8655, 735, {}, 3},
         {QStringLiteral("SSEgraph"), Kind::Custom, {}, 960, 1080, 8535, 6135, {}, 0},
+        //: button of 152 x 48 pixels; it wraps at blanks: keep within it
         {QStringLiteral("PrintThisGraph"), Kind::CommandButton, QT_TRANSLATE_NOOP("PlotSSEdata", "Print The Graph"), 1440, 7560, 2292, 732, FontSpec{Arial, 12, true}, 1},
+        //: button of 152 x 48 pixels; it wraps at blanks: keep within it
         {QStringLiteral("CloseThisForm"), Kind::CommandButton, QT_TRANSLATE_NOOP("PlotSSEdata", "Exit This Page"), 6960, 7560, 2292, 732, FontSpec{Arial, 12, true}, 2},
         // Two buttons added between the designed ones, which stay where they were.
+        //: button of 96 x 48 pixels; it wraps at blanks: keep within it
         {QStringLiteral("SaveGraphData"), Kind::CommandButton, QT_TRANSLATE_NOOP("PlotSSEdata", "Save Data..."), 3870, 7560, 1440, 732, FontSpec{Arial, 10, true}, 7},
+        //: button of 96 x 48 pixels; it wraps at blanks: keep within it
         {QStringLiteral("SaveGraphPicture"), Kind::CommandButton, QT_TRANSLATE_NOOP("PlotSSEdata", "Save Picture..."), 5430, 7560, 1440, 732, FontSpec{Arial, 10, true}, 8},
         // A line added in the gap between the chart and the buttons, shown only when the
         // history stopped before the run did.
@@ -94,9 +99,12 @@ shell::FormDesign Design() {
         // trained on the loaded problem.
         {QStringLiteral("NetworkNotice"), Kind::Label, {}, 960, 1080, 8535, 6135, FontSpec{Arial, 12, true}, -1, {}, Qt::AlignCenter, false},
         // Below the buttons, where the design left room: the designed controls stay put.
+        //: check box of 400 x 22 pixels, one line beside its mark: keep within it
         {QStringLiteral("LogScale"), Kind::CheckBox, QT_TRANSLATE_NOOP("PlotSSEdata", "Draw the SSE on a logarithmic scale (powers of ten)"), 1440, 8400, 6000, 330, FontSpec{Arial, 10}, 9},
         // Right of the check box, below the exit button: the runs kept for comparison.
+        //: button of 112 x 26 pixels; it wraps at blanks: keep within it
         {QStringLiteral("KeepThisRun"), Kind::CommandButton, QT_TRANSLATE_NOOP("PlotSSEdata", "Keep This Run"), 7560, 8340, 1692, 390, FontSpec{Arial, 9, true}, 10},
+        //: button of 112 x 26 pixels; it wraps at blanks: keep within it
         {QStringLiteral("RemoveKeptRun"), Kind::CommandButton, QT_TRANSLATE_NOOP("PlotSSEdata", "Remove A Run..."), 7560, 8760, 1692, 390, FontSpec{Arial, 9, true}, 11},
     };
     // clang-format on

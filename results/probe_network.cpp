@@ -55,14 +55,20 @@ shell::FormDesign Design() {
     // One design row a line, as the design lists them.
     // clang-format off
     d.controls = {
+        //: label of 576 x 32 pixels; it wraps at blanks: keep within it
         {QStringLiteral("Label2"), Kind::Label, QT_TRANSLATE_NOOP("ProbeNetwork", "Examine The Network's Responses To Individual Patterns"), 1002, 720, 8640, 492, FontSpec{Arial, 14.25, true}, 7, {}, Qt::AlignHCenter | Qt::AlignTop},
+        //: label of 392 x 40 pixels; it wraps at blanks: keep within it
         {QStringLiteral("PatternLabel"), Kind::Label, QT_TRANSLATE_NOOP("ProbeNetwork", "Use the control to the left to choose a pattern to present to the network.  " "The results will be added to the text in the textbox below."), 840, 1440, 5892, 612, FontSpec{Arial, 9, true}, 6, {}, Qt::AlignHCenter | Qt::AlignTop},
         {QStringLiteral("PatternBox"), Kind::TextBox, QStringLiteral("1"), 7416, 1500, 756, 372, FontSpec{Arial, 10.5}, 4, {}, Qt::AlignHCenter},
         {QStringLiteral("PatternUpDown"), Kind::UpDown, QStringLiteral("PatternBox"), 8173, 1500, 156, 372, {}, 5},
+        //: button of 32 x 32 pixels; it wraps at blanks: keep within it
         {QStringLiteral("PatternOK"), Kind::CommandButton, QT_TRANSLATE_NOOP("ProbeNetwork", "Ok"), 8760, 1440, 492, 492, FontSpec{Arial, 10.5, true}, 3},
         {QStringLiteral("ResultsText"), Kind::MultiLineText, {}, 255, 2265, 9852, 2175, FontSpec{QStringLiteral("Courier"), 9.75}, 2},
+        //: button of 136 x 40 pixels; it wraps at blanks: keep within it
         {QStringLiteral("ClearText"), Kind::CommandButton, QT_TRANSLATE_NOOP("ProbeNetwork", "Clear The Text In The Window"), 4296, 4680, 2052, 612, FontSpec{Arial, 9.75, true}, 0},
+        //: button of 136 x 40 pixels; it wraps at blanks: keep within it
         {QStringLiteral("PrintResults"), Kind::CommandButton, QT_TRANSLATE_NOOP("ProbeNetwork", "Print The Text In The Window"), 4296, 5520, 2052, 612, FontSpec{Arial, 9.75, true}, 1},
+        //: button of 113 x 41 pixels; it wraps at blanks: keep within it
         {QStringLiteral("Command2"), Kind::CommandButton, QT_TRANSLATE_NOOP("ProbeNetwork", "Close Form"), 8415, 8070, 1695, 615, FontSpec{Arial, 12, true, true}, 8},
         // Added above the heading, where nothing was: shown while the memory holds no network
         // trained on the loaded problem.

@@ -125,6 +125,7 @@ std::optional<QByteArray> BuildResultsReport(const mnemra::PublicStuff& s, mnemr
         return outputUnits[static_cast<std::size_t>(k)];
     };
     auto patternRow = [&locale](ReportText& r, int p) {
+        //: begins a row of the report's tables; the pattern's number follows
         r.Piece(QCoreApplication::translate("Report", "Pattern ") + PlainInteger(p, locale));
     };
     // Told once a row, in the steps ReportSteps counts; false asks to stop.
@@ -188,9 +189,11 @@ std::optional<QByteArray> BuildResultsReport(const mnemra::PublicStuff& s, mnemr
         r.Line(SingleRule);
         r.Raw(Tab);
         for (int k = 1; k <= outputs; ++k)
+            //: a column heading of the weight table: the output unit's number follows; keep it short
             r.Piece(QCoreApplication::translate("Report", "Out ") + PlainInteger(k, locale));
         r.EndRow();
         for (int i = 1; i <= inputs; ++i) {
+            //: a row heading of the weight table: the input unit's number follows; keep it short
             r.Piece(QCoreApplication::translate("Report", "INP ") + PlainInteger(i, locale));
             for (int k = 1; k <= outputs; ++k)
                 r.Piece(SignedTwoDecimal(s.Connections(k, i).Weight, locale));

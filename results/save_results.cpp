@@ -63,14 +63,20 @@ shell::FormDesign Design() {
     // One design row a line, as the design lists them.
     // clang-format off
     d.controls = {
+        //: label of 465 x 89 pixels; it wraps at blanks: keep within it
         {QStringLiteral("Label1"), Kind::Label, QT_TRANSLATE_NOOP("SaveResults", "Orvane Distributed Associative Memory Program 2003 Edition"), 1320, 0, 6975, 1335, FontSpec{Arial, 20.25, true, true}, 7, {}, Centred},
+        //: label of 249 x 49 pixels; it wraps at blanks: keep within it
         {QStringLiteral("Label2"), Kind::Label, QT_TRANSLATE_NOOP("SaveResults", "Choose The Name Of The File To Be Saved"), 480, 1800, 3735, 735, FontSpec{SansSerif, 12, true}, 18, {}, Centred},
+        //: label of 249 x 49 pixels; it wraps at blanks: keep within it
         {QStringLiteral("PropertyLabel"), Kind::Label, QT_TRANSLATE_NOOP("SaveResults", "Choose The Properties To Save In The File"), 5400, 1800, 3735, 735, FontSpec{SansSerif, 12, true}, 8, {}, Centred},
         {QStringLiteral("Drive1"), Kind::DriveList, {}, 60, 2760, 2295, 315, {}, 2},
         {QStringLiteral("Dir1"), Kind::DirList, {}, 60, 3090, 2295, 2565, {}, 1},
+        //: button of 152 x 24 pixels; it wraps at blanks: keep within it
         {QStringLiteral("DirButton"), Kind::CommandButton, QT_TRANSLATE_NOOP("SaveResults", "Create A New Directory"), 2400, 2880, 2292, 372, FontSpec{SansSerif, 8.25, true}, 15},
+        //: button of 152 x 24 pixels; it wraps at blanks: keep within it
         {QStringLiteral("FileButton"), Kind::CommandButton, QT_TRANSLATE_NOOP("SaveResults", "Create A New Filename"), 2400, 3240, 2292, 372, FontSpec{SansSerif, 8.25, true}, 16},
         {QStringLiteral("File1"), Kind::FileList, {}, 2400, 3600, 2295, 1845, {}, 0},
+        //: label of 265 x 25 pixels; it wraps at blanks: keep within it
         {QStringLiteral("FileLabel"), Kind::Label, QT_TRANSLATE_NOOP("SaveResults", "Name Of File To Be Saved:"), 240, 5640, 3975, 375, FontSpec{Arial, 12, true, false, true}, 6, {}, Centred},
         {QStringLiteral("FileNameLabel"), Kind::Label, {}, 360, 6120, 3975, 615, FontSpec{Arial, 12, true, true}, 17, {}, Centred},
         check(1, QT_TRANSLATE_NOOP("SaveResults", "General Information (Training info etc.)"), 2640, 9),
@@ -80,7 +86,9 @@ shell::FormDesign Design() {
         check(0, QT_TRANSLATE_NOOP("SaveResults", "Input Patterns"), 4365, 13),
         check(5, QT_TRANSLATE_NOOP("SaveResults", "Output Patterns"), 4800, 14),
         check(6, QT_TRANSLATE_NOOP("SaveResults", "Network SSE As A Function Of Sweeps"), 5280, 19),
+        //: button of 152 x 48 pixels; it wraps at blanks: keep within it
         {QStringLiteral("SaveFile"), Kind::CommandButton, QT_TRANSLATE_NOOP("SaveResults", "Save The File"), 7440, 6480, 2292, 732, FontSpec{Arial, 12, true}, 4},
+        //: button of 113 x 41 pixels; it wraps at blanks: keep within it
         {QStringLiteral("Command2"), Kind::CommandButton, QT_TRANSLATE_NOOP("SaveResults", "Close"), 7920, 7440, 1695, 615, FontSpec{Arial, 12, true, true}, 3},
         {QStringLiteral("Label3"), Kind::Label, shell::FooterNotice(), 0, 7080, 3135, 735, FontSpec{Arial, 8.25, false, true}, 5},
         // Added under the title, where nothing was: shown while the memory holds no network

@@ -47,15 +47,19 @@ FormDesign TestDAMDesign() {
     // One design row a line, as the design lists them.
     // clang-format off
     d.controls = {
+        //: label of 368 x 72 pixels; it wraps at blanks: keep within it
         {"Label5", Kind::Label, QT_TRANSLATE_NOOP("TestDAM", "Choose A Method For Examining Network Performance By Double-Clicking One Of The List Items Below:"), 2742, 120, 5520, 1092, list, 6, {}, centre},
         // Deeper than designed, down to the gap above FeedBackLabel: five items show at once.
         {"TestList", Kind::ListBox, {}, 2556, 1320, 5892, 1560, list, 5},
         {"FeedBackLabel", Kind::Label, {}, 1182, 3000, 8640, 492, feedback, 2, {}, centre},
         {"ExcelProgressBar", Kind::ProgressBar, {}, 2640, 3600, 5775, 375, {}, 8, {}, {}, false},
         {"Line1", Kind::Line, {}, 105, 4080, 10545, 4080},
+        //: label of 368 x 48 pixels; it wraps at blanks: keep within it
         {"Label4", Kind::Label, QT_TRANSLATE_NOOP("TestDAM", "Choose A Method For Continuing Training By Double-Clicking One Of The List Items Below:"), 2742, 4200, 5520, 732, list, 3, {}, centre},
         {"ContinueList", Kind::ListBox, {}, 2556, 5160, 5892, 1200, list, 4},
+        //: label of 56 x 32 pixels; it wraps at blanks: keep within it
         {"Label1", Kind::Label, QT_TRANSLATE_NOOP("TestDAM", "Or...."), 5082, 6720, 840, 492, list, 7, {}, centre},
+        //: button of 130 x 41 pixels; it wraps at blanks: keep within it
         {"Command2", Kind::CommandButton, QT_TRANSLATE_NOOP("TestDAM", "Exit Program"), 4527, 7560, 1950, 615, exit, 1},
         {"Label3", Kind::Label, FooterNotice(), -15, 8310, 3135, 735, footer, 0},
     };

@@ -187,7 +187,9 @@ UpDown::UpDown(QWidget* parent) : QWidget(parent), up_(new QToolButton(this)), d
         b->setAutoRepeat(true);
         b->setFocusPolicy(Qt::NoFocus);
     }
+    //: the accessible name of an up-down control's upper arrow
     up_->setAccessibleName(QCoreApplication::translate("Shell", "Up"));
+    //: the accessible name of an up-down control's lower arrow
     down_->setAccessibleName(QCoreApplication::translate("Shell", "Down"));
     connect(up_, &QToolButton::clicked, this, &UpDown::stepUp);
     connect(down_, &QToolButton::clicked, this, &UpDown::stepDown);
@@ -196,7 +198,9 @@ UpDown::UpDown(QWidget* parent) : QWidget(parent), up_(new QToolButton(this)), d
 void UpDown::setAccessibleNames(const QString& what) {
     setAccessibleName(what);
     const QString lower = what.left(1).toLower() + what.mid(1);
+    //: followed by what the arrow sets, in lower case: "Raise the maximum number of epochs"
     up_->setAccessibleName(QCoreApplication::translate("Shell", "Raise the ") + lower);
+    //: followed by what the arrow sets, in lower case: "Lower the maximum number of epochs"
     down_->setAccessibleName(QCoreApplication::translate("Shell", "Lower the ") + lower);
 }
 

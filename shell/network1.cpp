@@ -50,25 +50,36 @@ FormDesign Network1Design() {
     // One design row a line, as the design lists them.
     // clang-format off
     d.controls = {
+        //: label of 465 x 89 pixels; it wraps at blanks: keep within it
         {"Label1", Kind::Label, QT_TRANSLATE_NOOP("Network1", "Orvane Distributed Associative Memory Program 2003 Edition"), 1440, 240, 6975, 1335, title, -1, {}, centre},
+        //: label of 529 x 33 pixels; it wraps at blanks: keep within it
         {"FileLabel", Kind::Label, QT_TRANSLATE_NOOP("Network1", "Use \"Double Clicks\" To Choose The File To Train The Network"), 1080, 1680, 7935, 495, caption, -1, {}, centre},
         {"Drive1", Kind::DriveList, {}, 1014, 2280, 2295, 315, {}, 0},
         {"Dir1", Kind::DirList, {}, 1014, 2610, 2295, 2790, {}, 1},
         {"File1", Kind::FileList, {}, 3480, 2280, 2295, 1845, {}, 2},
+        //: button of 152 x 73 pixels; it wraps at blanks: keep within it
         {"NextPage", Kind::CommandButton, QT_TRANSLATE_NOOP("Network1", "Go To Next Page To Set Training Parameters"), 3480, 4320, 2292, 1095, {}, 3, {}, centre, false},
+        //: label of 161 x 17 pixels; it wraps at blanks: keep within it
         {Member("Label8", 0), Kind::Label, QT_TRANSLATE_NOOP("Network1", "Training File Information"), 6360, 2880, 2415, 255, head, -1, {}, centre, false},
+        //: label of 89 x 17 pixels; it wraps at blanks: keep within it
         {Member("Label8", 1), Kind::Label, QT_TRANSLATE_NOOP("Network1", "File Name:"), 6060, 3360, 1335, 255, small, -1, {}, right, false},
+        //: label of 89 x 17 pixels; it wraps at blanks: keep within it
         {Member("Label8", 2), Kind::Label, QT_TRANSLATE_NOOP("Network1", "# of Output Units:"), 6060, 3720, 1335, 255, small, -1, {}, right, false},
+        //: label of 89 x 17 pixels; it wraps at blanks: keep within it
         {Member("Label8", 3), Kind::Label, QT_TRANSLATE_NOOP("Network1", "# of Input Units:"), 6060, 4080, 1335, 255, small, -1, {}, right, false},
+        //: label of 89 x 17 pixels; it wraps at blanks: keep within it
         {Member("Label8", 4), Kind::Label, QT_TRANSLATE_NOOP("Network1", "# of Patterns:"), 6060, 4440, 1335, 255, small, -1, {}, right, false},
         {Member("OutputText", 0), Kind::TextBox, {}, 7500, 3360, 1332, 288, box, -1, {}, {}, false},
         {Member("OutputText", 1), Kind::TextBox, {}, 7500, 3720, 1332, 288, box, -1, {}, {}, false},
         {Member("OutputText", 2), Kind::TextBox, {}, 7500, 4080, 1332, 288, box, -1, {}, {}, false},
         {Member("OutputText", 3), Kind::TextBox, {}, 7500, 4440, 1332, 288, box, -1, {}, {}, false},
+        //: button of 113 x 41 pixels; it wraps at blanks: keep within it
         {"Command2", Kind::CommandButton, QT_TRANSLATE_NOOP("Network1", "Exit"), 7560, 7320, 1695, 615, exit, 4},
         {"Label3", Kind::Label, FooterNotice(), 120, 7320, 3135, 735, footer},
         // Added in the free room below the lists, moving none of the designed controls.
+        //: button of 153 x 33 pixels; it wraps at blanks: keep within it
         {"MakeProblem", Kind::CommandButton, QT_TRANSLATE_NOOP("Network1", "Make A Problem..."), 1014, 5640, 2295, 495, small, 5},
+        //: button of 152 x 33 pixels; it wraps at blanks: keep within it
         {"EditProblem", Kind::CommandButton, QT_TRANSLATE_NOOP("Network1", "Edit This Problem..."), 3480, 5640, 2292, 495, small, 6, {}, centre, false},
     };
     // clang-format on

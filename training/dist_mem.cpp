@@ -83,36 +83,52 @@ shell::FormDesign DistMemDesign() {
     // One design row a line, as the design lists them.
     // clang-format off
     d.controls = {
+        //: label of 464 x 88 pixels; it wraps at blanks: keep within it
         {"Label1", Kind::Label, QT_TRANSLATE_NOOP("DistMem", "Orvane Distributed Associative Memory Program 2003 Edition"), 1380, 0, 6972, 1332, title, -1, {}, centre},
+        //: frame title of 200 x 88 pixels, one line: keep within it
         {"Frame1", Kind::Frame, QT_TRANSLATE_NOOP("DistMem", "Choose A Learning Rule"), 240, 1680, 3012, 1332, frame, -1},
+        //: option of 104 x 33 pixels, one line beside its mark: keep within it
         {"OptionHebb", Kind::OptionButton, QT_TRANSLATE_NOOP("DistMem", "Hebb Rule"), 120, 360, 1572, 495, option, 0, "Frame1"},
+        //: option of 104 x 33 pixels, one line beside its mark: keep within it
         {"OptionDelta", Kind::OptionButton, QT_TRANSLATE_NOOP("DistMem", "Delta Rule"), 120, 720, 1572, 495, option, 1, "Frame1"},
+        //: frame title of 409 x 88 pixels, one line: keep within it
         {"ConvergenceFrame", Kind::Frame, QT_TRANSLATE_NOOP("DistMem", "Choose Method(s) For Ending Training"), 3660, 1680, 6135, 1332, frame, -1},
         // The check boxes sit on the screen over the frame, as designed (screen coordinates).
+        //: check box of 385 x 25 pixels, one line beside its mark: keep within it
         {Member("Check1", 0), Kind::CheckBox, QT_TRANSLATE_NOOP("DistMem", "End After A Maximum Number Of Training Epochs"), 3840, 2160, 5775, 375, option, 2},
+        //: check box of 385 x 25 pixels, one line beside its mark: keep within it
         {Member("Check1", 1), Kind::CheckBox, QT_TRANSLATE_NOOP("DistMem", "End When A Minimum Level Of Error Has Been Reached"), 3840, 2520, 5775, 375, option, 3},
         {"SweepsBox", Kind::TextBox, DesignNumber(defaults.maxEpochs, 0), 360, 3360, 1050, 372, option, 4},
         {"SweepsUpDown", Kind::UpDown, "SweepsBox", 1440, 3360, 240, 375, {}, -1},
+        //: label of 337 x 25 pixels; it wraps at blanks: keep within it
         {"MaxSweepsLabel", Kind::Label, QT_TRANSLATE_NOOP("DistMem", "Choose The Maximum Number Of Epochs"), 1800, 3360, 5055, 375, label, -1, {}, left},
         {"PrintSweepsBox", Kind::TextBox, DesignNumber(defaults.printInterval, 0), 360, 3901, 1050, 372, option, 5},
         {"PrintSweepsUpDown", Kind::UpDown, "PrintSweepsBox", 1440, 3900, 240, 375, {}, -1},
+        //: label of 489 x 25 pixels; it wraps at blanks: keep within it
         {"PrintSweepsLabel", Kind::Label, QT_TRANSLATE_NOOP("DistMem", "Choose The Number Of Epochs Between Printouts Of Training Information"), 1800, 3960, 7335, 375, label, -1, {}, left},
         {"LRateBox", Kind::TextBox, DesignNumber(defaults.rate, 2), 360, 4440, 1050, 372, option, 6},
         {"LRateSlider", Kind::Slider, {}, 1440, 4440, 2535, 375, {}, 7},
+        //: label of 233 x 25 pixels; it wraps at blanks: keep within it
         {"RateLabel", Kind::Label, QT_TRANSLATE_NOOP("DistMem", "Choose A Learning Rate"), 4080, 4440, 3495, 375, label, -1, {}, left},
         {"MinErrorBox", Kind::TextBox, DesignNumber(*defaults.minSSE, 2), 360, 4920, 1050, 372, option, 8},
         {"MinErrorSlider", Kind::Slider, {}, 1440, 4920, 2535, 375, {}, 9},
+        //: label of 377 x 25 pixels; it wraps at blanks: keep within it
         {"MinErrorLabel", Kind::Label, QT_TRANSLATE_NOOP("DistMem", "Set The Minimum Level Of Error (SSE)  To Stop Training"), 4080, 4920, 5655, 375, label, -1, {}, left},
+        //: button of 113 x 41 pixels; it wraps at blanks: keep within it
         {"StartTraining", Kind::CommandButton, QT_TRANSLATE_NOOP("DistMem", "Start Training"), 360, 5880, 1695, 615, button, 10},
         {Member("Picture1", 0), Kind::StatusLine, {}, 2460, 5880, 3420, 480, status, -1},
         {Member("Picture1", 1), Kind::StatusLine, {}, 2460, 6360, 3420, 480, status, -1},
         {Member("Picture1", 2), Kind::StatusLine, {}, 2460, 6720, 3420, 480, status, -1},
         {Member("Picture1", 3), Kind::StatusLine, {}, 2460, 7080, 3420, 480, status, -1},
+        //: button of 113 x 41 pixels; it wraps at blanks: keep within it
         {"Continue", Kind::CommandButton, QT_TRANSLATE_NOOP("DistMem", "Continue Training"), 6240, 5880, 1695, 615, button, 11, {}, centre, false},
         // Shown only while a run is under way, where Continue would be; Continue is hidden then.
+        //: button of 113 x 41 pixels; it wraps at blanks: keep within it
         {"StopTraining", Kind::CommandButton, QT_TRANSLATE_NOOP("DistMem", "Stop Training"), 6240, 5880, 1695, 615, button, 12, {}, centre, false},
+        //: button of 113 x 41 pixels; it wraps at blanks: keep within it
         {"TestRecall", Kind::CommandButton, QT_TRANSLATE_NOOP("DistMem", "Test Recall"), 7080, 6720, 1695, 615, button, 13, {}, centre, false},
         {"EpochProgress", Kind::ProgressBar, {}, 2520, 7560, 3255, 495, {}, -1, {}, left, false},
+        //: button of 113 x 41 pixels; it wraps at blanks: keep within it
         {"Command2", Kind::CommandButton, QT_TRANSLATE_NOOP("DistMem", "Exit"), 7920, 7560, 1695, 615, exit, 14},
         {"Label3", Kind::Label, shell::FooterNotice(), 0, 8400, 3135, 735, footer, -1},
     };

@@ -448,66 +448,82 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
     </message>
     <message>
         <source>Orvane Distributed Associative Memory Program 2003 Edition</source>
+        <extracomment>label of 464 x 88 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Orvane-Programm Verteilter Assoziativspeicher, Edition 2003</translation>
     </message>
     <message>
         <source>Choose A Learning Rule</source>
+        <extracomment>frame title of 200 x 88 pixels, one line: keep within it</extracomment>
         <translation>Lernregel wählen</translation>
     </message>
     <message>
         <source>Hebb Rule</source>
+        <extracomment>option of 104 x 33 pixels, one line beside its mark: keep within it</extracomment>
         <translation>Hebb-Regel</translation>
     </message>
     <message>
         <source>Delta Rule</source>
+        <extracomment>option of 104 x 33 pixels, one line beside its mark: keep within it</extracomment>
         <translation>Delta-Regel</translation>
     </message>
     <message>
         <source>Choose Method(s) For Ending Training</source>
+        <extracomment>frame title of 409 x 88 pixels, one line: keep within it</extracomment>
         <translation>Wann soll das Training enden?</translation>
     </message>
     <message>
         <source>End After A Maximum Number Of Training Epochs</source>
+        <extracomment>check box of 385 x 25 pixels, one line beside its mark: keep within it</extracomment>
         <translation>Nach einer Höchstzahl von Trainingsepochen enden</translation>
     </message>
     <message>
         <source>End When A Minimum Level Of Error Has Been Reached</source>
+        <extracomment>check box of 385 x 25 pixels, one line beside its mark: keep within it</extracomment>
         <translation>Enden, wenn ein Mindestfehler erreicht ist</translation>
     </message>
     <message>
         <source>Choose The Maximum Number Of Epochs</source>
+        <extracomment>label of 337 x 25 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Höchstzahl der Epochen wählen</translation>
     </message>
     <message>
         <source>Choose The Number Of Epochs Between Printouts Of Training Information</source>
+        <extracomment>label of 489 x 25 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Anzahl der Epochen zwischen Zwischenständen des Trainings wählen</translation>
     </message>
     <message>
         <source>Choose A Learning Rate</source>
+        <extracomment>label of 233 x 25 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Lernrate wählen</translation>
     </message>
     <message>
         <source>Set The Minimum Level Of Error (SSE)  To Stop Training</source>
+        <extracomment>label of 377 x 25 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Mindestfehler (SSE) für das Trainingsende setzen</translation>
     </message>
     <message>
         <source>Start Training</source>
+        <extracomment>button of 113 x 41 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Trainieren</translation>
     </message>
     <message>
         <source>Continue Training</source>
+        <extracomment>button of 113 x 41 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Weiter trainieren</translation>
     </message>
     <message>
         <source>Stop Training</source>
+        <extracomment>button of 113 x 41 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Anhalten</translation>
     </message>
     <message>
         <source>Test Recall</source>
+        <extracomment>button of 113 x 41 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Abruf testen</translation>
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>button of 113 x 41 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Beenden</translation>
     </message>
     <message>
@@ -646,30 +662,37 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
     </message>
     <message>
         <source>Examine The Connection Weights</source>
+        <extracomment>label of 576 x 32 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Die Verbindungsgewichte untersuchen</translation>
     </message>
     <message>
         <source>Use the control to the right to choose a pattern.  Its inputs (I) are drawn left of the weights, its response (A) and desired output (D) below them.</source>
+        <extracomment>label of 420 x 40 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Wählen Sie mit dem Feld rechts ein Muster.  Seine Eingaben (I) stehen links der Gewichte, seine Antwort (A) und Soll-Ausgabe (D) darunter.</translation>
     </message>
     <message>
         <source>Ok</source>
+        <extracomment>button of 32 x 32 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>OK</translation>
     </message>
     <message>
         <source>Print The Weights</source>
+        <extracomment>button of 136 x 41 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Gewichte drucken</translation>
     </message>
     <message>
         <source>Close Form</source>
+        <extracomment>button of 113 x 41 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Schließen</translation>
     </message>
     <message>
         <source>Weights</source>
+        <extracomment>option of 160 x 20 pixels, one line beside its mark: keep within it</extracomment>
         <translation>Gewichte</translation>
     </message>
     <message>
         <source>Last change</source>
+        <extracomment>option of 160 x 20 pixels, one line beside its mark: keep within it</extracomment>
         <translation>Letzte Änderung</translation>
     </message>
     <message>
@@ -805,126 +828,163 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
     </message>
     <message>
         <source>Explore The Memory: Recall From Damaged Cues And Damaged Weights</source>
+        <extracomment>label of 1004 x 28 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Den Speicher erkunden: Abruf aus geschädigten Hinweisreizen und geschädigten Gewichten</translation>
     </message>
     <message>
         <source>A Damaged Cue</source>
+        <extracomment>frame title of 488 x 104 pixels, one line: keep within it</extracomment>
         <translation>Ein geschädigter Hinweisreiz</translation>
     </message>
     <message>
         <source>Pattern:</source>
+        <extracomment>label of 56 x 20 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Muster:</translation>
     </message>
     <message>
         <source>flip</source>
+        <extracomment>a damage of the cue: negate values (option of 60 x 22 pixels, one line beside its mark)
+----------
+option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment>
         <translation>flip</translation>
     </message>
     <message>
         <source>zero</source>
+        <extracomment>a damage of the cue: set values to 0 (option of 60 x 22 pixels, one line beside its mark)
+----------
+option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment>
         <translation>zero</translation>
     </message>
     <message>
         <source>noise</source>
+        <extracomment>a damage of the cue: add random noise (option of 60 x 22 pixels, one line beside its mark)
+----------
+option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment>
         <translation>noise</translation>
     </message>
     <message>
         <source>Amount:</source>
+        <extracomment>label of 52 x 20 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Stärke:</translation>
     </message>
     <message>
         <source>Ok</source>
+        <extracomment>button of 36 x 32 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>OK</translation>
     </message>
     <message>
         <source>Seed:</source>
+        <extracomment>label of 56 x 20 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Seed:</translation>
     </message>
     <message>
         <source>New Draw</source>
+        <extracomment>button of 88 x 28 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Neu ziehen</translation>
     </message>
     <message>
         <source>Click a value of the cue (I) to negate it; again to set it to 0; again for the value drawn.</source>
+        <extracomment>label of 472 x 18 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Klicken Sie auf einen Wert des Reizes (I): negiert ihn; erneut: 0; erneut: gezogener Wert.</translation>
     </message>
     <message>
         <source>A Damaged Copy Of The Weights</source>
+        <extracomment>frame title of 488 x 92 pixels, one line: keep within it</extracomment>
         <translation>Eine geschädigte Kopie der Gewichte</translation>
     </message>
     <message>
         <source>remove at random</source>
+        <extracomment>option of 132 x 22 pixels, one line beside its mark: keep within it</extracomment>
         <translation>zufällig entfernen</translation>
     </message>
     <message>
         <source>smallest |weight| first</source>
+        <extracomment>option of 156 x 22 pixels, one line beside its mark: keep within it</extracomment>
         <translation>kleinste zuerst</translation>
     </message>
     <message>
         <source>weight noise</source>
+        <extracomment>option of 96 x 22 pixels, one line beside its mark: keep within it</extracomment>
         <translation>Rauschen</translation>
     </message>
     <message>
         <source>input units:</source>
+        <extracomment>option of 96 x 22 pixels, one line beside its mark: keep within it</extracomment>
         <translation>Eingaben:</translation>
     </message>
     <message>
         <source>Damage</source>
+        <extracomment>a verb: damages the weights (button of 84 x 28 pixels; it wraps at blanks)</extracomment>
         <translation>Schädigen</translation>
     </message>
     <message>
         <source>Restore</source>
+        <extracomment>button of 84 x 28 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Reparieren</translation>
     </message>
     <message>
         <source>Print The Cue And Weights</source>
+        <extracomment>button of 216 x 28 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Reiz und Gewichte drucken</translation>
     </message>
     <message>
         <source>The Degradation Curve</source>
+        <extracomment>frame title of 504 x 104 pixels, one line: keep within it</extracomment>
         <translation>Die Abbaukurve</translation>
     </message>
     <message>
         <source>lesion</source>
+        <extracomment>option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment>
         <translation>lesion</translation>
     </message>
     <message>
         <source>lesion-smallest</source>
+        <extracomment>option of 120 x 22 pixels, one line beside its mark: keep within it</extracomment>
         <translation>lesion-smallest</translation>
     </message>
     <message>
         <source>weight-noise</source>
+        <extracomment>option of 104 x 22 pixels, one line beside its mark: keep within it</extracomment>
         <translation>weight-noise</translation>
     </message>
     <message>
         <source>Levels (first:last:step):</source>
+        <extracomment>label of 148 x 20 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Stufen (von:bis:Schritt):</translation>
     </message>
     <message>
         <source>Trials:</source>
+        <extracomment>label of 48 x 20 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Wdh.:</translation>
     </message>
     <message>
         <source>Draw The Curve</source>
+        <extracomment>button of 112 x 40 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Kurve zeichnen</translation>
     </message>
     <message>
         <source>Choose a damage, levels and trials, then Draw The Curve: every stored pattern is presented in every trial, to the trained memory as it stands.</source>
+        <extracomment>label of 472 x 60 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Wählen Sie eine Schädigung, Stufen und Wiederholungen und dann Kurve zeichnen: Jedes gespeicherte Muster wird in jeder Wiederholung angelegt, an den trainierten Speicher, wie er gerade ist.</translation>
     </message>
     <message>
         <source>Save Data...</source>
+        <extracomment>button of 112 x 40 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Daten speichern...</translation>
     </message>
     <message>
         <source>Save Picture...</source>
+        <extracomment>button of 112 x 40 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Bild speichern...</translation>
     </message>
     <message>
         <source>Print The Curve</source>
+        <extracomment>button of 124 x 40 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Kurve drucken</translation>
     </message>
     <message>
         <source>Close Form</source>
+        <extracomment>button of 113 x 41 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Schließen</translation>
     </message>
     <message>
@@ -1021,10 +1081,12 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
     </message>
     <message>
         <source>Amount</source>
+        <extracomment>the title of the message about a wrong amount of damage</extracomment>
         <translation>Stärke</translation>
     </message>
     <message>
         <source>Seed</source>
+        <extracomment>the title of the message about a wrong seed of the random draws</extracomment>
         <translation>Seed</translation>
     </message>
     <message>
@@ -1180,46 +1242,57 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
     </message>
     <message>
         <source>Orvane Distributed Associative Memory Program 2003 Edition</source>
+        <extracomment>label of 465 x 89 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Orvane-Programm Verteilter Assoziativspeicher, Edition 2003</translation>
     </message>
     <message>
         <source>Use &quot;Double Clicks&quot; To Choose The File To Train The Network</source>
+        <extracomment>label of 529 x 33 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Wählen Sie die Trainingsdatei für das Netz mit &quot;Doppelklick&quot;</translation>
     </message>
     <message>
         <source>Go To Next Page To Set Training Parameters</source>
+        <extracomment>button of 152 x 73 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Weiter: Parameter des Trainings einstellen</translation>
     </message>
     <message>
         <source>Training File Information</source>
+        <extracomment>label of 161 x 17 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Trainingsdatei</translation>
     </message>
     <message>
         <source>File Name:</source>
+        <extracomment>label of 89 x 17 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Dateiname:</translation>
     </message>
     <message>
         <source># of Output Units:</source>
+        <extracomment>label of 89 x 17 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Ausgaben:</translation>
     </message>
     <message>
         <source># of Input Units:</source>
+        <extracomment>label of 89 x 17 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Eingaben:</translation>
     </message>
     <message>
         <source># of Patterns:</source>
+        <extracomment>label of 89 x 17 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Muster:</translation>
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>button of 113 x 41 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Beenden</translation>
     </message>
     <message>
         <source>Make A Problem...</source>
+        <extracomment>button of 153 x 33 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Problem erstellen...</translation>
     </message>
     <message>
         <source>Edit This Problem...</source>
+        <extracomment>button of 152 x 33 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Problem bearbeiten...</translation>
     </message>
     <message>
@@ -1291,34 +1364,42 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
     </message>
     <message>
         <source>To work with this graph electronically, use the two save buttons below it.  Save Data... writes the SSE of every point of the graph to a CSV file (columns epoch and sse) that a spreadsheet opens; Save Picture... writes the graph as a PNG or SVG picture that a word processor takes in.</source>
+        <extracomment>label of 577 x 49 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Zum Weiterarbeiten am Rechner dienen die zwei Speichern-Knöpfe darunter.  Daten speichern... schreibt die SSE jedes Punkts in eine CSV-Datei (Spalten epoch und sse) für eine Tabellenkalkulation; Bild speichern... schreibt den Graphen als PNG- oder SVG-Bild für eine Textverarbeitung.</translation>
     </message>
     <message>
         <source>Print The Graph</source>
+        <extracomment>button of 152 x 48 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Graph drucken</translation>
     </message>
     <message>
         <source>Exit This Page</source>
+        <extracomment>button of 152 x 48 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Seite verlassen</translation>
     </message>
     <message>
         <source>Save Data...</source>
+        <extracomment>button of 96 x 48 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Daten speichern...</translation>
     </message>
     <message>
         <source>Save Picture...</source>
+        <extracomment>button of 96 x 48 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Bild speichern...</translation>
     </message>
     <message>
         <source>Draw the SSE on a logarithmic scale (powers of ten)</source>
+        <extracomment>check box of 400 x 22 pixels, one line beside its mark: keep within it</extracomment>
         <translation>SSE auf logarithmischer Skala zeichnen (Zehnerpotenzen)</translation>
     </message>
     <message>
         <source>Keep This Run</source>
+        <extracomment>button of 112 x 26 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Lauf behalten</translation>
     </message>
     <message>
         <source>Remove A Run...</source>
+        <extracomment>button of 112 x 26 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Lauf entfernen...</translation>
     </message>
     <message>
@@ -1430,26 +1511,32 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
     </message>
     <message>
         <source>Examine The Network&apos;s Responses To Individual Patterns</source>
+        <extracomment>label of 576 x 32 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Die Antworten des Netzes auf einzelne Muster untersuchen</translation>
     </message>
     <message>
         <source>Use the control to the left to choose a pattern to present to the network.  The results will be added to the text in the textbox below.</source>
+        <extracomment>label of 392 x 40 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Wählen Sie links ein Muster, das dem Netz angelegt wird.  Die Ergebnisse kommen zum Text im Textfeld unten hinzu.</translation>
     </message>
     <message>
         <source>Ok</source>
+        <extracomment>button of 32 x 32 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>OK</translation>
     </message>
     <message>
         <source>Clear The Text In The Window</source>
+        <extracomment>button of 136 x 40 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Text im Fenster löschen</translation>
     </message>
     <message>
         <source>Print The Text In The Window</source>
+        <extracomment>button of 136 x 40 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Text im Fenster drucken</translation>
     </message>
     <message>
         <source>Close Form</source>
+        <extracomment>button of 113 x 41 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Schließen</translation>
     </message>
     <message>
@@ -1513,106 +1600,132 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
     </message>
     <message>
         <source>Make A Problem</source>
+        <extracomment>label of 784 x 28 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Ein Problem erstellen</translation>
     </message>
     <message>
         <source>Input Units:</source>
+        <extracomment>label of 76 x 21 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Eingaben:</translation>
     </message>
     <message>
         <source>Output Units:</source>
+        <extracomment>label of 84 x 21 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Ausgaben:</translation>
     </message>
     <message>
         <source>Patterns:</source>
+        <extracomment>label of 64 x 21 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Muster:</translation>
     </message>
     <message>
         <source>Apply Sizes</source>
+        <extracomment>button of 88 x 25 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Grid Columns:</source>
+        <extracomment>label of 84 x 21 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Spalten:</translation>
     </message>
     <message>
         <source>Add</source>
+        <extracomment>button of 58 x 25 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Neu</translation>
     </message>
     <message>
         <source>Duplicate</source>
+        <extracomment>button of 58 x 25 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Kopieren</translation>
     </message>
     <message>
         <source>Remove</source>
+        <extracomment>button of 58 x 25 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Löschen</translation>
     </message>
     <message>
         <source>Move Up</source>
+        <extracomment>button of 58 x 25 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Hoch</translation>
     </message>
     <message>
         <source>Move Down</source>
+        <extracomment>button of 58 x 25 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Runter</translation>
     </message>
     <message>
         <source>Generators</source>
+        <extracomment>frame title of 280 x 196 pixels, one line: keep within it</extracomment>
         <translation>Generatoren</translation>
     </message>
     <message>
         <source>One-Hot (Orthogonal)</source>
+        <extracomment>option of 264 x 19 pixels, one line beside its mark: keep within it</extracomment>
         <translation>One-Hot (orthogonal)</translation>
     </message>
     <message>
         <source>Hadamard Rows (Orthogonal +-1)</source>
+        <extracomment>option of 264 x 19 pixels, one line beside its mark: keep within it</extracomment>
         <translation>Hadamard-Zeilen (orthogonal +-1)</translation>
     </message>
     <message>
         <source>Random +-1</source>
+        <extracomment>option of 264 x 19 pixels, one line beside its mark: keep within it</extracomment>
         <translation>Zufällig +-1</translation>
     </message>
     <message>
         <source>Random +-1 With Mean Overlap:</source>
+        <extracomment>option of 192 x 19 pixels, one line beside its mark: keep within it</extracomment>
         <translation>Zufällig +-1 mit Überlappung:</translation>
     </message>
     <message>
         <source>Seed:</source>
+        <extracomment>label of 52 x 21 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Seed:</translation>
     </message>
     <message>
         <source>Desired Output = Input</source>
+        <extracomment>check box of 264 x 19 pixels, one line beside its mark: keep within it</extracomment>
         <translation>Soll-Ausgabe = Eingabe</translation>
     </message>
     <message>
         <source>Generate</source>
+        <extracomment>button of 124 x 27 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Erzeugen</translation>
     </message>
     <message>
         <source>Output = Input</source>
+        <extracomment>button of 124 x 27 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Ausgabe = Eingabe</translation>
     </message>
     <message>
         <source>Cosines Of The Inputs</source>
+        <extracomment>label of 280 x 17 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Kosinusse der Eingaben</translation>
     </message>
     <message>
         <source>Undo</source>
+        <extracomment>button of 72 x 33 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Zurück</translation>
     </message>
     <message>
         <source>Redo</source>
+        <extracomment>button of 72 x 33 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Vorwärts</translation>
     </message>
     <message>
         <source>Save Problem...</source>
+        <extracomment>button of 136 x 33 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Problem speichern...</translation>
     </message>
     <message>
         <source>Train This Problem</source>
+        <extracomment>button of 160 x 33 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Problem trainieren</translation>
     </message>
     <message>
         <source>Close Form</source>
+        <extracomment>button of 113 x 33 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Schließen</translation>
     </message>
     <message>
@@ -1657,6 +1770,7 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
     </message>
     <message>
         <source>ending the program</source>
+        <extracomment>stands for %1 in &quot;Save them before %1?&quot;</extracomment>
         <translation>dem Beenden des Programms</translation>
     </message>
     <message>
@@ -1733,6 +1847,7 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
     </message>
     <message>
         <source>closing</source>
+        <extracomment>stands for %1 in &quot;Save them before %1?&quot;: closing the editor</extracomment>
         <translation>dem Schließen</translation>
     </message>
     <message>
@@ -1820,6 +1935,7 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
     </message>
     <message>
         <source>Pattern </source>
+        <extracomment>begins a row of the report&apos;s tables; the pattern&apos;s number follows</extracomment>
         <translation>Muster </translation>
     </message>
     <message>
@@ -1872,10 +1988,12 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
     </message>
     <message>
         <source>Out </source>
+        <extracomment>a column heading of the weight table: the output unit&apos;s number follows; keep it short</extracomment>
         <translation>Aus </translation>
     </message>
     <message>
         <source>INP </source>
+        <extracomment>a row heading of the weight table: the input unit&apos;s number follows; keep it short</extracomment>
         <translation>Ein </translation>
     </message>
     <message>
@@ -1907,26 +2025,32 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
     </message>
     <message>
         <source>Orvane Distributed Associative Memory Program 2003 Edition</source>
+        <extracomment>label of 465 x 89 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Orvane-Programm Verteilter Assoziativspeicher, Edition 2003</translation>
     </message>
     <message>
         <source>Choose The Name Of The File To Be Saved</source>
+        <extracomment>label of 249 x 49 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Den Namen der zu speichernden Datei wählen</translation>
     </message>
     <message>
         <source>Choose The Properties To Save In The File</source>
+        <extracomment>label of 249 x 49 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Die Inhalte wählen, die in der Datei gespeichert werden</translation>
     </message>
     <message>
         <source>Create A New Directory</source>
+        <extracomment>button of 152 x 24 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Neues Verzeichnis</translation>
     </message>
     <message>
         <source>Create A New Filename</source>
+        <extracomment>button of 152 x 24 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Neuer Dateiname</translation>
     </message>
     <message>
         <source>Name Of File To Be Saved:</source>
+        <extracomment>label of 265 x 25 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Zu speichernde Datei:</translation>
     </message>
     <message>
@@ -1959,10 +2083,12 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
     </message>
     <message>
         <source>Save The File</source>
+        <extracomment>button of 152 x 48 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Datei speichern</translation>
     </message>
     <message>
         <source>Close</source>
+        <extracomment>button of 113 x 41 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Schließen</translation>
     </message>
     <message>
@@ -2098,18 +2224,22 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
     </message>
     <message>
         <source>Up</source>
+        <extracomment>the accessible name of an up-down control&apos;s upper arrow</extracomment>
         <translation>Hoch</translation>
     </message>
     <message>
         <source>Down</source>
+        <extracomment>the accessible name of an up-down control&apos;s lower arrow</extracomment>
         <translation>Runter</translation>
     </message>
     <message>
         <source>Raise the </source>
+        <extracomment>followed by what the arrow sets, in lower case: &quot;Raise the maximum number of epochs&quot;</extracomment>
         <translation>Erhöhen: </translation>
     </message>
     <message>
         <source>Lower the </source>
+        <extracomment>followed by what the arrow sets, in lower case: &quot;Lower the maximum number of epochs&quot;</extracomment>
         <translation>Verringern: </translation>
     </message>
     <message>
@@ -2157,18 +2287,22 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
     </message>
     <message>
         <source>Choose A Method For Examining Network Performance By Double-Clicking One Of The List Items Below:</source>
+        <extracomment>label of 368 x 72 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Wählen Sie eine Art, die Leistung des Netzes zu untersuchen, per Doppelklick auf einen Eintrag der Liste unten:</translation>
     </message>
     <message>
         <source>Choose A Method For Continuing Training By Double-Clicking One Of The List Items Below:</source>
+        <extracomment>label of 368 x 48 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Wählen Sie eine Art des Weitertrainierens per Doppelklick auf einen Eintrag der Liste unten:</translation>
     </message>
     <message>
         <source>Or....</source>
+        <extracomment>label of 56 x 32 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Oder:</translation>
     </message>
     <message>
         <source>Exit Program</source>
+        <extracomment>button of 130 x 41 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Programm beenden</translation>
     </message>
     <message>

@@ -452,66 +452,82 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
     </message>
     <message>
         <source>Orvane Distributed Associative Memory Program 2003 Edition</source>
+        <extracomment>label of 464 x 88 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Programme Orvane de mémoire associative distribuée, édition 2003</translation>
     </message>
     <message>
         <source>Choose A Learning Rule</source>
+        <extracomment>frame title of 200 x 88 pixels, one line: keep within it</extracomment>
         <translation>Règle d&apos;apprentissage</translation>
     </message>
     <message>
         <source>Hebb Rule</source>
+        <extracomment>option of 104 x 33 pixels, one line beside its mark: keep within it</extracomment>
         <translation>Hebb</translation>
     </message>
     <message>
         <source>Delta Rule</source>
+        <extracomment>option of 104 x 33 pixels, one line beside its mark: keep within it</extracomment>
         <translation>Delta</translation>
     </message>
     <message>
         <source>Choose Method(s) For Ending Training</source>
+        <extracomment>frame title of 409 x 88 pixels, one line: keep within it</extracomment>
         <translation>Choisissez quand arrêter l&apos;apprentissage</translation>
     </message>
     <message>
         <source>End After A Maximum Number Of Training Epochs</source>
+        <extracomment>check box of 385 x 25 pixels, one line beside its mark: keep within it</extracomment>
         <translation>Arrêter après un nombre maximal d&apos;époques</translation>
     </message>
     <message>
         <source>End When A Minimum Level Of Error Has Been Reached</source>
+        <extracomment>check box of 385 x 25 pixels, one line beside its mark: keep within it</extracomment>
         <translation>Arrêter quand l&apos;erreur atteint un niveau minimal</translation>
     </message>
     <message>
         <source>Choose The Maximum Number Of Epochs</source>
+        <extracomment>label of 337 x 25 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Choisissez le nombre maximal d&apos;époques</translation>
     </message>
     <message>
         <source>Choose The Number Of Epochs Between Printouts Of Training Information</source>
+        <extracomment>label of 489 x 25 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Choisissez le nombre d&apos;époques entre deux affichages de l&apos;apprentissage</translation>
     </message>
     <message>
         <source>Choose A Learning Rate</source>
+        <extracomment>label of 233 x 25 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Taux d&apos;apprentissage</translation>
     </message>
     <message>
         <source>Set The Minimum Level Of Error (SSE)  To Stop Training</source>
+        <extracomment>label of 377 x 25 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Fixez l&apos;erreur minimale (SCE) pour arrêter l&apos;apprentissage</translation>
     </message>
     <message>
         <source>Start Training</source>
+        <extracomment>button of 113 x 41 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Entraîner</translation>
     </message>
     <message>
         <source>Continue Training</source>
+        <extracomment>button of 113 x 41 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Continuer</translation>
     </message>
     <message>
         <source>Stop Training</source>
+        <extracomment>button of 113 x 41 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Arrêter</translation>
     </message>
     <message>
         <source>Test Recall</source>
+        <extracomment>button of 113 x 41 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Tester le rappel</translation>
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>button of 113 x 41 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Quitter</translation>
     </message>
     <message>
@@ -650,30 +666,37 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
     </message>
     <message>
         <source>Examine The Connection Weights</source>
+        <extracomment>label of 576 x 32 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Examiner les poids des connexions</translation>
     </message>
     <message>
         <source>Use the control to the right to choose a pattern.  Its inputs (I) are drawn left of the weights, its response (A) and desired output (D) below them.</source>
+        <extracomment>label of 420 x 40 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Choisissez un motif avec le contrôle à droite.  Ses entrées (I) sont à gauche des poids, sa réponse (A) et sa sortie désirée (D) dessous.</translation>
     </message>
     <message>
         <source>Ok</source>
+        <extracomment>button of 32 x 32 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>OK</translation>
     </message>
     <message>
         <source>Print The Weights</source>
+        <extracomment>button of 136 x 41 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Imprimer les poids</translation>
     </message>
     <message>
         <source>Close Form</source>
+        <extracomment>button of 113 x 41 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Fermer</translation>
     </message>
     <message>
         <source>Weights</source>
+        <extracomment>option of 160 x 20 pixels, one line beside its mark: keep within it</extracomment>
         <translation>Poids</translation>
     </message>
     <message>
         <source>Last change</source>
+        <extracomment>option of 160 x 20 pixels, one line beside its mark: keep within it</extracomment>
         <translation>Dernier pas</translation>
     </message>
     <message>
@@ -809,126 +832,163 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
     </message>
     <message>
         <source>Explore The Memory: Recall From Damaged Cues And Damaged Weights</source>
+        <extracomment>label of 1004 x 28 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Explorer la mémoire&#xa0;: rappel à partir d&apos;indices et de poids endommagés</translation>
     </message>
     <message>
         <source>A Damaged Cue</source>
+        <extracomment>frame title of 488 x 104 pixels, one line: keep within it</extracomment>
         <translation>Indice endommagé</translation>
     </message>
     <message>
         <source>Pattern:</source>
+        <extracomment>label of 56 x 20 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Motif&#xa0;:</translation>
     </message>
     <message>
         <source>flip</source>
+        <extracomment>a damage of the cue: negate values (option of 60 x 22 pixels, one line beside its mark)
+----------
+option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment>
         <translation>inv.</translation>
     </message>
     <message>
         <source>zero</source>
+        <extracomment>a damage of the cue: set values to 0 (option of 60 x 22 pixels, one line beside its mark)
+----------
+option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment>
         <translation>zéro</translation>
     </message>
     <message>
         <source>noise</source>
+        <extracomment>a damage of the cue: add random noise (option of 60 x 22 pixels, one line beside its mark)
+----------
+option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment>
         <translation>bruit</translation>
     </message>
     <message>
         <source>Amount:</source>
+        <extracomment>label of 52 x 20 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Degré&#xa0;:</translation>
     </message>
     <message>
         <source>Ok</source>
+        <extracomment>button of 36 x 32 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>OK</translation>
     </message>
     <message>
         <source>Seed:</source>
+        <extracomment>label of 56 x 20 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Graine&#xa0;:</translation>
     </message>
     <message>
         <source>New Draw</source>
+        <extracomment>button of 88 x 28 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Autre tirage</translation>
     </message>
     <message>
         <source>Click a value of the cue (I) to negate it; again to set it to 0; again for the value drawn.</source>
+        <extracomment>label of 472 x 18 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Un clic sur une valeur de l&apos;indice (I) l&apos;inverse&#xa0;; un 2e la met à 0&#xa0;; un 3e rend la valeur tirée.</translation>
     </message>
     <message>
         <source>A Damaged Copy Of The Weights</source>
+        <extracomment>frame title of 488 x 92 pixels, one line: keep within it</extracomment>
         <translation>Copie endommagée des poids</translation>
     </message>
     <message>
         <source>remove at random</source>
+        <extracomment>option of 132 x 22 pixels, one line beside its mark: keep within it</extracomment>
         <translation>retrait au hasard</translation>
     </message>
     <message>
         <source>smallest |weight| first</source>
+        <extracomment>option of 156 x 22 pixels, one line beside its mark: keep within it</extracomment>
         <translation>petits |poids| d&apos;abord</translation>
     </message>
     <message>
         <source>weight noise</source>
+        <extracomment>option of 96 x 22 pixels, one line beside its mark: keep within it</extracomment>
         <translation>bruit (poids)</translation>
     </message>
     <message>
         <source>input units:</source>
+        <extracomment>option of 96 x 22 pixels, one line beside its mark: keep within it</extracomment>
         <translation>entrées&#xa0;:</translation>
     </message>
     <message>
         <source>Damage</source>
+        <extracomment>a verb: damages the weights (button of 84 x 28 pixels; it wraps at blanks)</extracomment>
         <translation>Dégrader</translation>
     </message>
     <message>
         <source>Restore</source>
+        <extracomment>button of 84 x 28 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Rétablir</translation>
     </message>
     <message>
         <source>Print The Cue And Weights</source>
+        <extracomment>button of 216 x 28 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Imprimer l&apos;indice et les poids</translation>
     </message>
     <message>
         <source>The Degradation Curve</source>
+        <extracomment>frame title of 504 x 104 pixels, one line: keep within it</extracomment>
         <translation>La courbe de dégradation</translation>
     </message>
     <message>
         <source>lesion</source>
+        <extracomment>option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment>
         <translation>lésion</translation>
     </message>
     <message>
         <source>lesion-smallest</source>
+        <extracomment>option of 120 x 22 pixels, one line beside its mark: keep within it</extracomment>
         <translation>lésion-min</translation>
     </message>
     <message>
         <source>weight-noise</source>
+        <extracomment>option of 104 x 22 pixels, one line beside its mark: keep within it</extracomment>
         <translation>bruit-poids</translation>
     </message>
     <message>
         <source>Levels (first:last:step):</source>
+        <extracomment>label of 148 x 20 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Niveaux (début:fin:pas)&#xa0;:</translation>
     </message>
     <message>
         <source>Trials:</source>
+        <extracomment>label of 48 x 20 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Tirages&#xa0;:</translation>
     </message>
     <message>
         <source>Draw The Curve</source>
+        <extracomment>button of 112 x 40 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Tracer la courbe</translation>
     </message>
     <message>
         <source>Choose a damage, levels and trials, then Draw The Curve: every stored pattern is presented in every trial, to the trained memory as it stands.</source>
+        <extracomment>label of 472 x 60 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Choisissez un dommage, des niveaux et des tirages, puis Tracer la courbe&#xa0;: chaque motif stocké est présenté à chaque tirage, à la mémoire entraînée telle qu&apos;elle est.</translation>
     </message>
     <message>
         <source>Save Data...</source>
+        <extracomment>button of 112 x 40 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Enregistrer les données...</translation>
     </message>
     <message>
         <source>Save Picture...</source>
+        <extracomment>button of 112 x 40 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Enregistrer l&apos;image...</translation>
     </message>
     <message>
         <source>Print The Curve</source>
+        <extracomment>button of 124 x 40 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Imprimer la courbe</translation>
     </message>
     <message>
         <source>Close Form</source>
+        <extracomment>button of 113 x 41 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Fermer</translation>
     </message>
     <message>
@@ -1025,10 +1085,12 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
     </message>
     <message>
         <source>Amount</source>
+        <extracomment>the title of the message about a wrong amount of damage</extracomment>
         <translation>Degré</translation>
     </message>
     <message>
         <source>Seed</source>
+        <extracomment>the title of the message about a wrong seed of the random draws</extracomment>
         <translation>Graine</translation>
     </message>
     <message>
@@ -1184,46 +1246,57 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
     </message>
     <message>
         <source>Orvane Distributed Associative Memory Program 2003 Edition</source>
+        <extracomment>label of 465 x 89 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Programme Orvane de mémoire associative distribuée, édition 2003</translation>
     </message>
     <message>
         <source>Use &quot;Double Clicks&quot; To Choose The File To Train The Network</source>
+        <extracomment>label of 529 x 33 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Double-cliquez pour choisir le fichier d&apos;apprentissage du réseau</translation>
     </message>
     <message>
         <source>Go To Next Page To Set Training Parameters</source>
+        <extracomment>button of 152 x 73 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Page suivante&#xa0;: régler l&apos;apprentissage</translation>
     </message>
     <message>
         <source>Training File Information</source>
+        <extracomment>label of 161 x 17 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Fichier d&apos;apprentissage</translation>
     </message>
     <message>
         <source>File Name:</source>
+        <extracomment>label of 89 x 17 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Fichier&#xa0;:</translation>
     </message>
     <message>
         <source># of Output Units:</source>
+        <extracomment>label of 89 x 17 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Unités de sortie&#xa0;:</translation>
     </message>
     <message>
         <source># of Input Units:</source>
+        <extracomment>label of 89 x 17 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Unités d&apos;entrée&#xa0;:</translation>
     </message>
     <message>
         <source># of Patterns:</source>
+        <extracomment>label of 89 x 17 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Motifs&#xa0;:</translation>
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>button of 113 x 41 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Quitter</translation>
     </message>
     <message>
         <source>Make A Problem...</source>
+        <extracomment>button of 153 x 33 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Créer un problème...</translation>
     </message>
     <message>
         <source>Edit This Problem...</source>
+        <extracomment>button of 152 x 33 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Modifier ce problème...</translation>
     </message>
     <message>
@@ -1295,34 +1368,42 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
     </message>
     <message>
         <source>To work with this graph electronically, use the two save buttons below it.  Save Data... writes the SSE of every point of the graph to a CSV file (columns epoch and sse) that a spreadsheet opens; Save Picture... writes the graph as a PNG or SVG picture that a word processor takes in.</source>
+        <extracomment>label of 577 x 49 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Pour utiliser ce graphique dans un autre logiciel, servez-vous des deux boutons d&apos;enregistrement en dessous.  Enregistrer les données... écrit la SCE de chaque point dans un fichier CSV (colonnes epoch et sse) qu&apos;un tableur ouvre&#xa0;; Enregistrer l&apos;image... écrit le graphique en image PNG ou SVG qu&apos;un traitement de texte accepte.</translation>
     </message>
     <message>
         <source>Print The Graph</source>
+        <extracomment>button of 152 x 48 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Imprimer le graphique</translation>
     </message>
     <message>
         <source>Exit This Page</source>
+        <extracomment>button of 152 x 48 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Quitter cette page</translation>
     </message>
     <message>
         <source>Save Data...</source>
+        <extracomment>button of 96 x 48 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Enregistrer les données...</translation>
     </message>
     <message>
         <source>Save Picture...</source>
+        <extracomment>button of 96 x 48 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Enregistrer l&apos;image...</translation>
     </message>
     <message>
         <source>Draw the SSE on a logarithmic scale (powers of ten)</source>
+        <extracomment>check box of 400 x 22 pixels, one line beside its mark: keep within it</extracomment>
         <translation>Tracer la SCE en échelle logarithmique (puissances de dix)</translation>
     </message>
     <message>
         <source>Keep This Run</source>
+        <extracomment>button of 112 x 26 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Garder cet essai</translation>
     </message>
     <message>
         <source>Remove A Run...</source>
+        <extracomment>button of 112 x 26 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Retirer un essai...</translation>
     </message>
     <message>
@@ -1434,26 +1515,32 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
     </message>
     <message>
         <source>Examine The Network&apos;s Responses To Individual Patterns</source>
+        <extracomment>label of 576 x 32 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Examiner les réponses du réseau à chaque motif</translation>
     </message>
     <message>
         <source>Use the control to the left to choose a pattern to present to the network.  The results will be added to the text in the textbox below.</source>
+        <extracomment>label of 392 x 40 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Choisissez avec le contrôle à gauche un motif à présenter au réseau.  Les résultats s&apos;ajoutent au texte de la zone ci-dessous.</translation>
     </message>
     <message>
         <source>Ok</source>
+        <extracomment>button of 32 x 32 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>OK</translation>
     </message>
     <message>
         <source>Clear The Text In The Window</source>
+        <extracomment>button of 136 x 40 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Effacer le texte de la fenêtre</translation>
     </message>
     <message>
         <source>Print The Text In The Window</source>
+        <extracomment>button of 136 x 40 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Imprimer le texte de la fenêtre</translation>
     </message>
     <message>
         <source>Close Form</source>
+        <extracomment>button of 113 x 41 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Fermer</translation>
     </message>
     <message>
@@ -1517,106 +1604,132 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
     </message>
     <message>
         <source>Make A Problem</source>
+        <extracomment>label of 784 x 28 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Créer un problème</translation>
     </message>
     <message>
         <source>Input Units:</source>
+        <extracomment>label of 76 x 21 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Entrées&#xa0;:</translation>
     </message>
     <message>
         <source>Output Units:</source>
+        <extracomment>label of 84 x 21 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Sorties&#xa0;:</translation>
     </message>
     <message>
         <source>Patterns:</source>
+        <extracomment>label of 64 x 21 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Motifs&#xa0;:</translation>
     </message>
     <message>
         <source>Apply Sizes</source>
+        <extracomment>button of 88 x 25 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Appliquer</translation>
     </message>
     <message>
         <source>Grid Columns:</source>
+        <extracomment>label of 84 x 21 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Colonnes&#xa0;:</translation>
     </message>
     <message>
         <source>Add</source>
+        <extracomment>button of 58 x 25 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Ajouter</translation>
     </message>
     <message>
         <source>Duplicate</source>
+        <extracomment>button of 58 x 25 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Copier</translation>
     </message>
     <message>
         <source>Remove</source>
+        <extracomment>button of 58 x 25 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Retirer</translation>
     </message>
     <message>
         <source>Move Up</source>
+        <extracomment>button of 58 x 25 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Monter</translation>
     </message>
     <message>
         <source>Move Down</source>
+        <extracomment>button of 58 x 25 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Baisser</translation>
     </message>
     <message>
         <source>Generators</source>
+        <extracomment>frame title of 280 x 196 pixels, one line: keep within it</extracomment>
         <translation>Générateurs</translation>
     </message>
     <message>
         <source>One-Hot (Orthogonal)</source>
+        <extracomment>option of 264 x 19 pixels, one line beside its mark: keep within it</extracomment>
         <translation>One-hot (orthogonaux)</translation>
     </message>
     <message>
         <source>Hadamard Rows (Orthogonal +-1)</source>
+        <extracomment>option of 264 x 19 pixels, one line beside its mark: keep within it</extracomment>
         <translation>Lignes de Hadamard (orthogonaux +-1)</translation>
     </message>
     <message>
         <source>Random +-1</source>
+        <extracomment>option of 264 x 19 pixels, one line beside its mark: keep within it</extracomment>
         <translation>Aléatoires +-1</translation>
     </message>
     <message>
         <source>Random +-1 With Mean Overlap:</source>
+        <extracomment>option of 192 x 19 pixels, one line beside its mark: keep within it</extracomment>
         <translation>+-1, recouvrement moyen&#xa0;:</translation>
     </message>
     <message>
         <source>Seed:</source>
+        <extracomment>label of 52 x 21 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Graine&#xa0;:</translation>
     </message>
     <message>
         <source>Desired Output = Input</source>
+        <extracomment>check box of 264 x 19 pixels, one line beside its mark: keep within it</extracomment>
         <translation>Sortie désirée = entrée</translation>
     </message>
     <message>
         <source>Generate</source>
+        <extracomment>button of 124 x 27 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Générer</translation>
     </message>
     <message>
         <source>Output = Input</source>
+        <extracomment>button of 124 x 27 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Sortie = entrée</translation>
     </message>
     <message>
         <source>Cosines Of The Inputs</source>
+        <extracomment>label of 280 x 17 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Cosinus des entrées</translation>
     </message>
     <message>
         <source>Undo</source>
+        <extracomment>button of 72 x 33 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Annuler</translation>
     </message>
     <message>
         <source>Redo</source>
+        <extracomment>button of 72 x 33 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Rétablir</translation>
     </message>
     <message>
         <source>Save Problem...</source>
+        <extracomment>button of 136 x 33 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Enregistrer...</translation>
     </message>
     <message>
         <source>Train This Problem</source>
+        <extracomment>button of 160 x 33 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Entraîner le réseau</translation>
     </message>
     <message>
         <source>Close Form</source>
+        <extracomment>button of 113 x 33 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Fermer</translation>
     </message>
     <message>
@@ -1661,6 +1774,7 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
     </message>
     <message>
         <source>ending the program</source>
+        <extracomment>stands for %1 in &quot;Save them before %1?&quot;</extracomment>
         <translation>de quitter le programme</translation>
     </message>
     <message>
@@ -1737,6 +1851,7 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
     </message>
     <message>
         <source>closing</source>
+        <extracomment>stands for %1 in &quot;Save them before %1?&quot;: closing the editor</extracomment>
         <translation>de fermer</translation>
     </message>
     <message>
@@ -1824,6 +1939,7 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
     </message>
     <message>
         <source>Pattern </source>
+        <extracomment>begins a row of the report&apos;s tables; the pattern&apos;s number follows</extracomment>
         <translation>Motif </translation>
     </message>
     <message>
@@ -1876,10 +1992,12 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
     </message>
     <message>
         <source>Out </source>
+        <extracomment>a column heading of the weight table: the output unit&apos;s number follows; keep it short</extracomment>
         <translation>Sor </translation>
     </message>
     <message>
         <source>INP </source>
+        <extracomment>a row heading of the weight table: the input unit&apos;s number follows; keep it short</extracomment>
         <translation>ENT </translation>
     </message>
     <message>
@@ -1911,26 +2029,32 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
     </message>
     <message>
         <source>Orvane Distributed Associative Memory Program 2003 Edition</source>
+        <extracomment>label of 465 x 89 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Programme Orvane de mémoire associative distribuée, édition 2003</translation>
     </message>
     <message>
         <source>Choose The Name Of The File To Be Saved</source>
+        <extracomment>label of 249 x 49 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Choisissez le nom du fichier à enregistrer</translation>
     </message>
     <message>
         <source>Choose The Properties To Save In The File</source>
+        <extracomment>label of 249 x 49 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Choisissez ce que le fichier contiendra</translation>
     </message>
     <message>
         <source>Create A New Directory</source>
+        <extracomment>button of 152 x 24 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Nouveau répertoire</translation>
     </message>
     <message>
         <source>Create A New Filename</source>
+        <extracomment>button of 152 x 24 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Nouveau nom de fichier</translation>
     </message>
     <message>
         <source>Name Of File To Be Saved:</source>
+        <extracomment>label of 265 x 25 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Nom du fichier à enregistrer&#xa0;:</translation>
     </message>
     <message>
@@ -1963,10 +2087,12 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
     </message>
     <message>
         <source>Save The File</source>
+        <extracomment>button of 152 x 48 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Enregistrer le fichier</translation>
     </message>
     <message>
         <source>Close</source>
+        <extracomment>button of 113 x 41 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Fermer</translation>
     </message>
     <message>
@@ -2102,18 +2228,22 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
     </message>
     <message>
         <source>Up</source>
+        <extracomment>the accessible name of an up-down control&apos;s upper arrow</extracomment>
         <translation>Haut</translation>
     </message>
     <message>
         <source>Down</source>
+        <extracomment>the accessible name of an up-down control&apos;s lower arrow</extracomment>
         <translation>Bas</translation>
     </message>
     <message>
         <source>Raise the </source>
+        <extracomment>followed by what the arrow sets, in lower case: &quot;Raise the maximum number of epochs&quot;</extracomment>
         <translation>Augmenter&#xa0;: </translation>
     </message>
     <message>
         <source>Lower the </source>
+        <extracomment>followed by what the arrow sets, in lower case: &quot;Lower the maximum number of epochs&quot;</extracomment>
         <translation>Diminuer&#xa0;: </translation>
     </message>
     <message>
@@ -2161,18 +2291,22 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
     </message>
     <message>
         <source>Choose A Method For Examining Network Performance By Double-Clicking One Of The List Items Below:</source>
+        <extracomment>label of 368 x 72 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Pour examiner les performances du réseau, double-cliquez une méthode ci-dessous&#xa0;:</translation>
     </message>
     <message>
         <source>Choose A Method For Continuing Training By Double-Clicking One Of The List Items Below:</source>
+        <extracomment>label of 368 x 48 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Pour continuer l&apos;apprentissage, double-cliquez une méthode ci-dessous&#xa0;:</translation>
     </message>
     <message>
         <source>Or....</source>
+        <extracomment>label of 56 x 32 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Ou....</translation>
     </message>
     <message>
         <source>Exit Program</source>
+        <extracomment>button of 130 x 41 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Quitter</translation>
     </message>
     <message>
