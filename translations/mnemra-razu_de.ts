@@ -757,7 +757,7 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
     </message>
     <message>
         <source>The cue of pattern %1 (I, largest %2), its response A and desired output D (largest %3).</source>
-        <translation>Der Hinweisreiz von Muster %1 (I, größter Wert %2), seine Antwort A und Soll-Ausgabe D (größter Wert %3).</translation>
+        <translation>Reiz von Muster %1 (I, max. %2), seine Antwort A und Soll-Ausgabe D (max. %3).</translation>
     </message>
     <message>
         <source>The last step was for pattern %1: its inputs I (largest %2), its response A and desired output D (largest %3).</source>
