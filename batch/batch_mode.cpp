@@ -1,4 +1,5 @@
 #include "batch_mode.h"
+#include "load_error_text.h"
 
 #include <QCoreApplication>
 
@@ -81,7 +82,7 @@ std::optional<TrainingProblem> TrainFile(const QString& file, const Options& o) 
     auto& s = mnemra::State();
     s = mnemra::PublicStuff();
     if (const auto error = mnemra::LoadTrainingFile(s, QFile::encodeName(file).toStdString()))
-        return TrainingProblem{QString::fromStdString(error->Message())};
+        return TrainingProblem{shell::LoadErrorText(*error)};
     s.TrainingFileName = QFileInfo(file).fileName().toStdString();
     // The training screen's load and Start Training: a new network of zero weights.
     s.NewNetwork = 1;

@@ -1,4 +1,5 @@
 #include "capacity_command.h"
+#include "load_error_text.h"
 
 #include <QCoreApplication>
 
@@ -178,7 +179,7 @@ int RunCapacityCommand(const CapacityOptions& o, QTextStream& out, QTextStream& 
         } else {
             mnemra::PublicStuff pool;
             if (const auto error = mnemra::LoadTrainingFile(pool, QFile::encodeName(o.file).toStdString())) {
-                say(QString::fromStdString(error->Message()));
+                say(shell::LoadErrorText(*error));
                 return 1;
             }
             if (const auto refusal = experiments::CapacityRefusal(o.settings, pool.NumPatterns)) {

@@ -1,4 +1,5 @@
 #include "network1.h"
+#include "load_error_text.h"
 
 #include <QCoreApplication>
 
@@ -155,7 +156,7 @@ void Network1::LoadFile(const QString& path) {
     // previous problem, its summary and its name as they were.
     mnemra::PublicStuff& state = mnemra::State();
     if (const auto error = mnemra::LoadTrainingFile(state, QFile::encodeName(path).toStdString())) {
-        MsgBox(QString::fromStdString(error->Message()), Icon::Warning, Buttons::Ok,
+        MsgBox(LoadErrorText(*error), Icon::Warning, Buttons::Ok,
                QCoreApplication::translate("Network1", "Training File Not Loaded"));
         // The bad file must not look chosen beside the summary of the one still loaded.
         SelectLoadedFile();

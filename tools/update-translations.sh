@@ -24,7 +24,7 @@ fi
 # The program's own sources: every folder's code, less tests, test support, fuzz targets and
 # benchmarks, which show the student nothing; the uninstaller is a program of its own.
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    mapfile -t sources < <(git ls-files -- '*.cpp' '*.h')
+    mapfile -t sources < <(git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h')
 else
     mapfile -t sources < <(find . \( -name '*.cpp' -o -name '*.h' \) -print | sed 's|^\./||')
 fi

@@ -2274,6 +2274,90 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <source>Scroll the screen up and down</source>
         <translation>Den Bildschirm auf und ab blättern</translation>
     </message>
+    <message>
+        <source>the file</source>
+        <translation>die Datei</translation>
+    </message>
+    <message>
+        <source>the number of output units</source>
+        <translation>die Anzahl der Ausgabeeinheiten</translation>
+    </message>
+    <message>
+        <source>the second header value</source>
+        <translation>der zweite Wert des Dateikopfs</translation>
+    </message>
+    <message>
+        <source>the number of input units</source>
+        <translation>die Anzahl der Eingabeeinheiten</translation>
+    </message>
+    <message>
+        <source>the number of patterns</source>
+        <translation>die Anzahl der Muster</translation>
+    </message>
+    <message>
+        <source>input value %1 of pattern %2</source>
+        <translation>Eingabewert %1 von Muster %2</translation>
+    </message>
+    <message>
+        <source>desired output %1 of pattern %2</source>
+        <translation>Soll-Ausgabe %1 von Muster %2</translation>
+    </message>
+    <message>
+        <source>is too large for a whole number</source>
+        <translation>ist zu groß für eine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>is negative, so it cannot be a count</source>
+        <translation>ist negativ und kann daher keine Anzahl sein</translation>
+    </message>
+    <message>
+        <source>it is too large for the memory</source>
+        <translation>sie ist zu groß für den Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Es ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>is not a number: </source>
+        <translation>ist keine Zahl: </translation>
+    </message>
+    <message>
+        <source>is too large to be held as a number: </source>
+        <translation>ist zu groß, um als Zahl gehalten zu werden: </translation>
+    </message>
+    <message>
+        <source>is missing: the file ends after %1 of the %2 %3</source>
+        <translation>fehlt: Die Datei endet nach %1 von %2 %3</translation>
+    </message>
+    <message>
+        <source>header values</source>
+        <translation>Werten des Dateikopfs</translation>
+    </message>
+    <message>
+        <source>values the header announces</source>
+        <translation>Werten, die der Dateikopf ankündigt</translation>
+    </message>
+    <message>
+        <source>is %1, more than the largest count, %2</source>
+        <translation>ist %1, mehr als die größte Anzahl, %2</translation>
+    </message>
+    <message>
+        <source>announces %1 values, but the file is too short to hold them</source>
+        <translation>kündigt %1 Werte an, aber die Datei ist zu kurz, um sie zu enthalten</translation>
+    </message>
+    <message>
+        <source>The training file &quot;%1&quot; could not be loaded: %2.</source>
+        <translation>Die Trainingsdatei &quot;%1&quot; konnte nicht geladen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The training file &quot;%1&quot; could not be opened: %2.</source>
+        <translation>Die Trainingsdatei &quot;%1&quot; konnte nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>The training file &quot;%1&quot; could not be loaded: %2 (line %3, column %4) %5.</source>
+        <translation>Die Trainingsdatei &quot;%1&quot; konnte nicht geladen werden: %2 (Zeile %3, Spalte %4) %5.</translation>
+    </message>
 </context>
 <context>
     <name>TestDAM</name>

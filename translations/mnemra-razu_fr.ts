@@ -2278,6 +2278,90 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <source>Scroll the screen up and down</source>
         <translation>Faire défiler l&apos;écran verticalement</translation>
     </message>
+    <message>
+        <source>the file</source>
+        <translation>le fichier</translation>
+    </message>
+    <message>
+        <source>the number of output units</source>
+        <translation>le nombre d&apos;unités de sortie</translation>
+    </message>
+    <message>
+        <source>the second header value</source>
+        <translation>la deuxième valeur de l&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>the number of input units</source>
+        <translation>le nombre d&apos;unités d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>the number of patterns</source>
+        <translation>le nombre de motifs</translation>
+    </message>
+    <message>
+        <source>input value %1 of pattern %2</source>
+        <translation>la valeur d&apos;entrée %1 du motif %2</translation>
+    </message>
+    <message>
+        <source>desired output %1 of pattern %2</source>
+        <translation>la sortie désirée %1 du motif %2</translation>
+    </message>
+    <message>
+        <source>is too large for a whole number</source>
+        <translation>est trop grand pour un nombre entier</translation>
+    </message>
+    <message>
+        <source>is negative, so it cannot be a count</source>
+        <translation>est négatif, ce ne peut donc pas être un nombre d&apos;éléments</translation>
+    </message>
+    <message>
+        <source>it is too large for the memory</source>
+        <translation>il est trop grand pour la mémoire disponible</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>is not a number: </source>
+        <translation>n&apos;est pas un nombre&#xa0;: </translation>
+    </message>
+    <message>
+        <source>is too large to be held as a number: </source>
+        <translation>est trop grand pour être gardé comme nombre&#xa0;: </translation>
+    </message>
+    <message>
+        <source>is missing: the file ends after %1 of the %2 %3</source>
+        <translation>manque&#xa0;: le fichier s&apos;arrête après %1 des %2 %3</translation>
+    </message>
+    <message>
+        <source>header values</source>
+        <translation>valeurs d&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>values the header announces</source>
+        <translation>valeurs annoncées par l&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>is %1, more than the largest count, %2</source>
+        <translation>vaut %1, plus que le plus grand nombre permis, %2</translation>
+    </message>
+    <message>
+        <source>announces %1 values, but the file is too short to hold them</source>
+        <translation>annonce %1 valeurs, mais le fichier est trop court pour les contenir</translation>
+    </message>
+    <message>
+        <source>The training file &quot;%1&quot; could not be loaded: %2.</source>
+        <translation>Le fichier d&apos;apprentissage «&#xa0;%1&#xa0;» n&apos;a pas pu être chargé&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The training file &quot;%1&quot; could not be opened: %2.</source>
+        <translation>Le fichier d&apos;apprentissage «&#xa0;%1&#xa0;» n&apos;a pas pu être ouvert&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The training file &quot;%1&quot; could not be loaded: %2 (line %3, column %4) %5.</source>
+        <translation>Le fichier d&apos;apprentissage «&#xa0;%1&#xa0;» n&apos;a pas pu être chargé&#xa0;: %2 (ligne %3, colonne %4) %5.</translation>
+    </message>
 </context>
 <context>
     <name>TestDAM</name>
