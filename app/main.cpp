@@ -18,10 +18,10 @@
 #include <QApplication>
 #include <QIcon>
 #include <QTextStream>
-
-#include <cstdio>
 #include <memory>
 #include <optional>
+
+#include <cstdio>
 
 namespace {
 

@@ -1,11 +1,9 @@
 #include "batch_mode.h"
-#include "load_error_text.h"
-
-#include <QCoreApplication>
 
 #include "atomic_save.h"
 #include "error_report_text.h"
 #include "kept_runs.h"
+#include "load_error_text.h"
 #include "sse_chart_export.h"
 #include "sse_history_text.h"
 #include "sweep.h"
@@ -21,6 +19,7 @@
 #include "sse_history.h"
 #include "worker_threads.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>

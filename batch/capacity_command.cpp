@@ -1,8 +1,7 @@
 #include "capacity_command.h"
+
+#include "experiment_texts.h"
 #include "load_error_text.h"
-
-#include <QCoreApplication>
-
 #include "option_values.h"
 
 #include "atomic_save.h"
@@ -13,6 +12,7 @@
 #include "loader.h"
 #include "network_state.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -23,19 +23,6 @@
 #include <set>
 
 namespace batch {
-
-namespace {
-
-// The capacity experiment's refusals that its library writes in English without any Qt; the
-// ones with numbers in them stay English.
-[[maybe_unused]] const char* const CapacityRefusals[] = {
-    QT_TRANSLATE_NOOP("Batch", "The learning rate must be a number of at least 0."),
-    QT_TRANSLATE_NOOP("Batch", "The maximum number of epochs cannot be negative."),
-    QT_TRANSLATE_NOOP("Batch",
-                      "Without a maximum number of epochs the Delta rule needs a minimum SSE to stop at."),
-};
-
-} // namespace
 
 namespace {
 
@@ -149,7 +136,7 @@ std::variant<CapacityOptions, QString> ParseCapacity(const QStringList& argument
     if (o.csv.isEmpty())
         return QCoreApplication::translate("Batch", "--capacity needs --capacity-csv to write its curve to.");
     if (const auto refusal = experiments::CapacityRefusal(o.settings, o.settings.maxPatterns))
-        return QCoreApplication::translate("Batch", refusal->c_str());
+        return shell::CapacityRefusalText(*refusal);
     return o;
 }
 
@@ -183,7 +170,7 @@ int RunCapacityCommand(const CapacityOptions& o, QTextStream& out, QTextStream& 
                 return 1;
             }
             if (const auto refusal = experiments::CapacityRefusal(o.settings, pool.NumPatterns)) {
-                say(QCoreApplication::translate("Batch", refusal->c_str()));
+                say(shell::CapacityRefusalText(*refusal));
                 return 2;
             }
             points = experiments::RunCapacity(pool.InputPatterns, pool.DesiredOutputs, pool.NumInputUnits,

@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "experiment_texts.h"
 #include "option_values.h"
 
 #include "training_settings.h"
@@ -415,7 +416,7 @@ CommandLine ParseCommandLine(const QStringList& given) {
                              .arg(QLocale::c().toString(sweep.first, 'g', 17),
                                   QLocale::c().toString(sweep.last, 'g', 17),
                                   QLocale::c().toString(sweep.step, 'g', 17),
-                                  QCoreApplication::translate("ExploreMemory", refusal->c_str())));
+                                  shell::SweepRefusalText(*refusal)));
         o.sweep = sweep;
     }
     if (const auto problem = CompareProblem(o, seen)) return usage(*problem);

@@ -1,13 +1,12 @@
 #include "generate_command.h"
 
-#include <QCoreApplication>
-
 #include "option_values.h"
 
 #include "atomic_save.h"
 #include "net_file.h"
 #include "network_state.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 

@@ -1,7 +1,6 @@
 #include "option_values.h"
 
 #include <QCoreApplication>
-
 #include <QLocale>
 
 #include <cmath>

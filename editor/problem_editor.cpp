@@ -1,7 +1,5 @@
 #include "problem_editor.h"
 
-#include <QCoreApplication>
-
 #include "accessible_names.h"
 
 #include "analysis.h"
@@ -19,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>

@@ -1,11 +1,10 @@
 #include "explore_memory.h"
 
-#include <QCoreApplication>
-
 #include "accessible_names.h"
 #include "atomic_save.h"
 #include "controls.h"
 #include "dialogs.h"
+#include "experiment_texts.h"
 #include "failure.h"
 #include "long_work.h"
 #include "network_notice.h"
@@ -23,6 +22,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -35,19 +35,6 @@
 #include <cmath>
 
 namespace explore {
-
-namespace {
-
-// The sweep's refusals that the experiments library writes in English without any Qt; the
-// ones with numbers in them stay English.
-[[maybe_unused]] const char* const SweepRefusals[] = {
-    QT_TRANSLATE_NOOP("ExploreMemory", "The levels must be finite numbers."),
-    QT_TRANSLATE_NOOP("ExploreMemory", "The step between levels must be greater than 0."),
-    QT_TRANSLATE_NOOP("ExploreMemory", "The first level cannot be negative."),
-    QT_TRANSLATE_NOOP("ExploreMemory", "The last level cannot be below the first."),
-};
-
-} // namespace
 
 namespace {
 
@@ -595,7 +582,7 @@ void ExploreMemory::DrawCurve_Click() {
     settings.trials = static_cast<int>(*trials);
     settings.seed = *seed;
     if (const auto refusal = experiments::SweepRefusal(settings)) {
-        Warn(QCoreApplication::translate("ExploreMemory", refusal->c_str()), title);
+        Warn(shell::SweepRefusalText(*refusal), title);
         return;
     }
     // The trained memory as copied here: the sweep's thread reads nothing the program may change.

@@ -1,11 +1,10 @@
 #include "sweep_chart.h"
 
-#include <QCoreApplication>
-
 #include "design.h"
 #include "fonts.h"
 
 #include <QChart>
+#include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QGuiApplication>

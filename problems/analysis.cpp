@@ -1,8 +1,8 @@
 #include "analysis.h"
 
-#include <QtGlobal>
-
 #include "presentation.h"
+
+#include <QtGlobal>
 
 #include <algorithm>
 #include <cmath>

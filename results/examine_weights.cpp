@@ -1,7 +1,5 @@
 #include "examine_weights.h"
 
-#include <QCoreApplication>
-
 #include "accessible_names.h"
 #include "controls.h"
 #include "dialogs.h"
@@ -16,6 +14,7 @@
 #include "training_progress.h"
 #include "weight_view.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

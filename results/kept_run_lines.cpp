@@ -1,10 +1,9 @@
 #include "kept_run_lines.h"
 
-#include <QCoreApplication>
-
 #include "sse_bars.h"
 
 #include <QChart>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextOption>

@@ -1,8 +1,8 @@
 #include "kept_runs.h"
 
-#include <QCoreApplication>
-
 #include "number_text.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <charconv>

@@ -1,13 +1,12 @@
 #include "network_notice.h"
 
-#include <QCoreApplication>
-
 #include "contrast.h"
 #include "dialogs.h"
 #include "training_progress.h"
 
 #include "network_state.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 

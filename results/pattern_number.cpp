@@ -1,8 +1,8 @@
 #include "pattern_number.h"
 
-#include <QCoreApplication>
-
 #include "number_text.h"
+
+#include <QCoreApplication>
 
 #include <cmath>
 

@@ -1,7 +1,5 @@
 #include "plot_sse_data.h"
 
-#include <QCoreApplication>
-
 #include "accessible_names.h"
 #include "atomic_save.h"
 #include "dialogs.h"
@@ -25,6 +23,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>

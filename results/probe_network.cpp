@@ -1,7 +1,5 @@
 #include "probe_network.h"
 
-#include <QCoreApplication>
-
 #include "accessible_names.h"
 #include "controls.h"
 #include "dialogs.h"
@@ -17,6 +15,7 @@
 #include "screens.h"
 #include "training_progress.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>

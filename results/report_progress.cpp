@@ -1,9 +1,9 @@
 #include "report_progress.h"
 
-#include <QCoreApplication>
-
 #include "long_work.h"
 #include "training_progress.h"
+
+#include <QCoreApplication>
 
 namespace results {
 

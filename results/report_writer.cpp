@@ -1,10 +1,10 @@
 #include "report_writer.h"
 
-#include <QCoreApplication>
-
 #include "memory.h"
 #include "number_text.h"
 #include "sse_history.h"
+
+#include <QCoreApplication>
 
 namespace results {
 

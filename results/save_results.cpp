@@ -1,7 +1,5 @@
 #include "save_results.h"
 
-#include <QCoreApplication>
-
 #include "accessible_names.h"
 #include "atomic_save.h"
 #include "dialogs.h"
@@ -14,6 +12,7 @@
 #include "screens.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>

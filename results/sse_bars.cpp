@@ -1,9 +1,8 @@
 #include "sse_bars.h"
 
-#include <QCoreApplication>
-
 #include <QBarSet>
 #include <QChart>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QValueAxis>

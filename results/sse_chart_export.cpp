@@ -1,7 +1,5 @@
 #include "sse_chart_export.h"
 
-#include <QCoreApplication>
-
 #include "atomic_save.h"
 #include "axis_labels.h"
 #include "design.h"
@@ -17,6 +15,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>

@@ -1,8 +1,8 @@
 #include "sse_history_text.h"
 
-#include <QCoreApplication>
-
 #include "number_text.h"
+
+#include <QCoreApplication>
 
 #include <charconv>
 #include <cmath>

@@ -1,13 +1,12 @@
 #include "sse_value_axis.h"
 
-#include <QCoreApplication>
-
 #include "number_text.h"
 #include "sse_bars.h"
 
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLocale>
 

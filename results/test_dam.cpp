@@ -1,7 +1,5 @@
 #include "test_dam.h"
 
-#include <QCoreApplication>
-
 #include "accessible_names.h"
 #include "dialogs.h"
 #include "screen_names.h"
@@ -9,6 +7,7 @@
 
 #include "network_state.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QListWidget>

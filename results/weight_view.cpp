@@ -1,12 +1,11 @@
 #include "weight_view.h"
 
-#include <QCoreApplication>
-
 #include "failure.h"
 #include "memory.h"
 #include "network_state.h"
 #include "number_text.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLocale>

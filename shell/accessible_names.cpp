@@ -1,11 +1,10 @@
 #include "accessible_names.h"
 
-#include <QCoreApplication>
-
 #include "controls.h"
 #include "form.h"
 
 #include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>

@@ -1,7 +1,6 @@
 #include "atomic_save.h"
 
 #include <QCoreApplication>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -1,12 +1,11 @@
 #include "controls.h"
 
-#include <QCoreApplication>
-
 #include "contrast.h"
 #include "number_text.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QHelpEvent>

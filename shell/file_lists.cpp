@@ -1,7 +1,6 @@
 #include "file_lists.h"
 
 #include <QCoreApplication>
-
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>

@@ -1,7 +1,6 @@
 #include "long_work.h"
 
 #include <QCoreApplication>
-
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QProgressDialog>

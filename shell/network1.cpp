@@ -1,12 +1,10 @@
 #include "network1.h"
-#include "load_error_text.h"
-
-#include <QCoreApplication>
 
 #include "accessible_names.h"
 #include "dialogs.h"
 #include "editor_link.h"
 #include "file_lists.h"
+#include "load_error_text.h"
 #include "number_text.h"
 #include "screen_names.h"
 #include "screens.h"
@@ -15,6 +13,7 @@
 #include "loader.h"
 #include "network_state.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -1,9 +1,8 @@
 #include "print_job.h"
 
-#include <QCoreApplication>
-
 #include "print_hooks.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>

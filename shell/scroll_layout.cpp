@@ -4,8 +4,8 @@
 #include "scroll_layout.h"
 
 #include "form.h"
-#include <QCoreApplication>
 
+#include <QCoreApplication>
 #include <QScrollBar>
 
 #include <algorithm>

@@ -1,7 +1,5 @@
 #include "dist_mem.h"
 
-#include <QCoreApplication>
-
 #include "accessible_names.h"
 #include "controls.h"
 #include "dialogs.h"
@@ -22,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>

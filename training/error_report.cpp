@@ -1,9 +1,9 @@
 #include "error_report.h"
 
-#include <QCoreApplication>
-
 #include "dialogs.h"
 #include "failure.h"
+
+#include <QCoreApplication>
 
 namespace training {
 

@@ -1,9 +1,9 @@
 #include "settings_check.h"
 
-#include <QCoreApplication>
-
 #include "number_text.h"
 #include "training_settings.h"
+
+#include <QCoreApplication>
 
 namespace training {
 

@@ -427,18 +427,6 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
         <source>--seed needs a whole number from 0 to 18446744073709551615, not &quot;%1&quot;.</source>
         <translation>--seed braucht eine ganze Zahl von 0 bis 18446744073709551615, nicht &quot;%1&quot;.</translation>
     </message>
-    <message>
-        <source>The learning rate must be a number of at least 0.</source>
-        <translation>Die Lernrate muss eine Zahl von mindestens 0 sein.</translation>
-    </message>
-    <message>
-        <source>The maximum number of epochs cannot be negative.</source>
-        <translation>Die Höchstzahl der Epochen kann nicht negativ sein.</translation>
-    </message>
-    <message>
-        <source>Without a maximum number of epochs the Delta rule needs a minimum SSE to stop at.</source>
-        <translation>Ohne Höchstzahl der Epochen braucht die Delta-Regel eine minimale SSE, bei der sie anhält.</translation>
-    </message>
 </context>
 <context>
     <name>DistMem</name>
@@ -818,6 +806,61 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
     <message>
         <source>output %1: no response (%2), desired %3</source>
         <translation>Ausgabe %1: keine Antwort (%2), Soll %3</translation>
+    </message>
+</context>
+<context>
+    <name>Experiments</name>
+    <message>
+        <source>The levels must be finite numbers.</source>
+        <translation>Die Stufen müssen endliche Zahlen sein.</translation>
+    </message>
+    <message>
+        <source>The step between levels must be greater than 0.</source>
+        <translation>Der Schritt zwischen den Stufen muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>The first level cannot be negative.</source>
+        <translation>Die erste Stufe kann nicht negativ sein.</translation>
+    </message>
+    <message>
+        <source>The last level cannot be below the first.</source>
+        <translation>Die letzte Stufe kann nicht unter der ersten liegen.</translation>
+    </message>
+    <message>
+        <source>The learning rate must be a number of at least 0.</source>
+        <translation>Die Lernrate muss eine Zahl von mindestens 0 sein.</translation>
+    </message>
+    <message>
+        <source>The maximum number of epochs cannot be negative.</source>
+        <translation>Die Höchstzahl der Epochen kann nicht negativ sein.</translation>
+    </message>
+    <message>
+        <source>Without a maximum number of epochs the Delta rule needs a minimum SSE to stop at.</source>
+        <translation>Ohne Höchstzahl der Epochen braucht die Delta-Regel eine minimale SSE, bei der sie anhält.</translation>
+    </message>
+    <message>
+        <source>The levels of %1 are fractions: the last cannot be above 1.</source>
+        <translation>Die Stufen von %1 sind Anteile: Die letzte kann nicht über 1 liegen.</translation>
+    </message>
+    <message>
+        <source>A sweep takes at most %1 levels.</source>
+        <translation>Eine Schädigungsreihe hat höchstens %1 Stufen.</translation>
+    </message>
+    <message>
+        <source>The trials a level must be from 1 to %1.</source>
+        <translation>Wiederholungen je Stufe: erlaubt sind 1 bis %1.</translation>
+    </message>
+    <message>
+        <source>The largest number of patterns must be a whole number from 1 to %1.</source>
+        <translation>Die größte Musteranzahl muss eine ganze Zahl sein, von 1 bis %1.</translation>
+    </message>
+    <message>
+        <source>The pool holds %1 patterns, fewer than the %2 asked for.</source>
+        <translation>Der Vorrat enthält %1 Muster, weniger als die %2 verlangten.</translation>
+    </message>
+    <message>
+        <source>The number of trials must be a whole number from 1 to %1.</source>
+        <translation>Die Anzahl der Wiederholungen muss eine ganze Zahl sein, von 1 bis %1.</translation>
     </message>
 </context>
 <context>
@@ -1216,22 +1259,6 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     <message>
         <source>fraction recalled</source>
         <translation>abgerufener Anteil</translation>
-    </message>
-    <message>
-        <source>The levels must be finite numbers.</source>
-        <translation>Die Stufen müssen endliche Zahlen sein.</translation>
-    </message>
-    <message>
-        <source>The step between levels must be greater than 0.</source>
-        <translation>Der Schritt zwischen den Stufen muss größer als 0 sein.</translation>
-    </message>
-    <message>
-        <source>The first level cannot be negative.</source>
-        <translation>Die erste Stufe kann nicht negativ sein.</translation>
-    </message>
-    <message>
-        <source>The last level cannot be below the first.</source>
-        <translation>Die letzte Stufe kann nicht unter der ersten liegen.</translation>
     </message>
 </context>
 <context>

@@ -431,18 +431,6 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
         <source>--seed needs a whole number from 0 to 18446744073709551615, not &quot;%1&quot;.</source>
         <translation>--seed demande un nombre entier de 0 à 18446744073709551615, pas «&#xa0;%1&#xa0;».</translation>
     </message>
-    <message>
-        <source>The learning rate must be a number of at least 0.</source>
-        <translation>Le taux d&apos;apprentissage doit être un nombre supérieur ou égal à 0.</translation>
-    </message>
-    <message>
-        <source>The maximum number of epochs cannot be negative.</source>
-        <translation>Le nombre maximal d&apos;époques ne peut pas être négatif.</translation>
-    </message>
-    <message>
-        <source>Without a maximum number of epochs the Delta rule needs a minimum SSE to stop at.</source>
-        <translation>Sans nombre maximal d&apos;époques, la règle delta demande une SCE minimale où s&apos;arrêter.</translation>
-    </message>
 </context>
 <context>
     <name>DistMem</name>
@@ -822,6 +810,61 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
     <message>
         <source>output %1: no response (%2), desired %3</source>
         <translation>sortie %1&#xa0;: pas de réponse (%2), désirée %3</translation>
+    </message>
+</context>
+<context>
+    <name>Experiments</name>
+    <message>
+        <source>The levels must be finite numbers.</source>
+        <translation>Les niveaux doivent être des nombres finis.</translation>
+    </message>
+    <message>
+        <source>The step between levels must be greater than 0.</source>
+        <translation>Le pas entre les niveaux doit être supérieur à 0.</translation>
+    </message>
+    <message>
+        <source>The first level cannot be negative.</source>
+        <translation>Le premier niveau ne peut pas être négatif.</translation>
+    </message>
+    <message>
+        <source>The last level cannot be below the first.</source>
+        <translation>Le dernier niveau ne peut pas être inférieur au premier.</translation>
+    </message>
+    <message>
+        <source>The learning rate must be a number of at least 0.</source>
+        <translation>Le taux d&apos;apprentissage doit être un nombre supérieur ou égal à 0.</translation>
+    </message>
+    <message>
+        <source>The maximum number of epochs cannot be negative.</source>
+        <translation>Le nombre maximal d&apos;époques ne peut pas être négatif.</translation>
+    </message>
+    <message>
+        <source>Without a maximum number of epochs the Delta rule needs a minimum SSE to stop at.</source>
+        <translation>Sans nombre maximal d&apos;époques, la règle delta demande une SCE minimale où s&apos;arrêter.</translation>
+    </message>
+    <message>
+        <source>The levels of %1 are fractions: the last cannot be above 1.</source>
+        <translation>Les niveaux de %1 sont des fractions&#xa0;: le dernier ne peut pas dépasser 1.</translation>
+    </message>
+    <message>
+        <source>A sweep takes at most %1 levels.</source>
+        <translation>Un balayage compte au plus %1 niveaux.</translation>
+    </message>
+    <message>
+        <source>The trials a level must be from 1 to %1.</source>
+        <translation>Les tirages par niveau doivent aller de 1 à %1.</translation>
+    </message>
+    <message>
+        <source>The largest number of patterns must be a whole number from 1 to %1.</source>
+        <translation>Le plus grand nombre de motifs doit être un nombre entier de 1 à %1.</translation>
+    </message>
+    <message>
+        <source>The pool holds %1 patterns, fewer than the %2 asked for.</source>
+        <translation>Le réservoir contient %1 motifs, moins que les %2 demandés.</translation>
+    </message>
+    <message>
+        <source>The number of trials must be a whole number from 1 to %1.</source>
+        <translation>Le nombre de tirages doit être un nombre entier de 1 à %1.</translation>
     </message>
 </context>
 <context>
@@ -1220,22 +1263,6 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     <message>
         <source>fraction recalled</source>
         <translation>fraction rappelée</translation>
-    </message>
-    <message>
-        <source>The levels must be finite numbers.</source>
-        <translation>Les niveaux doivent être des nombres finis.</translation>
-    </message>
-    <message>
-        <source>The step between levels must be greater than 0.</source>
-        <translation>Le pas entre les niveaux doit être supérieur à 0.</translation>
-    </message>
-    <message>
-        <source>The first level cannot be negative.</source>
-        <translation>Le premier niveau ne peut pas être négatif.</translation>
-    </message>
-    <message>
-        <source>The last level cannot be below the first.</source>
-        <translation>Le dernier niveau ne peut pas être inférieur au premier.</translation>
     </message>
 </context>
 <context>

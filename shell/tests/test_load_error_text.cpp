@@ -1,5 +1,7 @@
-// A training file that did not load, said in the student's language: English is the loader's own
-// sentence byte for byte; German is built from the same parts.
+// What the libraries without Qt say (a training file that did not load, an experiment's refusal),
+// in the student's language: English is the library's own sentence byte for byte; German is built
+// from the same parts.
+#include "experiment_texts.h"
 #include "load_error_text.h"
 
 #include <QCoreApplication>
@@ -55,6 +57,47 @@ TEST(LoadErrorText, GermanIsBuiltFromTheSameParts) {
         }
     }
     EXPECT_TRUE(shell::LoadErrorText(Errors[3]).contains(QLatin1String("\"x\"")));
+    QCoreApplication::removeTranslator(&german);
+}
+
+const char* const SweepRefusals[] = {
+    "The levels must be finite numbers.",
+    "The levels of flip are fractions: the last cannot be above 1.",
+    "A sweep takes at most 10000 levels.",
+    "The trials a level must be from 1 to 100000.",
+};
+const char* const CapacityRefusals[] = {
+    "The largest number of patterns must be a whole number from 1 to 32767.",
+    "The pool holds 7 patterns, fewer than the 9 asked for.",
+    "The number of trials must be a whole number from 1 to 1000.",
+    "The maximum number of epochs cannot be negative.",
+};
+
+TEST(ExperimentTexts, EnglishIsTheLibrarysOwnSentenceAndGermanIsNot) {
+    for (const char* refusal : SweepRefusals)
+        EXPECT_EQ(shell::SweepRefusalText(refusal).toStdString(), refusal);
+    for (const char* refusal : CapacityRefusals)
+        EXPECT_EQ(shell::CapacityRefusalText(refusal).toStdString(), refusal);
+
+    int argc = 1;
+    char name[] = "load_error_text_test";
+    char* argv[] = {name, nullptr};
+    QCoreApplication application(argc, argv);
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(MNEMRA_QM_DIR "/mnemra-razu_de.qm")));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&german));
+    for (const char* refusal : SweepRefusals) {
+        const QString text = shell::SweepRefusalText(refusal);
+        EXPECT_NE(text.toStdString(), refusal);
+        // The numbers stay.
+        for (const QString& word : QString::fromLatin1(refusal).split(QLatin1Char(' ')))
+            if (word.front().isDigit() && word != QLatin1String("1")) {
+                EXPECT_TRUE(text.contains(word.chopped(word.endsWith(QLatin1Char('.')) ? 1 : 0)))
+                    << text.toStdString();
+            }
+    }
+    for (const char* refusal : CapacityRefusals)
+        EXPECT_NE(shell::CapacityRefusalText(refusal).toStdString(), refusal);
     QCoreApplication::removeTranslator(&german);
 }
 
