@@ -482,6 +482,7 @@ void DistMem::TrainNetwork() {
     }
     if (s.NewNetwork == 1) {
         box(0)->Cls();
+        //: begins the status line of 228 pixels that names the training file; keep it short
         box(0)->Print(QCoreApplication::translate("DistMem", "Training: ") +
                       QString::fromStdString(s.TrainingFileName));
     }
@@ -537,9 +538,12 @@ void DistMem::WritePrintout(const PrintedEpoch& printed, const QLocale& locale) 
     }
     // The lines are the epoch's own; their texts are made when painted or read.
     box(1)->PrintDeferred([epoch = printed.epoch, locale] {
+        //: begins the status line of 228 pixels that counts the epochs; keep it short
         return QCoreApplication::translate("DistMem", "Epochs: ") + shell::PlainInteger(epoch, locale);
     });
     box(2)->PrintDeferred([total = printed.total, locale, line = box(2)] {
+        //: begins the status line of 228 pixels that shows the total SSE; the number is fitted into what is
+        //: left
         return line->FittedLine(QCoreApplication::translate("DistMem", "Total SSE: "), total,
                                 shell::StandardNumber, locale);
     });
@@ -547,6 +551,8 @@ void DistMem::WritePrintout(const PrintedEpoch& printed, const QLocale& locale) 
         const double change = printed.change;
         box(3)->setBackColor(change < 0 ? Red : Green);
         box(3)->PrintDeferred([change, locale, line = box(3)] {
+            //: begins the status line of 228 pixels that shows the change in SSE; the number is fitted into
+            //: what is left
             return line->FittedLine(QCoreApplication::translate("DistMem", "Change in SSE: "), change,
                                     shell::ScientificNumber, locale);
         });
@@ -562,13 +568,17 @@ void DistMem::FinishRun() {
         box(i)->Cls();
         box(i)->setAutoRedraw(true);
     }
+    //: begins the status line of 228 pixels that counts the epochs; keep it short
     box(1)->Print(QCoreApplication::translate("DistMem", "Epochs: ") +
                   shell::PlainInteger(s.EpochCount, locale));
     box(2)->setBackColor(s.TotalSSE < s.MinSSE ? Green : Red);
     box(3)->setBackColor(box(3)->palette().color(QPalette::Button));
+    //: begins the status line of 228 pixels that shows the total SSE; the number is fitted into what is left
     box(2)->Print(box(2)->FittedLine(QCoreApplication::translate("DistMem", "Total SSE: "), s.TotalSSE,
                                      shell::StandardNumber, locale));
     if (run_->ChangeShown())
+        //: begins the status line of 228 pixels that shows the change in SSE; the number is fitted into what
+        //: is left
         box(3)->Print(box(3)->FittedLine(QCoreApplication::translate("DistMem", "Change in SSE: "),
                                          run_->Change(), shell::ScientificNumber, locale));
     SetSettingsEnabled(true);

@@ -560,18 +560,22 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
     </message>
     <message>
         <source>Training: </source>
+        <extracomment>begins the status line of 228 pixels that names the training file; keep it short</extracomment>
         <translation>Training: </translation>
     </message>
     <message>
         <source>Epochs: </source>
+        <extracomment>begins the status line of 228 pixels that counts the epochs; keep it short</extracomment>
         <translation>Epochen: </translation>
     </message>
     <message>
         <source>Total SSE: </source>
+        <extracomment>begins the status line of 228 pixels that shows the total SSE; the number is fitted into what is left</extracomment>
         <translation>SSE gesamt: </translation>
     </message>
     <message>
         <source>Change in SSE: </source>
+        <extracomment>begins the status line of 228 pixels that shows the change in SSE; the number is fitted into what is left</extracomment>
         <translation>SSE-Änderung: </translation>
     </message>
     <message>

@@ -564,18 +564,22 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
     </message>
     <message>
         <source>Training: </source>
+        <extracomment>begins the status line of 228 pixels that names the training file; keep it short</extracomment>
         <translation>Apprentissage&#xa0;: </translation>
     </message>
     <message>
         <source>Epochs: </source>
+        <extracomment>begins the status line of 228 pixels that counts the epochs; keep it short</extracomment>
         <translation>Époques&#xa0;: </translation>
     </message>
     <message>
         <source>Total SSE: </source>
+        <extracomment>begins the status line of 228 pixels that shows the total SSE; the number is fitted into what is left</extracomment>
         <translation>SCE totale&#xa0;: </translation>
     </message>
     <message>
         <source>Change in SSE: </source>
+        <extracomment>begins the status line of 228 pixels that shows the change in SSE; the number is fitted into what is left</extracomment>
         <translation>Écart de SCE&#xa0;: </translation>
     </message>
     <message>
