@@ -19,6 +19,13 @@ QString WithoutCodeset(QString name) {
     return name.trimmed();
 }
 
+// A language code as locales write it ("de", "pt_BR", "sr_Latn"): it becomes part of a file's
+// name, so nothing else (a path, a dot) is taken for one.
+bool IsLanguageCode(const QString& name) {
+    static const QRegularExpression code(QStringLiteral("^[A-Za-z]{2,8}(_[A-Za-z0-9]{2,8})?$"));
+    return code.match(name).hasMatch();
+}
+
 bool IsPlainC(const QString& locale) {
     const QString name = WithoutCodeset(locale);
     return name == QLatin1String("C") || name == QLatin1String("POSIX");
@@ -39,7 +46,8 @@ bool IsEnglish(const QString& language) {
 QString ChooseLanguage(const QString& langOption, const EnvironmentReader& environment,
                        const std::function<bool(const QString& language)>& hasTranslation) {
     auto answer = [](const QString& language) {
-        return IsEnglish(language) ? QString() : WithoutCodeset(language);
+        const QString code = WithoutCodeset(language);
+        return IsEnglish(code) || !IsLanguageCode(code) ? QString() : code;
     };
     if (!langOption.isEmpty()) return answer(langOption);
 
@@ -52,8 +60,9 @@ QString ChooseLanguage(const QString& langOption, const EnvironmentReader& envir
     // container starts in, and a LANGUAGE set there is a choice someone made.
     if (locale == QLatin1String("C") || locale == QLatin1String("POSIX")) return {};
     for (const QString& entry : environment("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
-        if (IsEnglish(entry)) return {};
-        if (hasTranslation(WithoutCodeset(entry))) return WithoutCodeset(entry);
+        const QString code = WithoutCodeset(entry);
+        if (IsEnglish(code)) return {};
+        if (IsLanguageCode(code) && hasTranslation(code)) return code;
     }
     return answer(locale);
 }
@@ -65,7 +74,7 @@ QString TranslationsFolderBeside(const QString& programFolder) {
 }
 
 QString TranslationFile(const QString& folder, const QString& language) {
-    if (folder.isEmpty() || language.isEmpty()) return {};
+    if (folder.isEmpty() || !IsLanguageCode(language)) return {};
     QStringList candidates{language};
     const qsizetype underscore = language.indexOf(QLatin1Char('_'));
     if (underscore > 0) candidates << language.left(underscore);

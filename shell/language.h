@@ -20,7 +20,8 @@ QString ProcessEnvironment(const char* name);
 // whatever LANGUAGE says, as gettext has it. LANGUAGE, a colon-separated list of preferences, is
 // read first otherwise (also under C.UTF-8): its first entry that can be had (hasTranslation) or
 // that is English wins; else the locale's language. Codesets and modifiers (".UTF-8", "@euro")
-// are dropped; a C locale with a codeset is English.
+// are dropped; a C locale with a codeset is English. Anything that is not a language code (a
+// path, say) is no language: English.
 QString ChooseLanguage(const QString& langOption, const EnvironmentReader& environment,
                        const std::function<bool(const QString& language)>& hasTranslation);
 

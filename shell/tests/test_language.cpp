@@ -41,6 +41,9 @@ const Case Cases[] = {
     {"--lang over C", "de", {{"LC_ALL", "C"}}, "de"},
     {"--lang en on a German machine", "en", {{"LANGUAGE", "de"}, {"LANG", "de_DE.UTF-8"}}, ""},
     {"--lang C", "C", {{"LANG", "fr_FR.UTF-8"}}, ""},
+    {"--lang that is a path", "../../tmp/evil", {{"LANG", "de_DE.UTF-8"}}, ""},
+    {"a LANGUAGE entry that is a path", "", {{"LANGUAGE", "/tmp/de:fr"}, {"LANG", "C.UTF-8"}}, "fr"},
+    {"a locale that is no code", "", {{"LANG", "d/e"}}, ""},
 };
 
 TEST(ChooseLanguage, FollowsTheOptionThenTheEnvironment) {
@@ -79,6 +82,8 @@ TEST(TranslationFile, FullCodeThenLanguageAlone) {
     EXPECT_TRUE(shell::TranslationFile(folder, QStringLiteral("pt")).isEmpty());
     EXPECT_TRUE(shell::TranslationFile(folder, QStringLiteral("fr")).isEmpty());
     EXPECT_TRUE(shell::TranslationFile(QString(), QStringLiteral("de")).isEmpty());
+    // A name that would lead out of the folder finds nothing.
+    EXPECT_TRUE(shell::TranslationFile(folder, QStringLiteral("../x/de")).isEmpty());
 }
 
 TEST(TranslationsFolder, BesideTheProgramAsInAnInstallation) {
