@@ -1,7 +1,8 @@
 // Every caption of every screen in German and French fits its designed control at the design's
 // font, as the English one does: a label within its box as its words wrap, a button's caption as
 // the caption wrapper breaks it, a box's or an option's beside its mark, a frame's in its top
-// edge. A translation that does not fit is shortened in its .ts file, never the control.
+// edge; so do the lists' items and the charts' titles, which would be cut. A translation that
+// does not fit is shortened in its .ts file, never the control.
 #include "screens_of_the_program.h"
 
 #include "captions.h"
@@ -15,11 +16,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QDir>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -44,7 +48,7 @@ constexpr int ButtonMargins = 8;
 QString Misfit(const ControlRow& row, QWidget* w) {
     const QString text = row.caption;
     const QFontMetrics fm(w->font());
-    const QString size = QStringLiteral(" (%1 x %2 px)").arg(w->width()).arg(w->height());
+    const QString size = QStringLiteral(" (\"%1\" in %2 x %3 px)").arg(text).arg(w->width()).arg(w->height());
     switch (row.kind) {
     case Kind::Label: {
         const auto* label = static_cast<QLabel*>(w);
@@ -77,6 +81,42 @@ QString Misfit(const ControlRow& row, QWidget* w) {
     default:
         return {};
     }
+}
+
+// Every text of a screen that has a room of its own, by where it stands, with why it does not fit
+// (empty when it fits): the design's captions, the lists' items and the charts' titles.
+std::map<QString, QString> Measured(const QString& name, Form* screen) {
+    std::map<QString, QString> found;
+    for (const ControlRow& row : screen->design().controls)
+        if (!row.caption.isEmpty())
+            found[name + QLatin1Char('/') + row.name] = Misfit(row, screen->control(row.name));
+    for (auto* list : screen->findChildren<QListWidget*>()) {
+        const QFontMetrics fm(list->font());
+        // The item's own margins on either side.
+        const int room = list->viewport()->width() - fm.averageCharWidth();
+        for (int i = 0; i < list->count(); ++i) {
+            const QString text = list->item(i)->text();
+            found[QStringLiteral("%1/%2[%3]").arg(name, list->objectName()).arg(i)] =
+                fm.horizontalAdvance(text) > room ? QStringLiteral("\"%1\" needs %2 of %3 px")
+                                                        .arg(text)
+                                                        .arg(fm.horizontalAdvance(text))
+                                                        .arg(room)
+                                                  : QString();
+        }
+    }
+    for (auto* view : screen->findChildren<QChartView*>()) {
+        const QChart* chart = view->chart();
+        if (!chart || chart->title().isEmpty()) continue;
+        const QFontMetrics fm(chart->titleFont());
+        const int room = int(chart->size().width()) - chart->margins().left() - chart->margins().right();
+        found[name + QLatin1Char('/') + view->objectName() + QStringLiteral("/title")] =
+            fm.horizontalAdvance(chart->title()) > room ? QStringLiteral("the title \"%1\" needs %2 of %3 px")
+                                                              .arg(chart->title())
+                                                              .arg(fm.horizontalAdvance(chart->title()))
+                                                              .arg(room)
+                                                        : QString();
+    }
+    return found;
 }
 
 class TranslatedCaptionsTest : public QObject {
@@ -125,15 +165,11 @@ private slots:
         // The English captions first: what fits there must fit in every language.
         OpenEveryScreen();
         int measured = 0;
-        for (const QString& name : Screens::instance().loadedNames()) {
-            Form* screen = Screens::instance().find(name);
-            for (const ControlRow& row : screen->design().controls) {
-                if (row.caption.isEmpty()) continue;
-                englishFits_[name + QLatin1Char('/') + row.name] =
-                    Misfit(row, screen->control(row.name)).isEmpty();
+        for (const QString& name : Screens::instance().loadedNames())
+            for (const auto& [where, why] : Measured(name, Screens::instance().find(name))) {
+                englishFits_[where] = why.isEmpty();
                 ++measured;
             }
-        }
         QVERIFY2(measured > 50, "the screens' captions were not measured");
     }
     void cleanupTestCase() {
@@ -156,17 +192,13 @@ private slots:
         OpenEveryScreen();
         QStringList misfits;
         int translated = 0;
-        for (const QString& name : Screens::instance().loadedNames()) {
-            Form* screen = Screens::instance().find(name);
-            for (const ControlRow& row : screen->design().controls) {
-                const auto english = englishFits_.find(name + QLatin1Char('/') + row.name);
-                if (row.caption.isEmpty() || english == englishFits_.end()) continue;
+        for (const QString& name : Screens::instance().loadedNames())
+            for (const auto& [where, why] : Measured(name, Screens::instance().find(name))) {
+                const auto english = englishFits_.find(where);
+                if (english == englishFits_.end()) continue;
                 ++translated;
-                const QString why = Misfit(row, screen->control(row.name));
-                if (english->second && !why.isEmpty())
-                    misfits << QStringLiteral("%1 %2 \"%3\": %4").arg(name, row.name, row.caption, why);
+                if (english->second && !why.isEmpty()) misfits << where + QStringLiteral(": ") + why;
             }
-        }
         // For a person to look at: MNEMRA_SCREENSHOTS=DIR keeps a picture of every screen.
         if (const QString folder = qEnvironmentVariable("MNEMRA_SCREENSHOTS"); !folder.isEmpty()) {
             QDir().mkpath(folder);

@@ -2438,7 +2438,7 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     </message>
     <message>
         <source>Probe Network Responses To Selected Patterns</source>
-        <translation>Antworten des Netzes auf ausgewählte Muster prüfen</translation>
+        <translation>Antworten des Netzes auf Muster prüfen</translation>
     </message>
     <message>
         <source>Save Summary As A Text File</source>

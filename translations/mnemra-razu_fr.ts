@@ -1503,7 +1503,7 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     </message>
     <message>
         <source>Total Sum Of Squared Error As A Function Of Training Sweeps</source>
-        <translation>Somme totale des carrés des erreurs en fonction des passes d&apos;apprentissage</translation>
+        <translation>Somme des carrés des erreurs selon les passes d&apos;apprentissage</translation>
     </message>
     <message>
         <source>Sweeps Of Training</source>
