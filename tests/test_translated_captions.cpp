@@ -1,8 +1,8 @@
 // Every caption of every screen in German and French fits its designed control at the design's
 // font, as the English one does: a label within its box as its words wrap, a button's caption as
 // the caption wrapper breaks it, a box's or an option's beside its mark, a frame's in its top
-// edge; so do the lists' items and the charts' titles, which would be cut. A translation that
-// does not fit is shortened in its .ts file, never the control.
+// edge; so do the lists' items, the charts' titles and the weight view's key, which would be cut. A
+// translation that does not fit is shortened in its .ts file, never the control.
 #include "screens_of_the_program.h"
 
 #include "captions.h"
@@ -11,6 +11,7 @@
 #include "screens.h"
 #include "scripted_dialogs.h"
 #include "wait_for_run.h"
+#include "weight_view.h"
 
 #include "network_state.h"
 
@@ -115,6 +116,19 @@ std::map<QString, QString> Measured(const QString& name, Form* screen) {
                                                               .arg(fm.horizontalAdvance(chart->title()))
                                                               .arg(room)
                                                         : QString();
+    }
+    // The weight view's key lines, each on one line across the view (its margins are 6 px).
+    for (auto* view : screen->findChildren<results::WeightView*>()) {
+        const QFontMetrics fm(view->font());
+        const int room = view->width() - 2 * 6;
+        const QStringList lines{view->scaleKey(), view->patternKey()};
+        for (int i = 0; i < lines.size(); ++i)
+            found[QStringLiteral("%1/%2/key%3").arg(name, view->objectName()).arg(i)] =
+                fm.horizontalAdvance(lines[i]) > room ? QStringLiteral("\"%1\" needs %2 of %3 px")
+                                                            .arg(lines[i])
+                                                            .arg(fm.horizontalAdvance(lines[i]))
+                                                            .arg(room)
+                                                      : QString();
     }
     return found;
 }
