@@ -11,12 +11,15 @@
 
 #include "dialogs.h"
 #include "form.h"
+#include "language.h"
 #include "screen_names.h"
 #include "screens.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QTextStream>
+#include <memory>
+#include <optional>
 
 #include <cstdio>
 
@@ -36,9 +39,28 @@ int main(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const batch::CommandLine commandLine = batch::ParseCommandLine(arguments);
+    // --lang goes with every action: its language is chosen before anything is said.
+    QStringList withoutLanguage = arguments;
+    const batch::LanguageOption language = batch::TakeLanguageOption(withoutLanguage);
     // Qt sees no argument of ours: the screens take none, and a batch run needs none of Qt's.
     int qtArgc = 1;
+    const batch::Action action = batch::ParseCommandLine(arguments).action;
+    std::optional<batch::PrivateRuntimeDir> runtimeDir;
+    std::unique_ptr<QCoreApplication> application;
+    if (action == batch::Action::Batch) {
+        // No display is needed: the chart is drawn on the offscreen platform.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Nothing on the error stream but the run's own messages, whatever the session.
+        runtimeDir.emplace();
+    }
+    if (action == batch::Action::Batch || action == batch::Action::Screens)
+        application = std::make_unique<QApplication>(qtArgc, argv);
+    else
+        application = std::make_unique<QCoreApplication>(qtArgc, argv);
+    // Before anything is read again: the messages of a refused command line are in the
+    // student's language too.
+    shell::InstallTranslations(language.code);
+    const batch::CommandLine commandLine = batch::ParseCommandLine(arguments);
     switch (commandLine.action) {
     case batch::Action::Help:
         std::fputs(batch::HelpText().toLocal8Bit().constData(), stdout);
@@ -52,11 +74,6 @@ int main(int argc, char** argv) {
             stderr);
         return 2;
     case batch::Action::Batch: {
-        // No display is needed: the chart is drawn on the offscreen platform.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Nothing on the error stream but the run's own messages, whatever the session.
-        const batch::PrivateRuntimeDir runtimeDir;
-        QApplication application(qtArgc, argv);
         QApplication::setApplicationName(shell::AppTitle());
         shell::InstallFontSubstitutions();
         QTextStream out(stdout);
@@ -84,7 +101,6 @@ int main(int argc, char** argv) {
         break;
     }
 
-    QApplication application(qtArgc, argv);
     QApplication::setApplicationName(shell::AppTitle());
     QApplication::setWindowIcon(ProgramIcon());
     // Ties the windows to the menu entry, so that a desktop shows its name and icon for them.
@@ -95,7 +111,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     app::RegisterScreens();
     shell::Screens& screens = shell::Screens::instance();
-    QObject::connect(&screens, &shell::Screens::lastUnloaded, &application, &QApplication::quit,
+    QObject::connect(&screens, &shell::Screens::lastUnloaded, application.get(), &QCoreApplication::quit,
                      Qt::QueuedConnection);
     screens.show(shell::screen::Network1);
     return QApplication::exec();

@@ -3,6 +3,7 @@
 #include "atomic_save.h"
 #include "error_report_text.h"
 #include "kept_runs.h"
+#include "load_error_text.h"
 #include "sse_chart_export.h"
 #include "sse_history_text.h"
 #include "sweep.h"
@@ -18,6 +19,7 @@
 #include "sse_history.h"
 #include "worker_threads.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -45,7 +47,8 @@ namespace {
 // An empty picture is no chart: nothing is saved rather than an empty file.
 std::optional<QString> UndrawnPicture(const shell::FileToSave& picture) {
     if (!picture.bytes.isEmpty()) return std::nullopt;
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "Batch",
                "%1 could not be saved: the picture could not be drawn; none of its outputs was written.")
         .arg(picture.path);
 }
@@ -158,7 +161,7 @@ std::optional<TrainingProblem> TrainFile(const QString& file, const Options& o, 
                                          MemoryTurn turn) {
     s = mnemra::PublicStuff();
     if (const auto error = mnemra::LoadTrainingFile(s, QFile::encodeName(file).toStdString()))
-        return TrainingProblem{QString::fromStdString(error->Message())};
+        return TrainingProblem{shell::LoadErrorText(*error)};
     s.TrainingFileName = QFileInfo(file).fileName().toStdString();
     // The training screen's load and Start Training: a new network of zero weights.
     s.NewNetwork = 1;
@@ -174,7 +177,8 @@ std::optional<TrainingProblem> TrainFile(const QString& file, const Options& o, 
     const auto verdict = training::CheckTrainingSettings(EntryOf(o), training::EpochsSoFar(s));
     const auto* accepted = std::get_if<training::TrainingSettings>(&verdict);
     if (!accepted)
-        return TrainingProblem{SettingsRefusal(o).value_or(QStringLiteral("The settings were refused."))};
+        return TrainingProblem{
+            SettingsRefusal(o).value_or(QCoreApplication::translate("Batch", "The settings were refused."))};
     training::ApplyTrainingSettings(*accepted, s);
 
     training::TrainingRun run(s);
@@ -189,10 +193,12 @@ std::optional<TrainingProblem> TrainFile(const QString& file, const Options& o, 
 std::optional<QString> SaveOutputs(const std::vector<shell::FileToSave>& outputs) {
     if (const auto failure = shell::SaveFilesTogether(outputs)) {
         const QString written =
-            failure->saved == 0
-                ? QStringLiteral("none of its outputs was written")
-                : QStringLiteral("%1 of its %2 outputs were written").arg(failure->saved).arg(outputs.size());
-        return QStringLiteral("%1 could not be saved: %2; %3.").arg(failure->path, failure->reason, written);
+            failure->saved == 0 ? QCoreApplication::translate("Batch", "none of its outputs was written")
+                                : QCoreApplication::translate("Batch", "%1 of its %2 outputs were written")
+                                      .arg(failure->saved)
+                                      .arg(outputs.size());
+        return QCoreApplication::translate("Batch", "%1 could not be saved: %2; %3.")
+            .arg(failure->path, failure->reason, written);
     }
     return std::nullopt;
 }
@@ -243,7 +249,7 @@ FileWork PrepareComparison(const QString& file, const Options& o, bool several, 
             std::optional<std::int32_t> diverged;
             if (problem) diverged = s.EpochCount;
             runs.push_back(results::RunOf(s, diverged, QLocale::c()));
-            work.lines << QStringLiteral("%1: %2, total SSE %3\n")
+            work.lines << QCoreApplication::translate("Batch", "%1: %2, total SSE %3\n")
                               .arg(QString::fromStdString(s.TrainingFileName), runs.back().label,
                                    QLocale::c().toString(s.TotalSSE, 'g', 15));
         }
@@ -316,7 +322,7 @@ FileWork PrepareOne(const QString& file, const Options& o, bool several, mnemra:
                 return results::RenderSseChart(s, results::SseChartPixels(), format);
             }));
         }
-        work.lines << QStringLiteral("%1: %2 epochs, total SSE %3\n")
+        work.lines << QCoreApplication::translate("Batch", "%1: %2 epochs, total SSE %3\n")
                           .arg(QString::fromStdString(s.TrainingFileName))
                           .arg(s.EpochCount)
                           .arg(QLocale::c().toString(s.TotalSSE, 'g', 15));
@@ -478,10 +484,10 @@ std::optional<QString> SettingsRefusal(const Options& o) {
     // A new network: no epochs to count on from.
     const auto verdict = training::CheckTrainingSettings(EntryOf(o), 0);
     if (const auto* warning = std::get_if<training::SettingsWarning>(&verdict))
-        return QString::fromUtf8(warning->sentence);
+        return QCoreApplication::translate("DistMem", warning->sentence);
     // What the screen reports in its error report: an overflow for a count beyond 32 bits.
     if (const auto* failure = std::get_if<mnemra::RunFailure>(&verdict))
-        return QString::fromStdString(failure->description);
+        return QCoreApplication::translate("ErrorReport", failure->description.c_str());
     return std::nullopt;
 }
 
@@ -507,10 +513,12 @@ std::optional<QString> OutputsRefusal(const Options& o) {
             const QString path = OutputPath(output, file, several);
             const QString folder = QFileInfo(path).absolutePath();
             if (!QFileInfo(folder).isDir())
-                return QStringLiteral("The folder %1 of the output %2 does not exist; create it first.")
+                return QCoreApplication::translate(
+                           "Batch", "The folder %1 of the output %2 does not exist; create it first.")
                     .arg(folder, path);
             if (const auto problem = shell::SaveTargetProblem(path))
-                return QStringLiteral("The output %1 cannot be saved: %2.").arg(path, *problem);
+                return QCoreApplication::translate("Batch", "The output %1 cannot be saved: %2.")
+                    .arg(path, *problem);
             planned.push_back({path, file, shell::FileKey(path)});
         }
     }
@@ -521,16 +529,19 @@ std::optional<QString> OutputsRefusal(const Options& o) {
     for (std::size_t n = 0; n < planned.size(); ++n) {
         const Planned& p = planned[n];
         if (const auto input = trainingFiles.find(p.key); input != trainingFiles.end())
-            return QStringLiteral("The output %1 is the training file %2; give the output another name.")
+            return QCoreApplication::translate(
+                       "Batch", "The output %1 is the training file %2; give the output another name.")
                 .arg(p.path, input->second);
         for (std::size_t m = 0; m < n; ++m) {
             const Planned& q = planned[m];
             if (q.key != p.key) continue;
             if (q.trainingFile == p.trainingFile)
-                return QStringLiteral("The outputs %1 and %2 are one file; give them different names.")
+                return QCoreApplication::translate(
+                           "Batch", "The outputs %1 and %2 are one file; give them different names.")
                     .arg(q.path, p.path);
-            return QStringLiteral("The output %1 of %2 and the output %3 of %4 are one file; "
-                                  "give the training files different names.")
+            return QCoreApplication::translate("Batch",
+                                               "The output %1 of %2 and the output %3 of %4 are one file; "
+                                               "give the training files different names.")
                 .arg(q.path, q.trainingFile, p.path, p.trainingFile);
         }
     }

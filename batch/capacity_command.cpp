@@ -1,5 +1,7 @@
 #include "capacity_command.h"
 
+#include "experiment_texts.h"
+#include "load_error_text.h"
 #include "option_values.h"
 
 #include "atomic_save.h"
@@ -13,6 +15,7 @@
 #include "network_state.h"
 #include "worker_threads.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -51,11 +54,12 @@ std::variant<CapacityOptions, QString> ParseCapacity(const QStringList& argument
     for (int i = 0; i < arguments.size(); ++i) {
         QString arg = arguments[i];
         if (arg == QStringLiteral("--capacity")) {
-            if (!seen.insert(arg).second) return QStringLiteral("--capacity is given twice.");
+            if (!seen.insert(arg).second)
+                return QCoreApplication::translate("Batch", "--capacity is given twice.");
             continue;
         }
         if (!arg.startsWith(QStringLiteral("--")))
-            return QStringLiteral("Unexpected argument \"%1\".").arg(arg);
+            return QCoreApplication::translate("Batch", "Unexpected argument \"%1\".").arg(arg);
         const OptionWord word = SplitOption(arg);
         arg = word.name;
         static const QStringList valued = {
@@ -64,22 +68,26 @@ std::variant<CapacityOptions, QString> ParseCapacity(const QStringList& argument
             QStringLiteral("--rate"),         QStringLiteral("--max-epochs"),    QStringLiteral("--min-sse"),
             QStringLiteral("--capacity-csv"), QStringLiteral("--capacity-chart")};
         if (!valued.contains(arg))
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                       "Batch",
                        "--capacity goes with --batch, --inputs, --outputs, --max-patterns, --trials, "
                        "--seed, --rate, --max-epochs, --min-sse, --capacity-csv and --capacity-chart only, "
                        "not \"%1\".")
                 .arg(arg);
         const std::optional<QString> given = OptionValue(word, arguments, i);
-        if (!given) return QStringLiteral("%1 needs a value.").arg(arg);
+        if (!given) return QCoreApplication::translate("Batch", "%1 needs a value.").arg(arg);
         const QString value = *given;
-        if (!seen.insert(arg).second) return QStringLiteral("%1 is given twice.").arg(arg);
+        if (!seen.insert(arg).second)
+            return QCoreApplication::translate("Batch", "%1 is given twice.").arg(arg);
         if (arg == QStringLiteral("--capacity-chart")) {
             if (!results::PictureFormatOf(value))
-                return QStringLiteral("--capacity-chart writes a .png or a .svg file, not \"%1\".")
+                return QCoreApplication::translate(
+                           "Batch", "--capacity-chart writes a .png or a .svg file, not \"%1\".")
                     .arg(value);
             o.chart = value;
         } else if (arg == QStringLiteral("--batch") || arg == QStringLiteral("--capacity-csv")) {
-            if (value.isEmpty()) return QStringLiteral("%1 needs a file name.").arg(arg);
+            if (value.isEmpty())
+                return QCoreApplication::translate("Batch", "%1 needs a file name.").arg(arg);
             (arg == QStringLiteral("--batch") ? o.file : o.csv) = value;
         } else if (arg == QStringLiteral("--seed")) {
             const auto seed = SeedOf(value);
@@ -88,7 +96,8 @@ std::variant<CapacityOptions, QString> ParseCapacity(const QStringList& argument
         } else if (arg == QStringLiteral("--rate") || arg == QStringLiteral("--min-sse")) {
             const auto n = CNumber(value);
             if (!n || *n < 0)
-                return QStringLiteral("%1 needs a number of at least 0, not \"%2\".").arg(arg, value);
+                return QCoreApplication::translate("Batch", "%1 needs a number of at least 0, not \"%2\".")
+                    .arg(arg, value);
             if (arg == QStringLiteral("--rate"))
                 o.settings.rate = *n;
             else
@@ -99,7 +108,8 @@ std::variant<CapacityOptions, QString> ParseCapacity(const QStringList& argument
                 arg == QStringLiteral("--trials") ? experiments::MaxCapacityTrials : mnemra::MaxCount;
             const auto n = Whole(value, least, most);
             if (!n)
-                return QStringLiteral("%1 needs a whole number from %2 to %3, not \"%4\".")
+                return QCoreApplication::translate("Batch",
+                                                   "%1 needs a whole number from %2 to %3, not \"%4\".")
                     .arg(arg)
                     .arg(least)
                     .arg(most)
@@ -119,22 +129,25 @@ std::variant<CapacityOptions, QString> ParseCapacity(const QStringList& argument
     const bool file = seen.count(QStringLiteral("--batch")) != 0;
     const bool random = seen.count(QStringLiteral("--inputs")) || seen.count(QStringLiteral("--outputs"));
     if (file == random)
-        return QStringLiteral(
-            "--capacity needs the pool: --batch FILE.net, or --inputs and --outputs for random "
-            "+-1 patterns.");
+        return QCoreApplication::translate(
+            "Batch", "--capacity needs the pool: --batch FILE.net, or --inputs and --outputs for random "
+                     "+-1 patterns.");
     if (random && !(seen.count(QStringLiteral("--inputs")) && seen.count(QStringLiteral("--outputs"))))
-        return QStringLiteral("Random pools need both --inputs and --outputs.");
+        return QCoreApplication::translate("Batch", "Random pools need both --inputs and --outputs.");
     if (file && seen.count(QStringLiteral("--trials")))
-        return QStringLiteral("--trials goes with random pools: a training file's patterns are one pool.");
+        return QCoreApplication::translate(
+            "Batch", "--trials goes with random pools: a training file's patterns are one pool.");
     if (file) o.settings.trials = 1;
     if (!seen.count(QStringLiteral("--max-patterns")))
-        return QStringLiteral("--capacity needs --max-patterns.");
-    if (o.csv.isEmpty()) return QStringLiteral("--capacity needs --capacity-csv to write its curve to.");
+        return QCoreApplication::translate("Batch", "--capacity needs --max-patterns.");
+    if (o.csv.isEmpty())
+        return QCoreApplication::translate("Batch", "--capacity needs --capacity-csv to write its curve to.");
     if (!o.chart.isEmpty() && shell::FileKey(o.chart) == shell::FileKey(o.csv))
-        return QStringLiteral("--capacity-csv and --capacity-chart name one file, %1; give them two names.")
+        return QCoreApplication::translate(
+                   "Batch", "--capacity-csv and --capacity-chart name one file, %1; give them two names.")
             .arg(o.csv);
     if (const auto refusal = experiments::CapacityRefusal(o.settings, o.settings.maxPatterns))
-        return QString::fromStdString(*refusal);
+        return shell::CapacityRefusalText(*refusal);
     return o;
 }
 
@@ -145,16 +158,19 @@ int RunCapacityCommand(const CapacityOptions& o, QTextStream& out, QTextStream& 
     for (const QString& output : outputs) {
         const QString folder = QFileInfo(output).absolutePath();
         if (!QFileInfo(folder).isDir()) {
-            say(QStringLiteral("The folder %1 of the output %2 does not exist; create it first.")
+            say(QCoreApplication::translate("Batch",
+                                            "The folder %1 of the output %2 does not exist; create it first.")
                     .arg(folder, output));
             return 2;
         }
         if (const auto problem = shell::SaveTargetProblem(output)) {
-            say(QStringLiteral("The output %1 cannot be saved: %2.").arg(output, *problem));
+            say(QCoreApplication::translate("Batch", "The output %1 cannot be saved: %2.")
+                    .arg(output, *problem));
             return 2;
         }
         if (!o.file.isEmpty() && shell::FileKey(o.file) == shell::FileKey(output)) {
-            say(QStringLiteral("The output %1 is the training file %2; give the output another name.")
+            say(QCoreApplication::translate(
+                    "Batch", "The output %1 is the training file %2; give the output another name.")
                     .arg(output, o.file));
             return 2;
         }
@@ -168,11 +184,11 @@ int RunCapacityCommand(const CapacityOptions& o, QTextStream& out, QTextStream& 
         } else {
             mnemra::PublicStuff pool;
             if (const auto error = mnemra::LoadTrainingFile(pool, QFile::encodeName(o.file).toStdString())) {
-                say(QString::fromStdString(error->Message()));
+                say(shell::LoadErrorText(*error));
                 return 1;
             }
             if (const auto refusal = experiments::CapacityRefusal(o.settings, pool.NumPatterns)) {
-                say(QString::fromStdString(*refusal));
+                say(shell::CapacityRefusalText(*refusal));
                 return 2;
             }
             inputs = pool.NumInputUnits;
@@ -187,7 +203,7 @@ int RunCapacityCommand(const CapacityOptions& o, QTextStream& out, QTextStream& 
         say(text.trimmed());
         return 1;
     } catch (const std::bad_alloc&) {
-        say(QStringLiteral("The capacity run is too large for the memory."));
+        say(QCoreApplication::translate("Batch", "The capacity run is too large for the memory."));
         return 1;
     }
     const std::string csv = experiments::CapacityCsv(points);
@@ -198,23 +214,24 @@ int RunCapacityCommand(const CapacityOptions& o, QTextStream& out, QTextStream& 
                                                                explore::CapacityChartPixels(),
                                                                *results::PictureFormatOf(o.chart))});
         if (files.back().bytes.isEmpty()) {
-            say(QStringLiteral(
-                    "%1 could not be saved: the picture could not be drawn; none of the outputs was "
-                    "written.")
+            say(QCoreApplication::translate(
+                    "Batch", "%1 could not be saved: the picture could not be drawn; none of the outputs was "
+                             "written.")
                     .arg(o.chart));
             return 1;
         }
     }
     if (const auto failure = shell::SaveFilesTogether(files)) {
         const QString written =
-            failure->saved == 0
-                ? QStringLiteral("none of the outputs was written")
-                : QStringLiteral("%1 of the %2 outputs were written").arg(failure->saved).arg(files.size());
-        say(QStringLiteral("The curve could not be saved as %1: %2; %3.")
+            failure->saved == 0 ? QCoreApplication::translate("Batch", "none of the outputs was written")
+                                : QCoreApplication::translate("Batch", "%1 of the %2 outputs were written")
+                                      .arg(failure->saved)
+                                      .arg(files.size());
+        say(QCoreApplication::translate("Batch", "The curve could not be saved as %1: %2; %3.")
                 .arg(failure->path, failure->reason, written));
         return 1;
     }
-    out << QStringLiteral("%1: %2 pattern counts, hebb and delta")
+    out << QCoreApplication::translate("Batch", "%1: %2 pattern counts, hebb and delta")
                .arg(QFileInfo(o.csv).fileName())
                .arg(o.settings.maxPatterns)
         << Qt::endl;

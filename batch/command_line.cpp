@@ -1,9 +1,11 @@
 #include "command_line.h"
 
+#include "experiment_texts.h"
 #include "option_values.h"
 
 #include "training_settings.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -80,26 +82,30 @@ std::optional<RunSetting> ParseRunSetting(const QString& text) {
 // What --compare and --run ask of the rest of the command line, or nothing when it fits.
 std::optional<QString> CompareProblem(const Options& o, const std::set<QString>& seen) {
     if (!o.compare) {
-        if (!o.runs.empty()) return QStringLiteral("--run goes with --compare.");
+        if (!o.runs.empty()) return QCoreApplication::translate("Batch", "--run goes with --compare.");
         return std::nullopt;
     }
-    if (o.runs.empty()) return QStringLiteral("--compare needs at least one --run RULE:RATE.");
+    if (o.runs.empty())
+        return QCoreApplication::translate("Batch", "--compare needs at least one --run RULE:RATE.");
     if (static_cast<int>(o.runs.size()) > MaxCompareRuns)
-        return QStringLiteral("--compare takes at most %1 runs.").arg(MaxCompareRuns);
+        return QCoreApplication::translate("Batch", "--compare takes at most %1 runs.").arg(MaxCompareRuns);
     for (const char* option : {"--rule", "--rate"})
         if (seen.count(QString::fromLatin1(option)))
-            return QStringLiteral("With --compare each --run gives the rule and the rate, not %1.")
+            return QCoreApplication::translate(
+                       "Batch", "With --compare each --run gives the rule and the rate, not %1.")
                 .arg(QString::fromLatin1(option));
     for (const char* option : {"--report", "--sections", "--sweep"})
         if (seen.count(QString::fromLatin1(option)))
-            return QStringLiteral("%1 does not go with --compare.").arg(QString::fromLatin1(option));
+            return QCoreApplication::translate("Batch", "%1 does not go with --compare.")
+                .arg(QString::fromLatin1(option));
     return std::nullopt;
 }
 
 } // namespace
 
 QString UsageText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "Batch",
         "Usage: mnemra-razu\n"
         "       mnemra-razu --batch FILE.net... [--rule hebb|delta] [--rate R] [--max-epochs N]\n"
         "                   [--min-sse S] [--print K] [--report OUT.txt] [--sections LIST]\n"
@@ -115,16 +121,18 @@ QString UsageText() {
         "       mnemra-razu --capacity [--batch FILE.net | --inputs N --outputs M] --max-patterns PMAX\n"
         "                   [--trials T] [--seed S] [--rate R] [--max-epochs E] [--min-sse S]\n"
         "                   --capacity-csv OUT.csv [--capacity-chart OUT.png|OUT.svg]\n"
-        "       mnemra-razu --help | --version\n");
+        "       mnemra-razu --help | --version\n"
+        "Each of them also takes --lang CODE.\n");
 }
 
 QString HelpText() {
-    return QStringLiteral("Mnemra Razu: watch a distributed associative memory learn.\n"
-                          "\n"
-                          "Without arguments the program starts on its start screen.\n"
-                          "\n") +
+    return QCoreApplication::translate("Batch", "Mnemra Razu: watch a distributed associative memory learn.\n"
+                                                "\n"
+                                                "Without arguments the program starts on its start screen.\n"
+                                                "\n") +
            UsageText() +
-           DefaultsOf(QStringLiteral(
+           DefaultsOf(QCoreApplication::translate(
+               "Batch",
                "\n"
                "--batch trains each training file from zero weights without any window, with the\n"
                "training screen's defaults unless told otherwise, and writes what the screens would:\n"
@@ -169,20 +177,58 @@ QString HelpText() {
                "no output may be a training file or another output. The outputs of one training\n"
                "file are saved together or not at all.\n"
                "\n"
+               "--lang CODE is the language of the texts (de, fr, en), instead of the system's\n"
+               "(LANGUAGE, LC_ALL, LC_MESSAGES, LANG); numbers and CSV headers do not change.\n"
+               "\n"
                "Exit status: 0 success; 1 a file did not load or its run failed (nothing written\n"
                "for it); 2 a usage error, or settings or outputs refused (nothing trained).\n"));
 }
 
 QString VersionText() {
     return Program + QLatin1Char(' ') + QStringLiteral(MNEMRA_VERSION) + QLatin1Char('\n') +
-           QStringLiteral("Copyright (c) 2026 The Mnemra-Razu developers\n"
-                          "Released under the MIT licence: free to use, copy, change and share,\n"
-                          "with no warranty. The full text is in the file LICENSE of the sources\n"
-                          "(installed as /usr/share/doc/mnemra-razu/copyright by the package).\n");
+           QCoreApplication::translate(
+               "Batch", "Copyright (c) 2026 The Mnemra-Razu developers\n"
+                        "Released under the MIT licence: free to use, copy, change and share,\n"
+                        "with no warranty. The full text is in the file LICENSE of the sources\n"
+                        "(installed as /usr/share/doc/mnemra-razu/copyright by the package).\n");
 }
 
-CommandLine ParseCommandLine(const QStringList& arguments) {
+LanguageOption TakeLanguageOption(QStringList& arguments) {
+    LanguageOption result;
+    for (int i = 0; i < arguments.size();) {
+        const OptionWord word = SplitOption(arguments[i]);
+        if (word.name != QStringLiteral("--lang")) {
+            ++i;
+            continue;
+        }
+        const int at = i;
+        const std::optional<QString> value = OptionValue(word, arguments, i);
+        if (!value || value->isEmpty()) {
+            result.error =
+                QCoreApplication::translate("Batch", "--lang needs a language code, such as de or fr.");
+            return result;
+        }
+        if (!result.code.isEmpty()) {
+            result.error =
+                QCoreApplication::translate("Batch", "%1 is given twice.").arg(QStringLiteral("--lang"));
+            return result;
+        }
+        result.code = *value;
+        arguments.erase(arguments.begin() + at, arguments.begin() + i + 1);
+        i = at;
+    }
+    return result;
+}
+
+CommandLine ParseCommandLine(const QStringList& given) {
     CommandLine result;
+    // --lang is read by the program before anything else; here it is only passed over.
+    QStringList arguments = given;
+    if (const LanguageOption language = TakeLanguageOption(arguments); !language.error.isEmpty()) {
+        result.action = Action::UsageError;
+        result.error = language.error;
+        return result;
+    }
     if (arguments.isEmpty()) return result;
     if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
         result.action = Action::Help;
@@ -219,17 +265,18 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     for (int i = 0; i < arguments.size(); ++i) {
         QString arg = arguments[i];
         if (!arg.startsWith(QStringLiteral("--"))) {
-            if (!batch) return usage(QStringLiteral("Unexpected argument \"%1\".").arg(arg));
+            if (!batch)
+                return usage(QCoreApplication::translate("Batch", "Unexpected argument \"%1\".").arg(arg));
             o.files << arg;
             continue;
         }
         if (arg == QStringLiteral("--batch")) {
-            if (batch) return usage(QStringLiteral("--batch is given twice."));
+            if (batch) return usage(QCoreApplication::translate("Batch", "--batch is given twice."));
             batch = true;
             continue;
         }
         if (arg == QStringLiteral("--compare")) {
-            if (o.compare) return usage(QStringLiteral("--compare is given twice."));
+            if (o.compare) return usage(QCoreApplication::translate("Batch", "--compare is given twice."));
             o.compare = true;
             continue;
         }
@@ -243,20 +290,23 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             QStringLiteral("--sweep"),    QStringLiteral("--levels"),    QStringLiteral("--trials"),
             QStringLiteral("--seed"),     QStringLiteral("--sweep-csv"), QStringLiteral("--sweep-chart"),
             QStringLiteral("--run")};
-        if (!valued.contains(arg)) return usage(QStringLiteral("Unknown option \"%1\".").arg(arg));
+        if (!valued.contains(arg))
+            return usage(QCoreApplication::translate("Batch", "Unknown option \"%1\".").arg(arg));
         const std::optional<QString> given = OptionValue(word, arguments, i);
-        if (!given) return usage(QStringLiteral("%1 needs a value.").arg(arg));
+        if (!given) return usage(QCoreApplication::translate("Batch", "%1 needs a value.").arg(arg));
         const QString value = *given;
         if (arg == QStringLiteral("--run")) {
             seen.insert(arg);
             const auto run = ParseRunSetting(value);
             if (!run)
-                return usage(QStringLiteral("--run takes RULE:RATE, hebb or delta and a number, not \"%1\".")
+                return usage(QCoreApplication::translate(
+                                 "Batch", "--run takes RULE:RATE, hebb or delta and a number, not \"%1\".")
                                  .arg(value));
             o.runs.push_back(*run);
             continue;
         }
-        if (!seen.insert(arg).second) return usage(QStringLiteral("%1 is given twice.").arg(arg));
+        if (!seen.insert(arg).second)
+            return usage(QCoreApplication::translate("Batch", "%1 is given twice.").arg(arg));
 
         auto number = [&](double& into) {
             const auto n = CNumber(value);
@@ -268,11 +318,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             if (const auto rule = RuleOfName(value))
                 o.rule = *rule;
             else
-                return usage(QStringLiteral("--rule is hebb or delta, not \"%1\".").arg(value));
+                return usage(
+                    QCoreApplication::translate("Batch", "--rule is hebb or delta, not \"%1\".").arg(value));
         } else if (arg == QStringLiteral("--rate") || arg == QStringLiteral("--max-epochs") ||
                    arg == QStringLiteral("--print") || arg == QStringLiteral("--min-sse")) {
             double n = 0;
-            if (!number(n)) return usage(QStringLiteral("%1 needs a number, not \"%2\".").arg(arg, value));
+            if (!number(n))
+                return usage(
+                    QCoreApplication::translate("Batch", "%1 needs a number, not \"%2\".").arg(arg, value));
             if (arg == QStringLiteral("--rate"))
                 o.rate = n;
             else if (arg == QStringLiteral("--max-epochs"))
@@ -284,18 +337,20 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         } else if (arg == QStringLiteral("--sections")) {
             const auto sections = ParseSections(value);
             if (!sections)
-                return usage(
-                    QStringLiteral("--sections takes %1 or all, joined by commas, or the digits 0 to 6, "
-                                   "not \"%2\".")
-                        .arg(SectionNames({1, 1, 1, 1, 1, 1, 1})
-                                 .replace(QLatin1Char(','), QStringLiteral(", ")),
-                             value));
+                return usage(QCoreApplication::translate(
+                                 "Batch",
+                                 "--sections takes %1 or all, joined by commas, or the digits 0 to 6, "
+                                 "not \"%2\".")
+                                 .arg(SectionNames({1, 1, 1, 1, 1, 1, 1})
+                                          .replace(QLatin1Char(','), QStringLiteral(", ")),
+                                      value));
             o.sections = *sections;
         } else if (arg == QStringLiteral("--sweep")) {
             const auto damage = experiments::DamageOfName(value.toStdString());
             if (!damage)
-                return usage(QStringLiteral("--sweep is flip, zero, noise, lesion, lesion-smallest or "
-                                            "weight-noise, not \"%1\".")
+                return usage(QCoreApplication::translate(
+                                 "Batch", "--sweep is flip, zero, noise, lesion, lesion-smallest or "
+                                          "weight-noise, not \"%1\".")
                                  .arg(value));
             sweep.damage = *damage;
         } else if (arg == QStringLiteral("--levels")) {
@@ -307,15 +362,17 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                 step = CNumber(parts[2]);
             }
             if (!first || !last || !step)
-                return usage(
-                    QStringLiteral("--levels takes FIRST:LAST:STEP, three numbers, not \"%1\".").arg(value));
+                return usage(QCoreApplication::translate(
+                                 "Batch", "--levels takes FIRST:LAST:STEP, three numbers, not \"%1\".")
+                                 .arg(value));
             sweep.first = *first;
             sweep.last = *last;
             sweep.step = *step;
         } else if (arg == QStringLiteral("--trials")) {
             const auto n = CNumber(value);
             if (!n || *n != std::floor(*n) || *n < 1 || *n > experiments::MaxSweepTrials)
-                return usage(QStringLiteral("--trials needs a whole number from 1 to %1, not \"%2\".")
+                return usage(QCoreApplication::translate(
+                                 "Batch", "--trials needs a whole number from 1 to %1, not \"%2\".")
                                  .arg(experiments::MaxSweepTrials)
                                  .arg(value));
             sweep.trials = static_cast<int>(*n);
@@ -324,7 +381,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             if (!seed) return usage(SeedRefusal(value));
             sweep.seed = *seed;
         } else if (value.isEmpty()) {
-            return usage(QStringLiteral("%1 needs a file name.").arg(arg));
+            return usage(QCoreApplication::translate("Batch", "%1 needs a file name.").arg(arg));
         } else if (arg == QStringLiteral("--report")) {
             o.report = value;
         } else if (arg == QStringLiteral("--sse-csv")) {
@@ -332,28 +389,36 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         } else if (arg == QStringLiteral("--chart") || arg == QStringLiteral("--sweep-chart")) {
             if (!value.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) &&
                 !value.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
-                return usage(QStringLiteral("%1 writes a .png or a .svg file, not \"%2\".").arg(arg, value));
+                return usage(
+                    QCoreApplication::translate("Batch", "%1 writes a .png or a .svg file, not \"%2\".")
+                        .arg(arg, value));
             (arg == QStringLiteral("--chart") ? o.chart : o.sweepChart) = value;
         } else if (arg == QStringLiteral("--sweep-csv")) {
             o.sweepCsv = value;
         }
     }
-    if (!batch) return usage(QStringLiteral("Options other than --help and --version go with --batch."));
-    if (o.files.isEmpty()) return usage(QStringLiteral("--batch needs at least one training file."));
+    if (!batch)
+        return usage(
+            QCoreApplication::translate("Batch", "Options other than --help and --version go with --batch."));
+    if (o.files.isEmpty())
+        return usage(QCoreApplication::translate("Batch", "--batch needs at least one training file."));
     const bool sweepGiven = seen.count(QStringLiteral("--sweep")) != 0;
     if (sweepGiven != !o.sweepCsv.isEmpty())
-        return usage(sweepGiven ? QStringLiteral("--sweep needs --sweep-csv to write its curve to.")
-                                : QStringLiteral("--sweep-csv needs --sweep to say the damage."));
+        return usage(
+            sweepGiven
+                ? QCoreApplication::translate("Batch", "--sweep needs --sweep-csv to write its curve to.")
+                : QCoreApplication::translate("Batch", "--sweep-csv needs --sweep to say the damage."));
     for (const char* option : {"--levels", "--trials", "--seed", "--sweep-chart"})
         if (!sweepGiven && seen.count(QString::fromLatin1(option)))
-            return usage(QStringLiteral("%1 goes with --sweep.").arg(QString::fromLatin1(option)));
+            return usage(QCoreApplication::translate("Batch", "%1 goes with --sweep.")
+                             .arg(QString::fromLatin1(option)));
     if (sweepGiven) {
         if (const auto refusal = experiments::SweepRefusal(sweep))
             return usage(QStringLiteral("--levels %1:%2:%3: %4")
                              .arg(QLocale::c().toString(sweep.first, 'g', 17),
                                   QLocale::c().toString(sweep.last, 'g', 17),
                                   QLocale::c().toString(sweep.step, 'g', 17),
-                                  QString::fromStdString(*refusal)));
+                                  shell::SweepRefusalText(*refusal)));
         o.sweep = sweep;
     }
     if (const auto problem = CompareProblem(o, seen)) return usage(*problem);

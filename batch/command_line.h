@@ -61,7 +61,16 @@ struct CommandLine {
     QString error;            // for UsageError: what is wrong, one sentence
 };
 
-// The arguments after the program's name.
+// --lang CODE (or --lang=CODE), which goes with every action: the language of the texts.
+struct LanguageOption {
+    QString code;  // empty: the system's
+    QString error; // a usage error, one sentence
+};
+
+// Takes --lang and its value out of the arguments, wherever they stand.
+LanguageOption TakeLanguageOption(QStringList& arguments);
+
+// The arguments after the program's name (--lang among them is passed over).
 CommandLine ParseCommandLine(const QStringList& arguments);
 
 QString UsageText();

@@ -6,6 +6,7 @@
 #include "net_file.h"
 #include "network_state.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -56,30 +57,34 @@ std::variant<GenerateOptions, QString> ParseGenerate(const QStringList& argument
     for (int i = 0; i < arguments.size(); ++i) {
         QString arg = arguments[i];
         if (arg == QStringLiteral("--auto")) {
-            if (!seen.insert(arg).second) return QStringLiteral("--auto is given twice.");
+            if (!seen.insert(arg).second)
+                return QCoreApplication::translate("Batch", "--auto is given twice.");
             o.request.autoAssociative = true;
             continue;
         }
         if (!arg.startsWith(QStringLiteral("--")))
-            return QStringLiteral("Unexpected argument \"%1\".").arg(arg);
+            return QCoreApplication::translate("Batch", "Unexpected argument \"%1\".").arg(arg);
         const OptionWord word = SplitOption(arg);
         arg = word.name;
         static const QStringList valued = {QStringLiteral("--generate"), QStringLiteral("--inputs"),
                                            QStringLiteral("--outputs"),  QStringLiteral("--patterns"),
                                            QStringLiteral("--seed"),     QStringLiteral("--out")};
         if (!valued.contains(arg))
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                       "Batch",
                        "--generate goes with --inputs, --outputs, --patterns, --seed, --auto and --out "
                        "only, not \"%1\".")
                 .arg(arg);
         const std::optional<QString> given = OptionValue(word, arguments, i);
-        if (!given) return QStringLiteral("%1 needs a value.").arg(arg);
+        if (!given) return QCoreApplication::translate("Batch", "%1 needs a value.").arg(arg);
         const QString value = *given;
-        if (!seen.insert(arg).second) return QStringLiteral("%1 is given twice.").arg(arg);
+        if (!seen.insert(arg).second)
+            return QCoreApplication::translate("Batch", "%1 is given twice.").arg(arg);
         if (arg == QStringLiteral("--generate")) {
             const auto kind = KindOf(value, o.request.overlap);
             if (!kind)
-                return QStringLiteral(
+                return QCoreApplication::translate(
+                           "Batch",
                            "--generate is onehot, hadamard, random or overlap:F (F a number from 0 to "
                            "1), not \"%1\".")
                     .arg(value);
@@ -89,12 +94,13 @@ std::variant<GenerateOptions, QString> ParseGenerate(const QStringList& argument
             if (!seed) return SeedRefusal(value);
             o.request.seed = *seed;
         } else if (arg == QStringLiteral("--out")) {
-            if (value.isEmpty()) return QStringLiteral("--out needs a file name.");
+            if (value.isEmpty()) return QCoreApplication::translate("Batch", "--out needs a file name.");
             o.out = value;
         } else {
             const auto n = Count(value);
             if (!n)
-                return QStringLiteral("%1 needs a whole number from 1 to %2, not \"%3\".")
+                return QCoreApplication::translate("Batch",
+                                                   "%1 needs a whole number from 1 to %2, not \"%3\".")
                     .arg(arg)
                     .arg(mnemra::MaxCount)
                     .arg(value);
@@ -108,9 +114,11 @@ std::variant<GenerateOptions, QString> ParseGenerate(const QStringList& argument
     }
     for (const char* needed : {"--inputs", "--patterns", "--out"})
         if (!seen.count(QString::fromLatin1(needed)))
-            return QStringLiteral("--generate needs %1.").arg(QString::fromLatin1(needed));
+            return QCoreApplication::translate("Batch", "--generate needs %1.")
+                .arg(QString::fromLatin1(needed));
     if (!outputs && !o.request.autoAssociative)
-        return QStringLiteral("--generate needs --outputs, or --auto for desired output = input.");
+        return QCoreApplication::translate(
+            "Batch", "--generate needs --outputs, or --auto for desired output = input.");
     o.request.outputs = outputs.value_or(o.request.inputs);
     if (const auto refusal = problems::GenerateRefusal(o.request)) return QString::fromStdString(*refusal);
     return o;
@@ -120,13 +128,15 @@ int RunGenerate(const GenerateOptions& o, QTextStream& out, QTextStream& err) {
     // Refused as the batch mode refuses an output, before anything is made.
     const QString folder = QFileInfo(o.out).absolutePath();
     if (!QFileInfo(folder).isDir()) {
-        err << QStringLiteral("mnemra-razu: The folder %1 of the output %2 does not exist; create it first.")
+        err << QCoreApplication::translate(
+                   "Batch", "mnemra-razu: The folder %1 of the output %2 does not exist; create it first.")
                    .arg(folder, o.out)
             << Qt::endl;
         return 2;
     }
     if (const auto problem = shell::SaveTargetProblem(o.out)) {
-        err << QStringLiteral("mnemra-razu: The output %1 cannot be saved: %2.").arg(o.out, *problem)
+        err << QCoreApplication::translate("Batch", "mnemra-razu: The output %1 cannot be saved: %2.")
+                   .arg(o.out, *problem)
             << Qt::endl;
         return 2;
     }
@@ -137,12 +147,13 @@ int RunGenerate(const GenerateOptions& o, QTextStream& out, QTextStream& err) {
     }
     const problems::Problem& problem = std::get<problems::Problem>(made);
     if (const auto reason = problems::SaveProblem(o.out, problem)) {
-        err << QStringLiteral("mnemra-razu: The problem could not be saved as \"%1\": %2.")
+        err << QCoreApplication::translate("Batch",
+                                           "mnemra-razu: The problem could not be saved as \"%1\": %2.")
                    .arg(o.out, *reason)
             << Qt::endl;
         return 1;
     }
-    out << QStringLiteral("%1: %2 patterns, %3 inputs, %4 outputs")
+    out << QCoreApplication::translate("Batch", "%1: %2 patterns, %3 inputs, %4 outputs")
                .arg(QFileInfo(o.out).fileName())
                .arg(problem.PatternCount())
                .arg(problem.inputs)

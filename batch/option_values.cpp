@@ -1,5 +1,6 @@
 #include "option_values.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <cmath>
@@ -36,7 +37,8 @@ std::optional<std::uint64_t> SeedOf(const QString& text) {
 }
 
 QString SeedRefusal(const QString& text) {
-    return QStringLiteral("--seed needs a whole number from 0 to 18446744073709551615, not \"%1\".")
+    return QCoreApplication::translate(
+               "Batch", "--seed needs a whole number from 0 to 18446744073709551615, not \"%1\".")
         .arg(text);
 }
 

@@ -5,6 +5,7 @@
 #   <prefix>/share/icons/hicolor/.../<id>.{svg,png}       its icon
 #   <prefix>/share/metainfo/<id>.metainfo.xml             what software centres show
 #   <prefix>/share/mnemra-razu/examples/                  the example problems and their README
+#   <prefix>/share/mnemra-razu/translations/              the texts in German and French (.qm)
 #   <prefix>/share/man/man1/mnemra-razu.1.gz              the manual page
 #   <prefix>/share/doc/mnemra-razu/{copyright,changelog.gz} the licence and the changes, as
 #                                                         Debian keeps them
@@ -22,6 +23,7 @@ set(MNEMRA_APP_ID org.mnemra.MnemraRazu)
 set(MNEMRA_PRIVATE_DIR lib/mnemra-razu)
 set(MNEMRA_EXAMPLES_DIR share/mnemra-razu/examples)
 set(MNEMRA_LESSONS_DIR share/doc/mnemra-razu/lessons)
+set(MNEMRA_TRANSLATIONS_DIR share/mnemra-razu/translations)
 set(MNEMRA_ICON_SIZES 16 32 48 64 128 256)
 set(MNEMRA_DATA_DIR ${CMAKE_SOURCE_DIR}/data)
 
@@ -34,7 +36,7 @@ set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME Program)
 # that is not listed here counts as created only when its parent was.
 set(MNEMRA_INSTALL_FOLDERS
     bin lib ${MNEMRA_PRIVATE_DIR} share share/applications share/metainfo share/mnemra-razu
-    ${MNEMRA_EXAMPLES_DIR} share/icons share/icons/hicolor share/icons/hicolor/scalable
+    ${MNEMRA_EXAMPLES_DIR} ${MNEMRA_TRANSLATIONS_DIR} share/icons share/icons/hicolor share/icons/hicolor/scalable
     share/icons/hicolor/scalable/apps share/man share/man/man1 share/doc share/doc/mnemra-razu
     ${MNEMRA_LESSONS_DIR} ${MNEMRA_LESSONS_DIR}/pictures)
 foreach(size ${MNEMRA_ICON_SIZES})
@@ -149,6 +151,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # them the program cannot open a window.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins")
+# Qt's own texts (the standard buttons of message boxes, the file dialog) in the student's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
 # Only the program's part: build folder, project, component, folder inside the package.

@@ -29,6 +29,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -76,7 +77,7 @@ shell::FormDesign Design() {
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     shell::FormDesign d;
     d.name = shell::screen::ProblemEditor;
-    d.caption = QStringLiteral("Distributed Memory Program -- Make A Problem");
+    d.caption = QT_TRANSLATE_NOOP("ProblemEditor", "Distributed Memory Program -- Make A Problem");
     d.clientWidth = 12240;
     d.clientHeight = 17520;
     d.designWidth = 12360;
@@ -85,62 +86,88 @@ shell::FormDesign Design() {
     // One design row a line.
     // clang-format off
     d.controls = {
-        {"Label1", Kind::Label, "Make A Problem", 240, 120, 11760, 420, title, -1, {}, Qt::AlignHCenter | Qt::AlignTop},
-        {"InputsLabel", Kind::Label, "Input Units:", 240, 660, 1140, 315, label, -1, {}, right},
+        //: label of 784 x 28 pixels; it wraps at blanks: keep within it
+        {"Label1", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "Make A Problem"), 240, 120, 11760, 420, title, -1, {}, Qt::AlignHCenter | Qt::AlignTop},
+        //: label of 76 x 21 pixels; it wraps at blanks: keep within it
+        {"InputsLabel", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "Input Units:"), 240, 660, 1140, 315, label, -1, {}, right},
         {"InputsBox", Kind::TextBox, {}, 1440, 660, 780, 315, box, 0},
-        {"OutputsLabel", Kind::Label, "Output Units:", 2280, 660, 1260, 315, label, -1, {}, right},
+        //: label of 84 x 21 pixels; it wraps at blanks: keep within it
+        {"OutputsLabel", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "Output Units:"), 2280, 660, 1260, 315, label, -1, {}, right},
         {"OutputsBox", Kind::TextBox, {}, 3600, 660, 780, 315, box, 1},
-        {"PatternsLabel", Kind::Label, "Patterns:", 4440, 660, 960, 315, label, -1, {}, right},
+        //: label of 64 x 21 pixels; it wraps at blanks: keep within it
+        {"PatternsLabel", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "Patterns:"), 4440, 660, 960, 315, label, -1, {}, right},
         {"PatternsBox", Kind::TextBox, {}, 5460, 660, 780, 315, box, 2},
-        {"ApplySizes", Kind::CommandButton, "Apply Sizes", 6360, 630, 1320, 375, button, 3},
-        {"ColumnsLabel", Kind::Label, "Grid Columns:", 7860, 660, 1260, 315, label, -1, {}, right},
+        //: button of 88 x 25 pixels; it wraps at blanks: keep within it
+        {"ApplySizes", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Apply Sizes"), 6360, 630, 1320, 375, button, 3},
+        //: label of 84 x 21 pixels; it wraps at blanks: keep within it
+        {"ColumnsLabel", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "Grid Columns:"), 7860, 660, 1260, 315, label, -1, {}, right},
         {"ColumnsBox", Kind::TextBox, "8", 9180, 660, 600, 315, box, 4},
         {"PatternList", Kind::ListBox, {}, 240, 1140, 1800, 3420, box, 5},
-        {"AddPattern", Kind::CommandButton, "Add", 240, 4620, 870, 375, button, 6},
-        {"DuplicatePattern", Kind::CommandButton, "Duplicate", 1170, 4620, 870, 375, button, 7},
-        {"RemovePattern", Kind::CommandButton, "Remove", 240, 5040, 870, 375, button, 8},
-        {"MoveUp", Kind::CommandButton, "Move Up", 240, 5460, 870, 375, button, 9},
-        {"MoveDown", Kind::CommandButton, "Move Down", 1170, 5460, 870, 375, button, 10},
+        //: button of 58 x 25 pixels; it wraps at blanks: keep within it
+        {"AddPattern", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Add"), 240, 4620, 870, 375, button, 6},
+        //: button of 58 x 25 pixels; it wraps at blanks: keep within it
+        {"DuplicatePattern", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Duplicate"), 1170, 4620, 870, 375, button, 7},
+        //: button of 58 x 25 pixels; it wraps at blanks: keep within it
+        {"RemovePattern", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Remove"), 240, 5040, 870, 375, button, 8},
+        //: button of 58 x 25 pixels; it wraps at blanks: keep within it
+        {"MoveUp", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Move Up"), 240, 5460, 870, 375, button, 9},
+        //: button of 58 x 25 pixels; it wraps at blanks: keep within it
+        {"MoveDown", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Move Down"), 1170, 5460, 870, 375, button, 10},
         {"PatternGrid", Kind::Custom, {}, 2220, 1140, 5400, 4695, {}, 11},
-        {"Generators", Kind::Frame, "Generators", 7800, 1080, 4200, 2940, label, -1},
-        {"OneHotOption", Kind::OptionButton, "One-Hot (Orthogonal)", 120, 300, 3960, 285, box, 12, "Generators"},
-        {"HadamardOption", Kind::OptionButton, "Hadamard Rows (Orthogonal +-1)", 120, 600, 3960, 285, box, 13, "Generators"},
-        {"RandomOption", Kind::OptionButton, "Random +-1", 120, 900, 3960, 285, box, 14, "Generators"},
-        {"OverlapOption", Kind::OptionButton, "Random +-1 With Mean Overlap:", 120, 1200, 2880, 285, box, 15, "Generators"},
+        //: frame title of 280 x 196 pixels, one line: keep within it
+        {"Generators", Kind::Frame, QT_TRANSLATE_NOOP("ProblemEditor", "Generators"), 7800, 1080, 4200, 2940, label, -1},
+        //: option of 264 x 19 pixels, one line beside its mark: keep within it
+        {"OneHotOption", Kind::OptionButton, QT_TRANSLATE_NOOP("ProblemEditor", "One-Hot (Orthogonal)"), 120, 300, 3960, 285, box, 12, "Generators"},
+        //: option of 264 x 19 pixels, one line beside its mark: keep within it
+        {"HadamardOption", Kind::OptionButton, QT_TRANSLATE_NOOP("ProblemEditor", "Hadamard Rows (Orthogonal +-1)"), 120, 600, 3960, 285, box, 13, "Generators"},
+        //: option of 264 x 19 pixels, one line beside its mark: keep within it
+        {"RandomOption", Kind::OptionButton, QT_TRANSLATE_NOOP("ProblemEditor", "Random +-1"), 120, 900, 3960, 285, box, 14, "Generators"},
+        //: option of 192 x 19 pixels, one line beside its mark: keep within it
+        {"OverlapOption", Kind::OptionButton, QT_TRANSLATE_NOOP("ProblemEditor", "Random +-1 With Mean Overlap:"), 120, 1200, 2880, 285, box, 15, "Generators"},
         {"OverlapBox", Kind::TextBox, "0.5", 3060, 1185, 780, 315, box, 16, "Generators"},
-        {"SeedLabel", Kind::Label, "Seed:", 120, 1590, 780, 315, label, -1, "Generators", right},
+        //: label of 52 x 21 pixels; it wraps at blanks: keep within it
+        {"SeedLabel", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "Seed:"), 120, 1590, 780, 315, label, -1, "Generators", right},
         {"SeedBox", Kind::TextBox, "1", 960, 1575, 1680, 315, box, 17, "Generators"},
-        {"AutoCheck", Kind::CheckBox, "Desired Output = Input", 120, 1980, 3960, 285, box, 18, "Generators"},
-        {"Generate", Kind::CommandButton, "Generate", 120, 2400, 1860, 405, button, 19, "Generators"},
-        {"AutoAssociate", Kind::CommandButton, "Output = Input", 2100, 2400, 1860, 405, button, 20, "Generators"},
-        {"CosineLabel", Kind::Label, "Cosines Of The Inputs", 7800, 4140, 4200, 255, label, -1, {}, Qt::AlignHCenter | Qt::AlignTop},
+        //: check box of 264 x 19 pixels, one line beside its mark: keep within it
+        {"AutoCheck", Kind::CheckBox, QT_TRANSLATE_NOOP("ProblemEditor", "Desired Output = Input"), 120, 1980, 3960, 285, box, 18, "Generators"},
+        //: button of 124 x 27 pixels; it wraps at blanks: keep within it
+        {"Generate", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Generate"), 120, 2400, 1860, 405, button, 19, "Generators"},
+        //: button of 124 x 27 pixels; it wraps at blanks: keep within it
+        {"AutoAssociate", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Output = Input"), 2100, 2400, 1860, 405, button, 20, "Generators"},
+        //: label of 280 x 17 pixels; it wraps at blanks: keep within it
+        {"CosineLabel", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "Cosines Of The Inputs"), 7800, 4140, 4200, 255, label, -1, {}, Qt::AlignHCenter | Qt::AlignTop},
         {"CosineMap", Kind::Custom, {}, 8820, 4440, 2160, 2160, {}, -1},
         {"VerdictLabel", Kind::Label, {}, 240, 5940, 8400, 660, sentence, -1},
         {"RankLabel", Kind::Label, {}, 240, 6600, 8400, 285, label, -1},
         {"RateLabel", Kind::Label, {}, 240, 6900, 11760, 495, label, -1},
-        {"Undo", Kind::CommandButton, "Undo", 240, 7560, 1080, 495, button, 21},
-        {"Redo", Kind::CommandButton, "Redo", 1440, 7560, 1080, 495, button, 22},
-        {"SaveProblem", Kind::CommandButton, "Save Problem...", 3600, 7560, 2040, 495, button, 23},
-        {"TrainProblem", Kind::CommandButton, "Train This Problem", 5760, 7560, 2400, 495, button, 24},
-        {"Command2", Kind::CommandButton, "Close Form", 10080, 7560, 1695, 495, FontSpec{Arial, 12, true, true}, 25},
-        {"CapacityFrame", Kind::Frame, "How Many Patterns It Holds", 240, 8220, 11760, 1260, label, -1},
-        {"CapacityPoolOption", Kind::OptionButton, "This Problem's Patterns", 120, 330, 2700, 285, box, 26, "CapacityFrame"},
-        {"CapacityRandomOption", Kind::OptionButton, "Generated Pools, Trials:", 2880, 330, 2520, 285, box, 27, "CapacityFrame"},
+        //: button of 72 x 33 pixels; it wraps at blanks: keep within it
+        {"Undo", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Undo"), 240, 7560, 1080, 495, button, 21},
+        //: button of 72 x 33 pixels; it wraps at blanks: keep within it
+        {"Redo", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Redo"), 1440, 7560, 1080, 495, button, 22},
+        //: button of 136 x 33 pixels; it wraps at blanks: keep within it
+        {"SaveProblem", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Save Problem..."), 3600, 7560, 2040, 495, button, 23},
+        //: button of 160 x 33 pixels; it wraps at blanks: keep within it
+        {"TrainProblem", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Train This Problem"), 5760, 7560, 2400, 495, button, 24},
+        //: button of 113 x 33 pixels; it wraps at blanks: keep within it
+        {"Command2", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Close Form"), 10080, 7560, 1695, 495, FontSpec{Arial, 12, true, true}, 25},
+        {"CapacityFrame", Kind::Frame, QT_TRANSLATE_NOOP("ProblemEditor", "How Many Patterns It Holds"), 240, 8220, 11760, 1260, label, -1},
+        {"CapacityPoolOption", Kind::OptionButton, QT_TRANSLATE_NOOP("ProblemEditor", "This Problem's Patterns"), 120, 330, 2700, 285, box, 26, "CapacityFrame"},
+        {"CapacityRandomOption", Kind::OptionButton, QT_TRANSLATE_NOOP("ProblemEditor", "Generated Pools, Trials:"), 2880, 330, 2520, 285, box, 27, "CapacityFrame"},
         {"CapacityTrialsBox", Kind::TextBox, "20", 5460, 315, 720, 315, box, 28, "CapacityFrame"},
-        {"CapacityMaxLabel", Kind::Label, "Largest P:", 6240, 330, 1020, 285, label, -1, "CapacityFrame", right},
+        {"CapacityMaxLabel", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "Largest P:"), 6240, 330, 1020, 285, label, -1, "CapacityFrame", right},
         {"CapacityMaxBox", Kind::TextBox, {}, 7320, 315, 720, 315, box, 29, "CapacityFrame"},
-        {"CapacityRateLabel", Kind::Label, "Rate:", 8100, 330, 660, 285, label, -1, "CapacityFrame", right},
+        {"CapacityRateLabel", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "Rate:"), 8100, 330, 660, 285, label, -1, "CapacityFrame", right},
         {"CapacityRateBox", Kind::TextBox, {}, 8820, 315, 780, 315, box, 30, "CapacityFrame"},
-        {"CapacityEpochsLabel", Kind::Label, "Epochs:", 9660, 330, 840, 285, label, -1, "CapacityFrame", right},
+        {"CapacityEpochsLabel", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "Epochs:"), 9660, 330, 840, 285, label, -1, "CapacityFrame", right},
         {"CapacityEpochsBox", Kind::TextBox, {}, 10560, 315, 780, 315, box, 31, "CapacityFrame"},
-        {"CapacityHint", Kind::Label, "For P = 1 to the largest, a fresh memory stores the first P patterns: once by one Hebb epoch, once by the Delta rule at the rate for at most the epochs given. Generated pools are the chosen generator's, of the problem's sizes.", 120, 720, 9180, 450, FontSpec{Arial, 8.25}, -1, "CapacityFrame"},
-        {"RunCapacity", Kind::CommandButton, "Measure", 9420, 690, 2220, 435, button, 32, "CapacityFrame"},
+        {"CapacityHint", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "For P = 1 to the largest, a fresh memory stores the first P patterns: once by one Hebb epoch, once by the Delta rule at the rate for at most the epochs given. Generated pools are the chosen generator's, of the problem's sizes."), 120, 720, 9180, 450, FontSpec{Arial, 8.25}, -1, "CapacityFrame"},
+        {"RunCapacity", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Measure"), 9420, 690, 2220, 435, button, 32, "CapacityFrame"},
         // Shown once there is a curve; the note stands there until then.
         {"CapacityChart", Kind::Custom, {}, 240, 9600, 10800, 7200, {}, 33, {}, Qt::AlignLeft | Qt::AlignTop, false},
-        {"CapacityNote", Kind::Label, "Measure draws here the mean cosine and the fraction recalled against the number of patterns stored, for both rules.", 1200, 12600, 8880, 900, sentence, -1, {}, Qt::AlignHCenter | Qt::AlignTop},
-        {"SaveCapacityData", Kind::CommandButton, "Save Data...", 240, 16920, 2040, 495, button, 34},
-        {"SaveCapacityPicture", Kind::CommandButton, "Save Picture...", 2400, 16920, 2040, 495, button, 35},
-        {"PrintCapacity", Kind::CommandButton, "Print The Chart", 4560, 16920, 2040, 495, button, 36},
+        {"CapacityNote", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "Measure draws here the mean cosine and the fraction recalled against the number of patterns stored, for both rules."), 1200, 12600, 8880, 900, sentence, -1, {}, Qt::AlignHCenter | Qt::AlignTop},
+        {"SaveCapacityData", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Save Data..."), 240, 16920, 2040, 495, button, 34},
+        {"SaveCapacityPicture", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Save Picture..."), 2400, 16920, 2040, 495, button, 35},
+        {"PrintCapacity", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Print The Chart"), 4560, 16920, 2040, 495, button, 36},
     };
     // clang-format on
     d.customFactory = [](const ControlRow& row, QWidget* parent) -> QWidget* {
@@ -171,29 +198,45 @@ ProblemEditor::ProblemEditor()
       map_(get<CosineMap>(QStringLiteral("CosineMap"))) {
     shell::SetAccessibleTexts(
         *this,
-        {{QStringLiteral("InputsBox"), QStringLiteral("Number of input units")},
-         {QStringLiteral("OutputsBox"), QStringLiteral("Number of output units")},
-         {QStringLiteral("PatternsBox"), QStringLiteral("Number of patterns")},
-         {QStringLiteral("ColumnsBox"), QStringLiteral("Columns of the pattern grid")},
-         {QStringLiteral("PatternList"), QStringLiteral("Patterns")},
-         {QStringLiteral("PatternGrid"), QStringLiteral("Values of the chosen pattern")},
-         {QStringLiteral("OverlapBox"), QStringLiteral("Mean overlap between patterns")},
-         {QStringLiteral("SeedBox"), QStringLiteral("Seed of the random draws")},
-         {QStringLiteral("CosineMap"), QStringLiteral("Cosines of the input patterns")},
+        {{QStringLiteral("InputsBox"), QCoreApplication::translate("ProblemEditor", "Number of input units")},
+         {QStringLiteral("OutputsBox"),
+          QCoreApplication::translate("ProblemEditor", "Number of output units")},
+         {QStringLiteral("PatternsBox"), QCoreApplication::translate("ProblemEditor", "Number of patterns")},
+         {QStringLiteral("ColumnsBox"),
+          QCoreApplication::translate("ProblemEditor", "Columns of the pattern grid")},
+         {QStringLiteral("PatternList"), QCoreApplication::translate("ProblemEditor", "Patterns")},
+         {QStringLiteral("PatternGrid"),
+          QCoreApplication::translate("ProblemEditor", "Values of the chosen pattern")},
+         {QStringLiteral("OverlapBox"),
+          QCoreApplication::translate("ProblemEditor", "Mean overlap between patterns")},
+         {QStringLiteral("SeedBox"),
+          QCoreApplication::translate("ProblemEditor", "Seed of the random draws")},
+         {QStringLiteral("CosineMap"),
+          QCoreApplication::translate("ProblemEditor", "Cosines of the input patterns")},
          {QStringLiteral("CapacityPoolOption"),
-          QStringLiteral("Measure the capacity with this problem's patterns")},
+          QCoreApplication::translate("ProblemEditor", "Measure the capacity with this problem's patterns")},
          {QStringLiteral("CapacityRandomOption"),
-          QStringLiteral("Measure the capacity with pools from the generator")},
-         {QStringLiteral("CapacityTrialsBox"), QStringLiteral("Number of generated pools")},
-         {QStringLiteral("CapacityMaxBox"), QStringLiteral("Largest number of patterns stored")},
-         {QStringLiteral("CapacityRateBox"), QStringLiteral("Learning rate of both rules")},
-         {QStringLiteral("CapacityEpochsBox"), QStringLiteral("Most epochs of the Delta rule")},
-         {QStringLiteral("RunCapacity"), QStringLiteral("Measure how many patterns the memory holds")},
+          QCoreApplication::translate("ProblemEditor", "Measure the capacity with pools from the generator")},
+         {QStringLiteral("CapacityTrialsBox"),
+          QCoreApplication::translate("ProblemEditor", "Number of generated pools")},
+         {QStringLiteral("CapacityMaxBox"),
+          QCoreApplication::translate("ProblemEditor", "Largest number of patterns stored")},
+         {QStringLiteral("CapacityRateBox"),
+          QCoreApplication::translate("ProblemEditor", "Learning rate of both rules")},
+         {QStringLiteral("CapacityEpochsBox"),
+          QCoreApplication::translate("ProblemEditor", "Most epochs of the Delta rule")},
+         {QStringLiteral("RunCapacity"),
+          QCoreApplication::translate("ProblemEditor", "Measure how many patterns the memory holds")},
          {QStringLiteral("CapacityChart"),
-          QStringLiteral("Capacity curve: mean cosine and fraction recalled against the patterns stored")},
-         {QStringLiteral("SaveCapacityData"), QStringLiteral("Save the capacity curve's data")},
-         {QStringLiteral("SaveCapacityPicture"), QStringLiteral("Save the capacity chart's picture")},
-         {QStringLiteral("PrintCapacity"), QStringLiteral("Print the capacity chart")}});
+          QCoreApplication::translate(
+              "ProblemEditor",
+              "Capacity curve: mean cosine and fraction recalled against the patterns stored")},
+         {QStringLiteral("SaveCapacityData"),
+          QCoreApplication::translate("ProblemEditor", "Save the capacity curve's data")},
+         {QStringLiteral("SaveCapacityPicture"),
+          QCoreApplication::translate("ProblemEditor", "Save the capacity chart's picture")},
+         {QStringLiteral("PrintCapacity"),
+          QCoreApplication::translate("ProblemEditor", "Print the capacity chart")}});
     chartView_ = get<QChartView>(QStringLiteral("CapacityChart"));
     get<QRadioButton>(QStringLiteral("CapacityPoolOption"))->setChecked(true);
     {
@@ -247,7 +290,8 @@ ProblemEditor::ProblemEditor()
             grid_->setColumns(*columns);
     });
     connect(grid_, &PatternGrid::notANumber, this, [](const QString& text) {
-        shell::MsgBox(QStringLiteral("\"%1\" is not a number.").arg(text), shell::Icon::Warning);
+        shell::MsgBox(QCoreApplication::translate("ProblemEditor", "\"%1\" is not a number.").arg(text),
+                      shell::Icon::Warning);
     });
     auto* undo = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Z")), this);
     connect(undo, &QShortcut::activated, this, &ProblemEditor::Undo_Click);
@@ -257,7 +301,10 @@ ProblemEditor::ProblemEditor()
 
     auto& link = problems::EditorLink::instance();
     connect(&link, &problems::EditorLink::offered, this, &ProblemEditor::TakeOffer);
-    link.SetDiscardGuard(this, [this] { return MayDiscardEdits(QStringLiteral("ending the program")); });
+    link.SetDiscardGuard(this, [this] {
+        //: stands for %1 in "Save them before %1?"
+        return MayDiscardEdits(QCoreApplication::translate("ProblemEditor", "ending the program"));
+    });
     document_.Reset(problems::NewProblem());
     get<QLineEdit>(QStringLiteral("CapacityMaxBox"))
         ->setText(shell::PlainInteger(std::max(1, document_.problem().PatternCount())));
@@ -273,7 +320,9 @@ ProblemEditor::~ProblemEditor() {
 
 void ProblemEditor::TakeOffer() {
     auto& link = problems::EditorLink::instance();
-    if (document_.Modified() && !MayDiscardEdits(QStringLiteral("opening another problem"))) {
+    if (document_.Modified() &&
+        //: stands for %1 in "Save them before %1?"
+        !MayDiscardEdits(QCoreApplication::translate("ProblemEditor", "opening another problem"))) {
         link.TakeOffer(); // declined: the edits stay
         return;
     }
@@ -297,9 +346,12 @@ void ProblemEditor::TakeOffer() {
 
 bool ProblemEditor::MayDiscardEdits(const QString& before) {
     if (!document_.Modified()) return true;
-    const auto answer = shell::MsgBox(
-        QStringLiteral("The problem has changes that are not saved. Save them before %1?").arg(before),
-        shell::Icon::Question, shell::Buttons::YesNo, QStringLiteral("Unsaved Changes"), shell::Answer::Yes);
+    const auto answer =
+        shell::MsgBox(QCoreApplication::translate(
+                          "ProblemEditor", "The problem has changes that are not saved. Save them before %1?")
+                          .arg(before),
+                      shell::Icon::Question, shell::Buttons::YesNo,
+                      QCoreApplication::translate("ProblemEditor", "Unsaved Changes"), shell::Answer::Yes);
     if (answer == shell::Answer::No) return true;
     return SaveProblem_Click();
 }
@@ -328,15 +380,17 @@ void ProblemEditor::Refresh() {
         if (list->count() != problem.PatternCount()) {
             list->clear();
             for (int p = 1; p <= problem.PatternCount(); ++p)
-                list->addItem(QStringLiteral("Pattern %1").arg(shell::PlainInteger(p)));
+                list->addItem(
+                    QCoreApplication::translate("ProblemEditor", "Pattern %1").arg(shell::PlainInteger(p)));
         }
     }
     SelectPattern(grid_->pattern());
     get<QPushButton>(QStringLiteral("Undo"))->setEnabled(document_.undoStack().canUndo());
     get<QPushButton>(QStringLiteral("Redo"))->setEnabled(document_.undoStack().canRedo());
-    const QString name = path_.isEmpty() ? QStringLiteral("a new problem") : QFileInfo(path_).fileName();
+    const QString name = path_.isEmpty() ? QCoreApplication::translate("ProblemEditor", "a new problem")
+                                         : QFileInfo(path_).fileName();
     get<QLabel>(QStringLiteral("Label1"))
-        ->setText(QStringLiteral("Make A Problem: %1%2")
+        ->setText(QCoreApplication::translate("ProblemEditor", "Make A Problem: %1%2")
                       .arg(name, document_.Modified() ? QStringLiteral(" *") : QString()));
     ShowAnalysis();
 }
@@ -350,21 +404,25 @@ void ProblemEditor::ShowAnalysis() {
     rate->setWordWrap(true);
     const double n = problem.inputs, p = problem.PatternCount();
     if (n * p * std::min(n, p) > MaxRankWork) {
-        verdict->setText(QStringLiteral("The problem is too large to work out its rank here."));
+        verdict->setText(QCoreApplication::translate("ProblemEditor",
+                                                     "The problem is too large to work out its rank here."));
         rank->clear();
         map_->setCosines({});
     } else {
         const problems::Verdict v = problems::Judge(problem);
-        verdict->setText(QString::fromStdString(problems::VerdictSentence(v.kind)));
-        rank->setText(QStringLiteral("Rank R = %1 of P = %2 patterns.")
+        verdict->setText(
+            QCoreApplication::translate("ProblemEditor", problems::VerdictSentence(v.kind).c_str()));
+        rank->setText(QCoreApplication::translate("ProblemEditor", "Rank R = %1 of P = %2 patterns.")
                           .arg(shell::PlainInteger(v.rank), shell::PlainInteger(v.patterns)));
         map_->setCosines(p * p * n <= MaxRankWork ? problems::InputCosines(problem)
                                                   : std::vector<std::vector<double>>{});
     }
     const double bound = problems::DeltaRateBound(problem);
-    rate->setText(QString::fromStdString(problems::RateBoundSentence()) +
-                  (std::isfinite(bound) ? QStringLiteral(" Here R = %1.").arg(shell::GeneralNumber(bound))
-                                        : QStringLiteral(" Every input is zero, so no rate overshoots.")));
+    rate->setText(
+        QCoreApplication::translate("ProblemEditor", problems::RateBoundSentence().c_str()) +
+        (std::isfinite(bound)
+             ? QCoreApplication::translate("ProblemEditor", " Here R = %1.").arg(shell::GeneralNumber(bound))
+             : QCoreApplication::translate("ProblemEditor", " Every input is zero, so no rate overshoots.")));
 }
 
 void ProblemEditor::ApplySizes_Click() {
@@ -372,9 +430,11 @@ void ProblemEditor::ApplySizes_Click() {
     const auto outputs = Count(get<QLineEdit>(QStringLiteral("OutputsBox"))->text(), 1);
     const auto patterns = Count(get<QLineEdit>(QStringLiteral("PatternsBox"))->text(), 1);
     if (!inputs || !outputs || !patterns) {
-        shell::MsgBox(QStringLiteral("The numbers of units and patterns must be whole numbers from 1 to %1.")
-                          .arg(shell::PlainInteger(mnemra::MaxCount)),
-                      shell::Icon::Warning);
+        shell::MsgBox(
+            QCoreApplication::translate(
+                "ProblemEditor", "The numbers of units and patterns must be whole numbers from 1 to %1.")
+                .arg(shell::PlainInteger(mnemra::MaxCount)),
+            shell::Icon::Warning);
         Refresh();
         return;
     }
@@ -386,7 +446,9 @@ void ProblemEditor::ApplySizes_Click() {
     try {
         document_.Resize(*inputs, *outputs, *patterns);
     } catch (const std::bad_alloc&) {
-        shell::MsgBox(QStringLiteral("The problem is too large for the memory."), shell::Icon::Warning);
+        shell::MsgBox(
+            QCoreApplication::translate("ProblemEditor", "The problem is too large for the memory."),
+            shell::Icon::Warning);
     }
     Refresh();
 }
@@ -445,9 +507,11 @@ void ProblemEditor::Generate_Click() {
     const auto outputs = Count(get<QLineEdit>(QStringLiteral("OutputsBox"))->text(), 1);
     const auto patterns = Count(get<QLineEdit>(QStringLiteral("PatternsBox"))->text(), 1);
     if (!inputs || !outputs || !patterns) {
-        shell::MsgBox(QStringLiteral("The numbers of units and patterns must be whole numbers from 1 to %1.")
-                          .arg(shell::PlainInteger(mnemra::MaxCount)),
-                      shell::Icon::Warning);
+        shell::MsgBox(
+            QCoreApplication::translate(
+                "ProblemEditor", "The numbers of units and patterns must be whole numbers from 1 to %1.")
+                .arg(shell::PlainInteger(mnemra::MaxCount)),
+            shell::Icon::Warning);
         return;
     }
     if (const auto refusal =
@@ -467,7 +531,8 @@ void ProblemEditor::Generate_Click() {
         shell::MsgBox(QString::fromStdString(*refusal), shell::Icon::Warning);
         return;
     }
-    document_.Replace(std::get<problems::Problem>(made), QStringLiteral("Generate"));
+    document_.Replace(std::get<problems::Problem>(made),
+                      QCoreApplication::translate("ProblemEditor", "Generate"));
     SelectPattern(0);
 }
 
@@ -486,7 +551,8 @@ std::optional<problems::GenerateRequest> ProblemEditor::ChosenGenerator(const QS
     const QString seedText = get<QLineEdit>(QStringLiteral("SeedBox"))->text().trimmed();
     r.seed = seedText.toULongLong(&seedOk, 10);
     if (!seedOk || seedText.startsWith(QLatin1Char('+'))) {
-        shell::MsgBox(QStringLiteral("The seed must be a whole number from 0 to 18446744073709551615."),
+        shell::MsgBox(QCoreApplication::translate(
+                          "ProblemEditor", "The seed must be a whole number from 0 to 18446744073709551615."),
                       shell::Icon::Warning, shell::Buttons::Ok, title);
         return std::nullopt;
     }
@@ -500,7 +566,7 @@ std::optional<problems::GenerateRequest> ProblemEditor::ChosenGenerator(const QS
 void ProblemEditor::AutoAssociate_Click() {
     problems::Problem problem = document_.problem();
     problems::MakeAutoAssociative(problem);
-    document_.Replace(problem, QStringLiteral("Desired output = input"));
+    document_.Replace(problem, QCoreApplication::translate("ProblemEditor", "Desired output = input"));
 }
 
 void ProblemEditor::Undo_Click() {
@@ -513,12 +579,16 @@ void ProblemEditor::Redo_Click() {
 
 bool ProblemEditor::SaveProblem_Click() {
     const QString suggested = path_.isEmpty() ? QStringLiteral("problem.net") : path_;
-    const QString chosen = shell::SaveFileBox(QStringLiteral("Save The Problem"), suggested,
-                                              {QStringLiteral("Training files (*.net)")});
+    const QString chosen =
+        shell::SaveFileBox(QCoreApplication::translate("ProblemEditor", "Save The Problem"), suggested,
+                           {QCoreApplication::translate("ProblemEditor", "Training files (*.net)")});
     if (chosen.isEmpty()) return false;
     if (const auto reason = problems::SaveProblem(chosen, document_.problem())) {
-        shell::MsgBox(QStringLiteral("The problem could not be saved as %1: %2.").arg(chosen, *reason),
-                      shell::Icon::Warning, shell::Buttons::Ok, QStringLiteral("Problem Not Saved"));
+        shell::MsgBox(
+            QCoreApplication::translate("ProblemEditor", "The problem could not be saved as %1: %2.")
+                .arg(chosen, *reason),
+            shell::Icon::Warning, shell::Buttons::Ok,
+            QCoreApplication::translate("ProblemEditor", "Problem Not Saved"));
         return false;
     }
     path_ = chosen;
@@ -703,7 +773,8 @@ void ProblemEditor::Command2_Click() {
 }
 
 void ProblemEditor::closeEvent(QCloseEvent* event) {
-    if (!MayDiscardEdits(QStringLiteral("closing"))) {
+    //: stands for %1 in "Save them before %1?": closing the editor
+    if (!MayDiscardEdits(QCoreApplication::translate("ProblemEditor", "closing"))) {
         event->ignore();
         return;
     }

@@ -6,6 +6,7 @@
 #include "controls.h"
 #include "curve_chart.h"
 #include "dialogs.h"
+#include "experiment_texts.h"
 #include "failure.h"
 #include "long_work.h"
 #include "network_notice.h"
@@ -24,6 +25,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -61,7 +63,7 @@ shell::FormDesign Design() {
     const auto centre = Qt::AlignHCenter | Qt::AlignTop;
     shell::FormDesign d;
     d.name = shell::screen::ExploreMemory;
-    d.caption = QStringLiteral("Distributed Memory Program -- Explore The Memory");
+    d.caption = QT_TRANSLATE_NOOP("ExploreMemory", "Distributed Memory Program -- Explore The Memory");
     d.clientWidth = 15300;
     d.clientHeight = 10800;
     d.designWidth = 15420;
@@ -71,55 +73,90 @@ shell::FormDesign Design() {
     // One design row a line.
     // clang-format off
     d.controls = {
-        {"Label2", Kind::Label, "Explore The Memory: Recall From Damaged Cues And Damaged Weights", 120, 90, 15060, 420, FontSpec{Arial, 14.25, true}, -1, {}, centre},
-        {"CueFrame", Kind::Frame, "A Damaged Cue", 120, 600, 7320, 1560, frame, -1},
-        {"PatternLabel", Kind::Label, "Pattern:", 120, 345, 840, 300, option, -1, "CueFrame"},
+        //: label of 1004 x 28 pixels; it wraps at blanks: keep within it
+        {"Label2", Kind::Label, QT_TRANSLATE_NOOP("ExploreMemory", "Explore The Memory: Recall From Damaged Cues And Damaged Weights"), 120, 90, 15060, 420, FontSpec{Arial, 14.25, true}, -1, {}, centre},
+        //: frame title of 488 x 104 pixels, one line: keep within it
+        {"CueFrame", Kind::Frame, QT_TRANSLATE_NOOP("ExploreMemory", "A Damaged Cue"), 120, 600, 7320, 1560, frame, -1},
+        //: label of 56 x 20 pixels; it wraps at blanks: keep within it
+        {"PatternLabel", Kind::Label, QT_TRANSLATE_NOOP("ExploreMemory", "Pattern:"), 120, 345, 840, 300, option, -1, "CueFrame"},
         {"PatternBox", Kind::TextBox, "1", 960, 300, 660, 372, box, 0, "CueFrame", Qt::AlignHCenter},
         {"PatternUpDown", Kind::UpDown, "PatternBox", 1621, 300, 156, 372, {}, 1, "CueFrame"},
-        {Member("CueKind", 0), Kind::OptionButton, "flip", 2040, 315, 900, 330, option, 2, "CueFrame"},
-        {Member("CueKind", 1), Kind::OptionButton, "zero", 2940, 315, 900, 330, option, 3, "CueFrame"},
-        {Member("CueKind", 2), Kind::OptionButton, "noise", 3840, 315, 900, 330, option, 4, "CueFrame"},
-        {"CueAmountLabel", Kind::Label, "Amount:", 4800, 345, 780, 300, option, -1, "CueFrame"},
+        //: a damage of the cue: negate values (option of 60 x 22 pixels, one line beside its mark)
+        {Member("CueKind", 0), Kind::OptionButton, QT_TRANSLATE_NOOP("ExploreMemory", "flip"), 2040, 315, 900, 330, option, 2, "CueFrame"},
+        //: a damage of the cue: set values to 0 (option of 60 x 22 pixels, one line beside its mark)
+        {Member("CueKind", 1), Kind::OptionButton, QT_TRANSLATE_NOOP("ExploreMemory", "zero"), 2940, 315, 900, 330, option, 3, "CueFrame"},
+        //: a damage of the cue: add random noise (option of 60 x 22 pixels, one line beside its mark)
+        {Member("CueKind", 2), Kind::OptionButton, QT_TRANSLATE_NOOP("ExploreMemory", "noise"), 3840, 315, 900, 330, option, 4, "CueFrame"},
+        //: label of 52 x 20 pixels; it wraps at blanks: keep within it
+        {"CueAmountLabel", Kind::Label, QT_TRANSLATE_NOOP("ExploreMemory", "Amount:"), 4800, 345, 780, 300, option, -1, "CueFrame"},
         {"CueAmountBox", Kind::TextBox, "0", 5580, 300, 900, 372, box, 5, "CueFrame", Qt::AlignHCenter},
-        {"PatternOK", Kind::CommandButton, "Ok", 6600, 240, 540, 492, button, 6, "CueFrame"},
-        {"SeedLabel", Kind::Label, "Seed:", 120, 825, 840, 300, option, -1, "CueFrame"},
+        //: button of 36 x 32 pixels; it wraps at blanks: keep within it
+        {"PatternOK", Kind::CommandButton, QT_TRANSLATE_NOOP("ExploreMemory", "Ok"), 6600, 240, 540, 492, button, 6, "CueFrame"},
+        //: label of 56 x 20 pixels; it wraps at blanks: keep within it
+        {"SeedLabel", Kind::Label, QT_TRANSLATE_NOOP("ExploreMemory", "Seed:"), 120, 825, 840, 300, option, -1, "CueFrame"},
         {"SeedBox", Kind::TextBox, "1", 960, 780, 1980, 372, box, 7, "CueFrame", Qt::AlignHCenter},
-        {"NewDraw", Kind::CommandButton, "New Draw", 3060, 750, 1320, 432, button, 8, "CueFrame"},
-        {"CueHint", Kind::Label, "Click a value of the cue (I) to negate it; again to set it to 0; again for the value drawn.", 120, 1230, 7080, 270, FontSpec{Arial, 8.25}, -1, "CueFrame"},
-        {"WeightFrame", Kind::Frame, "A Damaged Copy Of The Weights", 120, 2220, 7320, 1380, frame, -1},
-        {Member("WeightKind", 0), Kind::OptionButton, "remove at random", 120, 315, 1980, 330, option, 9, "WeightFrame"},
-        {Member("WeightKind", 1), Kind::OptionButton, "smallest |weight| first", 2100, 315, 2340, 330, option, 10, "WeightFrame"},
-        {Member("WeightKind", 2), Kind::OptionButton, "weight noise", 4440, 315, 1440, 330, option, 11, "WeightFrame"},
-        {Member("WeightKind", 3), Kind::OptionButton, "input units:", 120, 795, 1440, 330, option, 12, "WeightFrame"},
+        //: button of 88 x 28 pixels; it wraps at blanks: keep within it
+        {"NewDraw", Kind::CommandButton, QT_TRANSLATE_NOOP("ExploreMemory", "New Draw"), 3060, 750, 1320, 432, button, 8, "CueFrame"},
+        //: label of 472 x 18 pixels; it wraps at blanks: keep within it
+        {"CueHint", Kind::Label, QT_TRANSLATE_NOOP("ExploreMemory", "Click a value of the cue (I) to negate it; again to set it to 0; again for the value drawn."), 120, 1230, 7080, 270, FontSpec{Arial, 8.25}, -1, "CueFrame"},
+        //: frame title of 488 x 92 pixels, one line: keep within it
+        {"WeightFrame", Kind::Frame, QT_TRANSLATE_NOOP("ExploreMemory", "A Damaged Copy Of The Weights"), 120, 2220, 7320, 1380, frame, -1},
+        //: option of 132 x 22 pixels, one line beside its mark: keep within it
+        {Member("WeightKind", 0), Kind::OptionButton, QT_TRANSLATE_NOOP("ExploreMemory", "remove at random"), 120, 315, 1980, 330, option, 9, "WeightFrame"},
+        //: option of 156 x 22 pixels, one line beside its mark: keep within it
+        {Member("WeightKind", 1), Kind::OptionButton, QT_TRANSLATE_NOOP("ExploreMemory", "smallest |weight| first"), 2100, 315, 2340, 330, option, 10, "WeightFrame"},
+        //: option of 96 x 22 pixels, one line beside its mark: keep within it
+        {Member("WeightKind", 2), Kind::OptionButton, QT_TRANSLATE_NOOP("ExploreMemory", "weight noise"), 4440, 315, 1440, 330, option, 11, "WeightFrame"},
+        //: option of 96 x 22 pixels, one line beside its mark: keep within it
+        {Member("WeightKind", 3), Kind::OptionButton, QT_TRANSLATE_NOOP("ExploreMemory", "input units:"), 120, 795, 1440, 330, option, 12, "WeightFrame"},
         {"InputUnitsBox", Kind::TextBox, "1", 1560, 750, 1740, 372, box, 13, "WeightFrame"},
-        {"WeightAmountLabel", Kind::Label, "Amount:", 3480, 795, 780, 300, option, -1, "WeightFrame"},
+        //: label of 52 x 20 pixels; it wraps at blanks: keep within it
+        {"WeightAmountLabel", Kind::Label, QT_TRANSLATE_NOOP("ExploreMemory", "Amount:"), 3480, 795, 780, 300, option, -1, "WeightFrame"},
         {"WeightAmountBox", Kind::TextBox, "0.1", 4260, 750, 900, 372, box, 14, "WeightFrame", Qt::AlignHCenter},
-        {"DamageWeights", Kind::CommandButton, "Damage", 5940, 240, 1260, 432, button, 15, "WeightFrame"},
-        {"RestoreWeights", Kind::CommandButton, "Restore", 5940, 750, 1260, 432, button, 16, "WeightFrame"},
+        //: a verb: damages the weights (button of 84 x 28 pixels; it wraps at blanks)
+        {"DamageWeights", Kind::CommandButton, QT_TRANSLATE_NOOP("ExploreMemory", "Damage"), 5940, 240, 1260, 432, button, 15, "WeightFrame"},
+        //: button of 84 x 28 pixels; it wraps at blanks: keep within it
+        {"RestoreWeights", Kind::CommandButton, QT_TRANSLATE_NOOP("ExploreMemory", "Restore"), 5940, 750, 1260, 432, button, 16, "WeightFrame"},
         {"CosineText", Kind::Label, {}, 120, 3690, 2280, 300, readout, -1},
         {"SseText", Kind::Label, {}, 2460, 3690, 2400, 300, readout, -1},
         {"RecalledText", Kind::Label, {}, 4920, 3690, 2520, 300, readout, -1},
         {"MemoryPicture", Kind::Custom, {}, 120, 4050, 7320, 5760, {}, 17},
         {"MemoryStatus", Kind::StatusLine, {}, 120, 9870, 7320, 330, FontSpec{Arial, 9}, -1},
-        {"PrintCue", Kind::CommandButton, "Print The Cue And Weights", 2160, 10260, 3240, 432, button, 18},
-        {"CurveFrame", Kind::Frame, "The Degradation Curve", 7620, 600, 7560, 1560, frame, -1},
-        {Member("CurveKind", 0), Kind::OptionButton, "flip", 120, 315, 1080, 330, option, 19, "CurveFrame"},
-        {Member("CurveKind", 1), Kind::OptionButton, "zero", 1200, 315, 1080, 330, option, 20, "CurveFrame"},
-        {Member("CurveKind", 2), Kind::OptionButton, "noise", 2280, 315, 1080, 330, option, 21, "CurveFrame"},
-        {Member("CurveKind", 3), Kind::OptionButton, "lesion", 120, 660, 1080, 330, option, 22, "CurveFrame"},
-        {Member("CurveKind", 4), Kind::OptionButton, "lesion-smallest", 1200, 660, 1800, 330, option, 23, "CurveFrame"},
-        {Member("CurveKind", 5), Kind::OptionButton, "weight-noise", 3000, 660, 1560, 330, option, 24, "CurveFrame"},
-        {"LevelsLabel", Kind::Label, "Levels (first:last:step):", 120, 1110, 2220, 300, option, -1, "CurveFrame"},
+        //: button of 216 x 28 pixels; it wraps at blanks: keep within it
+        {"PrintCue", Kind::CommandButton, QT_TRANSLATE_NOOP("ExploreMemory", "Print The Cue And Weights"), 2160, 10260, 3240, 432, button, 18},
+        //: frame title of 504 x 104 pixels, one line: keep within it
+        {"CurveFrame", Kind::Frame, QT_TRANSLATE_NOOP("ExploreMemory", "The Degradation Curve"), 7620, 600, 7560, 1560, frame, -1},
+        //: option of 72 x 22 pixels, one line beside its mark: keep within it
+        {Member("CurveKind", 0), Kind::OptionButton, QT_TRANSLATE_NOOP("ExploreMemory", "flip"), 120, 315, 1080, 330, option, 19, "CurveFrame"},
+        //: option of 72 x 22 pixels, one line beside its mark: keep within it
+        {Member("CurveKind", 1), Kind::OptionButton, QT_TRANSLATE_NOOP("ExploreMemory", "zero"), 1200, 315, 1080, 330, option, 20, "CurveFrame"},
+        //: option of 72 x 22 pixels, one line beside its mark: keep within it
+        {Member("CurveKind", 2), Kind::OptionButton, QT_TRANSLATE_NOOP("ExploreMemory", "noise"), 2280, 315, 1080, 330, option, 21, "CurveFrame"},
+        //: option of 72 x 22 pixels, one line beside its mark: keep within it
+        {Member("CurveKind", 3), Kind::OptionButton, QT_TRANSLATE_NOOP("ExploreMemory", "lesion"), 120, 660, 1080, 330, option, 22, "CurveFrame"},
+        //: option of 120 x 22 pixels, one line beside its mark: keep within it
+        {Member("CurveKind", 4), Kind::OptionButton, QT_TRANSLATE_NOOP("ExploreMemory", "lesion-smallest"), 1200, 660, 1800, 330, option, 23, "CurveFrame"},
+        //: option of 104 x 22 pixels, one line beside its mark: keep within it
+        {Member("CurveKind", 5), Kind::OptionButton, QT_TRANSLATE_NOOP("ExploreMemory", "weight-noise"), 3000, 660, 1560, 330, option, 24, "CurveFrame"},
+        //: label of 148 x 20 pixels; it wraps at blanks: keep within it
+        {"LevelsLabel", Kind::Label, QT_TRANSLATE_NOOP("ExploreMemory", "Levels (first:last:step):"), 120, 1110, 2220, 300, option, -1, "CurveFrame"},
         {"LevelsBox", Kind::TextBox, "0:1:0.1", 2340, 1065, 1500, 372, box, 25, "CurveFrame", Qt::AlignHCenter},
-        {"TrialsLabel", Kind::Label, "Trials:", 4020, 1110, 720, 300, option, -1, "CurveFrame"},
+        //: label of 48 x 20 pixels; it wraps at blanks: keep within it
+        {"TrialsLabel", Kind::Label, QT_TRANSLATE_NOOP("ExploreMemory", "Trials:"), 4020, 1110, 720, 300, option, -1, "CurveFrame"},
         {"TrialsBox", Kind::TextBox, "20", 4740, 1065, 780, 372, box, 26, "CurveFrame", Qt::AlignHCenter},
-        {"DrawCurve", Kind::CommandButton, "Draw The Curve", 5700, 300, 1680, 612, button, 27, "CurveFrame"},
+        //: button of 112 x 40 pixels; it wraps at blanks: keep within it
+        {"DrawCurve", Kind::CommandButton, QT_TRANSLATE_NOOP("ExploreMemory", "Draw The Curve"), 5700, 300, 1680, 612, button, 27, "CurveFrame"},
         {"CurveChart", Kind::Custom, {}, 7620, 2280, 7560, 6300, {}, 28},
-        {"CurveNote", Kind::Label, "Choose a damage, levels and trials, then Draw The Curve: every stored pattern is presented in every trial, to the trained memory as it stands.", 7860, 4800, 7080, 900, FontSpec{Arial, 9.75, true}, -1, {}, centre},
-        {"SaveCurveData", Kind::CommandButton, "Save Data...", 7620, 8760, 1680, 612, button, 29},
-        {"SaveCurvePicture", Kind::CommandButton, "Save Picture...", 9420, 8760, 1680, 612, button, 30},
-        {"PrintCurve", Kind::CommandButton, "Print The Curve", 11220, 8760, 1860, 612, button, 31},
-        {"Command2", Kind::CommandButton, "Close Form", 13485, 9960, 1695, 615, FontSpec{Arial, 12, true, true}, 32},
+        //: label of 472 x 60 pixels; it wraps at blanks: keep within it
+        {"CurveNote", Kind::Label, QT_TRANSLATE_NOOP("ExploreMemory", "Choose a damage, levels and trials, then Draw The Curve: every stored pattern is presented in every trial, to the trained memory as it stands."), 7860, 4800, 7080, 900, FontSpec{Arial, 9.75, true}, -1, {}, centre},
+        //: button of 112 x 40 pixels; it wraps at blanks: keep within it
+        {"SaveCurveData", Kind::CommandButton, QT_TRANSLATE_NOOP("ExploreMemory", "Save Data..."), 7620, 8760, 1680, 612, button, 29},
+        //: button of 112 x 40 pixels; it wraps at blanks: keep within it
+        {"SaveCurvePicture", Kind::CommandButton, QT_TRANSLATE_NOOP("ExploreMemory", "Save Picture..."), 9420, 8760, 1680, 612, button, 30},
+        //: button of 124 x 40 pixels; it wraps at blanks: keep within it
+        {"PrintCurve", Kind::CommandButton, QT_TRANSLATE_NOOP("ExploreMemory", "Print The Curve"), 11220, 8760, 1860, 612, button, 31},
+        //: button of 113 x 41 pixels; it wraps at blanks: keep within it
+        {"Command2", Kind::CommandButton, QT_TRANSLATE_NOOP("ExploreMemory", "Close Form"), 13485, 9960, 1695, 615, FontSpec{Arial, 12, true, true}, 32},
         // Shown instead of the drawing while the memory holds no network trained on the loaded
         // problem.
         {"NetworkNotice", Kind::Label, {}, 120, 4050, 7320, 5760, FontSpec{Arial, 12, true}, -1, {}, Qt::AlignCenter, false},
@@ -165,29 +202,49 @@ ExploreMemory::ExploreMemory()
                                                     [this](int index) { return CurvePointText(index); }})) {
     shell::SetAccessibleTexts(
         *this,
-        {{QStringLiteral("PatternBox"), QStringLiteral("Pattern whose input is the cue")},
-         {QStringLiteral("PatternUpDown"), QStringLiteral("Pattern whose input is the cue")},
-         {QStringLiteral("PatternOK"), QStringLiteral("Present the damaged cue")},
-         {QStringLiteral("CueAmountBox"), QStringLiteral("Amount of damage to the cue")},
-         {Member("CueKind", 0), QStringLiteral("Damage the cue by flipping values")},
-         {Member("CueKind", 1), QStringLiteral("Damage the cue by setting values to 0")},
-         {Member("CueKind", 2), QStringLiteral("Damage the cue by adding noise")},
-         {Member("CurveKind", 0), QStringLiteral("Curve of flipped cue values")},
-         {Member("CurveKind", 1), QStringLiteral("Curve of cue values set to 0")},
-         {Member("CurveKind", 2), QStringLiteral("Curve of noise added to the cue")},
-         {Member("CurveKind", 3), QStringLiteral("Curve of connections removed at random")},
-         {Member("CurveKind", 4), QStringLiteral("Curve of the smallest connections removed first")},
-         {Member("CurveKind", 5), QStringLiteral("Curve of noise added to the weights")},
-         {QStringLiteral("SeedBox"), QStringLiteral("Seed of the random draws")},
-         {QStringLiteral("InputUnitsBox"), QStringLiteral("Input units whose connections are removed")},
-         {QStringLiteral("WeightAmountBox"), QStringLiteral("Amount of damage to the weights")},
+        {{QStringLiteral("PatternBox"),
+          QCoreApplication::translate("ExploreMemory", "Pattern whose input is the cue")},
+         {QStringLiteral("PatternUpDown"),
+          QCoreApplication::translate("ExploreMemory", "Pattern whose input is the cue")},
+         {QStringLiteral("PatternOK"),
+          QCoreApplication::translate("ExploreMemory", "Present the damaged cue")},
+         {QStringLiteral("CueAmountBox"),
+          QCoreApplication::translate("ExploreMemory", "Amount of damage to the cue")},
+         {Member("CueKind", 0),
+          QCoreApplication::translate("ExploreMemory", "Damage the cue by flipping values")},
+         {Member("CueKind", 1),
+          QCoreApplication::translate("ExploreMemory", "Damage the cue by setting values to 0")},
+         {Member("CueKind", 2),
+          QCoreApplication::translate("ExploreMemory", "Damage the cue by adding noise")},
+         {Member("CurveKind", 0),
+          QCoreApplication::translate("ExploreMemory", "Curve of flipped cue values")},
+         {Member("CurveKind", 1),
+          QCoreApplication::translate("ExploreMemory", "Curve of cue values set to 0")},
+         {Member("CurveKind", 2),
+          QCoreApplication::translate("ExploreMemory", "Curve of noise added to the cue")},
+         {Member("CurveKind", 3),
+          QCoreApplication::translate("ExploreMemory", "Curve of connections removed at random")},
+         {Member("CurveKind", 4),
+          QCoreApplication::translate("ExploreMemory", "Curve of the smallest connections removed first")},
+         {Member("CurveKind", 5),
+          QCoreApplication::translate("ExploreMemory", "Curve of noise added to the weights")},
+         {QStringLiteral("SeedBox"),
+          QCoreApplication::translate("ExploreMemory", "Seed of the random draws")},
+         {QStringLiteral("InputUnitsBox"),
+          QCoreApplication::translate("ExploreMemory", "Input units whose connections are removed")},
+         {QStringLiteral("WeightAmountBox"),
+          QCoreApplication::translate("ExploreMemory", "Amount of damage to the weights")},
          {QStringLiteral("MemoryPicture"),
-          QStringLiteral("The cue, the response, the desired output and the weights")},
-         {QStringLiteral("MemoryStatus"), QStringLiteral("Value under the cursor")},
-         {QStringLiteral("LevelsBox"), QStringLiteral("Damage levels, first:last:step")},
-         {QStringLiteral("TrialsBox"), QStringLiteral("Trials a level")},
+          QCoreApplication::translate("ExploreMemory",
+                                      "The cue, the response, the desired output and the weights")},
+         {QStringLiteral("MemoryStatus"),
+          QCoreApplication::translate("ExploreMemory", "Value under the cursor")},
+         {QStringLiteral("LevelsBox"),
+          QCoreApplication::translate("ExploreMemory", "Damage levels, first:last:step")},
+         {QStringLiteral("TrialsBox"), QCoreApplication::translate("ExploreMemory", "Trials a level")},
          {QStringLiteral("CurveChart"),
-          QStringLiteral("Degradation curve: mean cosine and fraction recalled against the level")}});
+          QCoreApplication::translate(
+              "ExploreMemory", "Degradation curve: mean cosine and fraction recalled against the level")}});
     auto* upDown = get<shell::UpDown>(QStringLiteral("PatternUpDown"));
     upDown->setRange(1, std::max(1, mnemra::State().NumPatterns));
     upDown->setValue(1);
@@ -344,9 +401,12 @@ std::optional<double> ExploreMemory::Amount(const QString& text, Damage damage, 
         amount ? AmountRefusal(damage, *amount) : std::optional<std::string>(std::string());
     if (!refusal) return amount;
     Warn(experiments::LevelIsFraction(damage)
-             ? QStringLiteral("Please enter an amount from 0 to 1: the fraction of values to damage.")
-             : QStringLiteral("Please enter an amount of 0 or more: the noise's standard deviation as a "
-                              "multiple of the root mean square."),
+             ? QCoreApplication::translate(
+                   "ExploreMemory", "Please enter an amount from 0 to 1: the fraction of values to damage.")
+             : QCoreApplication::translate(
+                   "ExploreMemory",
+                   "Please enter an amount of 0 or more: the noise's standard deviation as a "
+                   "multiple of the root mean square."),
          title);
     return std::nullopt;
 }
@@ -356,7 +416,9 @@ std::optional<std::uint64_t> ExploreMemory::Seed(const QString& title) {
     bool ok = false;
     const qulonglong seed = box->text().trimmed().toULongLong(&ok);
     if (ok) return seed;
-    Warn(QStringLiteral("Please enter a seed: a whole number from 0 to 18446744073709551615."), title);
+    Warn(QCoreApplication::translate("ExploreMemory",
+                                     "Please enter a seed: a whole number from 0 to 18446744073709551615."),
+         title);
     return std::nullopt;
 }
 
@@ -376,9 +438,12 @@ void ExploreMemory::PatternOK_Click() {
     }
     const Damage damage = CueDamage();
     const std::optional<double> amount =
-        Amount(get<QLineEdit>(QStringLiteral("CueAmountBox"))->text(), damage, QStringLiteral("Amount"));
+        Amount(get<QLineEdit>(QStringLiteral("CueAmountBox"))->text(), damage,
+               //: the title of the message about a wrong amount of damage
+               QCoreApplication::translate("ExploreMemory", "Amount"));
     if (!amount) return;
-    const std::optional<std::uint64_t> seed = Seed(QStringLiteral("Seed"));
+    //: the title of the message about a wrong seed of the random draws
+    const std::optional<std::uint64_t> seed = Seed(QCoreApplication::translate("ExploreMemory", "Seed"));
     if (!seed) return;
     exploration_->DrawCue(*choice.pattern, damage, *amount, *seed);
     ShowRecall();
@@ -408,27 +473,33 @@ void ExploreMemory::ShowRecall() {
         try {
             recall_ = exploration_->Present();
         } catch (const mnemra::RunFailure& failure) {
-            recallProblem_ = QString::fromStdString(failure.description);
+            recallProblem_ = QCoreApplication::translate("ErrorReport", failure.description.c_str());
         }
     }
     QPalette palette = recalled->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     if (recall_) {
-        cosine->setText(QStringLiteral("cosine(A, D): %1").arg(Number(recall_->cosine)));
-        sse->setText(QStringLiteral("pattern SSE: %1").arg(Number(recall_->sse)));
+        cosine->setText(
+            QCoreApplication::translate("ExploreMemory", "cosine(A, D): %1").arg(Number(recall_->cosine)));
+        sse->setText(
+            QCoreApplication::translate("ExploreMemory", "pattern SSE: %1").arg(Number(recall_->sse)));
         if (!recall_->nearest) {
-            recalled->setText(QStringLiteral("recalled as no pattern"));
+            recalled->setText(QCoreApplication::translate("ExploreMemory", "recalled as no pattern"));
             palette.setColor(QPalette::WindowText, QColor(170, 0, 0));
         } else if (recall_->recalledOwn()) {
-            recalled->setText(QStringLiteral("recalled as pattern %1").arg(*recall_->nearest));
+            recalled->setText(QCoreApplication::translate("ExploreMemory", "recalled as pattern %1")
+                                  .arg(*recall_->nearest));
         } else {
             // Another pattern's output came back: marked, since the memory got it wrong.
-            recalled->setText(QStringLiteral("recalled as pattern %1 (!)").arg(*recall_->nearest));
+            recalled->setText(QCoreApplication::translate("ExploreMemory", "recalled as pattern %1 (!)")
+                                  .arg(*recall_->nearest));
             palette.setColor(QPalette::WindowText, QColor(170, 0, 0));
         }
     } else {
-        cosine->setText(recallProblem_.isEmpty() ? QString()
-                                                 : QStringLiteral("No response: %1").arg(recallProblem_));
+        cosine->setText(
+            recallProblem_.isEmpty()
+                ? QString()
+                : QCoreApplication::translate("ExploreMemory", "No response: %1").arg(recallProblem_));
         sse->clear();
         recalled->clear();
     }
@@ -444,7 +515,7 @@ QString ExploreMemory::RecallText() const {
 }
 
 void ExploreMemory::DamageWeights_Click() {
-    const QString title = QStringLiteral("Damage");
+    const QString title = QCoreApplication::translate("ExploreMemory", "Damage");
     if (results::RefusedWithoutTrainedNetwork(title)) return;
     FollowMemory();
     if (!exploration_) return;
@@ -452,7 +523,8 @@ void ExploreMemory::DamageWeights_Click() {
         const auto units = InputUnitsOf(get<QLineEdit>(QStringLiteral("InputUnitsBox"))->text().toStdString(),
                                         exploration_->Inputs());
         if (!units) {
-            Warn(QStringLiteral("Please list input units from 1 to %1, such as 1, 4-6.")
+            Warn(QCoreApplication::translate("ExploreMemory",
+                                             "Please list input units from 1 to %1, such as 1, 4-6.")
                      .arg(exploration_->Inputs()),
                  title);
             return;
@@ -482,7 +554,7 @@ void ExploreMemory::RestoreWeights_Click() {
 }
 
 void ExploreMemory::DrawCurve_Click() {
-    const QString title = QStringLiteral("Draw The Curve");
+    const QString title = QCoreApplication::translate("ExploreMemory", "Draw The Curve");
     if (results::RefusedWithoutTrainedNetwork(title)) return;
     FollowMemory();
     if (!exploration_) return;
@@ -498,11 +570,14 @@ void ExploreMemory::DrawCurve_Click() {
     const std::optional<double> trials =
         shell::TextToNumber(get<QLineEdit>(QStringLiteral("TrialsBox"))->text());
     if (!first || !last || !step) {
-        Warn(QStringLiteral("Please enter the levels as first:last:step, such as 0:1:0.1."), title);
+        Warn(QCoreApplication::translate("ExploreMemory",
+                                         "Please enter the levels as first:last:step, such as 0:1:0.1."),
+             title);
         return;
     }
     if (!trials || *trials != std::floor(*trials) || *trials < 1 || *trials > experiments::MaxSweepTrials) {
-        Warn(QStringLiteral("Please enter a number of trials from 1 to %1.").arg(experiments::MaxSweepTrials),
+        Warn(QCoreApplication::translate("ExploreMemory", "Please enter a number of trials from 1 to %1.")
+                 .arg(experiments::MaxSweepTrials),
              title);
         return;
     }
@@ -514,7 +589,7 @@ void ExploreMemory::DrawCurve_Click() {
     settings.trials = static_cast<int>(*trials);
     settings.seed = *seed;
     if (const auto refusal = experiments::SweepRefusal(settings)) {
-        Warn(QString::fromStdString(*refusal), title);
+        Warn(shell::SweepRefusalText(*refusal), title);
         return;
     }
     // The trained memory as copied here: the sweep's thread reads nothing the program may change.
@@ -523,24 +598,26 @@ void ExploreMemory::DrawCurve_Click() {
     std::optional<std::vector<experiments::SweepPoint>> points;
     std::optional<QString> failure;
     const int threads = mnemra::WorkerThreads();
-    const bool done =
-        shell::RunWithProgress(this, title, QStringLiteral("Presenting every pattern at every level..."),
-                               [&](shell::WorkProgress& progress) {
-                                   try {
-                                       points = experiments::RunSweep(
-                                           memory->View(), settings,
-                                           [&](long long count, long long total) {
-                                               progress.setTotal(total);
-                                               progress.setDone(count);
-                                               return !progress.cancelled();
-                                           },
-                                           threads);
-                                   } catch (const mnemra::RunFailure& f) {
-                                       failure = QString::fromStdString(f.description);
-                                   }
-                               });
+    const bool done = shell::RunWithProgress(
+        this, title,
+        QCoreApplication::translate("ExploreMemory", "Presenting every pattern at every level..."),
+        [&](shell::WorkProgress& progress) {
+            try {
+                points = experiments::RunSweep(
+                    memory->View(), settings,
+                    [&](long long count, long long total) {
+                        progress.setTotal(total);
+                        progress.setDone(count);
+                        return !progress.cancelled();
+                    },
+                    threads);
+            } catch (const mnemra::RunFailure& f) {
+                failure = QCoreApplication::translate("ErrorReport", f.description.c_str());
+            }
+        });
     if (failure) {
-        Warn(QStringLiteral("The curve could not be drawn: %1").arg(*failure), title);
+        Warn(QCoreApplication::translate("ExploreMemory", "The curve could not be drawn: %1").arg(*failure),
+             title);
         return;
     }
     if (!done || !points) return; // cancelled: the curve before stays
@@ -588,7 +665,9 @@ QString ExploreMemory::CurvePointText(int index) const {
 
 bool ExploreMemory::RefusedWithoutCurve(const QString& title) {
     if (!curve_.empty()) return false;
-    Warn(QStringLiteral("There is no curve yet: choose a damage and Draw The Curve first."), title);
+    Warn(QCoreApplication::translate("ExploreMemory",
+                                     "There is no curve yet: choose a damage and Draw The Curve first."),
+         title);
     return true;
 }
 
@@ -597,41 +676,49 @@ QString ExploreMemory::StartDirectory() const {
 }
 
 void ExploreMemory::SaveCurveData_Click() {
-    const QString title = QStringLiteral("Save Curve Data");
+    const QString title = QCoreApplication::translate("ExploreMemory", "Save Curve Data");
     if (RefusedWithoutCurve(title)) return;
     const QString name =
         QStringLiteral("%1-curve.csv").arg(QString::fromLatin1(experiments::DamageName(curveDamage_)));
-    const QString path = shell::SaveFileBox(title, QDir(StartDirectory()).filePath(name),
-                                            {QStringLiteral("Comma-separated values (*.csv)")});
+    const QString path =
+        shell::SaveFileBox(title, QDir(StartDirectory()).filePath(name),
+                           {QCoreApplication::translate("ExploreMemory", "Comma-separated values (*.csv)")});
     if (path.isEmpty()) return;
     lastDirectory_ = QFileInfo(path).absolutePath();
     if (const auto reason =
             shell::SaveFile(path, QByteArray::fromStdString(experiments::SweepCsv(curveDamage_, curve_))))
-        Warn(QStringLiteral("The curve's data could not be saved to %1: %2.").arg(path, *reason), title);
+        Warn(QCoreApplication::translate("ExploreMemory", "The curve's data could not be saved to %1: %2.")
+                 .arg(path, *reason),
+             title);
 }
 
 void ExploreMemory::SaveCurvePicture_Click() {
-    const QString title = QStringLiteral("Save Curve Picture");
+    const QString title = QCoreApplication::translate("ExploreMemory", "Save Curve Picture");
     if (RefusedWithoutCurve(title)) return;
     const QString name =
         QStringLiteral("%1-curve.png").arg(QString::fromLatin1(experiments::DamageName(curveDamage_)));
     const QString path =
         shell::SaveFileBox(title, QDir(StartDirectory()).filePath(name),
-                           {QStringLiteral("PNG picture (*.png)"), QStringLiteral("SVG picture (*.svg)")});
+                           {QCoreApplication::translate("ExploreMemory", "PNG picture (*.png)"),
+                            QCoreApplication::translate("ExploreMemory", "SVG picture (*.svg)")});
     if (path.isEmpty()) return;
     lastDirectory_ = QFileInfo(path).absolutePath();
     const results::DesignedColours onPaper(chartView_);
     if (const auto reason = results::SaveChartPicture(path, chartView_))
-        Warn(QStringLiteral("The picture could not be saved to %1: %2.").arg(path, *reason), title);
+        Warn(QCoreApplication::translate("ExploreMemory", "The picture could not be saved to %1: %2.")
+                 .arg(path, *reason),
+             title);
 }
 
 void ExploreMemory::PrintCurve_Click() {
-    if (RefusedWithoutCurve(QStringLiteral("Print The Curve"))) return;
+    if (RefusedWithoutCurve(QCoreApplication::translate("ExploreMemory", "Print The Curve"))) return;
     PrintChartView(chartView_);
 }
 
 void ExploreMemory::PrintCue_Click() {
-    if (results::RefusedWithoutTrainedNetwork(QStringLiteral("Print The Cue And Weights"))) return;
+    if (results::RefusedWithoutTrainedNetwork(
+            QCoreApplication::translate("ExploreMemory", "Print The Cue And Weights")))
+        return;
     QImage picture;
     {
         const results::DesignedColours onPaper(view_);
@@ -644,8 +731,9 @@ void ExploreMemory::PrintCue_Click() {
     job.SetFontName(QStringLiteral("Courier"));
     job.SetFontSize(10);
     job.SetFontBold(true);
-    job.Print(QStringLiteral("A Damaged Cue Presented To Distributed Memory On ") +
-              QString::fromStdString(mnemra::State().TrainingFileName));
+    job.Print(
+        QCoreApplication::translate("ExploreMemory", "A Damaged Cue Presented To Distributed Memory On ") +
+        QString::fromStdString(mnemra::State().TrainingFileName));
     job.SetFontBold(false);
     job.Print(RecallText());
     // Below the four lines of the heading.

@@ -15,26 +15,30 @@ namespace explore {
 using experiments::Damage;
 
 QString SweepChartTitle(Damage damage) {
-    return DamagesCue(damage) ? QStringLiteral("Recall From Damaged Cues (%1)")
-                                    .arg(QString::fromLatin1(experiments::DamageName(damage)))
-                              : QStringLiteral("Recall From A Damaged Memory (%1)")
-                                    .arg(QString::fromLatin1(experiments::DamageName(damage)));
+    return DamagesCue(damage)
+               ? QCoreApplication::translate("ExploreMemory", "Recall From Damaged Cues (%1)")
+                     .arg(QString::fromLatin1(experiments::DamageName(damage)))
+               : QCoreApplication::translate("ExploreMemory", "Recall From A Damaged Memory (%1)")
+                     .arg(QString::fromLatin1(experiments::DamageName(damage)));
 }
 
 QString SweepLevelTitle(Damage damage) {
     switch (damage) {
     case Damage::Flip:
-        return QStringLiteral("Fraction of each cue's values negated");
+        return QCoreApplication::translate("ExploreMemory", "Fraction of each cue's values negated");
     case Damage::Zero:
-        return QStringLiteral("Fraction of each cue's values set to 0");
+        return QCoreApplication::translate("ExploreMemory", "Fraction of each cue's values set to 0");
     case Damage::Noise:
-        return QStringLiteral("Noise added to each cue (sd as a multiple of the cue's rms)");
+        return QCoreApplication::translate("ExploreMemory",
+                                           "Noise added to each cue (sd as a multiple of the cue's rms)");
     case Damage::Lesion:
-        return QStringLiteral("Fraction of connections removed at random");
+        return QCoreApplication::translate("ExploreMemory", "Fraction of connections removed at random");
     case Damage::LesionSmallest:
-        return QStringLiteral("Fraction of connections removed, smallest |weight| first");
+        return QCoreApplication::translate("ExploreMemory",
+                                           "Fraction of connections removed, smallest |weight| first");
     case Damage::WeightNoise:
-        return QStringLiteral("Noise added to the weights (sd as a multiple of their rms)");
+        return QCoreApplication::translate("ExploreMemory",
+                                           "Noise added to the weights (sd as a multiple of their rms)");
     }
     return {};
 }

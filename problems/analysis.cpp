@@ -2,6 +2,8 @@
 
 #include "presentation.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -128,15 +130,21 @@ Verdict Judge(const Problem& problem) {
 std::string VerdictSentence(Learnability kind) {
     switch (kind) {
     case Learnability::Orthogonal:
-        return "The inputs are orthogonal: the Hebb rule recalls every pattern exactly (at the right rate).";
+        return QT_TRANSLATE_NOOP(
+            "ProblemEditor",
+            "The inputs are orthogonal: the Hebb rule recalls every pattern exactly (at the right rate).");
     case Learnability::Independent:
-        return "The inputs are linearly independent (rank R = P): the Delta rule can recall every pattern "
-               "exactly; the Hebb rule leaves crosstalk.";
+        return QT_TRANSLATE_NOOP(
+            "ProblemEditor",
+            "The inputs are linearly independent (rank R = P): the Delta rule can recall every pattern "
+            "exactly; the Hebb rule leaves crosstalk.");
     case Learnability::Dependent:
         break;
     }
-    return "The inputs are linearly dependent (rank R < P): no linear memory recalls every pattern exactly; "
-           "expect the SSE to stop above zero.";
+    return QT_TRANSLATE_NOOP(
+        "ProblemEditor",
+        "The inputs are linearly dependent (rank R < P): no linear memory recalls every pattern "
+        "exactly; expect the SSE to stop above zero.");
 }
 
 double DeltaRateBound(const Problem& problem) {
@@ -155,8 +163,10 @@ double DeltaRateBound(const Problem& problem) {
 }
 
 std::string RateBoundSentence() {
-    return "For the Delta rule, rates above R = 2 / max ||x||^2 overshoot on the pattern with the largest "
-           "input.";
+    return QT_TRANSLATE_NOOP(
+        "ProblemEditor",
+        "For the Delta rule, rates above R = 2 / max ||x||^2 overshoot on the pattern with the "
+        "largest input.");
 }
 
 } // namespace problems

@@ -1,5 +1,7 @@
 #include "editor_link.h"
 
+#include <QCoreApplication>
+
 namespace problems {
 
 EditorLink& EditorLink::instance() {
@@ -22,9 +24,10 @@ static_assert(MaxEditedValues == 4194304, "the sentence below names the limit");
 
 std::optional<std::string> TooLargeToEdit(double inputs, double outputs, double patterns) {
     if (patterns * (inputs + outputs) <= MaxEditedValues) return std::nullopt;
-    return "The editor holds problems of at most 4194304 values (patterns x (inputs + outputs)); batch "
-           "mode's "
-           "--generate makes larger ones.";
+    return QCoreApplication::translate(
+               "ProblemEditor", "The editor holds problems of at most 4194304 values (patterns x (inputs + "
+                                "outputs)); batch mode's --generate makes larger ones.")
+        .toStdString();
 }
 
 Problem NewProblem() {

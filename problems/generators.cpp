@@ -2,32 +2,60 @@
 
 #include "random_draws.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <bit>
 #include <cmath>
+#include <initializer_list>
 #include <new>
 
 namespace problems {
 
 namespace {
 
-std::string Units(int n, const char* which) {
-    return std::to_string(n) + " " + which + (n == 1 ? " unit" : " units");
+// The refusals are said in the student's language; the sentences are whole, for languages that
+// order their words otherwise.
+std::string Said(const char* text, std::initializer_list<QString> values = {}) {
+    QString said = QCoreApplication::translate("ProblemEditor", text);
+    for (const QString& value : values)
+        said = said.arg(value);
+    return said.toStdString();
 }
 
-std::optional<std::string> SideRefusal(Generator kind, int units, int patterns, const char* which) {
+QString Number(int n) {
+    return QString::number(n);
+}
+
+QString Units(int n, bool input) {
+    const char* text = input ? (n == 1 ? QT_TRANSLATE_NOOP("ProblemEditor", "%1 input unit")
+                                       : QT_TRANSLATE_NOOP("ProblemEditor", "%1 input units"))
+                             : (n == 1 ? QT_TRANSLATE_NOOP("ProblemEditor", "%1 output unit")
+                                       : QT_TRANSLATE_NOOP("ProblemEditor", "%1 output units"));
+    return QCoreApplication::translate("ProblemEditor", text).arg(n);
+}
+
+std::optional<std::string> SideRefusal(Generator kind, int units, int patterns, bool input) {
     switch (kind) {
     case Generator::OneHot:
         if (patterns > units)
-            return "One-hot patterns need a unit each: " + std::to_string(patterns) +
-                   " patterns cannot be one-hot over " + Units(units, which) + ".";
+            return Said(QT_TRANSLATE_NOOP(
+                            "ProblemEditor",
+                            "One-hot patterns need a unit each: %1 patterns cannot be one-hot over %2."),
+                        {Number(patterns), Units(units, input)});
         break;
     case Generator::Hadamard:
         if (!std::has_single_bit(static_cast<unsigned>(units)))
-            return "Hadamard rows need a number of units that is a power of two, and " + Units(units, which) +
-                   " is not one.";
+            return Said(
+                QT_TRANSLATE_NOOP(
+                    "ProblemEditor",
+                    "Hadamard rows need a number of units that is a power of two, and %1 is not one."),
+                {Units(units, input)});
         if (patterns > units)
-            return "A Hadamard matrix of " + Units(units, which) + " has only " + std::to_string(units) +
-                   " rows: " + std::to_string(patterns) + " patterns cannot be made from it.";
+            return Said(QT_TRANSLATE_NOOP(
+                            "ProblemEditor",
+                            "A Hadamard matrix of %1 has only %2 rows: %3 patterns cannot be made from it."),
+                        {Units(units, input), Number(units), Number(patterns)});
         break;
     case Generator::Random:
     case Generator::Overlap:
@@ -81,21 +109,25 @@ double HadamardEntry(std::uint32_t r, std::uint32_t c) {
 std::optional<std::string> GenerateRefusal(const GenerateRequest& r) {
     auto count = [](int n, const char* what) -> std::optional<std::string> {
         if (n < 1 || n > mnemra::MaxCount)
-            return std::string("The number of ") + what + " must be a whole number from 1 to " +
-                   std::to_string(mnemra::MaxCount) + ".";
+            return Said(
+                QT_TRANSLATE_NOOP("ProblemEditor", "The number of %1 must be a whole number from 1 to %2."),
+                {QCoreApplication::translate("ProblemEditor", what), Number(mnemra::MaxCount)});
         return std::nullopt;
     };
-    if (auto refusal = count(r.inputs, "input units")) return refusal;
-    if (auto refusal = count(r.outputs, "output units")) return refusal;
-    if (auto refusal = count(r.patterns, "patterns")) return refusal;
+    if (auto refusal = count(r.inputs, QT_TRANSLATE_NOOP("ProblemEditor", "input units"))) return refusal;
+    if (auto refusal = count(r.outputs, QT_TRANSLATE_NOOP("ProblemEditor", "output units"))) return refusal;
+    if (auto refusal = count(r.patterns, QT_TRANSLATE_NOOP("ProblemEditor", "patterns"))) return refusal;
     if (r.kind == Generator::Overlap && !(r.overlap >= 0.0 && r.overlap <= 1.0))
-        return std::string("The mean overlap between patterns must be a number from 0 to 1.");
+        return Said(QT_TRANSLATE_NOOP("ProblemEditor",
+                                      "The mean overlap between patterns must be a number from 0 to 1."));
     if (r.autoAssociative && r.outputs != r.inputs)
-        return "Desired output = input needs as many output units as input units, not " +
-               std::to_string(r.outputs) + " for " + std::to_string(r.inputs) + ".";
-    if (auto refusal = SideRefusal(r.kind, r.inputs, r.patterns, "input")) return refusal;
+        return Said(QT_TRANSLATE_NOOP(
+                        "ProblemEditor",
+                        "Desired output = input needs as many output units as input units, not %1 for %2."),
+                    {Number(r.outputs), Number(r.inputs)});
+    if (auto refusal = SideRefusal(r.kind, r.inputs, r.patterns, true)) return refusal;
     if (!r.autoAssociative)
-        if (auto refusal = SideRefusal(r.kind, r.outputs, r.patterns, "output")) return refusal;
+        if (auto refusal = SideRefusal(r.kind, r.outputs, r.patterns, false)) return refusal;
     return std::nullopt;
 }
 
@@ -114,7 +146,7 @@ std::variant<Problem, std::string> Generate(const GenerateRequest& r) {
             FillSide(r, draws, r.outputs, problem.patterns, false);
         return problem;
     } catch (const std::bad_alloc&) {
-        return std::string("The problem is too large for the memory.");
+        return Said(QT_TRANSLATE_NOOP("ProblemEditor", "The problem is too large for the memory."));
     }
 }
 

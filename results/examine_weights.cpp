@@ -15,6 +15,7 @@
 #include "training_progress.h"
 #include "weight_view.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,7 +36,8 @@ const QString Arial = QStringLiteral("Arial");
 shell::FormDesign Design() {
     shell::FormDesign d;
     d.name = shell::screen::ExamineWeights;
-    d.caption = QStringLiteral("Distributed Memory Program -- Examine The Connection Weights");
+    d.caption =
+        QT_TRANSLATE_NOOP("ExamineWeights", "Distributed Memory Program -- Examine The Connection Weights");
     d.clientWidth = 10650;
     d.clientHeight = 9090;
     d.designWidth = 10770;
@@ -45,21 +47,28 @@ shell::FormDesign Design() {
     // One design row a line.
     // clang-format off
     d.controls = {
-        {QStringLiteral("Label2"), Kind::Label, QStringLiteral("Examine The Connection Weights"), 1002, 120, 8640, 492, FontSpec{Arial, 14.25, true}, 7, {}, Qt::AlignHCenter | Qt::AlignTop},
-        {QStringLiteral("PatternLabel"), Kind::Label, QStringLiteral("Use the control to the right to choose a pattern.  Its inputs (I) are drawn left of the weights, its response (A) and desired output (D) below them."), 840, 660, 6300, 612, FontSpec{Arial, 9, true}, 6, {}, Qt::AlignHCenter | Qt::AlignTop},
+        //: label of 576 x 32 pixels; it wraps at blanks: keep within it
+        {QStringLiteral("Label2"), Kind::Label, QT_TRANSLATE_NOOP("ExamineWeights", "Examine The Connection Weights"), 1002, 120, 8640, 492, FontSpec{Arial, 14.25, true}, 7, {}, Qt::AlignHCenter | Qt::AlignTop},
+        //: label of 420 x 40 pixels; it wraps at blanks: keep within it
+        {QStringLiteral("PatternLabel"), Kind::Label, QT_TRANSLATE_NOOP("ExamineWeights", "Use the control to the right to choose a pattern.  Its inputs (I) are drawn left of the weights, its response (A) and desired output (D) below them."), 840, 660, 6300, 612, FontSpec{Arial, 9, true}, 6, {}, Qt::AlignHCenter | Qt::AlignTop},
         {QStringLiteral("PatternBox"), Kind::TextBox, QStringLiteral("1"), 7416, 720, 756, 372, FontSpec{Arial, 10.5}, 3, {}, Qt::AlignHCenter},
         {QStringLiteral("PatternUpDown"), Kind::UpDown, QStringLiteral("PatternBox"), 8173, 720, 156, 372, {}, 4},
-        {QStringLiteral("PatternOK"), Kind::CommandButton, QStringLiteral("Ok"), 8760, 660, 492, 492, FontSpec{Arial, 10.5, true}, 5},
+        //: button of 32 x 32 pixels; it wraps at blanks: keep within it
+        {QStringLiteral("PatternOK"), Kind::CommandButton, QT_TRANSLATE_NOOP("ExamineWeights", "Ok"), 8760, 660, 492, 492, FontSpec{Arial, 10.5, true}, 5},
         {QStringLiteral("WeightPicture"), Kind::Custom, {}, 255, 1380, 10140, 6180, {}, 0},
         {QStringLiteral("WeightStatus"), Kind::StatusLine, {}, 255, 7620, 10140, 330, FontSpec{Arial, 9.75}, -1},
-        {QStringLiteral("PrintWeights"), Kind::CommandButton, QStringLiteral("Print The Weights"), 4296, 8070, 2052, 615, FontSpec{Arial, 9.75, true}, 1},
-        {QStringLiteral("Command2"), Kind::CommandButton, QStringLiteral("Close Form"), 8415, 8070, 1695, 615, FontSpec{Arial, 12, true, true}, 2},
+        //: button of 136 x 41 pixels; it wraps at blanks: keep within it
+        {QStringLiteral("PrintWeights"), Kind::CommandButton, QT_TRANSLATE_NOOP("ExamineWeights", "Print The Weights"), 4296, 8070, 2052, 615, FontSpec{Arial, 9.75, true}, 1},
+        //: button of 113 x 41 pixels; it wraps at blanks: keep within it
+        {QStringLiteral("Command2"), Kind::CommandButton, QT_TRANSLATE_NOOP("ExamineWeights", "Close Form"), 8415, 8070, 1695, 615, FontSpec{Arial, 12, true, true}, 2},
         // Added in the drawing's place, shown instead of it while the memory holds no network
         // trained on the loaded problem.
         {QStringLiteral("NetworkNotice"), Kind::Label, {}, 255, 1380, 10140, 6180, FontSpec{Arial, 12, true}, -1, {}, Qt::AlignCenter, false},
         // Left of the print button, where the design left room: what the squares stand for.
-        {QStringLiteral("ShowWeights"), Kind::OptionButton, QStringLiteral("Weights"), 255, 8040, 2400, 300, FontSpec{Arial, 9.75}, 8},
-        {QStringLiteral("ShowChange"), Kind::OptionButton, QStringLiteral("Last change"), 255, 8385, 2400, 300, FontSpec{Arial, 9.75}, 9},
+        //: option of 160 x 20 pixels, one line beside its mark: keep within it
+        {QStringLiteral("ShowWeights"), Kind::OptionButton, QT_TRANSLATE_NOOP("ExamineWeights", "Weights"), 255, 8040, 2400, 300, FontSpec{Arial, 9.75}, 8},
+        //: option of 160 x 20 pixels, one line beside its mark: keep within it
+        {QStringLiteral("ShowChange"), Kind::OptionButton, QT_TRANSLATE_NOOP("ExamineWeights", "Last change"), 255, 8385, 2400, 300, FontSpec{Arial, 9.75}, 9},
     };
     // clang-format on
     d.customFactory = [](const ControlRow&, QWidget* parent) -> QWidget* { return new WeightView(parent); };
@@ -100,13 +109,20 @@ ExamineWeights::ExamineWeights()
     : shell::Form(Design()), patternBox_(get<QLineEdit>(QStringLiteral("PatternBox"))),
       view_(get<WeightView>(QStringLiteral("WeightPicture"))) {
     shell::SetAccessibleTexts(
-        *this, {{QStringLiteral("PatternBox"), QStringLiteral("Pattern whose inputs are shown")},
-                {QStringLiteral("PatternUpDown"), QStringLiteral("Pattern whose inputs are shown")},
-                {QStringLiteral("PatternOK"), QStringLiteral("Show the pattern's inputs")},
-                {QStringLiteral("WeightPicture"), QStringLiteral("Connection weights"),
-                 QStringLiteral("A Hinton diagram: a square a weight, its size the weight's magnitude; the "
+        *this,
+        {{QStringLiteral("PatternBox"),
+          QCoreApplication::translate("ExamineWeights", "Pattern whose inputs are shown")},
+         {QStringLiteral("PatternUpDown"),
+          QCoreApplication::translate("ExamineWeights", "Pattern whose inputs are shown")},
+         {QStringLiteral("PatternOK"),
+          QCoreApplication::translate("ExamineWeights", "Show the pattern's inputs")},
+         {QStringLiteral("WeightPicture"),
+          QCoreApplication::translate("ExamineWeights", "Connection weights"),
+          QCoreApplication::translate(
+              "ExamineWeights", "A Hinton diagram: a square a weight, its size the weight's magnitude; the "
                                 "arrow keys move from weight to weight")},
-                {QStringLiteral("WeightStatus"), QStringLiteral("Weight under the pointer")}});
+         {QStringLiteral("WeightStatus"),
+          QCoreApplication::translate("ExamineWeights", "Weight under the pointer")}});
     const int patterns = mnemra::State().NumPatterns;
     auto* upDown = get<shell::UpDown>(QStringLiteral("PatternUpDown"));
     upDown->setRange(1, std::max(1, patterns));
@@ -203,7 +219,8 @@ void ExamineWeights::PatternOK_Click() {
 }
 
 void ExamineWeights::PrintWeights_Click() {
-    if (RefusedWithoutTrainedNetwork(QStringLiteral("Print The Weights"))) return;
+    if (RefusedWithoutTrainedNetwork(QCoreApplication::translate("ExamineWeights", "Print The Weights")))
+        return;
     QImage picture;
     {
         const DesignedColours onPaper(view_);
@@ -222,7 +239,7 @@ void ExamineWeights::PrintWeights_Click() {
     job.SetFontName(QStringLiteral("Courier"));
     job.SetFontSize(10);
     job.SetFontBold(true);
-    job.Print(QStringLiteral("Connection Weights Of Distributed Memory On ") +
+    job.Print(QCoreApplication::translate("ExamineWeights", "Connection Weights Of Distributed Memory On ") +
               QString::fromStdString(mnemra::State().TrainingFileName));
     job.SetFontBold(false);
     job.Print();

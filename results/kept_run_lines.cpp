@@ -3,6 +3,7 @@
 #include "sse_bars.h"
 
 #include <QChart>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextOption>
@@ -76,7 +77,7 @@ QPolygonF KeptRunLines::linePoints(int index) const {
 
 QStringList KeptRunLines::legendLines() const {
     QStringList lines;
-    lines << QStringLiteral("Bars: this run (%1)").arg(currentLabel_);
+    lines << QCoreApplication::translate("PlotSSEdata", "Bars: this run (%1)").arg(currentLabel_);
     for (std::size_t n = 0; n < runs_.size(); ++n)
         lines << QStringLiteral("%1. %2").arg(n + 1).arg(runs_[n].label);
     return lines;

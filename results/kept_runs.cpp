@@ -2,6 +2,8 @@
 
 #include "number_text.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <charconv>
 
@@ -39,6 +41,7 @@ QString KeptRunLabel(const std::string& rule, double rate, std::int32_t epochs,
                      std::optional<std::int32_t> divergedAt, const QLocale& locale) {
     const QString settings = RunSettingsText(rule, rate, locale);
     if (divergedAt)
+        // Stays English in every language: the label is data, written to the CSV with the runs.
         return QStringLiteral("%1, diverged at epoch %2")
             .arg(settings, shell::PlainInteger(*divergedAt, locale));
     return QStringLiteral("%1, %2 %3")
@@ -67,8 +70,9 @@ QColor KeptRunColour(int index) {
 }
 
 QString ZeroWeightsNote() {
-    return QStringLiteral("Every run that starts a new network starts from zero weights: the runs differ "
-                          "only by their settings.");
+    return QCoreApplication::translate(
+        "PlotSSEdata", "Every run that starts a new network starts from zero weights: the runs differ "
+                       "only by their settings.");
 }
 
 KeptRunStore& KeptRunStore::instance() {
@@ -102,8 +106,11 @@ int KeptRunStore::dropUnlike(const ProblemSizes& sizes) {
 
 QString DroppedRunsNote(int dropped, const QLocale& locale) {
     if (dropped <= 0) return {};
-    if (dropped == 1) return QStringLiteral("1 kept run was dropped: the new problem has other sizes.");
-    return QStringLiteral("%1 kept runs were dropped: the new problem has other sizes.")
+    if (dropped == 1)
+        return QCoreApplication::translate("PlotSSEdata",
+                                           "1 kept run was dropped: the new problem has other sizes.");
+    return QCoreApplication::translate("PlotSSEdata",
+                                       "%1 kept runs were dropped: the new problem has other sizes.")
         .arg(shell::PlainInteger(dropped, locale));
 }
 

@@ -6,13 +6,15 @@
 
 #include "network_state.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 
 namespace results {
 
 QString NoTrainedNetworkText() {
-    return QStringLiteral("There is no trained network for %1: train the network on it first.")
+    return QCoreApplication::translate("ProbeNetwork",
+                                       "There is no trained network for %1: train the network on it first.")
         .arg(QString::fromStdString(mnemra::State().TrainingFileName));
 }
 

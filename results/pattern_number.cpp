@@ -2,6 +2,8 @@
 
 #include "number_text.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace results {
@@ -9,16 +11,19 @@ namespace results {
 PatternChoice CheckPatternNumber(const QString& text, int count) {
     if (count < 1)
         return {std::nullopt,
-                QStringLiteral("There are no patterns to present: the training file holds none.")};
+                QCoreApplication::translate(
+                    "ExamineWeights", "There are no patterns to present: the training file holds none.")};
     const std::optional<double> typed = shell::TextToNumber(text);
     const double p = typed ? shell::RoundHalfEven(*typed) : std::nan("");
     if (!(p >= 1 && p <= count))
-        return {std::nullopt, QStringLiteral("Please enter a pattern number from 1 to %1.").arg(count)};
+        return {std::nullopt,
+                QCoreApplication::translate("ExamineWeights", "Please enter a pattern number from 1 to %1.")
+                    .arg(count)};
     return {static_cast<int>(p), {}};
 }
 
 QString PatternNumberTitle() {
-    return QStringLiteral("Pattern Number");
+    return QCoreApplication::translate("ExamineWeights", "Pattern Number");
 }
 
 } // namespace results

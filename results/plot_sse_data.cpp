@@ -26,6 +26,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -70,7 +71,7 @@ protected:
 shell::FormDesign Design() {
     shell::FormDesign d;
     d.name = shell::screen::PlotSSEdata;
-    d.caption = QStringLiteral("Graph of SSE as a function of sweeps of training");
+    d.caption = QT_TRANSLATE_NOOP("PlotSSEdata", "Graph of SSE as a function of sweeps of training");
     d.clientWidth = 10620;
     d.clientHeight = 9195;
     d.designWidth = 10740;
@@ -81,13 +82,18 @@ shell::FormDesign Design() {
     // One design row a line, as the design lists them.
     // clang-format off
     d.controls = {
-        {QStringLiteral("Label1"), Kind::Label, QStringLiteral("To work with this graph electronically, use the two save buttons below it.  Save Data... writes the SSE of every point of the graph to a CSV file (columns epoch and sse) that a spreadsheet opens; Save Picture... writes the graph as a PNG or SVG picture that a word processor takes in."), 960, 240, 8655, 735, {}, 3},
+        //: label of 577 x 49 pixels; it wraps at blanks: keep within it
+        {QStringLiteral("Label1"), Kind::Label, QT_TRANSLATE_NOOP("PlotSSEdata", "To work with this graph electronically, use the two save buttons below it.  Save Data... writes the SSE of every point of the graph to a CSV file (columns epoch and sse) that a spreadsheet opens; Save Picture... writes the graph as a PNG or SVG picture that a word processor takes in."), 960, 240, 8655, 735, {}, 3},
         {QStringLiteral("SSEgraph"), Kind::Custom, {}, 960, 1080, 8535, 6135, {}, 0},
-        {QStringLiteral("PrintThisGraph"), Kind::CommandButton, QStringLiteral("Print The Graph"), 1440, 7560, 2292, 732, FontSpec{Arial, 12, true}, 1},
-        {QStringLiteral("CloseThisForm"), Kind::CommandButton, QStringLiteral("Exit This Page"), 6960, 7560, 2292, 732, FontSpec{Arial, 12, true}, 2},
+        //: button of 152 x 48 pixels; it wraps at blanks: keep within it
+        {QStringLiteral("PrintThisGraph"), Kind::CommandButton, QT_TRANSLATE_NOOP("PlotSSEdata", "Print The Graph"), 1440, 7560, 2292, 732, FontSpec{Arial, 12, true}, 1},
+        //: button of 152 x 48 pixels; it wraps at blanks: keep within it
+        {QStringLiteral("CloseThisForm"), Kind::CommandButton, QT_TRANSLATE_NOOP("PlotSSEdata", "Exit This Page"), 6960, 7560, 2292, 732, FontSpec{Arial, 12, true}, 2},
         // Two buttons added between the designed ones, which stay where they were.
-        {QStringLiteral("SaveGraphData"), Kind::CommandButton, QStringLiteral("Save Data..."), 3870, 7560, 1440, 732, FontSpec{Arial, 10, true}, 7},
-        {QStringLiteral("SaveGraphPicture"), Kind::CommandButton, QStringLiteral("Save Picture..."), 5430, 7560, 1440, 732, FontSpec{Arial, 10, true}, 8},
+        //: button of 96 x 48 pixels; it wraps at blanks: keep within it
+        {QStringLiteral("SaveGraphData"), Kind::CommandButton, QT_TRANSLATE_NOOP("PlotSSEdata", "Save Data..."), 3870, 7560, 1440, 732, FontSpec{Arial, 10, true}, 7},
+        //: button of 96 x 48 pixels; it wraps at blanks: keep within it
+        {QStringLiteral("SaveGraphPicture"), Kind::CommandButton, QT_TRANSLATE_NOOP("PlotSSEdata", "Save Picture..."), 5430, 7560, 1440, 732, FontSpec{Arial, 10, true}, 8},
         // A line added in the gap between the chart and the buttons, shown only when the
         // history stopped before the run did.
         {QStringLiteral("HistoryLimitNote"), Kind::Label, {}, 960, 7245, 8535, 285, {}, 9, {}, Qt::AlignHCenter | Qt::AlignTop, false},
@@ -95,10 +101,13 @@ shell::FormDesign Design() {
         // trained on the loaded problem.
         {QStringLiteral("NetworkNotice"), Kind::Label, {}, 960, 1080, 8535, 6135, FontSpec{Arial, 12, true}, -1, {}, Qt::AlignCenter, false},
         // Below the buttons, where the design left room: the designed controls stay put.
-        {QStringLiteral("LogScale"), Kind::CheckBox, QStringLiteral("Draw the SSE on a logarithmic scale (powers of ten)"), 1440, 8400, 6000, 330, FontSpec{Arial, 10}, 9},
+        //: check box of 400 x 22 pixels, one line beside its mark: keep within it
+        {QStringLiteral("LogScale"), Kind::CheckBox, QT_TRANSLATE_NOOP("PlotSSEdata", "Draw the SSE on a logarithmic scale (powers of ten)"), 1440, 8400, 6000, 330, FontSpec{Arial, 10}, 9},
         // Right of the check box, below the exit button: the runs kept for comparison.
-        {QStringLiteral("KeepThisRun"), Kind::CommandButton, QStringLiteral("Keep This Run"), 7560, 8340, 1692, 390, FontSpec{Arial, 9, true}, 10},
-        {QStringLiteral("RemoveKeptRun"), Kind::CommandButton, QStringLiteral("Remove A Run..."), 7560, 8760, 1692, 390, FontSpec{Arial, 9, true}, 11},
+        //: button of 112 x 26 pixels; it wraps at blanks: keep within it
+        {QStringLiteral("KeepThisRun"), Kind::CommandButton, QT_TRANSLATE_NOOP("PlotSSEdata", "Keep This Run"), 7560, 8340, 1692, 390, FontSpec{Arial, 9, true}, 10},
+        //: button of 112 x 26 pixels; it wraps at blanks: keep within it
+        {QStringLiteral("RemoveKeptRun"), Kind::CommandButton, QT_TRANSLATE_NOOP("PlotSSEdata", "Remove A Run..."), 7560, 8760, 1692, 390, FontSpec{Arial, 9, true}, 11},
     };
     // clang-format on
     d.customFactory = [](const ControlRow&, QWidget* parent) -> QWidget* {
@@ -117,8 +126,10 @@ PlotSSEdata::PlotSSEdata()
       readout_(new shell::PointReadout(view_, {[this] { return parts_.bars ? parts_.bars->rows() : 0; },
                                                [this](QPoint at) { return BarAt(at); },
                                                [this](int row) { return BarText(row); }})) {
-    shell::SetAccessibleTexts(*this, {{QStringLiteral("SSEgraph"),
-                                       QStringLiteral("Chart of the total SSE against training sweeps")}});
+    shell::SetAccessibleTexts(
+        *this,
+        {{QStringLiteral("SSEgraph"),
+          QCoreApplication::translate("PlotSSEdata", "Chart of the total SSE against training sweeps")}});
     connect(get<QPushButton>(QStringLiteral("PrintThisGraph")), &QPushButton::clicked, this,
             &PlotSSEdata::PrintThisGraph_Click);
     connect(get<QPushButton>(QStringLiteral("CloseThisForm")), &QPushButton::clicked, this,
@@ -231,23 +242,26 @@ void PlotSSEdata::ShowKeptRuns() {
 }
 
 void PlotSSEdata::KeepThisRun_Click() {
-    const QString title = QStringLiteral("Keep This Run");
+    const QString title = QCoreApplication::translate("PlotSSEdata", "Keep This Run");
     if (RefusedWithoutTrainedNetwork(title)) return;
     KeptRunStore& store = KeptRunStore::instance();
     if (store.full()) {
-        shell::MsgBox(QStringLiteral("The chart keeps %1 runs at the most; remove one first.")
+        shell::MsgBox(QCoreApplication::translate("PlotSSEdata",
+                                                  "The chart keeps %1 runs at the most; remove one first.")
                           .arg(shell::PlainInteger(KeptRunStore::MaxRuns)),
                       shell::Icon::Warning, shell::Buttons::Ok, title);
         return;
     }
     KeptRun run = RunOf(mnemra::State(), shell::TrainingProgress::instance().divergedAt());
     if (run.points.empty()) {
-        shell::MsgBox(QStringLiteral("This run has no SSE history to keep yet."), shell::Icon::Warning,
-                      shell::Buttons::Ok, title);
+        shell::MsgBox(QCoreApplication::translate("PlotSSEdata", "This run has no SSE history to keep yet."),
+                      shell::Icon::Warning, shell::Buttons::Ok, title);
         return;
     }
-    const QString label = shell::InputBox(
-        QStringLiteral("The kept run is drawn as a line and named in the legend as:"), title, run.label);
+    const QString label =
+        shell::InputBox(QCoreApplication::translate(
+                            "PlotSSEdata", "The kept run is drawn as a line and named in the legend as:"),
+                        title, run.label);
     if (label.trimmed().isEmpty()) return; // cancelled
     run.label = label.trimmed();
     store.keep(std::move(run));
@@ -257,22 +271,25 @@ void PlotSSEdata::KeepThisRun_Click() {
 }
 
 void PlotSSEdata::RemoveKeptRun_Click() {
-    const QString title = QStringLiteral("Remove A Run");
+    const QString title = QCoreApplication::translate("PlotSSEdata", "Remove A Run");
     KeptRunStore& store = KeptRunStore::instance();
     if (store.size() == 0) {
-        shell::MsgBox(QStringLiteral("No run is kept."), shell::Icon::Information, shell::Buttons::Ok, title);
+        shell::MsgBox(QCoreApplication::translate("PlotSSEdata", "No run is kept."), shell::Icon::Information,
+                      shell::Buttons::Ok, title);
         return;
     }
     const QString answer = shell::InputBox(
-        QStringLiteral("The number of the kept run to remove, as the legend numbers it (1 to %1):")
+        QCoreApplication::translate(
+            "PlotSSEdata", "The number of the kept run to remove, as the legend numbers it (1 to %1):")
             .arg(shell::PlainInteger(store.size())),
         title, shell::PlainInteger(store.size()));
     if (answer.trimmed().isEmpty()) return; // cancelled
     bool ok = false;
     const int number = QLocale().toInt(answer.trimmed(), &ok);
     if (!ok || !store.remove(number - 1)) {
-        shell::MsgBox(QStringLiteral("There is no kept run %1.").arg(answer.trimmed()), shell::Icon::Warning,
-                      shell::Buttons::Ok, title);
+        shell::MsgBox(
+            QCoreApplication::translate("PlotSSEdata", "There is no kept run %1.").arg(answer.trimmed()),
+            shell::Icon::Warning, shell::Buttons::Ok, title);
         return;
     }
     droppedNote_.clear();
@@ -294,21 +311,22 @@ QString PlotSSEdata::StartDirectory() const {
 }
 
 void PlotSSEdata::SaveGraphData_Click() {
-    const QString title = QStringLiteral("Save Data");
+    const QString title = QCoreApplication::translate("PlotSSEdata", "Save Data");
     if (RefusedWithoutTrainedNetwork(title)) return;
     // With runs kept beside this one, the student chooses: all of them in one long table, or
     // this run's table as ever.
     const bool allRuns =
         KeptRunStore::instance().size() > 0 &&
-        shell::MsgBox(QStringLiteral("Save every run on the chart in one file, with the columns run, label, "
-                                     "epoch and sse?\r\rYes: the kept runs and this one.  No: this run "
-                                     "alone, with the columns epoch and sse."),
-                      shell::Icon::Question, shell::Buttons::YesNo, title,
-                      shell::Answer::Yes) == shell::Answer::Yes;
+        shell::MsgBox(
+            QCoreApplication::translate(
+                "PlotSSEdata", "Save every run on the chart in one file, with the columns run, label, "
+                               "epoch and sse?\r\rYes: the kept runs and this one.  No: this run "
+                               "alone, with the columns epoch and sse."),
+            shell::Icon::Question, shell::Buttons::YesNo, title, shell::Answer::Yes) == shell::Answer::Yes;
     const QString path = shell::SaveFileBox(
         title,
         QDir(StartDirectory()).filePath(allRuns ? QStringLiteral("sse-runs.csv") : QStringLiteral("sse.csv")),
-        {QStringLiteral("Comma-separated values (*.csv)")});
+        {QCoreApplication::translate("PlotSSEdata", "Comma-separated values (*.csv)")});
     if (path.isEmpty()) return;
     lastDirectory_ = QFileInfo(path).absolutePath();
     if (allRuns) {
@@ -317,26 +335,31 @@ void PlotSSEdata::SaveGraphData_Click() {
         current.label = CurrentRunLabel();
         runs.push_back(std::move(current));
         if (const auto reason = shell::SaveFile(path, LongSseCsv(runs)))
-            shell::MsgBox(QStringLiteral("The SSE data could not be saved to %1: %2.").arg(path, *reason),
-                          shell::Icon::Warning, shell::Buttons::Ok, title);
+            shell::MsgBox(
+                QCoreApplication::translate("PlotSSEdata", "The SSE data could not be saved to %1: %2.")
+                    .arg(path, *reason),
+                shell::Icon::Warning, shell::Buttons::Ok, title);
         return;
     }
     if (const auto reason = SaveSseHistoryCsv(path, mnemra::State()))
-        shell::MsgBox(QStringLiteral("The SSE data could not be saved to %1: %2.").arg(path, *reason),
+        shell::MsgBox(QCoreApplication::translate("PlotSSEdata", "The SSE data could not be saved to %1: %2.")
+                          .arg(path, *reason),
                       shell::Icon::Warning, shell::Buttons::Ok, title);
 }
 
 void PlotSSEdata::SaveGraphPicture_Click() {
-    const QString title = QStringLiteral("Save Picture");
+    const QString title = QCoreApplication::translate("PlotSSEdata", "Save Picture");
     if (RefusedWithoutTrainedNetwork(title)) return;
     const QString path =
         shell::SaveFileBox(title, QDir(StartDirectory()).filePath(QStringLiteral("sse-chart.png")),
-                           {QStringLiteral("PNG picture (*.png)"), QStringLiteral("SVG picture (*.svg)")});
+                           {QCoreApplication::translate("PlotSSEdata", "PNG picture (*.png)"),
+                            QCoreApplication::translate("PlotSSEdata", "SVG picture (*.svg)")});
     if (path.isEmpty()) return;
     lastDirectory_ = QFileInfo(path).absolutePath();
     const DesignedColours onPaper(view_);
     if (const auto reason = SaveChartPicture(path, view_))
-        shell::MsgBox(QStringLiteral("The picture could not be saved to %1: %2.").arg(path, *reason),
+        shell::MsgBox(QCoreApplication::translate("PlotSSEdata", "The picture could not be saved to %1: %2.")
+                          .arg(path, *reason),
                       shell::Icon::Warning, shell::Buttons::Ok, title);
 }
 
@@ -354,7 +377,7 @@ void PlotSSEdata::FitToPlotWidth() {
 }
 
 void PlotSSEdata::PrintThisGraph_Click() {
-    if (RefusedWithoutTrainedNetwork(QStringLiteral("Print The Graph"))) return;
+    if (RefusedWithoutTrainedNetwork(QCoreApplication::translate("PlotSSEdata", "Print The Graph"))) return;
     const DesignedColours onPaper(view_);
     // The chart goes to the clipboard as a picture, and stays there.
     QImage picture = view_->grab().toImage();

@@ -15,6 +15,7 @@
 #include "screens.h"
 #include "training_progress.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,7 +43,8 @@ constexpr int TabCharacters = 8;
 shell::FormDesign Design() {
     shell::FormDesign d;
     d.name = shell::screen::ProbeNetwork;
-    d.caption = QStringLiteral("Distributed Memory Program -- Probe Network Responses To Selected Patterns");
+    d.caption = QT_TRANSLATE_NOOP(
+        "ProbeNetwork", "Distributed Memory Program -- Probe Network Responses To Selected Patterns");
     d.clientWidth = 10650;
     d.clientHeight = 9090;
     d.designWidth = 10770;
@@ -52,15 +54,21 @@ shell::FormDesign Design() {
     // One design row a line, as the design lists them.
     // clang-format off
     d.controls = {
-        {QStringLiteral("Label2"), Kind::Label, QStringLiteral("Examine The Network's Responses To Individual Patterns"), 1002, 720, 8640, 492, FontSpec{Arial, 14.25, true}, 7, {}, Qt::AlignHCenter | Qt::AlignTop},
-        {QStringLiteral("PatternLabel"), Kind::Label, QStringLiteral("Use the control to the left to choose a pattern to present to the network.  " "The results will be added to the text in the textbox below."), 840, 1440, 5892, 612, FontSpec{Arial, 9, true}, 6, {}, Qt::AlignHCenter | Qt::AlignTop},
+        //: label of 576 x 32 pixels; it wraps at blanks: keep within it
+        {QStringLiteral("Label2"), Kind::Label, QT_TRANSLATE_NOOP("ProbeNetwork", "Examine The Network's Responses To Individual Patterns"), 1002, 720, 8640, 492, FontSpec{Arial, 14.25, true}, 7, {}, Qt::AlignHCenter | Qt::AlignTop},
+        //: label of 392 x 40 pixels; it wraps at blanks: keep within it
+        {QStringLiteral("PatternLabel"), Kind::Label, QT_TRANSLATE_NOOP("ProbeNetwork", "Use the control to the left to choose a pattern to present to the network.  " "The results will be added to the text in the textbox below."), 840, 1440, 5892, 612, FontSpec{Arial, 9, true}, 6, {}, Qt::AlignHCenter | Qt::AlignTop},
         {QStringLiteral("PatternBox"), Kind::TextBox, QStringLiteral("1"), 7416, 1500, 756, 372, FontSpec{Arial, 10.5}, 4, {}, Qt::AlignHCenter},
         {QStringLiteral("PatternUpDown"), Kind::UpDown, QStringLiteral("PatternBox"), 8173, 1500, 156, 372, {}, 5},
-        {QStringLiteral("PatternOK"), Kind::CommandButton, QStringLiteral("Ok"), 8760, 1440, 492, 492, FontSpec{Arial, 10.5, true}, 3},
+        //: button of 32 x 32 pixels; it wraps at blanks: keep within it
+        {QStringLiteral("PatternOK"), Kind::CommandButton, QT_TRANSLATE_NOOP("ProbeNetwork", "Ok"), 8760, 1440, 492, 492, FontSpec{Arial, 10.5, true}, 3},
         {QStringLiteral("ResultsText"), Kind::MultiLineText, {}, 255, 2265, 9852, 2175, FontSpec{QStringLiteral("Courier"), 9.75}, 2},
-        {QStringLiteral("ClearText"), Kind::CommandButton, QStringLiteral("Clear The Text In The Window"), 4296, 4680, 2052, 612, FontSpec{Arial, 9.75, true}, 0},
-        {QStringLiteral("PrintResults"), Kind::CommandButton, QStringLiteral("Print The Text In The Window"), 4296, 5520, 2052, 612, FontSpec{Arial, 9.75, true}, 1},
-        {QStringLiteral("Command2"), Kind::CommandButton, QStringLiteral("Close Form"), 8415, 8070, 1695, 615, FontSpec{Arial, 12, true, true}, 8},
+        //: button of 136 x 40 pixels; it wraps at blanks: keep within it
+        {QStringLiteral("ClearText"), Kind::CommandButton, QT_TRANSLATE_NOOP("ProbeNetwork", "Clear The Text In The Window"), 4296, 4680, 2052, 612, FontSpec{Arial, 9.75, true}, 0},
+        //: button of 136 x 40 pixels; it wraps at blanks: keep within it
+        {QStringLiteral("PrintResults"), Kind::CommandButton, QT_TRANSLATE_NOOP("ProbeNetwork", "Print The Text In The Window"), 4296, 5520, 2052, 612, FontSpec{Arial, 9.75, true}, 1},
+        //: button of 113 x 41 pixels; it wraps at blanks: keep within it
+        {QStringLiteral("Command2"), Kind::CommandButton, QT_TRANSLATE_NOOP("ProbeNetwork", "Close Form"), 8415, 8070, 1695, 615, FontSpec{Arial, 12, true, true}, 8},
         // Added above the heading, where nothing was: shown while the memory holds no network
         // trained on the loaded problem.
         {QStringLiteral("NetworkNotice"), Kind::Label, {}, 255, 150, 10140, 540, FontSpec{Arial, 9.75, true}, -1, {}, Qt::AlignHCenter | Qt::AlignTop, false},
@@ -108,11 +116,13 @@ ProbeNetwork::ProbeNetwork()
     : shell::Form(Design()), patternBox_(get<QLineEdit>(QStringLiteral("PatternBox"))),
       resultsText_(get<QPlainTextEdit>(QStringLiteral("ResultsText"))) {
     shell::SetAccessibleTexts(
-        *this, {{QStringLiteral("PatternBox"), QStringLiteral("Pattern to present")},
-                {QStringLiteral("PatternUpDown"), QStringLiteral("Pattern to present")},
-                {QStringLiteral("PatternOK"), QStringLiteral("Present the pattern")},
-                {QStringLiteral("ResultsText"), QStringLiteral("Responses to the patterns presented"),
-                 QStringLiteral("The newest pattern comes first")}});
+        *this,
+        {{QStringLiteral("PatternBox"), QCoreApplication::translate("ProbeNetwork", "Pattern to present")},
+         {QStringLiteral("PatternUpDown"), QCoreApplication::translate("ProbeNetwork", "Pattern to present")},
+         {QStringLiteral("PatternOK"), QCoreApplication::translate("ProbeNetwork", "Present the pattern")},
+         {QStringLiteral("ResultsText"),
+          QCoreApplication::translate("ProbeNetwork", "Responses to the patterns presented"),
+          QCoreApplication::translate("ProbeNetwork", "The newest pattern comes first")}});
     auto* upDown = get<shell::UpDown>(QStringLiteral("PatternUpDown"));
     upDown->setRange(1, mnemra::State().NumPatterns);
     upDown->setValue(1);
@@ -144,17 +154,17 @@ ProbeNetwork::ProbeNetwork()
 QString ProbeNetwork::TextBlock(const QString& patternText, int p) {
     const mnemra::PublicStuff& st = mnemra::State();
     QString block;
-    block += QStringLiteral("Pattern: ") + patternText + QLatin1Char('\t') +
+    block += QCoreApplication::translate("ProbeNetwork", "Pattern: ") + patternText + QLatin1Char('\t') +
              Row(st.NumInputUnits, [&](int i) { return st.InputPatterns(i, p); }) + CrLf;
     block += QString(15, QLatin1Char('-')) + CrLf;
     block +=
-        QStringLiteral("Response (A):\t") +
+        QCoreApplication::translate("ProbeNetwork", "Response (A):\t") +
         Row(st.NumOutputUnits, [&](int k) { return st.OutputUnits[static_cast<std::size_t>(k)].Activity; }) +
         CrLf;
-    block += QStringLiteral("Desired  (D):\t") +
+    block += QCoreApplication::translate("ProbeNetwork", "Desired  (D):\t") +
              Row(st.NumOutputUnits, [&](int k) { return st.DesiredOutputs(k, p); }) + CrLf;
     block +=
-        QStringLiteral("Error  (D-A):\t") +
+        QCoreApplication::translate("ProbeNetwork", "Error  (D-A):\t") +
         Row(st.NumOutputUnits, [&](int k) { return st.OutputUnits[static_cast<std::size_t>(k)].Error; }) +
         CrLf;
     block += QString(45, QLatin1Char('=')) + CrLf;
@@ -177,13 +187,16 @@ std::optional<int> ProbeNetwork::ChosenPattern() {
 }
 
 void ProbeNetwork::PatternOK_Click() {
-    if (RefusedWithoutTrainedNetwork(QStringLiteral("Pattern Number"))) return;
+    if (RefusedWithoutTrainedNetwork(QCoreApplication::translate("ProbeNetwork", "Pattern Number"))) return;
     const std::optional<int> p = ChosenPattern();
     if (!p) return;
     mnemra::PublicStuff& st = mnemra::State();
     if (!NetworkBuilt(st)) {
-        shell::MsgBox(QStringLiteral("The memory has not been built yet. Train the network, then probe it."),
-                      shell::Icon::Warning, shell::Buttons::Ok, QStringLiteral("Pattern Number"));
+        shell::MsgBox(
+            QCoreApplication::translate(
+                "ProbeNetwork", "The memory has not been built yet. Train the network, then probe it."),
+            shell::Icon::Warning, shell::Buttons::Ok,
+            QCoreApplication::translate("ProbeNetwork", "Pattern Number"));
         return;
     }
     try {
@@ -191,10 +204,11 @@ void ProbeNetwork::PatternOK_Click() {
                                 mnemra::Count16(st.NumInputUnits), mnemra::Count16(st.NumOutputUnits));
     } catch (const mnemra::RunFailure& failure) {
         // A response beyond the range of numbers would otherwise end the program.
-        shell::MsgBox(QStringLiteral("Pattern %1 could not be presented: %2")
+        shell::MsgBox(QCoreApplication::translate("ProbeNetwork", "Pattern %1 could not be presented: %2")
                           .arg(*p)
                           .arg(QString::fromStdString(failure.description)),
-                      shell::Icon::Warning, shell::Buttons::Ok, QStringLiteral("Pattern Number"));
+                      shell::Icon::Warning, shell::Buttons::Ok,
+                      QCoreApplication::translate("ProbeNetwork", "Pattern Number"));
         return;
     }
     // The newest block goes on top; inserting it keeps the older text, and whatever the
@@ -212,35 +226,38 @@ void ProbeNetwork::ClearText_Click() {
 
 void ProbeNetwork::PrintResults_Click() {
     // The heading would name the new problem above responses of the old one.
-    if (RefusedWithoutTrainedNetwork(QStringLiteral("Print The Text In The Window"))) return;
-    const QString heading = QStringLiteral("Results Of Testing Distributed Memory On ") +
-                            QString::fromStdString(mnemra::State().TrainingFileName);
+    if (RefusedWithoutTrainedNetwork(
+            QCoreApplication::translate("ProbeNetwork", "Print The Text In The Window")))
+        return;
+    const QString heading =
+        QCoreApplication::translate("ProbeNetwork", "Results Of Testing Distributed Memory On ") +
+        QString::fromStdString(mnemra::State().TrainingFileName);
     // Split as the job splits a text into lines, so that it can tell its progress a line at a time.
     const QStringList lines = ResultsTextValue().split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     std::optional<QString> problem;
     // Blocks of a large network lay out for seconds: on a thread of their own, with a progress
     // dialog whose Cancel abandons the job before anything is printed.
-    const bool printed = shell::RunWithProgress(this, QStringLiteral("Print The Text In The Window"),
-                                                QStringLiteral("Printing the text in the window..."),
-                                                [&](shell::WorkProgress& progress) {
-                                                    progress.setTotal(lines.size());
-                                                    shell::PrintJob job;
-                                                    job.Print();
-                                                    job.SetFontName(QStringLiteral("Courier"));
-                                                    job.SetFontSize(10);
-                                                    job.SetFontBold(true);
-                                                    job.Print(heading);
-                                                    job.SetFontBold(false);
-                                                    job.SetTabStop(TabCharacters);
-                                                    job.Print();
-                                                    for (qsizetype i = 0; i < lines.size(); ++i) {
-                                                        if (progress.cancelled())
-                                                            return; // the job is abandoned unended
-                                                        job.Print(lines[i]);
-                                                        progress.setDone(i + 1);
-                                                    }
-                                                    problem = job.EndDoc();
-                                                });
+    const bool printed = shell::RunWithProgress(
+        this, QCoreApplication::translate("ProbeNetwork", "Print The Text In The Window"),
+        QCoreApplication::translate("ProbeNetwork", "Printing the text in the window..."),
+        [&](shell::WorkProgress& progress) {
+            progress.setTotal(lines.size());
+            shell::PrintJob job;
+            job.Print();
+            job.SetFontName(QStringLiteral("Courier"));
+            job.SetFontSize(10);
+            job.SetFontBold(true);
+            job.Print(heading);
+            job.SetFontBold(false);
+            job.SetTabStop(TabCharacters);
+            job.Print();
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                if (progress.cancelled()) return; // the job is abandoned unended
+                job.Print(lines[i]);
+                progress.setDone(i + 1);
+            }
+            problem = job.EndDoc();
+        });
     if (printed && problem) shell::MsgBox(*problem, shell::Icon::Warning);
 }
 

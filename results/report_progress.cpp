@@ -3,6 +3,8 @@
 #include "long_work.h"
 #include "training_progress.h"
 
+#include <QCoreApplication>
+
 namespace results {
 
 std::optional<QByteArray> BuildResultsReportShowingProgress(QWidget* parent, mnemra::PublicStuff& state,
@@ -16,17 +18,18 @@ std::optional<QByteArray> BuildResultsReportShowingProgress(QWidget* parent, mne
     const QLocale locale;
     const qint64 steps = ReportSteps(state, sections);
     std::optional<QByteArray> bytes;
-    const bool finished = shell::RunWithProgress(
-        parent, QStringLiteral("Save The File"),
-        QStringLiteral("Making the report of %1...").arg(QString::fromStdString(state.TrainingFileName)),
-        [&](shell::WorkProgress& progress) {
-            progress.setTotal(steps);
-            bytes = BuildResultsReport(state, inputs, outputs, sections, date, time, locale,
-                                       [&progress](qint64 done) {
-                                           progress.setDone(done);
-                                           return !progress.cancelled();
-                                       });
-        });
+    const bool finished =
+        shell::RunWithProgress(parent, QCoreApplication::translate("Report", "Save The File"),
+                               QCoreApplication::translate("Report", "Making the report of %1...")
+                                   .arg(QString::fromStdString(state.TrainingFileName)),
+                               [&](shell::WorkProgress& progress) {
+                                   progress.setTotal(steps);
+                                   bytes = BuildResultsReport(state, inputs, outputs, sections, date, time,
+                                                              locale, [&progress](qint64 done) {
+                                                                  progress.setDone(done);
+                                                                  return !progress.cancelled();
+                                                              });
+                               });
     if (!finished || !bytes) return std::nullopt;
     state.InputUnits = std::move(inputs);
     state.OutputUnits = std::move(outputs);

@@ -4,6 +4,8 @@
 #include "number_text.h"
 #include "sse_history.h"
 
+#include <QCoreApplication>
+
 namespace results {
 
 using mnemra::Count16;
@@ -123,7 +125,8 @@ std::optional<QByteArray> BuildResultsReport(const mnemra::PublicStuff& s, mnemr
         return outputUnits[static_cast<std::size_t>(k)];
     };
     auto patternRow = [&locale](ReportText& r, int p) {
-        r.Piece(QStringLiteral("Pattern ") + PlainInteger(p, locale));
+        //: begins a row of the report's tables; the pattern's number follows
+        r.Piece(QCoreApplication::translate("Report", "Pattern ") + PlainInteger(p, locale));
     };
     // Told once a row, in the steps ReportSteps counts; false asks to stop.
     qint64 done = 0;
@@ -134,23 +137,26 @@ std::optional<QByteArray> BuildResultsReport(const mnemra::PublicStuff& s, mnemr
     const qint64 presentSteps = PresentedRowSteps(std::max<int>(inputs, 0), std::max<int>(outputs, 0));
 
     ReportText r;
-    r.Line(QStringLiteral("Distributed Associative Memory Program"));
+    r.Line(QCoreApplication::translate("Report", "Distributed Associative Memory Program"));
     r.Line(DoubleRule);
     r.Line(QString());
-    r.Line(QStringLiteral("Results Of Training With File: ") + QString::fromStdString(s.TrainingFileName));
-    r.Line(QStringLiteral("Date Of Analysis: ") + ReportDateText(date, locale));
-    r.Line(QStringLiteral("Time Of Analysis: ") + ReportTimeText(time, locale));
+    r.Line(QCoreApplication::translate("Report", "Results Of Training With File: ") +
+           QString::fromStdString(s.TrainingFileName));
+    r.Line(QCoreApplication::translate("Report", "Date Of Analysis: ") + ReportDateText(date, locale));
+    r.Line(QCoreApplication::translate("Report", "Time Of Analysis: ") + ReportTimeText(time, locale));
     r.Line(DoubleRule);
 
     if (ticked(1)) {
-        r.Line(QStringLiteral("Learning rule: ") + QString::fromStdString(s.LearningRule));
-        r.Line(QStringLiteral("Learning rate: ") + shell::GeneralNumber(s.LearningRate, locale));
-        r.Line(QStringLiteral("Training completed after ") + PlainInteger(s.EpochCount, locale) +
-               QStringLiteral(" epochs"));
+        r.Line(QCoreApplication::translate("Report", "Learning rule: ") +
+               QString::fromStdString(s.LearningRule));
+        r.Line(QCoreApplication::translate("Report", "Learning rate: ") +
+               shell::GeneralNumber(s.LearningRate, locale));
+        r.Line(QCoreApplication::translate("Report", "Training completed after ") +
+               PlainInteger(s.EpochCount, locale) + QCoreApplication::translate("Report", " epochs"));
         r.Line(DoubleRule);
     }
     if (ticked(2)) {
-        r.Line(QStringLiteral("Network Responses To Each Input Pattern:"));
+        r.Line(QCoreApplication::translate("Report", "Network Responses To Each Input Pattern:"));
         r.Line(SingleRule);
         for (int p = 1; p <= patterns; ++p) {
             patternRow(r, p);
@@ -163,9 +169,9 @@ std::optional<QByteArray> BuildResultsReport(const mnemra::PublicStuff& s, mnemr
         r.Line(DoubleRule);
     }
     if (ticked(3)) {
-        r.Line(QStringLiteral("After training, sum of squared error was: ") +
+        r.Line(QCoreApplication::translate("Report", "After training, sum of squared error was: ") +
                shell::GeneralNumber(s.TotalSSE, locale));
-        r.Line(QStringLiteral("Network Response Errors To Each Input Pattern:"));
+        r.Line(QCoreApplication::translate("Report", "Network Response Errors To Each Input Pattern:"));
         r.Line(SingleRule);
         for (int p = 1; p <= patterns; ++p) {
             patternRow(r, p);
@@ -178,14 +184,17 @@ std::optional<QByteArray> BuildResultsReport(const mnemra::PublicStuff& s, mnemr
         r.Line(DoubleRule);
     }
     if (ticked(4)) {
-        r.Line(QStringLiteral("Connection weights from input units (rows) to output units (columns):"));
+        r.Line(QCoreApplication::translate(
+            "Report", "Connection weights from input units (rows) to output units (columns):"));
         r.Line(SingleRule);
         r.Raw(Tab);
         for (int k = 1; k <= outputs; ++k)
-            r.Piece(QStringLiteral("Out ") + PlainInteger(k, locale));
+            //: a column heading of the weight table: the output unit's number follows; keep it short
+            r.Piece(QCoreApplication::translate("Report", "Out ") + PlainInteger(k, locale));
         r.EndRow();
         for (int i = 1; i <= inputs; ++i) {
-            r.Piece(QStringLiteral("INP ") + PlainInteger(i, locale));
+            //: a row heading of the weight table: the input unit's number follows; keep it short
+            r.Piece(QCoreApplication::translate("Report", "INP ") + PlainInteger(i, locale));
             for (int k = 1; k <= outputs; ++k)
                 r.Piece(SignedTwoDecimal(s.Connections(k, i).Weight, locale));
             r.EndRow();
@@ -194,7 +203,7 @@ std::optional<QByteArray> BuildResultsReport(const mnemra::PublicStuff& s, mnemr
         r.Line(DoubleRule);
     }
     if (ticked(0)) {
-        r.Line(QStringLiteral("The set of input patterns was:"));
+        r.Line(QCoreApplication::translate("Report", "The set of input patterns was:"));
         r.Line(SingleRule);
         for (int p = 1; p <= patterns; ++p) {
             patternRow(r, p);
@@ -206,7 +215,7 @@ std::optional<QByteArray> BuildResultsReport(const mnemra::PublicStuff& s, mnemr
         r.Line(DoubleRule);
     }
     if (ticked(5)) {
-        r.Line(QStringLiteral("The set of desired outputs was:"));
+        r.Line(QCoreApplication::translate("Report", "The set of desired outputs was:"));
         r.Line(SingleRule);
         for (int p = 1; p <= patterns; ++p) {
             patternRow(r, p);
@@ -218,9 +227,10 @@ std::optional<QByteArray> BuildResultsReport(const mnemra::PublicStuff& s, mnemr
         r.Line(DoubleRule);
     }
     if (ticked(6)) {
-        r.Line(QStringLiteral("Network SSE as a function of sweeps of training was:"));
+        r.Line(QCoreApplication::translate("Report", "Network SSE as a function of sweeps of training was:"));
         r.Line(SingleRule);
-        r.Line(QStringLiteral("Sweeps") + Tab + QStringLiteral("Network SSE"));
+        r.Line(QCoreApplication::translate("Report", "Sweeps") + Tab +
+               QCoreApplication::translate("Report", "Network SSE"));
         for (const mnemra::SsePoint point : mnemra::SseHistory(s)) {
             r.Raw(shell::StandardNumber(point.epoch, locale) + Tab +
                   shell::ScientificNumber(point.sse, locale) + HistoryRowEnd);

@@ -12,6 +12,7 @@
 #include "screens.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -40,7 +41,7 @@ constexpr Qt::Alignment Centred = Qt::AlignHCenter | Qt::AlignTop;
 shell::FormDesign Design() {
     shell::FormDesign d;
     d.name = shell::screen::SaveResults;
-    d.caption = QStringLiteral("Save Results To A Text File -- Orvane Neural Network Code");
+    d.caption = QT_TRANSLATE_NOOP("SaveResults", "Save Results To A Text File -- Orvane Neural Network Code");
     d.clientWidth = 10515;
     d.clientHeight = 9000;
     d.designWidth = 10635;
@@ -61,25 +62,33 @@ shell::FormDesign Design() {
     // One design row a line, as the design lists them.
     // clang-format off
     d.controls = {
-        {QStringLiteral("Label1"), Kind::Label, QStringLiteral("Orvane Distributed Associative Memory Program 2003 Edition"), 1320, 0, 6975, 1335, FontSpec{Arial, 20.25, true, true}, 7, {}, Centred},
-        {QStringLiteral("Label2"), Kind::Label, QStringLiteral("Choose The Name Of The File To Be Saved"), 480, 1800, 3735, 735, FontSpec{SansSerif, 12, true}, 18, {}, Centred},
-        {QStringLiteral("PropertyLabel"), Kind::Label, QStringLiteral("Choose The Properties To Save In The File"), 5400, 1800, 3735, 735, FontSpec{SansSerif, 12, true}, 8, {}, Centred},
+        //: label of 465 x 89 pixels; it wraps at blanks: keep within it
+        {QStringLiteral("Label1"), Kind::Label, QT_TRANSLATE_NOOP("SaveResults", "Orvane Distributed Associative Memory Program 2003 Edition"), 1320, 0, 6975, 1335, FontSpec{Arial, 20.25, true, true}, 7, {}, Centred},
+        //: label of 249 x 49 pixels; it wraps at blanks: keep within it
+        {QStringLiteral("Label2"), Kind::Label, QT_TRANSLATE_NOOP("SaveResults", "Choose The Name Of The File To Be Saved"), 480, 1800, 3735, 735, FontSpec{SansSerif, 12, true}, 18, {}, Centred},
+        //: label of 249 x 49 pixels; it wraps at blanks: keep within it
+        {QStringLiteral("PropertyLabel"), Kind::Label, QT_TRANSLATE_NOOP("SaveResults", "Choose The Properties To Save In The File"), 5400, 1800, 3735, 735, FontSpec{SansSerif, 12, true}, 8, {}, Centred},
         {QStringLiteral("Drive1"), Kind::DriveList, {}, 60, 2760, 2295, 315, {}, 2},
         {QStringLiteral("Dir1"), Kind::DirList, {}, 60, 3090, 2295, 2565, {}, 1},
-        {QStringLiteral("DirButton"), Kind::CommandButton, QStringLiteral("Create A New Directory"), 2400, 2880, 2292, 372, FontSpec{SansSerif, 8.25, true}, 15},
-        {QStringLiteral("FileButton"), Kind::CommandButton, QStringLiteral("Create A New Filename"), 2400, 3240, 2292, 372, FontSpec{SansSerif, 8.25, true}, 16},
+        //: button of 152 x 24 pixels; it wraps at blanks: keep within it
+        {QStringLiteral("DirButton"), Kind::CommandButton, QT_TRANSLATE_NOOP("SaveResults", "Create A New Directory"), 2400, 2880, 2292, 372, FontSpec{SansSerif, 8.25, true}, 15},
+        //: button of 152 x 24 pixels; it wraps at blanks: keep within it
+        {QStringLiteral("FileButton"), Kind::CommandButton, QT_TRANSLATE_NOOP("SaveResults", "Create A New Filename"), 2400, 3240, 2292, 372, FontSpec{SansSerif, 8.25, true}, 16},
         {QStringLiteral("File1"), Kind::FileList, {}, 2400, 3600, 2295, 1845, {}, 0},
-        {QStringLiteral("FileLabel"), Kind::Label, QStringLiteral("Name Of File To Be Saved:"), 240, 5640, 3975, 375, FontSpec{Arial, 12, true, false, true}, 6, {}, Centred},
+        //: label of 265 x 25 pixels; it wraps at blanks: keep within it
+        {QStringLiteral("FileLabel"), Kind::Label, QT_TRANSLATE_NOOP("SaveResults", "Name Of File To Be Saved:"), 240, 5640, 3975, 375, FontSpec{Arial, 12, true, false, true}, 6, {}, Centred},
         {QStringLiteral("FileNameLabel"), Kind::Label, {}, 360, 6120, 3975, 615, FontSpec{Arial, 12, true, true}, 17, {}, Centred},
-        check(1, "General Information (Training info etc.)", 2640, 9),
-        check(2, "Network Responses", 3075, 10),
-        check(3, "Network Errors", 3510, 11),
-        check(4, "Connection Weights", 3930, 12),
-        check(0, "Input Patterns", 4365, 13),
-        check(5, "Output Patterns", 4800, 14),
-        check(6, "Network SSE As A Function Of Sweeps", 5280, 19),
-        {QStringLiteral("SaveFile"), Kind::CommandButton, QStringLiteral("Save The File"), 7440, 6480, 2292, 732, FontSpec{Arial, 12, true}, 4},
-        {QStringLiteral("Command2"), Kind::CommandButton, QStringLiteral("Close"), 7920, 7440, 1695, 615, FontSpec{Arial, 12, true, true}, 3},
+        check(1, QT_TRANSLATE_NOOP("SaveResults", "General Information (Training info etc.)"), 2640, 9),
+        check(2, QT_TRANSLATE_NOOP("SaveResults", "Network Responses"), 3075, 10),
+        check(3, QT_TRANSLATE_NOOP("SaveResults", "Network Errors"), 3510, 11),
+        check(4, QT_TRANSLATE_NOOP("SaveResults", "Connection Weights"), 3930, 12),
+        check(0, QT_TRANSLATE_NOOP("SaveResults", "Input Patterns"), 4365, 13),
+        check(5, QT_TRANSLATE_NOOP("SaveResults", "Output Patterns"), 4800, 14),
+        check(6, QT_TRANSLATE_NOOP("SaveResults", "Network SSE As A Function Of Sweeps"), 5280, 19),
+        //: button of 152 x 48 pixels; it wraps at blanks: keep within it
+        {QStringLiteral("SaveFile"), Kind::CommandButton, QT_TRANSLATE_NOOP("SaveResults", "Save The File"), 7440, 6480, 2292, 732, FontSpec{Arial, 12, true}, 4},
+        //: button of 113 x 41 pixels; it wraps at blanks: keep within it
+        {QStringLiteral("Command2"), Kind::CommandButton, QT_TRANSLATE_NOOP("SaveResults", "Close"), 7920, 7440, 1695, 615, FontSpec{Arial, 12, true, true}, 3},
         {QStringLiteral("Label3"), Kind::Label, shell::FooterNotice(), 0, 7080, 3135, 735, FontSpec{Arial, 8.25, false, true}, 5},
         // Added under the title, where nothing was: shown while the memory holds no network
         // trained on the loaded problem.
@@ -96,10 +105,12 @@ QString StateText(const std::string& text) {
 } // namespace
 
 SaveResults::SaveResults() : Form(Design()) {
-    shell::SetAccessibleTexts(*this, {{QStringLiteral("Drive1"), QStringLiteral("Drive of the report")},
-                                      {QStringLiteral("Dir1"), QStringLiteral("Folder of the report")},
-                                      {QStringLiteral("File1"), QStringLiteral("Report file"),
-                                       QStringLiteral("Click a file to save the report under its name")}});
+    shell::SetAccessibleTexts(
+        *this,
+        {{QStringLiteral("Drive1"), QCoreApplication::translate("SaveResults", "Drive of the report")},
+         {QStringLiteral("Dir1"), QCoreApplication::translate("SaveResults", "Folder of the report")},
+         {QStringLiteral("File1"), QCoreApplication::translate("SaveResults", "Report file"),
+          QCoreApplication::translate("SaveResults", "Click a file to save the report under its name")}});
     // The layout controls close the tab order, after Check1(6).
     QWidget* last = control(Member(QStringLiteral("Check1"), 6));
     for (QWidget* w :
@@ -163,8 +174,10 @@ void SaveResults::Dir1_Change(const QString& path) {
 }
 
 void SaveResults::ListFailed(const QString& path, const QString& reason) {
-    shell::MsgBox(QStringLiteral("Cannot read the directory %1: %2.").arg(path, reason), shell::Icon::Warning,
-                  shell::Buttons::Ok, QStringLiteral("Directory Not Readable"));
+    shell::MsgBox(
+        QCoreApplication::translate("SaveResults", "Cannot read the directory %1: %2.").arg(path, reason),
+        shell::Icon::Warning, shell::Buttons::Ok,
+        QCoreApplication::translate("SaveResults", "Directory Not Readable"));
 }
 
 void SaveResults::File1_Click(const QString& name) {
@@ -174,8 +187,8 @@ void SaveResults::File1_Click(const QString& name) {
 }
 
 void SaveResults::FileButton_Click() {
-    QString name =
-        shell::InputBox(QStringLiteral("Enter name of file to save:"), QStringLiteral("Name File"));
+    QString name = shell::InputBox(QCoreApplication::translate("SaveResults", "Enter name of file to save:"),
+                                   QCoreApplication::translate("SaveResults", "Name File"));
     // A cancelled or empty answer leaves no file chosen.
     mnemra::State().ReportFileName = name.toStdString();
     if (name.isEmpty()) return;
@@ -187,24 +200,28 @@ void SaveResults::FileButton_Click() {
 
 void SaveResults::DirButton_Click() {
     const QString name =
-        shell::InputBox(QStringLiteral("Enter name of directory:"), QStringLiteral("Create Directory"));
+        shell::InputBox(QCoreApplication::translate("SaveResults", "Enter name of directory:"),
+                        QCoreApplication::translate("SaveResults", "Create Directory"));
     if (name.isEmpty()) return;
     const QString path = shell::JoinPath(get<shell::FileList>(QStringLiteral("File1"))->path(), name);
     auto fail = [&path](const QString& reason) {
-        shell::MsgBox(QStringLiteral("Cannot create the directory %1: %2.").arg(path, reason),
-                      shell::Icon::Warning, shell::Buttons::Ok, QStringLiteral("Create Directory"));
+        shell::MsgBox(QCoreApplication::translate("SaveResults", "Cannot create the directory %1: %2.")
+                          .arg(path, reason),
+                      shell::Icon::Warning, shell::Buttons::Ok,
+                      QCoreApplication::translate("SaveResults", "Create Directory"));
     };
     // One new directory inside the one shown; a name that is a path of its own is not a name.
     if (name.contains(QLatin1Char('/')) || name == QStringLiteral(".") || name == QStringLiteral("..") ||
         name.contains(QChar(0))) {
-        fail(QStringLiteral("This is not a valid directory name"));
+        fail(QCoreApplication::translate("SaveResults", "This is not a valid directory name"));
         return;
     }
     if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0) {
         const int error = errno;
         if (error == EEXIST)
-            fail(QFileInfo(path).isDir() ? QStringLiteral("A directory of that name exists")
-                                         : QStringLiteral("A file of that name exists"));
+            fail(QFileInfo(path).isDir()
+                     ? QCoreApplication::translate("SaveResults", "A directory of that name exists")
+                     : QCoreApplication::translate("SaveResults", "A file of that name exists"));
         else
             fail(QString::fromLocal8Bit(std::strerror(error)));
         return;
@@ -216,7 +233,7 @@ void SaveResults::DirButton_Click() {
 }
 
 void SaveResults::SaveFile_Click() {
-    if (RefusedWithoutTrainedNetwork(QStringLiteral("Save The File"))) return;
+    if (RefusedWithoutTrainedNetwork(QCoreApplication::translate("SaveResults", "Save The File"))) return;
     const QString path = StateText(mnemra::State().ReportFileName);
     if (path.isEmpty()) return;
     // What may never be replaced is refused before anything is asked.
@@ -226,9 +243,10 @@ void SaveResults::SaveFile_Click() {
     }
     // Any existing name is asked about, hidden files and links that lead nowhere too.
     if (shell::SaveNameTaken(path)) {
-        const auto answer =
-            shell::MsgBox(QStringLiteral("File already exists -- overwrite it?"), shell::Icon::Question,
-                          shell::Buttons::YesNo, QStringLiteral("Pre-existing Filename"), shell::Answer::No);
+        const auto answer = shell::MsgBox(
+            QCoreApplication::translate("SaveResults", "File already exists -- overwrite it?"),
+            shell::Icon::Question, shell::Buttons::YesNo,
+            QCoreApplication::translate("SaveResults", "Pre-existing Filename"), shell::Answer::No);
         if (answer != shell::Answer::Yes) return;
     }
     WriteResultsReport();
@@ -266,8 +284,10 @@ void SaveResults::WriteResultsReport() {
 }
 
 void SaveResults::SaveFailed(const QString& path, const QString& reason) {
-    shell::MsgBox(QStringLiteral("The report could not be saved to %1: %2.").arg(path, reason),
-                  shell::Icon::Warning, shell::Buttons::Ok, QStringLiteral("Save The File"));
+    shell::MsgBox(QCoreApplication::translate("SaveResults", "The report could not be saved to %1: %2.")
+                      .arg(path, reason),
+                  shell::Icon::Warning, shell::Buttons::Ok,
+                  QCoreApplication::translate("SaveResults", "Save The File"));
 }
 
 void SaveResults::Command2_Click() {

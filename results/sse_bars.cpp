@@ -2,6 +2,7 @@
 
 #include <QBarSet>
 #include <QChart>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QValueAxis>
@@ -46,7 +47,7 @@ void SseBars::setLogScale(bool logarithmic) {
 }
 
 QString SseBars::ZeroLegend() {
-    return QStringLiteral("SSE 0 (marked at the bottom)");
+    return QCoreApplication::translate("PlotSSEdata", "SSE 0 (marked at the bottom)");
 }
 
 double SseBars::axisValue(double value) const {

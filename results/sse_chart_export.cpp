@@ -15,6 +15,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
@@ -51,7 +52,8 @@ constexpr double ThinBarPixels = 4.0;
 // PNG pictures carry twice the chart's pixels, so they stay sharp when scaled into a document.
 constexpr int PngScale = 2;
 
-const char* const ChartTitle = "Total Sum Of Squared Error As A Function Of Training Sweeps";
+const char* const ChartTitle =
+    QT_TRANSLATE_NOOP("PlotSSEdata", "Total Sum Of Squared Error As A Function Of Training Sweeps");
 
 // The SVG's title element as text: the generator writes it as given, so a chart title in rich
 // text (a second line under the first) or with a character such as & or < would make a file that
@@ -166,13 +168,13 @@ SseChart BuildSseChart(const mnemra::PublicStuff& st, const QFont& baseFont) {
 
     // Title at the top.
     c.chart->setTitleFont(shell::MakeFont(shell::FontSpec{QStringLiteral("Arial"), 14}, baseFont));
-    c.chart->setTitle(QString::fromLatin1(ChartTitle));
+    c.chart->setTitle(QCoreApplication::translate("PlotSSEdata", ChartTitle));
 
     // Axes. The value axis title of a left axis is written vertically.
-    c.axisX->setTitleText(QStringLiteral("Sweeps Of Training"));
+    c.axisX->setTitleText(QCoreApplication::translate("PlotSSEdata", "Sweeps Of Training"));
     c.axisX->setTruncateLabels(false);
     c.axisX->setLineVisible(true);
-    c.axisY->setTitleText(QStringLiteral("Network SSE"));
+    c.axisY->setTitleText(QCoreApplication::translate("PlotSSEdata", "Network SSE"));
 
     // Data: one row per history point, labelled with its epoch. The set takes all values at
     // once, so the chart lays itself out once instead of once per bar.
@@ -318,7 +320,7 @@ std::optional<PictureFormat> PictureFormatOf(const QString& path) {
 }
 
 QString UnknownPictureFormatReason() {
-    return QStringLiteral("the name must end in .png or .svg");
+    return QCoreApplication::translate("PlotSSEdata", "the name must end in .png or .svg");
 }
 
 QSize SseChartPixels() {
@@ -343,14 +345,15 @@ QByteArray RenderSseChart(const mnemra::PublicStuff& state, QSize size, PictureF
     FitSseChart(c, c.chart->plotArea().width());
     c.chart->layout()->activate();
     const QRectF area(QPointF(0, 0), QSizeF(size));
-    return PaintPicture(size, 96, format, QString::fromLatin1(ChartTitle),
+    return PaintPicture(size, 96, format, QCoreApplication::translate("PlotSSEdata", ChartTitle),
                         [&](QPainter& painter) { scene.render(&painter, area, area); });
 }
 
 QByteArray ChartPictureBytes(QChartView* view, PictureFormat format) {
     const QSize size = view->viewport()->size();
     const QRect source(QPoint(0, 0), size);
-    const QString title = view->chart() ? view->chart()->title() : QString::fromLatin1(ChartTitle);
+    const QString title =
+        view->chart() ? view->chart()->title() : QCoreApplication::translate("PlotSSEdata", ChartTitle);
     return PaintPicture(size, view->logicalDpiX(), format, title,
                         [&](QPainter& painter) { view->render(&painter, QRectF(source), source); });
 }
@@ -363,7 +366,7 @@ std::optional<QString> SaveChartPicture(const QString& path, QChartView* view) {
     const std::optional<PictureFormat> format = PictureFormatOf(path);
     if (!format) return UnknownPictureFormatReason();
     const QByteArray bytes = ChartPictureBytes(view, *format);
-    if (bytes.isEmpty()) return QStringLiteral("the picture could not be drawn");
+    if (bytes.isEmpty()) return QCoreApplication::translate("PlotSSEdata", "the picture could not be drawn");
     return shell::SaveFile(path, bytes);
 }
 
@@ -371,7 +374,7 @@ std::optional<QString> SaveSseChartPicture(const QString& path) {
     const std::optional<PictureFormat> format = PictureFormatOf(path);
     if (!format) return UnknownPictureFormatReason();
     const QByteArray bytes = RenderSseChart(mnemra::State(), SseChartPixels(), *format);
-    if (bytes.isEmpty()) return QStringLiteral("the picture could not be drawn");
+    if (bytes.isEmpty()) return QCoreApplication::translate("PlotSSEdata", "the picture could not be drawn");
     return shell::SaveFile(path, bytes);
 }
 

@@ -2,6 +2,8 @@
 
 #include "number_text.h"
 
+#include <QCoreApplication>
+
 #include <charconv>
 #include <cmath>
 
@@ -35,7 +37,8 @@ QString HistoryLimitNote(const mnemra::SseHistory& history, const QLocale& local
     if (!history.Truncated()) return QString();
     // Epochs are whole counts; the table keeps them as doubles.
     const auto last = static_cast<long long>(std::llround(history.back().epoch));
-    return QStringLiteral("The history holds the first %1 printouts; epochs after %2 are not charted.")
+    return QCoreApplication::translate(
+               "PlotSSEdata", "The history holds the first %1 printouts; epochs after %2 are not charted.")
         .arg(shell::PlainInteger(mnemra::MaxHistoryPoints, locale), shell::PlainInteger(last, locale));
 }
 

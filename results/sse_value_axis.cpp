@@ -6,6 +6,7 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLocale>
 
@@ -135,8 +136,9 @@ void SetSseLogScale(SseChart& c, bool logarithmic) {
     for (double v : Values(c))
         if (std::isfinite(v)) top = std::max(top, v);
     SetValueRange(c, top);
-    c.axisY->setTitleText(logarithmic ? QStringLiteral("Network SSE (logarithmic scale)")
-                                      : QStringLiteral("Network SSE"));
+    c.axisY->setTitleText(logarithmic
+                              ? QCoreApplication::translate("PlotSSEdata", "Network SSE (logarithmic scale)")
+                              : QCoreApplication::translate("PlotSSEdata", "Network SSE"));
     LabelValueAxis(c);
 }
 

@@ -7,6 +7,7 @@
 
 #include "network_state.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -20,7 +21,10 @@ using namespace shell;
 
 namespace {
 
-const QString NothingSelected = QStringLiteral("No method for continuing has been selected!");
+// Looked up when said, not when the program starts: the translations are loaded after that.
+QString NothingSelected() {
+    return QCoreApplication::translate("TestDAM", "No method for continuing has been selected!");
+}
 
 FormDesign TestDAMDesign() {
     const FontSpec list{QStringLiteral("Arial"), 12, true};
@@ -31,7 +35,8 @@ FormDesign TestDAMDesign() {
 
     FormDesign d;
     d.name = screen::TestDAM;
-    d.caption = QStringLiteral("Testing The Distributed Associative Memory -- Orvane Neural Network Code");
+    d.caption = QT_TRANSLATE_NOOP("TestDAM",
+                                  "Testing The Distributed Associative Memory -- Orvane Neural Network Code");
     d.clientWidth = 10995;
     d.clientHeight = 9345;
     d.designWidth = 11115;
@@ -41,16 +46,20 @@ FormDesign TestDAMDesign() {
     // One design row a line, as the design lists them.
     // clang-format off
     d.controls = {
-        {"Label5", Kind::Label, "Choose A Method For Examining Network Performance By Double-Clicking One Of The List Items Below:", 2742, 120, 5520, 1092, list, 6, {}, centre},
+        //: label of 368 x 72 pixels; it wraps at blanks: keep within it
+        {"Label5", Kind::Label, QT_TRANSLATE_NOOP("TestDAM", "Choose A Method For Examining Network Performance By Double-Clicking One Of The List Items Below:"), 2742, 120, 5520, 1092, list, 6, {}, centre},
         // Deeper than designed, down to the gap above FeedBackLabel: five items show at once.
         {"TestList", Kind::ListBox, {}, 2556, 1320, 5892, 1560, list, 5},
         {"FeedBackLabel", Kind::Label, {}, 1182, 3000, 8640, 492, feedback, 2, {}, centre},
         {"ExcelProgressBar", Kind::ProgressBar, {}, 2640, 3600, 5775, 375, {}, 8, {}, {}, false},
         {"Line1", Kind::Line, {}, 105, 4080, 10545, 4080},
-        {"Label4", Kind::Label, "Choose A Method For Continuing Training By Double-Clicking One Of The List Items Below:", 2742, 4200, 5520, 732, list, 3, {}, centre},
+        //: label of 368 x 48 pixels; it wraps at blanks: keep within it
+        {"Label4", Kind::Label, QT_TRANSLATE_NOOP("TestDAM", "Choose A Method For Continuing Training By Double-Clicking One Of The List Items Below:"), 2742, 4200, 5520, 732, list, 3, {}, centre},
         {"ContinueList", Kind::ListBox, {}, 2556, 5160, 5892, 1200, list, 4},
-        {"Label1", Kind::Label, "Or....", 5082, 6720, 840, 492, list, 7, {}, centre},
-        {"Command2", Kind::CommandButton, "Exit Program", 4527, 7560, 1950, 615, exit, 1},
+        //: label of 56 x 32 pixels; it wraps at blanks: keep within it
+        {"Label1", Kind::Label, QT_TRANSLATE_NOOP("TestDAM", "Or...."), 5082, 6720, 840, 492, list, 7, {}, centre},
+        //: button of 130 x 41 pixels; it wraps at blanks: keep within it
+        {"Command2", Kind::CommandButton, QT_TRANSLATE_NOOP("TestDAM", "Exit Program"), 4527, 7560, 1950, 615, exit, 1},
         {"Label3", Kind::Label, FooterNotice(), -15, 8310, 3135, 735, footer, 0},
     };
     // clang-format on
@@ -60,19 +69,24 @@ FormDesign TestDAMDesign() {
 } // namespace
 
 TestDAM::TestDAM() : Form(TestDAMDesign()) {
-    SetAccessibleTexts(*this, {{"TestList", "Ways of examining the network",
-                                "Double-click an item, or press Enter on it, to open it"},
-                               {"ContinueList", "Ways of continuing training",
-                                "Double-click an item, or press Enter on it, to choose it"},
-                               {"ExcelProgressBar", "Progress"}});
+    SetAccessibleTexts(
+        *this, {{"TestList", QT_TRANSLATE_NOOP("TestDAM", "Ways of examining the network"),
+                 QT_TRANSLATE_NOOP("TestDAM", "Double-click an item, or press Enter on it, to open it")},
+                {"ContinueList", QT_TRANSLATE_NOOP("TestDAM", "Ways of continuing training"),
+                 QT_TRANSLATE_NOOP("TestDAM", "Double-click an item, or press Enter on it, to choose it")},
+                {"ExcelProgressBar", QT_TRANSLATE_NOOP("TestDAM", "Progress")}});
     auto* testList = get<QListWidget>("TestList");
-    testList->addItems({QStringLiteral("Probe Network Responses To Selected Patterns"),
-                        QStringLiteral("Save Summary As A Text File"), QStringLiteral("Plot SSE By Sweeps"),
-                        QStringLiteral("Examine The Weights"), QStringLiteral("Explore The Memory")});
+    testList->addItems(
+        {QCoreApplication::translate("TestDAM", "Probe Network Responses To Selected Patterns"),
+         QCoreApplication::translate("TestDAM", "Save Summary As A Text File"),
+         QCoreApplication::translate("TestDAM", "Plot SSE By Sweeps"),
+         QCoreApplication::translate("TestDAM", "Examine The Weights"),
+         QCoreApplication::translate("TestDAM", "Explore The Memory")});
     auto* continueList = get<QListWidget>("ContinueList");
-    continueList->addItems({QStringLiteral("Reset Weights And Train Again"),
-                            QStringLiteral("Keep Current Weights And Continue Training"),
-                            QStringLiteral("Train A New Network On A New Problem")});
+    continueList->addItems(
+        {QCoreApplication::translate("TestDAM", "Reset Weights And Train Again"),
+         QCoreApplication::translate("TestDAM", "Keep Current Weights And Continue Training"),
+         QCoreApplication::translate("TestDAM", "Train A New Network On A New Problem")});
     // A double-click anywhere in a list acts, on an item or not; Enter acts like it.
     for (QListWidget* l : {testList, continueList}) {
         l->clearSelection();
@@ -116,7 +130,7 @@ bool TestDAM::eventFilter(QObject* watched, QEvent* event) {
 void TestDAM::ContinueList_DblClick() {
     const int index = ListIndex(get<QListWidget>("ContinueList"));
     if (index == -1) {
-        MsgBox(NothingSelected);
+        MsgBox(NothingSelected());
         return;
     }
     Screens& screens = Screens::instance();
@@ -143,7 +157,7 @@ void TestDAM::ContinueList_DblClick() {
 void TestDAM::TestList_DblClick() {
     const int index = ListIndex(get<QListWidget>("TestList"));
     if (index == -1) {
-        MsgBox(NothingSelected);
+        MsgBox(NothingSelected());
         return;
     }
     const QString* const screensByItem[] = {&screen::ProbeNetwork, &screen::SaveResults, &screen::PlotSSEdata,

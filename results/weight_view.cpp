@@ -7,6 +7,7 @@
 #include "network_state.h"
 #include "number_text.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLocale>
@@ -238,14 +239,19 @@ QString WeightView::keyNumber(double value, const QString& line, const QString& 
 
 QString WeightView::scaleKey() {
     if (dirty_) gather();
-    if (layout_.rows == 0 || layout_.cols == 0) return QStringLiteral("The network has no connections yet.");
+    if (layout_.rows == 0 || layout_.cols == 0)
+        return QCoreApplication::translate("ExamineWeights", "The network has no connections yet.");
     if (showChange_ && LastStepPattern(mnemra::State()) == 0)
-        return QStringLiteral("No learning step has been made yet.");
-    if (showChange_ && scale_ == 0) return QStringLiteral("The last learning step changed no weight.");
+        return QCoreApplication::translate("ExamineWeights", "No learning step has been made yet.");
+    if (showChange_ && scale_ == 0)
+        return QCoreApplication::translate("ExamineWeights", "The last learning step changed no weight.");
     // The samples of the two signs follow on the same line and take their room too.
-    const QString samples = QStringLiteral("        positive (filled)       negative (outlined)");
-    const QString shape = showChange_ ? QStringLiteral("Last change, largest |change|: %1 (a full square).")
-                                      : QStringLiteral("Largest |weight|: %1 (a full square).");
+    const QString samples =
+        QCoreApplication::translate("ExamineWeights", "        positive (filled)       negative (outlined)");
+    const QString shape =
+        showChange_ ? QCoreApplication::translate("ExamineWeights",
+                                                  "Last change, largest |change|: %1 (a full square).")
+                    : QCoreApplication::translate("ExamineWeights", "Largest |weight|: %1 (a full square).");
     return shape.arg(keyNumber(scale_, shape + samples, QStringLiteral("%1")));
 }
 
@@ -253,13 +259,17 @@ QString WeightView::patternKey() {
     if (dirty_) gather();
     if (shownPattern() <= 0 || inputCells_.empty()) return {};
     const QString shape =
-        (picture_ ? QStringLiteral("The cue of pattern %1 (I, largest %2), its response A and "
-                                   "desired output D (largest %3).")
+        (picture_ ? QCoreApplication::translate("ExamineWeights",
+                                                "The cue of pattern %1 (I, largest %2), its response A and "
+                                                "desired output D (largest %3).")
          : showChange_
-             ? QStringLiteral("The last step was for pattern %1: its inputs I (largest %2), its response "
-                              "A and desired output D (largest %3).")
-             : QStringLiteral("Pattern %1: its inputs I (largest %2), its response A and desired "
-                              "output D (largest %3)."))
+             ? QCoreApplication::translate(
+                   "ExamineWeights",
+                   "The last step was for pattern %1: its inputs I (largest %2), its response "
+                   "A and desired output D (largest %3).")
+             : QCoreApplication::translate(
+                   "ExamineWeights", "Pattern %1: its inputs I (largest %2), its response A and desired "
+                                     "output D (largest %3)."))
             .arg(shownPattern());
     // Each number fitted with the other written as the designed form would write it.
     const QString in =
@@ -294,8 +304,8 @@ void WeightView::paintEvent(QPaintEvent*) {
     int x = Margin;
     const int base = Margin + fm.ascent();
     p.setPen(ink);
-    const QString positive = QStringLiteral("positive (filled)");
-    const QString negative = QStringLiteral("negative (outlined)");
+    const QString positive = QCoreApplication::translate("ExamineWeights", "positive (filled)");
+    const QString negative = QCoreApplication::translate("ExamineWeights", "negative (outlined)");
     const int box = fm.ascent() - 2;
     const QString scaleText = scaleKey();
     p.drawText(x, base, scaleText);
@@ -311,11 +321,12 @@ void WeightView::paintEvent(QPaintEvent*) {
     p.setPen(ink);
     p.drawText(x, base, negative);
     if (l.aggregated())
-        p.drawText(
-            Margin, base + line,
-            QStringLiteral("Each square stands for a block of %1 x %1 connections and shows its largest "
-                           "weight.")
-                .arg(l.block));
+        p.drawText(Margin, base + line,
+                   QCoreApplication::translate(
+                       "ExamineWeights",
+                       "Each square stands for a block of %1 x %1 connections and shows its largest "
+                       "weight.")
+                       .arg(l.block));
     const QString patternText = patternKey();
     if (!patternText.isEmpty()) p.drawText(Margin, base + (l.aggregated() ? 2 : 1) * line, patternText);
     if (l.rows == 0 || l.cols == 0) return;
@@ -422,19 +433,23 @@ void WeightView::setCursorCell(int row, int column) {
 
 QString WeightView::cellText(int row, int column) const {
     if (layout_.rows == 0 || layout_.cols == 0 || cells_.empty())
-        return QStringLiteral("The network has no connections yet.");
+        return QCoreApplication::translate("ExamineWeights", "The network has no connections yet.");
     const HintonCell& cell = cells_[static_cast<std::size_t>(row) * layout_.cellsAcross + column];
-    QString text = (showChange_ ? QStringLiteral("input %1 to output %2: last change %3")
-                                : QStringLiteral("input %1 to output %2: %3"))
-                       .arg(cell.input)
-                       .arg(cell.output)
-                       .arg(Number(cell.value));
+    QString text =
+        (showChange_ ? QCoreApplication::translate("ExamineWeights", "input %1 to output %2: last change %3")
+                     : QCoreApplication::translate("ExamineWeights", "input %1 to output %2: %3"))
+            .arg(cell.input)
+            .arg(cell.output)
+            .arg(Number(cell.value));
     if (layout_.aggregated()) {
         const auto [firstIn, lastIn] = layout_.inputsOf(row);
         const auto [firstOut, lastOut] = layout_.outputsOf(column);
         text +=
-            (showChange_ ? QStringLiteral("  (the largest |change| of inputs %1 to %2 and outputs %3 to %4)")
-                         : QStringLiteral("  (the largest |weight| of inputs %1 to %2 and outputs %3 to %4)"))
+            (showChange_
+                 ? QCoreApplication::translate(
+                       "ExamineWeights", "  (the largest |change| of inputs %1 to %2 and outputs %3 to %4)")
+                 : QCoreApplication::translate(
+                       "ExamineWeights", "  (the largest |weight| of inputs %1 to %2 and outputs %3 to %4)"))
                 .arg(firstIn)
                 .arg(lastIn)
                 .arg(firstOut)
@@ -449,11 +464,15 @@ QString WeightView::hitText(const HintonHit& hit) const {
     const int block = layout_.block;
     if (hit.part == HintonHit::Input) {
         const int unit = StripUnit(inputs_, layout_.rows, block, hit.row);
-        QString text =
-            QStringLiteral("input %1: %2").arg(unit).arg(Number(inputs_[static_cast<std::size_t>(unit)]));
+        QString text = QCoreApplication::translate("ExamineWeights", "input %1: %2")
+                           .arg(unit)
+                           .arg(Number(inputs_[static_cast<std::size_t>(unit)]));
         if (layout_.aggregated()) {
             const auto [first, last] = layout_.inputsOf(hit.row);
-            text += QStringLiteral("  (the largest |input| of inputs %1 to %2)").arg(first).arg(last);
+            text +=
+                QCoreApplication::translate("ExamineWeights", "  (the largest |input| of inputs %1 to %2)")
+                    .arg(first)
+                    .arg(last);
         }
         return text;
     }
@@ -462,19 +481,21 @@ QString WeightView::hitText(const HintonHit& hit) const {
     const std::vector<double>& drawn = hit.part == HintonHit::Response ? responses_ : desired_;
     const int unit = StripUnit(drawn, layout_.cols, block, hit.column);
     const auto k = static_cast<std::size_t>(unit);
-    QString text = QStringLiteral("output %1: response %2, desired %3")
+    QString text = QCoreApplication::translate("ExamineWeights", "output %1: response %2, desired %3")
                        .arg(unit)
                        .arg(Number(responses_[k]), Number(desired_[k]));
     if (layout_.aggregated()) {
         const auto [first, last] = layout_.outputsOf(hit.column);
-        text +=
-            QStringLiteral("  (the largest |%1| of outputs %2 to %3)")
-                .arg(hit.part == HintonHit::Response ? QStringLiteral("response") : QStringLiteral("desired"))
-                .arg(first)
-                .arg(last);
+        text += (hit.part == HintonHit::Response
+                     ? QCoreApplication::translate("ExamineWeights",
+                                                   "  (the largest |response| of outputs %1 to %2)")
+                     : QCoreApplication::translate("ExamineWeights",
+                                                   "  (the largest |desired| of outputs %1 to %2)"))
+                    .arg(first)
+                    .arg(last);
     }
     if (hit.part == HintonHit::Response && !responseProblem_.isEmpty())
-        text = QStringLiteral("output %1: no response (%2), desired %3")
+        text = QCoreApplication::translate("ExamineWeights", "output %1: no response (%2), desired %3")
                    .arg(unit)
                    .arg(responseProblem_, Number(desired_[k]));
     return text;

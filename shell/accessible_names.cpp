@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,8 +21,15 @@
 
 namespace shell {
 
-void SetAccessibleTexts(Form& form, std::initializer_list<AccessibleText> texts) {
-    for (const AccessibleText& t : texts) {
+void SetAccessibleTexts(Form& form, std::initializer_list<AccessibleText> given) {
+    // The screens mark their texts for lupdate under their design names.
+    const QByteArray context = form.designName().toUtf8();
+    auto translated = [&context](const QString& text) {
+        return text.isEmpty() ? text
+                              : QCoreApplication::translate(context.constData(), text.toUtf8().constData());
+    };
+    for (const AccessibleText& original : given) {
+        const AccessibleText t{original.control, translated(original.name), translated(original.description)};
         QWidget* w = form.control(t.control);
         if (auto* upDown = qobject_cast<UpDown*>(w))
             upDown->setAccessibleNames(t.name);
@@ -29,8 +37,10 @@ void SetAccessibleTexts(Form& form, std::initializer_list<AccessibleText> texts)
             w->setAccessibleName(t.name);
         // A list's or a text's own scroll bars, told apart from the screen's and each other's.
         if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
-            area->horizontalScrollBar()->setAccessibleName(t.name + QStringLiteral(": scroll sideways"));
-            area->verticalScrollBar()->setAccessibleName(t.name + QStringLiteral(": scroll up and down"));
+            area->horizontalScrollBar()->setAccessibleName(
+                t.name + QCoreApplication::translate("Shell", ": scroll sideways"));
+            area->verticalScrollBar()->setAccessibleName(
+                t.name + QCoreApplication::translate("Shell", ": scroll up and down"));
         }
         if (!t.description.isEmpty()) w->setAccessibleDescription(t.description);
     }

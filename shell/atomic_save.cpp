@@ -1,5 +1,6 @@
 #include "atomic_save.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,12 +26,12 @@ QString ErrnoText(int number) {
 
 // What kind of thing, other than a regular file, a name leads to.
 QString KindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return QStringLiteral("a directory");
-    if (S_ISFIFO(mode)) return QStringLiteral("a FIFO (named pipe)");
-    if (S_ISSOCK(mode)) return QStringLiteral("a socket");
-    if (S_ISCHR(mode)) return QStringLiteral("a character device");
-    if (S_ISBLK(mode)) return QStringLiteral("a block device");
-    return QStringLiteral("a special file");
+    if (S_ISDIR(mode)) return QCoreApplication::translate("Shell", "a directory");
+    if (S_ISFIFO(mode)) return QCoreApplication::translate("Shell", "a FIFO (named pipe)");
+    if (S_ISSOCK(mode)) return QCoreApplication::translate("Shell", "a socket");
+    if (S_ISCHR(mode)) return QCoreApplication::translate("Shell", "a character device");
+    if (S_ISBLK(mode)) return QCoreApplication::translate("Shell", "a block device");
+    return QCoreApplication::translate("Shell", "a special file");
 }
 
 // Where a file named path really goes: the name itself, or the end of the chain of symbolic
@@ -84,12 +85,14 @@ SaveTarget ResolveTarget(const QString& path) {
         }
         if (!S_ISREG(info.st_mode)) {
             if (hops == 0 && S_ISDIR(info.st_mode)) {
-                target.problem = QStringLiteral("A directory of that name exists");
+                target.problem = QCoreApplication::translate("Shell", "A directory of that name exists");
             } else if (hops == 0) {
-                target.problem = QStringLiteral("It is %1, not a regular file").arg(KindOf(info.st_mode));
+                target.problem = QCoreApplication::translate("Shell", "It is %1, not a regular file")
+                                     .arg(KindOf(info.st_mode));
             } else {
-                target.problem = QStringLiteral("It leads to %1, which is %2, not a regular file")
-                                     .arg(QFile::decodeName(current), KindOf(info.st_mode));
+                target.problem =
+                    QCoreApplication::translate("Shell", "It leads to %1, which is %2, not a regular file")
+                        .arg(QFile::decodeName(current), KindOf(info.st_mode));
             }
             return target;
         }
@@ -103,7 +106,8 @@ SaveTarget ResolveTarget(const QString& path) {
     struct stat info {};
     if (::stat(QFile::encodeName(directory).constData(), &info) != 0) {
         const int error = errno;
-        target.problem = error == ENOENT ? QStringLiteral("No such directory") : ErrnoText(error);
+        target.problem =
+            error == ENOENT ? QCoreApplication::translate("Shell", "No such directory") : ErrnoText(error);
     } else if (!S_ISDIR(info.st_mode)) {
         target.problem = ErrnoText(ENOTDIR);
     } else if (::access(QFile::encodeName(directory).constData(), W_OK) != 0) {
@@ -221,7 +225,8 @@ std::optional<SaveFailure> SaveFilesTogether(const std::vector<FileToSave>& file
         for (std::size_t m = 0; m < n; ++m) {
             const SaveTarget& earlier = pending[m].target;
             if (earlier.node == p.target.node && earlier.newName == p.target.newName)
-                return fail(p, QStringLiteral("It is the same file as %1").arg(files[m].path));
+                return fail(
+                    p, QCoreApplication::translate("Shell", "It is the same file as %1").arg(files[m].path));
         }
     }
     for (Pending& p : pending)
@@ -231,7 +236,8 @@ std::optional<SaveFailure> SaveFilesTogether(const std::vector<FileToSave>& file
         const SaveTarget again = ResolveTarget(p.fileName());
         if (!again.problem.isEmpty()) return fail(p, again.problem);
         if (again.file != p.target.file)
-            return fail(p, QStringLiteral("The file was replaced while the report was written"));
+            return fail(p, QCoreApplication::translate("Shell",
+                                                       "The file was replaced while the report was written"));
     }
     std::set<QString> directories;
     for (std::size_t n = 0; n < pending.size(); ++n) {

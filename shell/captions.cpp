@@ -1,5 +1,6 @@
 #include "captions.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QStringList>
@@ -67,7 +68,8 @@ void WrapButtonCaption(QPushButton& button) {
 }
 
 QString FooterNotice() {
-    return QStringLiteral("Mnemra Razu: watch a distributed associative memory learn. Free for teaching.");
+    return QCoreApplication::translate(
+        "Shell", "Mnemra Razu: watch a distributed associative memory learn. Free for teaching.");
 }
 
 } // namespace shell

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QHelpEvent>
@@ -185,8 +186,10 @@ UpDown::UpDown(QWidget* parent) : QWidget(parent), up_(new QToolButton(this)), d
         b->setAutoRepeat(true);
         b->setFocusPolicy(Qt::NoFocus);
     }
-    up_->setAccessibleName(QStringLiteral("Up"));
-    down_->setAccessibleName(QStringLiteral("Down"));
+    //: the accessible name of an up-down control's upper arrow
+    up_->setAccessibleName(QCoreApplication::translate("Shell", "Up"));
+    //: the accessible name of an up-down control's lower arrow
+    down_->setAccessibleName(QCoreApplication::translate("Shell", "Down"));
     connect(up_, &QToolButton::clicked, this, &UpDown::stepUp);
     connect(down_, &QToolButton::clicked, this, &UpDown::stepDown);
 }
@@ -194,8 +197,10 @@ UpDown::UpDown(QWidget* parent) : QWidget(parent), up_(new QToolButton(this)), d
 void UpDown::setAccessibleNames(const QString& what) {
     setAccessibleName(what);
     const QString lower = what.left(1).toLower() + what.mid(1);
-    up_->setAccessibleName(QStringLiteral("Raise the ") + lower);
-    down_->setAccessibleName(QStringLiteral("Lower the ") + lower);
+    //: followed by what the arrow sets, in lower case: "Raise the maximum number of epochs"
+    up_->setAccessibleName(QCoreApplication::translate("Shell", "Raise the ") + lower);
+    //: followed by what the arrow sets, in lower case: "Lower the maximum number of epochs"
+    down_->setAccessibleName(QCoreApplication::translate("Shell", "Lower the ") + lower);
 }
 
 void UpDown::setRange(int min, int max) {

@@ -1,5 +1,6 @@
 #include "file_lists.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -25,8 +26,8 @@ namespace {
 // Why a directory cannot be listed, in the system's words.
 QString UnreadableReason(const QString& path) {
     const QFileInfo info(path);
-    if (!info.exists()) return QStringLiteral("No such directory");
-    if (!info.isDir()) return QStringLiteral("Not a directory");
+    if (!info.exists()) return QCoreApplication::translate("Shell", "No such directory");
+    if (!info.isDir()) return QCoreApplication::translate("Shell", "Not a directory");
     const QByteArray native = QFile::encodeName(path);
     DIR* d = opendir(native.constData());
     if (d == nullptr) return QString::fromLocal8Bit(std::strerror(errno));

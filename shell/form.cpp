@@ -6,6 +6,7 @@
 #include "widget_factory.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,12 +21,27 @@ std::string Describe(const QString& screen, const QString& control, const char* 
     if (wantedType) text += std::string(" of kind ") + wantedType;
     return text;
 }
+// The design's texts in the student's language, looked up under the screen's design name (the
+// tables mark them for lupdate with that name). An up-down's caption names its text box, and is
+// no text.
+FormDesign Translated(FormDesign design) {
+    const QByteArray context = design.name.toUtf8();
+    auto translated = [&context](const QString& text) {
+        return text.isEmpty() ? text
+                              : QCoreApplication::translate(context.constData(), text.toUtf8().constData());
+    };
+    design.caption = translated(design.caption);
+    for (ControlRow& row : design.controls)
+        if (row.kind != Kind::UpDown) row.caption = translated(row.caption);
+    return design;
+}
+
 } // namespace
 
 UnknownControl::UnknownControl(const QString& screen, const QString& control, const char* wantedType)
     : std::logic_error(Describe(screen, control, wantedType)) {}
 
-Form::Form(const FormDesign& design, QWidget* parent) : QWidget(parent), design_(design) {
+Form::Form(const FormDesign& design, QWidget* parent) : QWidget(parent), design_(Translated(design)) {
     InstallFontSubstitutions();
     setObjectName(design_.name);
     setWindowTitle(design_.caption);

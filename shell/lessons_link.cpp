@@ -29,12 +29,14 @@ std::optional<QString> OpenLessons() {
     const QString programFolder = QCoreApplication::applicationDirPath();
     const QString page = LessonsPageBeside(programFolder);
     if (page.isEmpty())
-        return QStringLiteral("The lessons are not installed here. They belong in the folder %1.")
+        return QCoreApplication::translate(
+                   "Network1", "The lessons are not installed here. They belong in the folder %1.")
             .arg(QDir::toNativeSeparators(LessonsFolderBeside(programFolder)));
     // A desktop without a viewer for Markdown or for files at all still lets the teacher find them.
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
-        return QStringLiteral("No program here opens the lessons. They are in the folder %1: open README.md "
-                              "there in a text editor or a web browser.")
+        return QCoreApplication::translate(
+                   "Network1", "No program here opens the lessons. They are in the folder %1: open "
+                               "README.md there in a text editor or a web browser.")
             .arg(QDir::toNativeSeparators(QFileInfo(page).absolutePath()));
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "long_work.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QProgressDialog>
@@ -41,7 +42,7 @@ bool RunWithProgress(QWidget* parent, const QString& title, const QString& label
         QEventLoop loop;
         QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
 
-        QProgressDialog dialog(label, QStringLiteral("Cancel"), 0, BarSteps, parent);
+        QProgressDialog dialog(label, QCoreApplication::translate("Shell", "Cancel"), 0, BarSteps, parent);
         dialog.setWindowTitle(title);
         dialog.setWindowModality(Qt::ApplicationModal);
         // Shown and hidden here alone: the dialog's own timing would show it at a value's change.

@@ -5,6 +5,7 @@
 #include "editor_link.h"
 #include "file_lists.h"
 #include "lessons_link.h"
+#include "load_error_text.h"
 #include "number_text.h"
 #include "screen_names.h"
 #include "screens.h"
@@ -13,6 +14,7 @@
 #include "loader.h"
 #include "network_state.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,7 +39,7 @@ FormDesign Network1Design() {
 
     FormDesign d;
     d.name = screen::Network1;
-    d.caption = QStringLiteral("Orvane Neural Net Code -- Introductory Form");
+    d.caption = QT_TRANSLATE_NOOP("Network1", "Orvane Neural Net Code -- Introductory Form");
     d.clientWidth = 10665;
     d.clientHeight = 9135;
     d.designWidth = 10785;
@@ -49,27 +51,39 @@ FormDesign Network1Design() {
     // One design row a line, as the design lists them.
     // clang-format off
     d.controls = {
-        {"Label1", Kind::Label, "Orvane Distributed Associative Memory Program 2003 Edition", 1440, 240, 6975, 1335, title, -1, {}, centre},
-        {"FileLabel", Kind::Label, "Use \"Double Clicks\" To Choose The File To Train The Network", 1080, 1680, 7935, 495, caption, -1, {}, centre},
+        //: label of 465 x 89 pixels; it wraps at blanks: keep within it
+        {"Label1", Kind::Label, QT_TRANSLATE_NOOP("Network1", "Orvane Distributed Associative Memory Program 2003 Edition"), 1440, 240, 6975, 1335, title, -1, {}, centre},
+        //: label of 529 x 33 pixels; it wraps at blanks: keep within it
+        {"FileLabel", Kind::Label, QT_TRANSLATE_NOOP("Network1", "Use \"Double Clicks\" To Choose The File To Train The Network"), 1080, 1680, 7935, 495, caption, -1, {}, centre},
         {"Drive1", Kind::DriveList, {}, 1014, 2280, 2295, 315, {}, 0},
         {"Dir1", Kind::DirList, {}, 1014, 2610, 2295, 2790, {}, 1},
         {"File1", Kind::FileList, {}, 3480, 2280, 2295, 1845, {}, 2},
-        {"NextPage", Kind::CommandButton, "Go To Next Page To Set Training Parameters", 3480, 4320, 2292, 1095, {}, 3, {}, centre, false},
-        {Member("Label8", 0), Kind::Label, "Training File Information", 6360, 2880, 2415, 255, head, -1, {}, centre, false},
-        {Member("Label8", 1), Kind::Label, "File Name:", 6060, 3360, 1335, 255, small, -1, {}, right, false},
-        {Member("Label8", 2), Kind::Label, "# of Output Units:", 6060, 3720, 1335, 255, small, -1, {}, right, false},
-        {Member("Label8", 3), Kind::Label, "# of Input Units:", 6060, 4080, 1335, 255, small, -1, {}, right, false},
-        {Member("Label8", 4), Kind::Label, "# of Patterns:", 6060, 4440, 1335, 255, small, -1, {}, right, false},
+        //: button of 152 x 73 pixels; it wraps at blanks: keep within it
+        {"NextPage", Kind::CommandButton, QT_TRANSLATE_NOOP("Network1", "Go To Next Page To Set Training Parameters"), 3480, 4320, 2292, 1095, {}, 3, {}, centre, false},
+        //: label of 161 x 17 pixels; it wraps at blanks: keep within it
+        {Member("Label8", 0), Kind::Label, QT_TRANSLATE_NOOP("Network1", "Training File Information"), 6360, 2880, 2415, 255, head, -1, {}, centre, false},
+        //: label of 89 x 17 pixels; it wraps at blanks: keep within it
+        {Member("Label8", 1), Kind::Label, QT_TRANSLATE_NOOP("Network1", "File Name:"), 6060, 3360, 1335, 255, small, -1, {}, right, false},
+        //: label of 89 x 17 pixels; it wraps at blanks: keep within it
+        {Member("Label8", 2), Kind::Label, QT_TRANSLATE_NOOP("Network1", "# of Output Units:"), 6060, 3720, 1335, 255, small, -1, {}, right, false},
+        //: label of 89 x 17 pixels; it wraps at blanks: keep within it
+        {Member("Label8", 3), Kind::Label, QT_TRANSLATE_NOOP("Network1", "# of Input Units:"), 6060, 4080, 1335, 255, small, -1, {}, right, false},
+        //: label of 89 x 17 pixels; it wraps at blanks: keep within it
+        {Member("Label8", 4), Kind::Label, QT_TRANSLATE_NOOP("Network1", "# of Patterns:"), 6060, 4440, 1335, 255, small, -1, {}, right, false},
         {Member("OutputText", 0), Kind::TextBox, {}, 7500, 3360, 1332, 288, box, -1, {}, {}, false},
         {Member("OutputText", 1), Kind::TextBox, {}, 7500, 3720, 1332, 288, box, -1, {}, {}, false},
         {Member("OutputText", 2), Kind::TextBox, {}, 7500, 4080, 1332, 288, box, -1, {}, {}, false},
         {Member("OutputText", 3), Kind::TextBox, {}, 7500, 4440, 1332, 288, box, -1, {}, {}, false},
-        {"Command2", Kind::CommandButton, "Exit", 7560, 7320, 1695, 615, exit, 4},
+        //: button of 113 x 41 pixels; it wraps at blanks: keep within it
+        {"Command2", Kind::CommandButton, QT_TRANSLATE_NOOP("Network1", "Exit"), 7560, 7320, 1695, 615, exit, 4},
         {"Label3", Kind::Label, FooterNotice(), 120, 7320, 3135, 735, footer},
         // Added in the free room below the lists, moving none of the designed controls.
-        {"MakeProblem", Kind::CommandButton, "Make A Problem...", 1014, 5640, 2295, 495, small, 5},
-        {"EditProblem", Kind::CommandButton, "Edit This Problem...", 3480, 5640, 2292, 495, small, 6, {}, centre, false},
-        {"OpenLessons", Kind::CommandButton, "Lessons For The Teacher...", 6360, 5640, 2415, 495, small, 7},
+        //: button of 153 x 33 pixels; it wraps at blanks: keep within it
+        {"MakeProblem", Kind::CommandButton, QT_TRANSLATE_NOOP("Network1", "Make A Problem..."), 1014, 5640, 2295, 495, small, 5},
+        //: button of 152 x 33 pixels; it wraps at blanks: keep within it
+        {"EditProblem", Kind::CommandButton, QT_TRANSLATE_NOOP("Network1", "Edit This Problem..."), 3480, 5640, 2292, 495, small, 6, {}, centre, false},
+        //: button of 161 x 33 pixels; it wraps at blanks: keep within it
+        {"OpenLessons", Kind::CommandButton, QT_TRANSLATE_NOOP("Network1", "Lessons For The Teacher..."), 6360, 5640, 2415, 495, small, 7},
     };
     // clang-format on
     return d;
@@ -78,14 +92,15 @@ FormDesign Network1Design() {
 } // namespace
 
 Network1::Network1(const QString& examplesFolder) : Form(Network1Design()) {
-    SetAccessibleTexts(*this,
-                       {{"Drive1", "Drive of the training files"},
-                        {"Dir1", "Folder of the training files"},
-                        {"File1", "Training files", "Double-click a file, or press Enter on it, to load it"},
-                        {Member("OutputText", 0), "Training file name"},
-                        {Member("OutputText", 1), "Number of output units"},
-                        {Member("OutputText", 2), "Number of input units"},
-                        {Member("OutputText", 3), "Number of patterns"}});
+    SetAccessibleTexts(
+        *this, {{"Drive1", QT_TRANSLATE_NOOP("Network1", "Drive of the training files")},
+                {"Dir1", QT_TRANSLATE_NOOP("Network1", "Folder of the training files")},
+                {"File1", QT_TRANSLATE_NOOP("Network1", "Training files"),
+                 QT_TRANSLATE_NOOP("Network1", "Double-click a file, or press Enter on it, to load it")},
+                {Member("OutputText", 0), QT_TRANSLATE_NOOP("Network1", "Training file name")},
+                {Member("OutputText", 1), QT_TRANSLATE_NOOP("Network1", "Number of output units")},
+                {Member("OutputText", 2), QT_TRANSLATE_NOOP("Network1", "Number of input units")},
+                {Member("OutputText", 3), QT_TRANSLATE_NOOP("Network1", "Number of patterns")}});
     auto* next = get<QPushButton>("NextPage");
 
     auto* drive = get<DriveList>("Drive1");
@@ -146,8 +161,8 @@ void Network1::LoadFile(const QString& path) {
     // previous problem, its summary and its name as they were.
     mnemra::PublicStuff& state = mnemra::State();
     if (const auto error = mnemra::LoadTrainingFile(state, QFile::encodeName(path).toStdString())) {
-        MsgBox(QString::fromStdString(error->Message()), Icon::Warning, Buttons::Ok,
-               QStringLiteral("Training File Not Loaded"));
+        MsgBox(LoadErrorText(*error), Icon::Warning, Buttons::Ok,
+               QCoreApplication::translate("Network1", "Training File Not Loaded"));
         // The bad file must not look chosen beside the summary of the one still loaded.
         SelectLoadedFile();
         return;
@@ -208,7 +223,8 @@ void Network1::EditProblem_Click() {
 
 void Network1::OpenLessons_Click() {
     if (const auto whereTheyAre = OpenLessons())
-        MsgBox(*whereTheyAre, Icon::Information, Buttons::Ok, QStringLiteral("Lessons For The Teacher"));
+        MsgBox(*whereTheyAre, Icon::Information, Buttons::Ok,
+               QCoreApplication::translate("Network1", "Lessons For The Teacher"));
 }
 
 void Network1::NextPage_Click() {
@@ -224,8 +240,8 @@ void Network1::Command2_Click() {
 }
 
 void Network1::ShowUnreadable(const QString& path, const QString& reason) {
-    MsgBox(QStringLiteral("The folder %1 cannot be read: %2.").arg(path, reason), Icon::Warning, Buttons::Ok,
-           QStringLiteral("Folder Not Readable"));
+    MsgBox(QCoreApplication::translate("Network1", "The folder %1 cannot be read: %2.").arg(path, reason),
+           Icon::Warning, Buttons::Ok, QCoreApplication::translate("Network1", "Folder Not Readable"));
 }
 
 } // namespace shell

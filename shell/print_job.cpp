@@ -2,6 +2,7 @@
 
 #include "print_hooks.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -59,19 +60,21 @@ bool PrintJob::open() {
             s_->failed = true;
             // Printers without a default one are a different fault from none at all.
             if (!DefaultPrinterLookup() && !QPrinterInfo::availablePrinterNames().isEmpty())
-                error_ =
-                    QStringLiteral("No printer is chosen as the default printer, so nothing was printed.\r"
-                                   "Make one of the installed printers the default and try again.");
+                error_ = QCoreApplication::translate(
+                    "Shell", "No printer is chosen as the default printer, so nothing was printed.\r"
+                             "Make one of the installed printers the default and try again.");
             else
-                error_ = QStringLiteral("No printer is installed, so nothing was printed.\r"
-                                        "Install a printer (or make one the default) and try again.");
+                error_ = QCoreApplication::translate(
+                    "Shell", "No printer is installed, so nothing was printed.\r"
+                             "Install a printer (or make one the default) and try again.");
             return false;
         }
         s_->printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     }
     if (!s_->painter.begin(s_->printer.get())) {
         s_->failed = true;
-        error_ = QStringLiteral("The printer \"%1\" could not start the print job, so nothing was printed.")
+        error_ = QCoreApplication::translate(
+                     "Shell", "The printer \"%1\" could not start the print job, so nothing was printed.")
                      .arg(s_->printer->printerName().isEmpty() ? s_->printer->outputFileName()
                                                                : s_->printer->printerName());
         return false;
@@ -218,7 +221,7 @@ std::optional<QString> PrintJob::EndDoc() {
     if (s_->failed) return error_;
     const bool ok = s_->painter.end();
     if (!ok || s_->printer->printerState() == QPrinter::Error)
-        return QStringLiteral("The print job failed, so nothing was printed.");
+        return QCoreApplication::translate("Shell", "The print job failed, so nothing was printed.");
     return std::nullopt;
 }
 

@@ -2,8 +2,10 @@
 // its bottom and right edges (the corner box where both meet) and moving a bar slides every
 // control placed directly on the screen by as much.
 #include "scroll_layout.h"
+
 #include "form.h"
 
+#include <QCoreApplication>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -37,8 +39,8 @@ void Form::setUpScrollBars() {
         bar->setPageStep(1);
         bar->setValue(0);
     }
-    horFormScroll()->setAccessibleName(QStringLiteral("Scroll the screen sideways"));
-    verFormScroll()->setAccessibleName(QStringLiteral("Scroll the screen up and down"));
+    horFormScroll()->setAccessibleName(QCoreApplication::translate("Shell", "Scroll the screen sideways"));
+    verFormScroll()->setAccessibleName(QCoreApplication::translate("Shell", "Scroll the screen up and down"));
     // Both the drag and the change end in a shift.
     connect(verFormScroll(), &QScrollBar::valueChanged, this, [this] { ShiftControls(Qt::Vertical); });
     connect(horFormScroll(), &QScrollBar::valueChanged, this, [this] { ShiftControls(Qt::Horizontal); });

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
@@ -70,7 +71,7 @@ shell::FormDesign DistMemDesign() {
 
     shell::FormDesign d;
     d.name = shell::screen::DistMem;
-    d.caption = QStringLiteral("Distributed Memory Setup Page -- Orvane Neural Network Code");
+    d.caption = QT_TRANSLATE_NOOP("DistMem", "Distributed Memory Setup Page -- Orvane Neural Network Code");
     d.clientWidth = 10740;
     d.clientHeight = 9495;
     d.designWidth = 10860;
@@ -81,37 +82,53 @@ shell::FormDesign DistMemDesign() {
     // One design row a line, as the design lists them.
     // clang-format off
     d.controls = {
-        {"Label1", Kind::Label, "Orvane Distributed Associative Memory Program 2003 Edition", 1380, 0, 6972, 1332, title, -1, {}, centre},
-        {"Frame1", Kind::Frame, "Choose A Learning Rule", 240, 1680, 3012, 1332, frame, -1},
-        {"OptionHebb", Kind::OptionButton, "Hebb Rule", 120, 360, 1572, 495, option, 0, "Frame1"},
-        {"OptionDelta", Kind::OptionButton, "Delta Rule", 120, 720, 1572, 495, option, 1, "Frame1"},
-        {"ConvergenceFrame", Kind::Frame, "Choose Method(s) For Ending Training", 3660, 1680, 6135, 1332, frame, -1},
+        //: label of 464 x 88 pixels; it wraps at blanks: keep within it
+        {"Label1", Kind::Label, QT_TRANSLATE_NOOP("DistMem", "Orvane Distributed Associative Memory Program 2003 Edition"), 1380, 0, 6972, 1332, title, -1, {}, centre},
+        //: frame title of 200 x 88 pixels, one line: keep within it
+        {"Frame1", Kind::Frame, QT_TRANSLATE_NOOP("DistMem", "Choose A Learning Rule"), 240, 1680, 3012, 1332, frame, -1},
+        //: option of 104 x 33 pixels, one line beside its mark: keep within it
+        {"OptionHebb", Kind::OptionButton, QT_TRANSLATE_NOOP("DistMem", "Hebb Rule"), 120, 360, 1572, 495, option, 0, "Frame1"},
+        //: option of 104 x 33 pixels, one line beside its mark: keep within it
+        {"OptionDelta", Kind::OptionButton, QT_TRANSLATE_NOOP("DistMem", "Delta Rule"), 120, 720, 1572, 495, option, 1, "Frame1"},
+        //: frame title of 409 x 88 pixels, one line: keep within it
+        {"ConvergenceFrame", Kind::Frame, QT_TRANSLATE_NOOP("DistMem", "Choose Method(s) For Ending Training"), 3660, 1680, 6135, 1332, frame, -1},
         // The check boxes sit on the screen over the frame, as designed (screen coordinates).
-        {Member("Check1", 0), Kind::CheckBox, "End After A Maximum Number Of Training Epochs", 3840, 2160, 5775, 375, option, 2},
-        {Member("Check1", 1), Kind::CheckBox, "End When A Minimum Level Of Error Has Been Reached", 3840, 2520, 5775, 375, option, 3},
+        //: check box of 385 x 25 pixels, one line beside its mark: keep within it
+        {Member("Check1", 0), Kind::CheckBox, QT_TRANSLATE_NOOP("DistMem", "End After A Maximum Number Of Training Epochs"), 3840, 2160, 5775, 375, option, 2},
+        //: check box of 385 x 25 pixels, one line beside its mark: keep within it
+        {Member("Check1", 1), Kind::CheckBox, QT_TRANSLATE_NOOP("DistMem", "End When A Minimum Level Of Error Has Been Reached"), 3840, 2520, 5775, 375, option, 3},
         {"SweepsBox", Kind::TextBox, DesignNumber(defaults.maxEpochs, 0), 360, 3360, 1050, 372, option, 4},
         {"SweepsUpDown", Kind::UpDown, "SweepsBox", 1440, 3360, 240, 375, {}, -1},
-        {"MaxSweepsLabel", Kind::Label, "Choose The Maximum Number Of Epochs", 1800, 3360, 5055, 375, label, -1, {}, left},
+        //: label of 337 x 25 pixels; it wraps at blanks: keep within it
+        {"MaxSweepsLabel", Kind::Label, QT_TRANSLATE_NOOP("DistMem", "Choose The Maximum Number Of Epochs"), 1800, 3360, 5055, 375, label, -1, {}, left},
         {"PrintSweepsBox", Kind::TextBox, DesignNumber(defaults.printInterval, 0), 360, 3901, 1050, 372, option, 5},
         {"PrintSweepsUpDown", Kind::UpDown, "PrintSweepsBox", 1440, 3900, 240, 375, {}, -1},
-        {"PrintSweepsLabel", Kind::Label, "Choose The Number Of Epochs Between Printouts Of Training Information", 1800, 3960, 7335, 375, label, -1, {}, left},
+        //: label of 489 x 25 pixels; it wraps at blanks: keep within it
+        {"PrintSweepsLabel", Kind::Label, QT_TRANSLATE_NOOP("DistMem", "Choose The Number Of Epochs Between Printouts Of Training Information"), 1800, 3960, 7335, 375, label, -1, {}, left},
         {"LRateBox", Kind::TextBox, DesignNumber(defaults.rate, 2), 360, 4440, 1050, 372, option, 6},
         {"LRateSlider", Kind::Slider, {}, 1440, 4440, 2535, 375, {}, 7},
-        {"RateLabel", Kind::Label, "Choose A Learning Rate", 4080, 4440, 3495, 375, label, -1, {}, left},
+        //: label of 233 x 25 pixels; it wraps at blanks: keep within it
+        {"RateLabel", Kind::Label, QT_TRANSLATE_NOOP("DistMem", "Choose A Learning Rate"), 4080, 4440, 3495, 375, label, -1, {}, left},
         {"MinErrorBox", Kind::TextBox, DesignNumber(*defaults.minSSE, 2), 360, 4920, 1050, 372, option, 8},
         {"MinErrorSlider", Kind::Slider, {}, 1440, 4920, 2535, 375, {}, 9},
-        {"MinErrorLabel", Kind::Label, "Set The Minimum Level Of Error (SSE)  To Stop Training", 4080, 4920, 5655, 375, label, -1, {}, left},
-        {"StartTraining", Kind::CommandButton, "Start Training", 360, 5880, 1695, 615, button, 10},
+        //: label of 377 x 25 pixels; it wraps at blanks: keep within it
+        {"MinErrorLabel", Kind::Label, QT_TRANSLATE_NOOP("DistMem", "Set The Minimum Level Of Error (SSE)  To Stop Training"), 4080, 4920, 5655, 375, label, -1, {}, left},
+        //: button of 113 x 41 pixels; it wraps at blanks: keep within it
+        {"StartTraining", Kind::CommandButton, QT_TRANSLATE_NOOP("DistMem", "Start Training"), 360, 5880, 1695, 615, button, 10},
         {Member("Picture1", 0), Kind::StatusLine, {}, 2460, 5880, 3420, 480, status, -1},
         {Member("Picture1", 1), Kind::StatusLine, {}, 2460, 6360, 3420, 480, status, -1},
         {Member("Picture1", 2), Kind::StatusLine, {}, 2460, 6720, 3420, 480, status, -1},
         {Member("Picture1", 3), Kind::StatusLine, {}, 2460, 7080, 3420, 480, status, -1},
-        {"Continue", Kind::CommandButton, "Continue Training", 6240, 5880, 1695, 615, button, 11, {}, centre, false},
+        //: button of 113 x 41 pixels; it wraps at blanks: keep within it
+        {"Continue", Kind::CommandButton, QT_TRANSLATE_NOOP("DistMem", "Continue Training"), 6240, 5880, 1695, 615, button, 11, {}, centre, false},
         // Shown only while a run is under way, where Continue would be; Continue is hidden then.
-        {"StopTraining", Kind::CommandButton, "Stop Training", 6240, 5880, 1695, 615, button, 12, {}, centre, false},
-        {"TestRecall", Kind::CommandButton, "Test Recall", 7080, 6720, 1695, 615, button, 13, {}, centre, false},
+        //: button of 113 x 41 pixels; it wraps at blanks: keep within it
+        {"StopTraining", Kind::CommandButton, QT_TRANSLATE_NOOP("DistMem", "Stop Training"), 6240, 5880, 1695, 615, button, 12, {}, centre, false},
+        //: button of 113 x 41 pixels; it wraps at blanks: keep within it
+        {"TestRecall", Kind::CommandButton, QT_TRANSLATE_NOOP("DistMem", "Test Recall"), 7080, 6720, 1695, 615, button, 13, {}, centre, false},
         {"EpochProgress", Kind::ProgressBar, {}, 2520, 7560, 3255, 495, {}, -1, {}, left, false},
-        {"Command2", Kind::CommandButton, "Exit", 7920, 7560, 1695, 615, exit, 14},
+        //: button of 113 x 41 pixels; it wraps at blanks: keep within it
+        {"Command2", Kind::CommandButton, QT_TRANSLATE_NOOP("DistMem", "Exit"), 7920, 7560, 1695, 615, exit, 14},
         {"Label3", Kind::Label, shell::FooterNotice(), 0, 8400, 3135, 735, footer, -1},
     };
     // clang-format on
@@ -125,8 +142,8 @@ QString BoxText(double value) {
 }
 
 void Warn(const SettingsWarning& warning) {
-    shell::MsgBox(QString::fromUtf8(warning.sentence), shell::Icon::Warning, shell::Buttons::Ok,
-                  QString::fromUtf8(warning.title));
+    shell::MsgBox(QCoreApplication::translate("DistMem", warning.sentence), shell::Icon::Warning,
+                  shell::Buttons::Ok, QCoreApplication::translate("DistMem", warning.title));
 }
 
 // Box to slider. A box that holds no number leaves the slider where it is; a number beyond
@@ -143,19 +160,20 @@ void SliderFromBox(QSlider* slider, const QLineEdit* box) {
 } // namespace
 
 DistMem::DistMem(QWidget* parent) : Form(DistMemDesign(), parent) {
-    shell::SetAccessibleTexts(*this, {{"SweepsBox", "Maximum number of epochs"},
-                                      {"SweepsUpDown", "Maximum number of epochs"},
-                                      {"PrintSweepsBox", "Epochs between printouts"},
-                                      {"PrintSweepsUpDown", "Epochs between printouts"},
-                                      {"LRateBox", "Learning rate"},
-                                      {"LRateSlider", "Learning rate slider"},
-                                      {"MinErrorBox", "Minimum error (SSE) to stop training"},
-                                      {"MinErrorSlider", "Minimum error slider"},
-                                      {Member("Picture1", 0), "Training file"},
-                                      {Member("Picture1", 1), "Epochs trained"},
-                                      {Member("Picture1", 2), "Total SSE"},
-                                      {Member("Picture1", 3), "Change in SSE"},
-                                      {"EpochProgress", "Training progress"}});
+    shell::SetAccessibleTexts(
+        *this, {{"SweepsBox", QT_TRANSLATE_NOOP("DistMem", "Maximum number of epochs")},
+                {"SweepsUpDown", QT_TRANSLATE_NOOP("DistMem", "Maximum number of epochs")},
+                {"PrintSweepsBox", QT_TRANSLATE_NOOP("DistMem", "Epochs between printouts")},
+                {"PrintSweepsUpDown", QT_TRANSLATE_NOOP("DistMem", "Epochs between printouts")},
+                {"LRateBox", QT_TRANSLATE_NOOP("DistMem", "Learning rate")},
+                {"LRateSlider", QT_TRANSLATE_NOOP("DistMem", "Learning rate slider")},
+                {"MinErrorBox", QT_TRANSLATE_NOOP("DistMem", "Minimum error (SSE) to stop training")},
+                {"MinErrorSlider", QT_TRANSLATE_NOOP("DistMem", "Minimum error slider")},
+                {Member("Picture1", 0), QT_TRANSLATE_NOOP("DistMem", "Training file")},
+                {Member("Picture1", 1), QT_TRANSLATE_NOOP("DistMem", "Epochs trained")},
+                {Member("Picture1", 2), QT_TRANSLATE_NOOP("DistMem", "Total SSE")},
+                {Member("Picture1", 3), QT_TRANSLATE_NOOP("DistMem", "Change in SSE")},
+                {"EpochProgress", QT_TRANSLATE_NOOP("DistMem", "Training progress")}});
     optionHebb_ = get<QRadioButton>("OptionHebb");
     optionDelta_ = get<QRadioButton>("OptionDelta");
     check0_ = get<QCheckBox>(Member("Check1", 0));
@@ -466,7 +484,9 @@ void DistMem::TrainNetwork() {
     }
     if (s.NewNetwork == 1) {
         box(0)->Cls();
-        box(0)->Print(QStringLiteral("Training: ") + QString::fromStdString(s.TrainingFileName));
+        //: begins the status line of 228 pixels that names the training file; keep it short
+        box(0)->Print(QCoreApplication::translate("DistMem", "Training: ") +
+                      QString::fromStdString(s.TrainingFileName));
     }
     // The epochs run in slices from the event loop, which draws the lines between them. A run
     // that fails before its first epoch is reported before Start returns.
@@ -520,17 +540,23 @@ void DistMem::WritePrintout(const PrintedEpoch& printed, const QLocale& locale) 
     }
     // The lines are the epoch's own; their texts are made when painted or read.
     box(1)->PrintDeferred([epoch = printed.epoch, locale] {
-        return QStringLiteral("Epochs: ") + shell::PlainInteger(epoch, locale);
+        //: begins the status line of 228 pixels that counts the epochs; keep it short
+        return QCoreApplication::translate("DistMem", "Epochs: ") + shell::PlainInteger(epoch, locale);
     });
     box(2)->PrintDeferred([total = printed.total, locale, line = box(2)] {
-        return line->FittedLine(QStringLiteral("Total SSE: "), total, shell::StandardNumber, locale);
+        //: begins the status line of 228 pixels that shows the total SSE; the number is fitted into what is
+        //: left
+        return line->FittedLine(QCoreApplication::translate("DistMem", "Total SSE: "), total,
+                                shell::StandardNumber, locale);
     });
     if (printed.changeShown) {
         const double change = printed.change;
         box(3)->setBackColor(change < 0 ? Red : Green);
         box(3)->PrintDeferred([change, locale, line = box(3)] {
-            return line->FittedLine(QStringLiteral("Change in SSE: "), change, shell::ScientificNumber,
-                                    locale);
+            //: begins the status line of 228 pixels that shows the change in SSE; the number is fitted into
+            //: what is left
+            return line->FittedLine(QCoreApplication::translate("DistMem", "Change in SSE: "), change,
+                                    shell::ScientificNumber, locale);
         });
     }
     printoutUnannounced_ = true;
@@ -544,14 +570,19 @@ void DistMem::FinishRun() {
         box(i)->Cls();
         box(i)->setAutoRedraw(true);
     }
-    box(1)->Print(QStringLiteral("Epochs: ") + shell::PlainInteger(s.EpochCount, locale));
+    //: begins the status line of 228 pixels that counts the epochs; keep it short
+    box(1)->Print(QCoreApplication::translate("DistMem", "Epochs: ") +
+                  shell::PlainInteger(s.EpochCount, locale));
     box(2)->setBackColor(s.TotalSSE < s.MinSSE ? Green : Red);
     box(3)->setBackColor(box(3)->palette().color(QPalette::Button));
-    box(2)->Print(
-        box(2)->FittedLine(QStringLiteral("Total SSE: "), s.TotalSSE, shell::StandardNumber, locale));
+    //: begins the status line of 228 pixels that shows the total SSE; the number is fitted into what is left
+    box(2)->Print(box(2)->FittedLine(QCoreApplication::translate("DistMem", "Total SSE: "), s.TotalSSE,
+                                     shell::StandardNumber, locale));
     if (run_->ChangeShown())
-        box(3)->Print(box(3)->FittedLine(QStringLiteral("Change in SSE: "), run_->Change(),
-                                         shell::ScientificNumber, locale));
+        //: begins the status line of 228 pixels that shows the change in SSE; the number is fitted into what
+        //: is left
+        box(3)->Print(box(3)->FittedLine(QCoreApplication::translate("DistMem", "Change in SSE: "),
+                                         run_->Change(), shell::ScientificNumber, locale));
     SetSettingsEnabled(true);
     for (QPushButton* b : {testRecall_, continue_}) {
         b->setEnabled(true);

@@ -3,6 +3,8 @@
 #include "dialogs.h"
 #include "failure.h"
 
+#include <QCoreApplication>
+
 namespace training {
 
 void ShowErrorReport(int number, const QString& description, const QString& helpFile) {
@@ -15,7 +17,8 @@ void ShowErrorReport(const mnemra::RunFailure& failure) {
 }
 
 void ShowOutOfMemoryReport() {
-    ShowErrorReport(mnemra::RunFailure::OutOfMemory, QStringLiteral("Out of memory"), QString());
+    ShowErrorReport(mnemra::RunFailure::OutOfMemory,
+                    QCoreApplication::translate("ErrorReport", "Out of memory"), QString());
 }
 
 } // namespace training

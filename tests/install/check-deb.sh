@@ -37,6 +37,8 @@ for path in \
     ./usr/share/mnemra-razu/examples/README.md \
     ./usr/share/mnemra-razu/examples/xor.net \
     ./usr/share/mnemra-razu/examples/large.net \
+    ./usr/share/mnemra-razu/translations/mnemra-razu_de.qm \
+    ./usr/share/mnemra-razu/translations/mnemra-razu_fr.qm \
     ./usr/share/man/man1/mnemra-razu.1.gz \
     ./usr/share/doc/mnemra-razu/copyright \
     ./usr/share/doc/mnemra-razu/changelog.gz \
@@ -57,6 +59,8 @@ for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6char
     fonts-liberation qt6-qpa-plugins; do
     sed -E 's/ \([^)]*\)//g; s/, /\n/g' <<<"$depends" | grep -qxF "$package" || fail "Depends lacks $package"
 done
+# Qt's own texts of its buttons and dialogs in the student's language.
+dpkg-deb -f "$deb" Recommends | grep -qw qt6-translations-l10n || fail "Recommends lacks qt6-translations-l10n"
 for field in Maintainer Description Version Architecture; do
     [ -n "$(dpkg-deb -f "$deb" "$field")" ] || fail "the control field $field is empty"
 done

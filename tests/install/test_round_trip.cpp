@@ -103,6 +103,8 @@ private slots:
             "share/doc/mnemra-razu/copyright",
             "share/doc/mnemra-razu/changelog.gz",
             "share/mnemra-razu/examples/dependent.net",
+            "share/mnemra-razu/translations/mnemra-razu_de.qm",
+            "share/mnemra-razu/translations/mnemra-razu_fr.qm",
             "share/doc/mnemra-razu/lessons/README.md",
             "share/doc/mnemra-razu/lessons/01-orthogonal-hebb.md",
             "share/doc/mnemra-razu/lessons/pictures/orthogonal-hebb.png",
@@ -120,6 +122,16 @@ private slots:
             QVERIFY2(QFileInfo(at(program)).isExecutable(), program);
         // The program finds the examples from its own folder.
         QVERIFY(QFileInfo(at("bin/../share/mnemra-razu/examples/xor.net")).isFile());
+        // And its translations: the installed program speaks German when asked.
+        QProcess german;
+        german.start(at("bin/mnemra-razu"),
+                     {QStringLiteral("--lang"), QStringLiteral("de"), QStringLiteral("--batch")});
+        QVERIFY(german.waitForFinished(60000));
+        QCOMPARE(german.exitCode(), 2);
+        const QString refusal = QString::fromUtf8(german.readAllStandardError());
+        QVERIFY2(refusal.startsWith(QLatin1String("mnemra-razu: --batch ")) &&
+                     !refusal.contains(QLatin1String("needs at least one training file")),
+                 qPrintable(refusal));
     }
 
     // The installed book reads on its own: every page it lists and every picture a page shows is

@@ -1,0 +1,2541 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>Batch</name>
+    <message>
+        <source>--lang needs a language code, such as de or fr.</source>
+        <translation>--lang demande un code de langue, par exemple de ou fr.</translation>
+    </message>
+    <message>
+        <source>%1 is given twice.</source>
+        <translation>%1 est donné deux fois.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: the picture could not be drawn; none of its outputs was written.</source>
+        <translation>%1 n&apos;a pas pu être enregistré&#xa0;: l&apos;image n&apos;a pas pu être dessinée&#xa0;; aucune de ses sorties n&apos;a été écrite.</translation>
+    </message>
+    <message>
+        <source>The settings were refused.</source>
+        <translation>Les réglages ont été refusés.</translation>
+    </message>
+    <message>
+        <source>none of its outputs was written</source>
+        <translation>aucune de ses sorties n&apos;a été écrite</translation>
+    </message>
+    <message>
+        <source>%1 of its %2 outputs were written</source>
+        <translation>%1 de ses %2 sorties ont été écrites</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2; %3.</source>
+        <translation>%1 n&apos;a pas pu être enregistré&#xa0;: %2&#xa0;; %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2, total SSE %3
+</source>
+        <translation>%1&#xa0;: %2, SCE totale %3
+</translation>
+    </message>
+    <message>
+        <source>%1: %2 epochs, total SSE %3
+</source>
+        <translation>%1&#xa0;: %2 époques, SCE totale %3
+</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the output %2 does not exist; create it first.</source>
+        <translation>Le dossier %1 de la sortie %2 n&apos;existe pas&#xa0;; créez-le d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>The output %1 cannot be saved: %2.</source>
+        <translation>La sortie %1 ne peut pas être enregistrée&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The output %1 is the training file %2; give the output another name.</source>
+        <translation>La sortie %1 est le fichier d&apos;apprentissage %2&#xa0;; donnez un autre nom à la sortie.</translation>
+    </message>
+    <message>
+        <source>The outputs %1 and %2 are one file; give them different names.</source>
+        <translation>Les sorties %1 et %2 sont un seul et même fichier&#xa0;; donnez-leur des noms différents.</translation>
+    </message>
+    <message>
+        <source>The output %1 of %2 and the output %3 of %4 are one file; give the training files different names.</source>
+        <translation>La sortie %1 de %2 et la sortie %3 de %4 sont un seul et même fichier&#xa0;; donnez des noms différents aux fichiers d&apos;apprentissage.</translation>
+    </message>
+    <message>
+        <source>--capacity is given twice.</source>
+        <translation>--capacity est donné deux fois.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &quot;%1&quot;.</source>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--capacity goes with --batch, --inputs, --outputs, --max-patterns, --trials, --seed, --rate, --max-epochs, --min-sse and --capacity-csv only, not &quot;%1&quot;.</source>
+        <translation>--capacity ne va qu&apos;avec --batch, --inputs, --outputs, --max-patterns, --trials, --seed, --rate, --max-epochs, --min-sse et --capacity-csv, pas avec «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>%1 needs a value.</source>
+        <translation>%1 demande une valeur.</translation>
+    </message>
+    <message>
+        <source>--capacity-chart is not there yet; write the curve with --capacity-csv.</source>
+        <translation>--capacity-chart n&apos;existe pas encore&#xa0;; écrivez la courbe avec --capacity-csv.</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name.</source>
+        <translation>%1 demande un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>%1 needs a number of at least 0, not &quot;%2&quot;.</source>
+        <translation>%1 demande un nombre supérieur ou égal à 0, pas «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number from %2 to %3, not &quot;%4&quot;.</source>
+        <translation>%1 demande un nombre entier de %2 à %3, pas «&#xa0;%4&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--capacity needs the pool: --batch FILE.net, or --inputs and --outputs for random +-1 patterns.</source>
+        <translation>--capacity demande le réservoir de motifs&#xa0;: --batch FILE.net, ou --inputs et --outputs pour des motifs aléatoires de +-1.</translation>
+    </message>
+    <message>
+        <source>Random pools need both --inputs and --outputs.</source>
+        <translation>Les réservoirs aléatoires demandent à la fois --inputs et --outputs.</translation>
+    </message>
+    <message>
+        <source>--trials goes with random pools: a training file&apos;s patterns are one pool.</source>
+        <translation>--trials ne va qu&apos;avec les réservoirs aléatoires&#xa0;: les motifs d&apos;un fichier d&apos;apprentissage forment un seul réservoir.</translation>
+    </message>
+    <message>
+        <source>--capacity needs --max-patterns.</source>
+        <translation>--capacity demande --max-patterns.</translation>
+    </message>
+    <message>
+        <source>--capacity needs --capacity-csv to write its curve to.</source>
+        <translation>--capacity demande --capacity-csv pour y écrire sa courbe.</translation>
+    </message>
+    <message>
+        <source>The capacity run is too large for the memory.</source>
+        <translation>Le calcul de capacité est trop grand pour la mémoire disponible.</translation>
+    </message>
+    <message>
+        <source>The curve could not be saved as %1: %2.</source>
+        <translation>La courbe n&apos;a pas pu être enregistrée sous %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 pattern counts, hebb and delta</source>
+        <translation>%1&#xa0;: %2 nombres de motifs, hebb et delta</translation>
+    </message>
+    <message>
+        <source>--run goes with --compare.</source>
+        <translation>--run va avec --compare.</translation>
+    </message>
+    <message>
+        <source>--compare needs at least one --run RULE:RATE.</source>
+        <translation>--compare demande au moins un --run RULE:RATE.</translation>
+    </message>
+    <message>
+        <source>--compare takes at most %1 runs.</source>
+        <translation>--compare accepte au plus %1 essais.</translation>
+    </message>
+    <message>
+        <source>With --compare each --run gives the rule and the rate, not %1.</source>
+        <translation>Avec --compare, chaque --run donne la règle et le taux, pas %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --compare.</source>
+        <translation>%1 ne va pas avec --compare.</translation>
+    </message>
+    <message>
+        <source>Usage: mnemra-razu
+       mnemra-razu --batch FILE.net... [--rule hebb|delta] [--rate R] [--max-epochs N]
+                   [--min-sse S] [--print K] [--report OUT.txt] [--sections LIST]
+                   [--sse-csv OUT.csv] [--chart OUT.png|OUT.svg]
+                   [--sweep flip|zero|noise|lesion|lesion-smallest|weight-noise
+                    [--levels FIRST:LAST:STEP] [--trials T] [--seed S] --sweep-csv OUT.csv
+                    [--sweep-chart OUT.png|OUT.svg]]
+       mnemra-razu --batch FILE.net... --compare --run RULE:RATE [--run RULE:RATE]...
+                   [--max-epochs N] [--min-sse S] [--print K] [--sse-csv OUT.csv]
+                   [--chart OUT.png|OUT.svg]
+       mnemra-razu --generate onehot|hadamard|random|overlap:F --inputs N --outputs M
+                   --patterns P [--seed S] [--auto] --out FILE.net
+       mnemra-razu --capacity [--batch FILE.net | --inputs N --outputs M] --max-patterns PMAX
+                   [--trials T] [--seed S] [--rate R] [--max-epochs E] [--min-sse S]
+                   --capacity-csv OUT.csv
+       mnemra-razu --help | --version
+Each of them also takes --lang CODE.
+</source>
+        <translation>Usage&#xa0;: mnemra-razu
+        mnemra-razu --batch FILE.net... [--rule hebb|delta] [--rate R] [--max-epochs N]
+                    [--min-sse S] [--print K] [--report OUT.txt] [--sections LIST]
+                    [--sse-csv OUT.csv] [--chart OUT.png|OUT.svg]
+                    [--sweep flip|zero|noise|lesion|lesion-smallest|weight-noise
+                     [--levels FIRST:LAST:STEP] [--trials T] [--seed S] --sweep-csv OUT.csv
+                     [--sweep-chart OUT.png|OUT.svg]]
+        mnemra-razu --batch FILE.net... --compare --run RULE:RATE [--run RULE:RATE]...
+                    [--max-epochs N] [--min-sse S] [--print K] [--sse-csv OUT.csv]
+                    [--chart OUT.png|OUT.svg]
+        mnemra-razu --generate onehot|hadamard|random|overlap:F --inputs N --outputs M
+                    --patterns P [--seed S] [--auto] --out FILE.net
+        mnemra-razu --capacity [--batch FILE.net | --inputs N --outputs M] --max-patterns PMAX
+                    [--trials T] [--seed S] [--rate R] [--max-epochs E] [--min-sse S]
+                    --capacity-csv OUT.csv
+        mnemra-razu --help | --version
+Chacune accepte aussi --lang CODE.
+</translation>
+    </message>
+    <message>
+        <source>Mnemra Razu: watch a distributed associative memory learn.
+
+Without arguments the program starts on its start screen.
+
+</source>
+        <translation>Mnemra Razu&#xa0;: regardez apprendre une mémoire associative distribuée.
+
+Sans argument, le programme s&apos;ouvre sur son écran d&apos;accueil.
+
+</translation>
+    </message>
+    <message>
+        <source>
+--batch trains each training file from zero weights without any window, with the
+training screen&apos;s defaults unless told otherwise, and writes what the screens would:
+  --rule hebb|delta   learning rule (default %1)
+  --rate R            learning rate (default %2)
+  --max-epochs N      end after N epochs (default %3; 0: no maximum, needs --min-sse)
+  --min-sse S         also end once the total SSE falls below S
+  --print K           a printout and an SSE history point every K epochs (default %4)
+  --report OUT.txt    the results report, as the report screen saves it
+  --sections LIST     the report&apos;s sections, named as the report screen&apos;s boxes:
+                      %6 (or all), joined by commas
+                      (default %5); the digits 0 to 6
+                      for the same sections in that order are read too
+  --sse-csv OUT.csv   the SSE history: epoch,sse
+  --chart OUT.png     the SSE chart as the chart screen draws it (PNG or SVG)
+After training, a degradation sweep of the trained memory (on a copy):
+  --sweep KIND        the damage: flip, zero or noise of each cue, or lesion,
+                      lesion-smallest or weight-noise of the connections
+  --levels F:L:S      the damage levels F, F+S, ... up to L (default 0:1:0.1)
+  --trials T          trials a level, every stored pattern in each (default 20)
+  --seed S            the random draws&apos; seed, a whole number (default 1)
+  --sweep-csv OUT.csv damage,level,mean_cosine,sd_cosine,recalled
+  --sweep-chart OUT.png  the curve as the exploring screen draws it (PNG or SVG)
+Runs side by side: --compare trains each file once per --run RULE:RATE (hebb:0.1,
+delta:0.05, ...; at most 9), every other setting the same, each from zero weights;
+--sse-csv then writes run,label,epoch,sse for all of them and --chart draws the
+last run&apos;s bars with the others as lines.
+--generate writes a problem made from a seed and trains nothing: one-hot or
+Hadamard rows (orthogonal), random +-1 values, or random +-1 values whose patterns
+have the mean cosine F; the desired outputs are made the same way over M units,
+or are the inputs themselves with --auto (then --outputs may be left out).
+--capacity stores the first P patterns of a pool in a fresh memory for P = 1..PMAX,
+once with one Hebb epoch and once with the Delta rule (rate and stops as above),
+presents every stored pattern and writes patterns,rule,mean_cosine,sd_cosine,recalled;
+the pool is the file&apos;s patterns, or T (default 20) random +-1 pools of N x M.
+Numbers are written with a decimal point. With several training files each output
+name gets the file&apos;s base name in front (orthogonal-OUT.txt).
+
+Every output is checked before anything is trained: its folder must exist, and
+no output may be a training file or another output. The outputs of one training
+file are saved together or not at all.
+
+--lang CODE is the language of the texts (de, fr, en), instead of the system&apos;s
+(LANGUAGE, LC_ALL, LC_MESSAGES, LANG); numbers and CSV headers do not change.
+
+Exit status: 0 success; 1 a file did not load or its run failed (nothing written
+for it); 2 a usage error, or settings or outputs refused (nothing trained).
+</source>
+        <translation>
+--batch entraîne chaque fichier d&apos;apprentissage à partir de poids nuls, sans aucune
+fenêtre, avec les valeurs par défaut de l&apos;écran d&apos;apprentissage sauf indication
+contraire, et écrit ce que les écrans écriraient&#xa0;:
+  --rule hebb|delta   règle d&apos;apprentissage (par défaut %1)
+  --rate R            taux d&apos;apprentissage (par défaut %2)
+  --max-epochs N      arrêt après N époques (par défaut %3&#xa0;; 0&#xa0;: pas de maximum,
+                      demande alors --min-sse)
+  --min-sse S         arrêt aussi dès que la SCE totale passe sous S
+  --print K           un affichage et un point de l&apos;historique de la SCE toutes les
+                      K époques (par défaut %4)
+  --report OUT.txt    le rapport des résultats, tel que l&apos;écran du rapport l&apos;enregistre
+  --sections LIST     les sections du rapport (les cases de l&apos;écran du rapport)&#xa0;:
+                      %6 (ou all), séparées par des virgules
+                      (par défaut %5)&#xa0;; les chiffres 0 à 6
+                      pour les mêmes sections dans cet ordre sont aussi acceptés
+  --sse-csv OUT.csv   l&apos;historique de la SCE&#xa0;: epoch,sse
+  --chart OUT.png     le graphique de la SCE tel que l&apos;écran du graphique le dessine
+                      (PNG ou SVG)
+Après l&apos;apprentissage, un balayage de dégradation de la mémoire entraînée (sur une
+copie)&#xa0;:
+  --sweep KIND        le dommage&#xa0;: flip, zero ou noise sur chaque indice, ou lesion,
+                      lesion-smallest ou weight-noise sur les connexions
+  --levels F:L:S      les niveaux de dommage F, F+S, ... jusqu&apos;à L (par défaut 0:1:0.1)
+  --trials T          tirages par niveau, chacun avec tous les motifs stockés
+                      (par défaut 20)
+  --seed S            la graine des tirages aléatoires, un nombre entier (par défaut 1)
+  --sweep-csv OUT.csv damage,level,mean_cosine,sd_cosine,recalled
+  --sweep-chart OUT.png  la courbe telle que l&apos;écran d&apos;exploration la dessine
+                      (PNG ou SVG)
+Essais côte à côte&#xa0;: --compare entraîne chaque fichier une fois par --run RULE:RATE
+(hebb:0.1, delta:0.05, ...&#xa0;; 9 au plus), tous les autres réglages identiques, chacun
+à partir de poids nuls&#xa0;; --sse-csv écrit alors run,label,epoch,sse pour tous et
+--chart dessine les barres du dernier essai et les autres sous forme de lignes.
+--generate écrit un problème construit à partir d&apos;une graine et n&apos;entraîne rien&#xa0;:
+lignes one-hot ou de Hadamard (orthogonales), valeurs aléatoires +-1, ou valeurs
+aléatoires +-1 dont les motifs ont le cosinus moyen F&#xa0;; les sorties désirées sont
+construites de la même façon sur M unités, ou sont les entrées elles-mêmes avec
+--auto (--outputs peut alors être omis).
+--capacity stocke les P premiers motifs d&apos;un réservoir dans une mémoire neuve pour
+P = 1..PMAX, une fois avec une époque de Hebb et une fois avec la règle delta (taux
+et arrêts comme ci-dessus), présente chaque motif stocké et écrit
+patterns,rule,mean_cosine,sd_cosine,recalled&#xa0;; le réservoir est formé des motifs du
+fichier, ou de T (par défaut 20) réservoirs aléatoires +-1 de N x M.
+Les nombres sont écrits avec un point décimal. Avec plusieurs fichiers
+d&apos;apprentissage, chaque nom de sortie est précédé du nom de base du fichier
+(orthogonal-OUT.txt).
+
+Chaque sortie est vérifiée avant tout apprentissage&#xa0;: son dossier doit exister, et
+aucune sortie ne peut être un fichier d&apos;apprentissage ou une autre sortie. Les
+sorties d&apos;un même fichier d&apos;apprentissage sont enregistrées toutes ensemble ou pas
+du tout.
+
+--lang CODE est la langue des textes (de, fr, en), au lieu de celle du système
+(LANGUAGE, LC_ALL, LC_MESSAGES, LANG)&#xa0;; les nombres et les en-têtes CSV ne changent pas.
+
+Code de sortie&#xa0;: 0 succès&#xa0;; 1 un fichier ne s&apos;est pas chargé ou son apprentissage a
+échoué (rien n&apos;est écrit pour lui)&#xa0;; 2 erreur d&apos;utilisation, ou réglages ou sorties
+refusés (rien n&apos;est entraîné).
+</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2026 The Mnemra-Razu developers
+Released under the MIT licence: free to use, copy, change and share,
+with no warranty. The full text is in the file LICENSE of the sources
+(installed as /usr/share/doc/mnemra-razu/copyright by the package).
+</source>
+        <translation>Copyright (c) 2026 The Mnemra-Razu developers
+Publié sous la licence MIT&#xa0;: libre d&apos;utiliser, copier, modifier et partager,
+sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
+(installé par le paquet sous /usr/share/doc/mnemra-razu/copyright).
+</translation>
+    </message>
+    <message>
+        <source>--batch is given twice.</source>
+        <translation>--batch est donné deux fois.</translation>
+    </message>
+    <message>
+        <source>--compare is given twice.</source>
+        <translation>--compare est donné deux fois.</translation>
+    </message>
+    <message>
+        <source>Unknown option &quot;%1&quot;.</source>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--run takes RULE:RATE, hebb or delta and a number, not &quot;%1&quot;.</source>
+        <translation>--run prend RULE:RATE, hebb ou delta et un nombre, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--rule is hebb or delta, not &quot;%1&quot;.</source>
+        <translation>--rule vaut hebb ou delta, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>%1 needs a number, not &quot;%2&quot;.</source>
+        <translation>%1 demande un nombre, pas «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--sections takes %1 or all, joined by commas, or the digits 0 to 6, not &quot;%2&quot;.</source>
+        <translation>--sections prend %1 ou all, séparés par des virgules, ou les chiffres 0 à 6, pas «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--sweep is flip, zero, noise, lesion, lesion-smallest or weight-noise, not &quot;%1&quot;.</source>
+        <translation>--sweep vaut flip, zero, noise, lesion, lesion-smallest ou weight-noise, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--levels takes FIRST:LAST:STEP, three numbers, not &quot;%1&quot;.</source>
+        <translation>--levels prend FIRST:LAST:STEP, trois nombres, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--trials needs a whole number from 1 to %1, not &quot;%2&quot;.</source>
+        <translation>--trials demande un nombre entier de 1 à %1, pas «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>%1 writes a .png or a .svg file, not &quot;%2&quot;.</source>
+        <translation>%1 écrit un fichier .png ou .svg, pas «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Options other than --help and --version go with --batch.</source>
+        <translation>Les options autres que --help et --version vont avec --batch.</translation>
+    </message>
+    <message>
+        <source>--batch needs at least one training file.</source>
+        <translation>--batch demande au moins un fichier d&apos;apprentissage.</translation>
+    </message>
+    <message>
+        <source>--sweep needs --sweep-csv to write its curve to.</source>
+        <translation>--sweep demande --sweep-csv pour y écrire sa courbe.</translation>
+    </message>
+    <message>
+        <source>--sweep-csv needs --sweep to say the damage.</source>
+        <translation>--sweep-csv demande --sweep pour indiquer le dommage.</translation>
+    </message>
+    <message>
+        <source>%1 goes with --sweep.</source>
+        <translation>%1 va avec --sweep.</translation>
+    </message>
+    <message>
+        <source>--auto is given twice.</source>
+        <translation>--auto est donné deux fois.</translation>
+    </message>
+    <message>
+        <source>--generate goes with --inputs, --outputs, --patterns, --seed, --auto and --out only, not &quot;%1&quot;.</source>
+        <translation>--generate ne va qu&apos;avec --inputs, --outputs, --patterns, --seed, --auto et --out, pas avec «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--generate is onehot, hadamard, random or overlap:F (F a number from 0 to 1), not &quot;%1&quot;.</source>
+        <translation>--generate vaut onehot, hadamard, random ou overlap:F (F un nombre de 0 à 1), pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--out needs a file name.</source>
+        <translation>--out demande un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number from 1 to %2, not &quot;%3&quot;.</source>
+        <translation>%1 demande un nombre entier de 1 à %2, pas «&#xa0;%3&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--generate needs %1.</source>
+        <translation>--generate demande %1.</translation>
+    </message>
+    <message>
+        <source>--generate needs --outputs, or --auto for desired output = input.</source>
+        <translation>--generate demande --outputs, ou --auto pour sortie désirée = entrée.</translation>
+    </message>
+    <message>
+        <source>mnemra-razu: The folder %1 of the output %2 does not exist; create it first.</source>
+        <translation>mnemra-razu&#xa0;: Le dossier %1 de la sortie %2 n&apos;existe pas&#xa0;; créez-le d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>mnemra-razu: The output %1 cannot be saved: %2.</source>
+        <translation>mnemra-razu&#xa0;: La sortie %1 ne peut pas être enregistrée&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>mnemra-razu: The problem could not be saved as &quot;%1&quot;: %2.</source>
+        <translation>mnemra-razu&#xa0;: Le problème n&apos;a pas pu être enregistré sous «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 patterns, %3 inputs, %4 outputs</source>
+        <translation>%1&#xa0;: %2 motifs, %3 entrées, %4 sorties</translation>
+    </message>
+    <message>
+        <source>--seed needs a whole number from 0 to 18446744073709551615, not &quot;%1&quot;.</source>
+        <translation>--seed demande un nombre entier de 0 à 18446744073709551615, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>DistMem</name>
+    <message>
+        <source>Distributed Memory Setup Page -- Orvane Neural Network Code</source>
+        <translation>Réglage de la mémoire distribuée -- Orvane Neural Network Code</translation>
+    </message>
+    <message>
+        <source>Orvane Distributed Associative Memory Program 2003 Edition</source>
+        <extracomment>label of 464 x 88 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Programme Orvane de mémoire associative distribuée, édition 2003</translation>
+    </message>
+    <message>
+        <source>Choose A Learning Rule</source>
+        <extracomment>frame title of 200 x 88 pixels, one line: keep within it</extracomment>
+        <translation>Règle d&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>Hebb Rule</source>
+        <extracomment>option of 104 x 33 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>Hebb</translation>
+    </message>
+    <message>
+        <source>Delta Rule</source>
+        <extracomment>option of 104 x 33 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>Delta</translation>
+    </message>
+    <message>
+        <source>Choose Method(s) For Ending Training</source>
+        <extracomment>frame title of 409 x 88 pixels, one line: keep within it</extracomment>
+        <translation>Choisissez quand arrêter l&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>End After A Maximum Number Of Training Epochs</source>
+        <extracomment>check box of 385 x 25 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>Arrêter après un nombre maximal d&apos;époques</translation>
+    </message>
+    <message>
+        <source>End When A Minimum Level Of Error Has Been Reached</source>
+        <extracomment>check box of 385 x 25 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>Arrêter quand l&apos;erreur atteint un niveau minimal</translation>
+    </message>
+    <message>
+        <source>Choose The Maximum Number Of Epochs</source>
+        <extracomment>label of 337 x 25 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Choisissez le nombre maximal d&apos;époques</translation>
+    </message>
+    <message>
+        <source>Choose The Number Of Epochs Between Printouts Of Training Information</source>
+        <extracomment>label of 489 x 25 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Choisissez le nombre d&apos;époques entre deux affichages de l&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>Choose A Learning Rate</source>
+        <extracomment>label of 233 x 25 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Taux d&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>Set The Minimum Level Of Error (SSE)  To Stop Training</source>
+        <extracomment>label of 377 x 25 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Fixez l&apos;erreur minimale (SCE) pour arrêter l&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>Start Training</source>
+        <extracomment>button of 113 x 41 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Entraîner</translation>
+    </message>
+    <message>
+        <source>Continue Training</source>
+        <extracomment>button of 113 x 41 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Stop Training</source>
+        <extracomment>button of 113 x 41 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Test Recall</source>
+        <extracomment>button of 113 x 41 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Tester le rappel</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>button of 113 x 41 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Maximum number of epochs</source>
+        <translation>Nombre maximal d&apos;époques</translation>
+    </message>
+    <message>
+        <source>Epochs between printouts</source>
+        <translation>Époques entre deux affichages</translation>
+    </message>
+    <message>
+        <source>Learning rate</source>
+        <translation>Taux d&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>Learning rate slider</source>
+        <translation>Curseur du taux d&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>Minimum error (SSE) to stop training</source>
+        <translation>Erreur minimale (SCE) pour arrêter l&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>Minimum error slider</source>
+        <translation>Curseur de l&apos;erreur minimale</translation>
+    </message>
+    <message>
+        <source>Training file</source>
+        <translation>Fichier d&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>Epochs trained</source>
+        <translation>Époques effectuées</translation>
+    </message>
+    <message>
+        <source>Total SSE</source>
+        <translation>SCE totale</translation>
+    </message>
+    <message>
+        <source>Change in SSE</source>
+        <translation>Écart de SCE</translation>
+    </message>
+    <message>
+        <source>Training progress</source>
+        <translation>Progression de l&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>Training: </source>
+        <extracomment>begins the status line of 228 pixels that names the training file; keep it short</extracomment>
+        <translation>Apprentissage&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Epochs: </source>
+        <extracomment>begins the status line of 228 pixels that counts the epochs; keep it short</extracomment>
+        <translation>Époques&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Total SSE: </source>
+        <extracomment>begins the status line of 228 pixels that shows the total SSE; the number is fitted into what is left</extracomment>
+        <translation>SCE totale&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Change in SSE: </source>
+        <extracomment>begins the status line of 228 pixels that shows the change in SSE; the number is fitted into what is left</extracomment>
+        <translation>Écart de SCE&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Maximum Epochs</source>
+        <translation>Nombre maximal d&apos;époques</translation>
+    </message>
+    <message>
+        <source>Maximum number of training epochs must be greater than zero.</source>
+        <translation>Le nombre maximal d&apos;époques d&apos;apprentissage doit être supérieur à zéro.</translation>
+    </message>
+    <message>
+        <source>No stopping method set</source>
+        <translation>Aucune condition d&apos;arrêt choisie</translation>
+    </message>
+    <message>
+        <source>At least one box for method of ending training must be checked.</source>
+        <translation>Au moins une case de condition d&apos;arrêt de l&apos;apprentissage doit être cochée.</translation>
+    </message>
+    <message>
+        <source>Learning Rate</source>
+        <translation>Taux d&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>Learning rate cannot be negative</source>
+        <translation>Le taux d&apos;apprentissage ne peut pas être négatif</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Out of memory error: </source>
+        <translation>Erreur, mémoire insuffisante&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Please try closing some applications and retrying.</source>
+        <translation>Veuillez fermer quelques applications et réessayer.</translation>
+    </message>
+    <message>
+        <source>This version of the code has encountered an error.</source>
+        <translation>Cette version du programme a rencontré une erreur.</translation>
+    </message>
+    <message>
+        <source>It would be helpful if you could report this error to </source>
+        <translation>Vous nous aideriez en signalant cette erreur à </translation>
+    </message>
+    <message>
+        <source>Please include the following error message as well as</source>
+        <translation>Veuillez joindre le message d&apos;erreur suivant, ainsi que</translation>
+    </message>
+    <message>
+        <source>where the error occured and what version of windows you are using:</source>
+        <translation>l&apos;endroit où l&apos;erreur s&apos;est produite et la version de votre système&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Dépassement de capacité</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation>Indice hors limites</translation>
+    </message>
+    <message>
+        <source>Type mismatch</source>
+        <translation>Incompatibilité de type</translation>
+    </message>
+</context>
+<context>
+    <name>ExamineWeights</name>
+    <message>
+        <source>Distributed Memory Program -- Examine The Connection Weights</source>
+        <translation>Programme de mémoire distribuée -- Examiner les poids des connexions</translation>
+    </message>
+    <message>
+        <source>Examine The Connection Weights</source>
+        <extracomment>label of 576 x 32 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Examiner les poids des connexions</translation>
+    </message>
+    <message>
+        <source>Use the control to the right to choose a pattern.  Its inputs (I) are drawn left of the weights, its response (A) and desired output (D) below them.</source>
+        <extracomment>label of 420 x 40 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Choisissez un motif avec le contrôle à droite.  Ses entrées (I) sont à gauche des poids, sa réponse (A) et sa sortie désirée (D) dessous.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <extracomment>button of 32 x 32 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Print The Weights</source>
+        <extracomment>button of 136 x 41 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Imprimer les poids</translation>
+    </message>
+    <message>
+        <source>Close Form</source>
+        <extracomment>button of 113 x 41 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Weights</source>
+        <extracomment>option of 160 x 20 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>Poids</translation>
+    </message>
+    <message>
+        <source>Last change</source>
+        <extracomment>option of 160 x 20 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>Dernier pas</translation>
+    </message>
+    <message>
+        <source>Pattern whose inputs are shown</source>
+        <translation>Motif dont les entrées sont affichées</translation>
+    </message>
+    <message>
+        <source>Show the pattern&apos;s inputs</source>
+        <translation>Afficher les entrées du motif</translation>
+    </message>
+    <message>
+        <source>Connection weights</source>
+        <translation>Poids des connexions</translation>
+    </message>
+    <message>
+        <source>A Hinton diagram: a square a weight, its size the weight&apos;s magnitude; the arrow keys move from weight to weight</source>
+        <translation>Un diagramme de Hinton&#xa0;: un carré par poids, sa taille selon la grandeur du poids&#xa0;; les touches fléchées vont de poids en poids</translation>
+    </message>
+    <message>
+        <source>Weight under the pointer</source>
+        <translation>Poids sous le pointeur</translation>
+    </message>
+    <message>
+        <source>Connection Weights Of Distributed Memory On </source>
+        <translation>Poids des connexions de la mémoire distribuée sur </translation>
+    </message>
+    <message>
+        <source>There are no patterns to present: the training file holds none.</source>
+        <translation>Il n&apos;y a aucun motif à présenter&#xa0;: le fichier d&apos;apprentissage n&apos;en contient pas.</translation>
+    </message>
+    <message>
+        <source>Please enter a pattern number from 1 to %1.</source>
+        <translation>Veuillez entrer un numéro de motif de 1 à %1.</translation>
+    </message>
+    <message>
+        <source>Pattern Number</source>
+        <translation>Numéro de motif</translation>
+    </message>
+    <message>
+        <source>The network has no connections yet.</source>
+        <translation>Le réseau n&apos;a pas encore de connexions.</translation>
+    </message>
+    <message>
+        <source>No learning step has been made yet.</source>
+        <translation>Aucun pas d&apos;apprentissage n&apos;a encore été fait.</translation>
+    </message>
+    <message>
+        <source>The last learning step changed no weight.</source>
+        <translation>Le dernier pas d&apos;apprentissage n&apos;a changé aucun poids.</translation>
+    </message>
+    <message>
+        <source>        positive (filled)       negative (outlined)</source>
+        <translation>        positif (plein)       négatif (contour)</translation>
+    </message>
+    <message>
+        <source>Last change, largest |change|: %1 (a full square).</source>
+        <translation>Dernier pas, plus grand |changement|&#xa0;: %1 (un carré plein).</translation>
+    </message>
+    <message>
+        <source>Largest |weight|: %1 (a full square).</source>
+        <translation>Plus grand |poids|&#xa0;: %1 (un carré plein).</translation>
+    </message>
+    <message>
+        <source>The cue of pattern %1 (I, largest %2), its response A and desired output D (largest %3).</source>
+        <translation>L&apos;indice du motif %1 (I, plus grand %2), sa réponse A et sa sortie désirée D (plus grande %3).</translation>
+    </message>
+    <message>
+        <source>The last step was for pattern %1: its inputs I (largest %2), its response A and desired output D (largest %3).</source>
+        <translation>Le dernier pas portait sur le motif %1&#xa0;: ses entrées I (plus grande %2), sa réponse A et sa sortie désirée D (plus grande %3).</translation>
+    </message>
+    <message>
+        <source>Pattern %1: its inputs I (largest %2), its response A and desired output D (largest %3).</source>
+        <translation>Motif %1&#xa0;: ses entrées I (plus grande %2), sa réponse A et sa sortie désirée D (plus grande %3).</translation>
+    </message>
+    <message>
+        <source>positive (filled)</source>
+        <translation>positif (plein)</translation>
+    </message>
+    <message>
+        <source>negative (outlined)</source>
+        <translation>négatif (contour)</translation>
+    </message>
+    <message>
+        <source>Each square stands for a block of %1 x %1 connections and shows its largest weight.</source>
+        <translation>Chaque carré représente un bloc de %1 x %1 connexions et montre son plus grand poids.</translation>
+    </message>
+    <message>
+        <source>input %1 to output %2: last change %3</source>
+        <translation>entrée %1 vers sortie %2&#xa0;: dernier changement %3</translation>
+    </message>
+    <message>
+        <source>input %1 to output %2: %3</source>
+        <translation>entrée %1 vers sortie %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>  (the largest |change| of inputs %1 to %2 and outputs %3 to %4)</source>
+        <translation>  (le plus grand |changement| des entrées %1 à %2 et sorties %3 à %4)</translation>
+    </message>
+    <message>
+        <source>  (the largest |weight| of inputs %1 to %2 and outputs %3 to %4)</source>
+        <translation>  (le plus grand |poids| des entrées %1 à %2 et sorties %3 à %4)</translation>
+    </message>
+    <message>
+        <source>input %1: %2</source>
+        <translation>entrée %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>  (the largest |input| of inputs %1 to %2)</source>
+        <translation>  (la plus grande |entrée| des entrées %1 à %2)</translation>
+    </message>
+    <message>
+        <source>output %1: response %2, desired %3</source>
+        <translation>sortie %1&#xa0;: réponse %2, désirée %3</translation>
+    </message>
+    <message>
+        <source>  (the largest |response| of outputs %1 to %2)</source>
+        <translation>  (la plus grande |réponse| des sorties %1 à %2)</translation>
+    </message>
+    <message>
+        <source>  (the largest |desired| of outputs %1 to %2)</source>
+        <translation>  (la plus grande |sortie désirée| des sorties %1 à %2)</translation>
+    </message>
+    <message>
+        <source>output %1: no response (%2), desired %3</source>
+        <translation>sortie %1&#xa0;: pas de réponse (%2), désirée %3</translation>
+    </message>
+</context>
+<context>
+    <name>Experiments</name>
+    <message>
+        <source>The levels must be finite numbers.</source>
+        <translation>Les niveaux doivent être des nombres finis.</translation>
+    </message>
+    <message>
+        <source>The step between levels must be greater than 0.</source>
+        <translation>Le pas entre les niveaux doit être supérieur à 0.</translation>
+    </message>
+    <message>
+        <source>The first level cannot be negative.</source>
+        <translation>Le premier niveau ne peut pas être négatif.</translation>
+    </message>
+    <message>
+        <source>The last level cannot be below the first.</source>
+        <translation>Le dernier niveau ne peut pas être inférieur au premier.</translation>
+    </message>
+    <message>
+        <source>The learning rate must be a number of at least 0.</source>
+        <translation>Le taux d&apos;apprentissage doit être un nombre supérieur ou égal à 0.</translation>
+    </message>
+    <message>
+        <source>The maximum number of epochs cannot be negative.</source>
+        <translation>Le nombre maximal d&apos;époques ne peut pas être négatif.</translation>
+    </message>
+    <message>
+        <source>Without a maximum number of epochs the Delta rule needs a minimum SSE to stop at.</source>
+        <translation>Sans nombre maximal d&apos;époques, la règle delta demande une SCE minimale où s&apos;arrêter.</translation>
+    </message>
+    <message>
+        <source>The levels of %1 are fractions: the last cannot be above 1.</source>
+        <translation>Les niveaux de %1 sont des fractions&#xa0;: le dernier ne peut pas dépasser 1.</translation>
+    </message>
+    <message>
+        <source>A sweep takes at most %1 levels.</source>
+        <translation>Un balayage compte au plus %1 niveaux.</translation>
+    </message>
+    <message>
+        <source>The trials a level must be from 1 to %1.</source>
+        <translation>Les tirages par niveau doivent aller de 1 à %1.</translation>
+    </message>
+    <message>
+        <source>The largest number of patterns must be a whole number from 1 to %1.</source>
+        <translation>Le plus grand nombre de motifs doit être un nombre entier de 1 à %1.</translation>
+    </message>
+    <message>
+        <source>The pool holds %1 patterns, fewer than the %2 asked for.</source>
+        <translation>Le réservoir contient %1 motifs, moins que les %2 demandés.</translation>
+    </message>
+    <message>
+        <source>The number of trials must be a whole number from 1 to %1.</source>
+        <translation>Le nombre de tirages doit être un nombre entier de 1 à %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ExploreMemory</name>
+    <message>
+        <source>Distributed Memory Program -- Explore The Memory</source>
+        <translation>Programme de mémoire distribuée -- Explorer la mémoire</translation>
+    </message>
+    <message>
+        <source>Explore The Memory: Recall From Damaged Cues And Damaged Weights</source>
+        <extracomment>label of 1004 x 28 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Explorer la mémoire&#xa0;: rappel à partir d&apos;indices et de poids endommagés</translation>
+    </message>
+    <message>
+        <source>A Damaged Cue</source>
+        <extracomment>frame title of 488 x 104 pixels, one line: keep within it</extracomment>
+        <translation>Indice endommagé</translation>
+    </message>
+    <message>
+        <source>Pattern:</source>
+        <extracomment>label of 56 x 20 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Motif&#xa0;:</translation>
+    </message>
+    <message>
+        <source>flip</source>
+        <extracomment>a damage of the cue: negate values (option of 60 x 22 pixels, one line beside its mark)
+----------
+option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>inv.</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <extracomment>a damage of the cue: set values to 0 (option of 60 x 22 pixels, one line beside its mark)
+----------
+option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>zéro</translation>
+    </message>
+    <message>
+        <source>noise</source>
+        <extracomment>a damage of the cue: add random noise (option of 60 x 22 pixels, one line beside its mark)
+----------
+option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>bruit</translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <extracomment>label of 52 x 20 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Degré&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <extracomment>button of 36 x 32 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <extracomment>label of 56 x 20 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Graine&#xa0;:</translation>
+    </message>
+    <message>
+        <source>New Draw</source>
+        <extracomment>button of 88 x 28 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Autre tirage</translation>
+    </message>
+    <message>
+        <source>Click a value of the cue (I) to negate it; again to set it to 0; again for the value drawn.</source>
+        <extracomment>label of 472 x 18 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Un clic sur une valeur de l&apos;indice (I) l&apos;inverse&#xa0;; un 2e la met à 0&#xa0;; un 3e rend la valeur tirée.</translation>
+    </message>
+    <message>
+        <source>A Damaged Copy Of The Weights</source>
+        <extracomment>frame title of 488 x 92 pixels, one line: keep within it</extracomment>
+        <translation>Copie endommagée des poids</translation>
+    </message>
+    <message>
+        <source>remove at random</source>
+        <extracomment>option of 132 x 22 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>retrait au hasard</translation>
+    </message>
+    <message>
+        <source>smallest |weight| first</source>
+        <extracomment>option of 156 x 22 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>petits |poids| d&apos;abord</translation>
+    </message>
+    <message>
+        <source>weight noise</source>
+        <extracomment>option of 96 x 22 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>bruit (poids)</translation>
+    </message>
+    <message>
+        <source>input units:</source>
+        <extracomment>option of 96 x 22 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>entrées&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Damage</source>
+        <extracomment>a verb: damages the weights (button of 84 x 28 pixels; it wraps at blanks)</extracomment>
+        <translation>Dégrader</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <extracomment>button of 84 x 28 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Print The Cue And Weights</source>
+        <extracomment>button of 216 x 28 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Imprimer l&apos;indice et les poids</translation>
+    </message>
+    <message>
+        <source>The Degradation Curve</source>
+        <extracomment>frame title of 504 x 104 pixels, one line: keep within it</extracomment>
+        <translation>La courbe de dégradation</translation>
+    </message>
+    <message>
+        <source>lesion</source>
+        <extracomment>option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>lésion</translation>
+    </message>
+    <message>
+        <source>lesion-smallest</source>
+        <extracomment>option of 120 x 22 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>lésion-min</translation>
+    </message>
+    <message>
+        <source>weight-noise</source>
+        <extracomment>option of 104 x 22 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>bruit-poids</translation>
+    </message>
+    <message>
+        <source>Levels (first:last:step):</source>
+        <extracomment>label of 148 x 20 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Niveaux (début:fin:pas)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Trials:</source>
+        <extracomment>label of 48 x 20 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Tirages&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Draw The Curve</source>
+        <extracomment>button of 112 x 40 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Tracer la courbe</translation>
+    </message>
+    <message>
+        <source>Choose a damage, levels and trials, then Draw The Curve: every stored pattern is presented in every trial, to the trained memory as it stands.</source>
+        <extracomment>label of 472 x 60 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Choisissez un dommage, des niveaux et des tirages, puis Tracer la courbe&#xa0;: chaque motif stocké est présenté à chaque tirage, à la mémoire entraînée telle qu&apos;elle est.</translation>
+    </message>
+    <message>
+        <source>Save Data...</source>
+        <extracomment>button of 112 x 40 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Enregistrer les données...</translation>
+    </message>
+    <message>
+        <source>Save Picture...</source>
+        <extracomment>button of 112 x 40 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Enregistrer l&apos;image...</translation>
+    </message>
+    <message>
+        <source>Print The Curve</source>
+        <extracomment>button of 124 x 40 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Imprimer la courbe</translation>
+    </message>
+    <message>
+        <source>Close Form</source>
+        <extracomment>button of 113 x 41 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Pattern whose input is the cue</source>
+        <translation>Motif dont l&apos;entrée sert d&apos;indice</translation>
+    </message>
+    <message>
+        <source>Present the damaged cue</source>
+        <translation>Présenter l&apos;indice endommagé</translation>
+    </message>
+    <message>
+        <source>Amount of damage to the cue</source>
+        <translation>Degré de dommage de l&apos;indice</translation>
+    </message>
+    <message>
+        <source>Damage the cue by flipping values</source>
+        <translation>Endommager l&apos;indice en inversant des valeurs</translation>
+    </message>
+    <message>
+        <source>Damage the cue by setting values to 0</source>
+        <translation>Endommager l&apos;indice en mettant des valeurs à 0</translation>
+    </message>
+    <message>
+        <source>Damage the cue by adding noise</source>
+        <translation>Endommager l&apos;indice en ajoutant du bruit</translation>
+    </message>
+    <message>
+        <source>Curve of flipped cue values</source>
+        <translation>Courbe des valeurs d&apos;indice inversées</translation>
+    </message>
+    <message>
+        <source>Curve of cue values set to 0</source>
+        <translation>Courbe des valeurs d&apos;indice mises à 0</translation>
+    </message>
+    <message>
+        <source>Curve of noise added to the cue</source>
+        <translation>Courbe du bruit ajouté à l&apos;indice</translation>
+    </message>
+    <message>
+        <source>Curve of connections removed at random</source>
+        <translation>Courbe des connexions retirées au hasard</translation>
+    </message>
+    <message>
+        <source>Curve of the smallest connections removed first</source>
+        <translation>Courbe des plus petites connexions retirées d&apos;abord</translation>
+    </message>
+    <message>
+        <source>Curve of noise added to the weights</source>
+        <translation>Courbe du bruit ajouté aux poids</translation>
+    </message>
+    <message>
+        <source>Seed of the random draws</source>
+        <translation>Graine des tirages aléatoires</translation>
+    </message>
+    <message>
+        <source>Input units whose connections are removed</source>
+        <translation>Unités d&apos;entrée dont les connexions sont retirées</translation>
+    </message>
+    <message>
+        <source>Amount of damage to the weights</source>
+        <translation>Degré de dommage des poids</translation>
+    </message>
+    <message>
+        <source>The cue, the response, the desired output and the weights</source>
+        <translation>L&apos;indice, la réponse, la sortie désirée et les poids</translation>
+    </message>
+    <message>
+        <source>Value under the cursor</source>
+        <translation>Valeur sous le curseur</translation>
+    </message>
+    <message>
+        <source>Damage levels, first:last:step</source>
+        <translation>Niveaux de dommage, début:fin:pas</translation>
+    </message>
+    <message>
+        <source>Trials a level</source>
+        <translation>Tirages par niveau</translation>
+    </message>
+    <message>
+        <source>Degradation curve: mean cosine and fraction recalled against the level</source>
+        <translation>Courbe de dégradation&#xa0;: cosinus moyen et fraction rappelée selon le niveau</translation>
+    </message>
+    <message>
+        <source>Please enter an amount from 0 to 1: the fraction of values to damage.</source>
+        <translation>Veuillez entrer un degré de 0 à 1&#xa0;: la fraction des valeurs à endommager.</translation>
+    </message>
+    <message>
+        <source>Please enter an amount of 0 or more: the noise&apos;s standard deviation as a multiple of the root mean square.</source>
+        <translation>Veuillez entrer un degré supérieur ou égal à 0&#xa0;: l&apos;écart-type du bruit en multiple de la moyenne quadratique.</translation>
+    </message>
+    <message>
+        <source>Please enter a seed: a whole number from 0 to 18446744073709551615.</source>
+        <translation>Veuillez entrer une graine&#xa0;: un nombre entier de 0 à 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <extracomment>the title of the message about a wrong amount of damage</extracomment>
+        <translation>Degré</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <extracomment>the title of the message about a wrong seed of the random draws</extracomment>
+        <translation>Graine</translation>
+    </message>
+    <message>
+        <source>cosine(A, D): %1</source>
+        <translation>cosinus(A, D)&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>pattern SSE: %1</source>
+        <translation>SCE du motif&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>recalled as no pattern</source>
+        <translation>rappelé&#xa0;: aucun motif</translation>
+    </message>
+    <message>
+        <source>recalled as pattern %1</source>
+        <translation>rappelé&#xa0;: motif %1</translation>
+    </message>
+    <message>
+        <source>recalled as pattern %1 (!)</source>
+        <translation>rappelé&#xa0;: motif %1 (!)</translation>
+    </message>
+    <message>
+        <source>No response: %1</source>
+        <translation>Pas de réponse&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Please list input units from 1 to %1, such as 1, 4-6.</source>
+        <translation>Veuillez lister des unités d&apos;entrée de 1 à %1, par exemple 1, 4-6.</translation>
+    </message>
+    <message>
+        <source>Please enter the levels as first:last:step, such as 0:1:0.1.</source>
+        <translation>Veuillez entrer les niveaux sous la forme début:fin:pas, par exemple 0:1:0.1.</translation>
+    </message>
+    <message>
+        <source>Please enter a number of trials from 1 to %1.</source>
+        <translation>Veuillez entrer un nombre de tirages de 1 à %1.</translation>
+    </message>
+    <message>
+        <source>Presenting every pattern at every level...</source>
+        <translation>Présentation de chaque motif à chaque niveau...</translation>
+    </message>
+    <message>
+        <source>The curve could not be drawn: %1</source>
+        <translation>La courbe n&apos;a pas pu être tracée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>There is no curve yet: choose a damage and Draw The Curve first.</source>
+        <translation>Il n&apos;y a pas encore de courbe&#xa0;: choisissez un dommage, puis Tracer la courbe.</translation>
+    </message>
+    <message>
+        <source>Save Curve Data</source>
+        <translation>Enregistrer les données de la courbe</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valeurs séparées par des virgules (*.csv)</translation>
+    </message>
+    <message>
+        <source>The curve&apos;s data could not be saved to %1: %2.</source>
+        <translation>Les données de la courbe n&apos;ont pas pu être enregistrées dans %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Save Curve Picture</source>
+        <translation>Enregistrer l&apos;image de la courbe</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <translation>Image SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1: %2.</source>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée dans %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>A Damaged Cue Presented To Distributed Memory On </source>
+        <translation>Indice endommagé présenté à la mémoire distribuée sur </translation>
+    </message>
+    <message>
+        <source>Recall From Damaged Cues (%1)</source>
+        <translation>Rappel à partir d&apos;indices endommagés (%1)</translation>
+    </message>
+    <message>
+        <source>Recall From A Damaged Memory (%1)</source>
+        <translation>Rappel par une mémoire endommagée (%1)</translation>
+    </message>
+    <message>
+        <source>Fraction of each cue&apos;s values negated</source>
+        <translation>Fraction des valeurs de chaque indice inversées</translation>
+    </message>
+    <message>
+        <source>Fraction of each cue&apos;s values set to 0</source>
+        <translation>Fraction des valeurs de chaque indice mises à 0</translation>
+    </message>
+    <message>
+        <source>Noise added to each cue (sd as a multiple of the cue&apos;s rms)</source>
+        <translation>Bruit ajouté à chaque indice (écart-type en multiple de la moyenne quadratique de l&apos;indice)</translation>
+    </message>
+    <message>
+        <source>Fraction of connections removed at random</source>
+        <translation>Fraction des connexions retirées au hasard</translation>
+    </message>
+    <message>
+        <source>Fraction of connections removed, smallest |weight| first</source>
+        <translation>Fraction des connexions retirées, plus petits |poids| d&apos;abord</translation>
+    </message>
+    <message>
+        <source>Noise added to the weights (sd as a multiple of their rms)</source>
+        <translation>Bruit ajouté aux poids (écart-type en multiple de leur moyenne quadratique)</translation>
+    </message>
+    <message>
+        <source>Cosine and fraction recalled</source>
+        <translation>Cosinus et fraction rappelée</translation>
+    </message>
+    <message>
+        <source>± one sd</source>
+        <translation>± un écart-type</translation>
+    </message>
+    <message>
+        <source>mean cosine(A, D)</source>
+        <translation>cosinus moyen(A, D)</translation>
+    </message>
+    <message>
+        <source>fraction recalled</source>
+        <translation>fraction rappelée</translation>
+    </message>
+</context>
+<context>
+    <name>Network1</name>
+    <message>
+        <source>Orvane Neural Net Code -- Introductory Form</source>
+        <translation>Orvane Neural Net Code -- Page d&apos;accueil</translation>
+    </message>
+    <message>
+        <source>Orvane Distributed Associative Memory Program 2003 Edition</source>
+        <extracomment>label of 465 x 89 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Programme Orvane de mémoire associative distribuée, édition 2003</translation>
+    </message>
+    <message>
+        <source>Use &quot;Double Clicks&quot; To Choose The File To Train The Network</source>
+        <extracomment>label of 529 x 33 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Double-cliquez pour choisir le fichier d&apos;apprentissage du réseau</translation>
+    </message>
+    <message>
+        <source>Go To Next Page To Set Training Parameters</source>
+        <extracomment>button of 152 x 73 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Page suivante&#xa0;: régler l&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>Training File Information</source>
+        <extracomment>label of 161 x 17 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Fichier d&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <extracomment>label of 89 x 17 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Fichier&#xa0;:</translation>
+    </message>
+    <message>
+        <source># of Output Units:</source>
+        <extracomment>label of 89 x 17 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Unités de sortie&#xa0;:</translation>
+    </message>
+    <message>
+        <source># of Input Units:</source>
+        <extracomment>label of 89 x 17 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Unités d&apos;entrée&#xa0;:</translation>
+    </message>
+    <message>
+        <source># of Patterns:</source>
+        <extracomment>label of 89 x 17 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Motifs&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>button of 113 x 41 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Make A Problem...</source>
+        <extracomment>button of 153 x 33 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Créer un problème...</translation>
+    </message>
+    <message>
+        <source>Edit This Problem...</source>
+        <extracomment>button of 152 x 33 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Modifier ce problème...</translation>
+    </message>
+    <message>
+        <source>Drive of the training files</source>
+        <translation>Lecteur des fichiers d&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>Folder of the training files</source>
+        <translation>Dossier des fichiers d&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>Training files</source>
+        <translation>Fichiers d&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>Double-click a file, or press Enter on it, to load it</source>
+        <translation>Double-cliquez un fichier, ou appuyez sur Entrée, pour le charger</translation>
+    </message>
+    <message>
+        <source>Training file name</source>
+        <translation>Nom du fichier d&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>Number of output units</source>
+        <translation>Nombre d&apos;unités de sortie</translation>
+    </message>
+    <message>
+        <source>Number of input units</source>
+        <translation>Nombre d&apos;unités d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Number of patterns</source>
+        <translation>Nombre de motifs</translation>
+    </message>
+    <message>
+        <source>Training File Not Loaded</source>
+        <translation>Fichier d&apos;apprentissage non chargé</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be read: %2.</source>
+        <translation>Le dossier %1 ne peut pas être lu&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Folder Not Readable</source>
+        <translation>Dossier illisible</translation>
+    </message>
+</context>
+<context>
+    <name>PlotSSEdata</name>
+    <message>
+        <source>Bars: this run (%1)</source>
+        <translation>Barres&#xa0;: cet essai (%1)</translation>
+    </message>
+    <message>
+        <source>Every run that starts a new network starts from zero weights: the runs differ only by their settings.</source>
+        <translation>Chaque essai qui démarre un nouveau réseau part de poids nuls&#xa0;: les essais ne diffèrent que par leurs réglages.</translation>
+    </message>
+    <message>
+        <source>1 kept run was dropped: the new problem has other sizes.</source>
+        <translation>1 essai gardé a été abandonné&#xa0;: le nouveau problème a d&apos;autres tailles.</translation>
+    </message>
+    <message>
+        <source>%1 kept runs were dropped: the new problem has other sizes.</source>
+        <translation>%1 essais gardés ont été abandonnés&#xa0;: le nouveau problème a d&apos;autres tailles.</translation>
+    </message>
+    <message>
+        <source>Graph of SSE as a function of sweeps of training</source>
+        <translation>Graphique de la SCE en fonction des passes d&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>To work with this graph electronically, use the two save buttons below it.  Save Data... writes the SSE of every point of the graph to a CSV file (columns epoch and sse) that a spreadsheet opens; Save Picture... writes the graph as a PNG or SVG picture that a word processor takes in.</source>
+        <extracomment>label of 577 x 49 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Pour utiliser ce graphique dans un autre logiciel, servez-vous des deux boutons d&apos;enregistrement en dessous.  Enregistrer les données... écrit la SCE de chaque point dans un fichier CSV (colonnes epoch et sse) qu&apos;un tableur ouvre&#xa0;; Enregistrer l&apos;image... écrit le graphique en image PNG ou SVG qu&apos;un traitement de texte accepte.</translation>
+    </message>
+    <message>
+        <source>Print The Graph</source>
+        <extracomment>button of 152 x 48 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Imprimer le graphique</translation>
+    </message>
+    <message>
+        <source>Exit This Page</source>
+        <extracomment>button of 152 x 48 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Quitter cette page</translation>
+    </message>
+    <message>
+        <source>Save Data...</source>
+        <extracomment>button of 96 x 48 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Enregistrer les données...</translation>
+    </message>
+    <message>
+        <source>Save Picture...</source>
+        <extracomment>button of 96 x 48 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Enregistrer l&apos;image...</translation>
+    </message>
+    <message>
+        <source>Draw the SSE on a logarithmic scale (powers of ten)</source>
+        <extracomment>check box of 400 x 22 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>Tracer la SCE en échelle logarithmique (puissances de dix)</translation>
+    </message>
+    <message>
+        <source>Keep This Run</source>
+        <extracomment>button of 112 x 26 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Garder cet essai</translation>
+    </message>
+    <message>
+        <source>Remove A Run...</source>
+        <extracomment>button of 112 x 26 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Retirer un essai...</translation>
+    </message>
+    <message>
+        <source>Chart of the total SSE against training sweeps</source>
+        <translation>Graphique de la SCE totale selon les passes d&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>The chart keeps %1 runs at the most; remove one first.</source>
+        <translation>Le graphique garde au plus %1 essais&#xa0;; retirez-en d&apos;abord un.</translation>
+    </message>
+    <message>
+        <source>This run has no SSE history to keep yet.</source>
+        <translation>Cet essai n&apos;a pas encore d&apos;historique de SCE à garder.</translation>
+    </message>
+    <message>
+        <source>The kept run is drawn as a line and named in the legend as:</source>
+        <translation>L&apos;essai gardé est tracé en ligne et nommé dans la légende&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Remove A Run</source>
+        <translation>Retirer un essai</translation>
+    </message>
+    <message>
+        <source>No run is kept.</source>
+        <translation>Aucun essai n&apos;est gardé.</translation>
+    </message>
+    <message>
+        <source>The number of the kept run to remove, as the legend numbers it (1 to %1):</source>
+        <translation>Le numéro de l&apos;essai gardé à retirer, selon la numérotation de la légende (1 à %1)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>There is no kept run %1.</source>
+        <translation>Il n&apos;y a pas d&apos;essai gardé numéro %1.</translation>
+    </message>
+    <message>
+        <source>Save Data</source>
+        <translation>Enregistrer les données</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valeurs séparées par des virgules (*.csv)</translation>
+    </message>
+    <message>
+        <source>The SSE data could not be saved to %1: %2.</source>
+        <translation>Les données de SCE n&apos;ont pas pu être enregistrées dans %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <translation>Image SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1: %2.</source>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée dans %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>SSE 0 (marked at the bottom)</source>
+        <translation>SCE 0 (marquée en bas)</translation>
+    </message>
+    <message>
+        <source>Total Sum Of Squared Error As A Function Of Training Sweeps</source>
+        <translation>Somme des carrés des erreurs selon les passes d&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>Sweeps Of Training</source>
+        <translation>Passes d&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>Network SSE</source>
+        <translation>SCE du réseau</translation>
+    </message>
+    <message>
+        <source>the name must end in .png or .svg</source>
+        <translation>le nom doit se terminer par .png ou .svg</translation>
+    </message>
+    <message>
+        <source>the picture could not be drawn</source>
+        <translation>l&apos;image n&apos;a pas pu être dessinée</translation>
+    </message>
+    <message>
+        <source>The history holds the first %1 printouts; epochs after %2 are not charted.</source>
+        <translation>L&apos;historique garde les %1 premiers affichages&#xa0;; les époques après %2 ne sont pas tracées.</translation>
+    </message>
+    <message>
+        <source>Network SSE (logarithmic scale)</source>
+        <translation>SCE du réseau (échelle logarithmique)</translation>
+    </message>
+    <message>
+        <source>Save every run on the chart in one file, with the columns run, label, epoch and sse?<byte value="xd"/><byte value="xd"/>Yes: the kept runs and this one.  No: this run alone, with the columns epoch and sse.</source>
+        <translation>Enregistrer tous les essais du graphique dans un seul fichier, avec les colonnes run, label, epoch et sse&#xa0;?<byte value="xd"/><byte value="xd"/>Oui&#xa0;: les essais gardés et celui-ci.  Non&#xa0;: cet essai seul, avec les colonnes epoch et sse.</translation>
+    </message>
+</context>
+<context>
+    <name>ProbeNetwork</name>
+    <message>
+        <source>There is no trained network for %1: train the network on it first.</source>
+        <translation>Il n&apos;y a pas de réseau entraîné pour %1&#xa0;: entraînez d&apos;abord le réseau sur ce fichier.</translation>
+    </message>
+    <message>
+        <source>Distributed Memory Program -- Probe Network Responses To Selected Patterns</source>
+        <translation>Programme de mémoire distribuée -- Sonder les réponses du réseau à des motifs choisis</translation>
+    </message>
+    <message>
+        <source>Examine The Network&apos;s Responses To Individual Patterns</source>
+        <extracomment>label of 576 x 32 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Examiner les réponses du réseau à chaque motif</translation>
+    </message>
+    <message>
+        <source>Use the control to the left to choose a pattern to present to the network.  The results will be added to the text in the textbox below.</source>
+        <extracomment>label of 392 x 40 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Choisissez avec le contrôle à gauche un motif à présenter au réseau.  Les résultats s&apos;ajoutent au texte de la zone ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <extracomment>button of 32 x 32 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Clear The Text In The Window</source>
+        <extracomment>button of 136 x 40 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Effacer le texte de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Print The Text In The Window</source>
+        <extracomment>button of 136 x 40 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Imprimer le texte de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Close Form</source>
+        <extracomment>button of 113 x 41 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Pattern to present</source>
+        <translation>Motif à présenter</translation>
+    </message>
+    <message>
+        <source>Present the pattern</source>
+        <translation>Présenter le motif</translation>
+    </message>
+    <message>
+        <source>Responses to the patterns presented</source>
+        <translation>Réponses aux motifs présentés</translation>
+    </message>
+    <message>
+        <source>The newest pattern comes first</source>
+        <translation>Le motif le plus récent vient en premier</translation>
+    </message>
+    <message>
+        <source>Pattern: </source>
+        <translation>Motif&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Response (A):	</source>
+        <translation>Réponse  (A)&#xa0;:	</translation>
+    </message>
+    <message>
+        <source>Desired  (D):	</source>
+        <translation>Désirée  (D)&#xa0;:	</translation>
+    </message>
+    <message>
+        <source>Error  (D-A):	</source>
+        <translation>Erreur (D-A)&#xa0;:	</translation>
+    </message>
+    <message>
+        <source>Pattern Number</source>
+        <translation>Numéro de motif</translation>
+    </message>
+    <message>
+        <source>The memory has not been built yet. Train the network, then probe it.</source>
+        <translation>La mémoire n&apos;est pas encore construite. Entraînez le réseau, puis sondez-le.</translation>
+    </message>
+    <message>
+        <source>Pattern %1 could not be presented: %2</source>
+        <translation>Le motif %1 n&apos;a pas pu être présenté&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Results Of Testing Distributed Memory On </source>
+        <translation>Résultats du test de la mémoire distribuée sur </translation>
+    </message>
+    <message>
+        <source>Printing the text in the window...</source>
+        <translation>Impression du texte de la fenêtre...</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemEditor</name>
+    <message>
+        <source>Distributed Memory Program -- Make A Problem</source>
+        <translation>Programme de mémoire distribuée -- Créer un problème</translation>
+    </message>
+    <message>
+        <source>Make A Problem</source>
+        <extracomment>label of 784 x 28 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Créer un problème</translation>
+    </message>
+    <message>
+        <source>Input Units:</source>
+        <extracomment>label of 76 x 21 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Entrées&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Output Units:</source>
+        <extracomment>label of 84 x 21 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Sorties&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Patterns:</source>
+        <extracomment>label of 64 x 21 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Motifs&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Apply Sizes</source>
+        <extracomment>button of 88 x 25 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Grid Columns:</source>
+        <extracomment>label of 84 x 21 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Colonnes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <extracomment>button of 58 x 25 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <extracomment>button of 58 x 25 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <extracomment>button of 58 x 25 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <extracomment>button of 58 x 25 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <extracomment>button of 58 x 25 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Baisser</translation>
+    </message>
+    <message>
+        <source>Generators</source>
+        <extracomment>frame title of 280 x 196 pixels, one line: keep within it</extracomment>
+        <translation>Générateurs</translation>
+    </message>
+    <message>
+        <source>One-Hot (Orthogonal)</source>
+        <extracomment>option of 264 x 19 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>One-hot (orthogonaux)</translation>
+    </message>
+    <message>
+        <source>Hadamard Rows (Orthogonal +-1)</source>
+        <extracomment>option of 264 x 19 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>Lignes de Hadamard (orthogonaux +-1)</translation>
+    </message>
+    <message>
+        <source>Random +-1</source>
+        <extracomment>option of 264 x 19 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>Aléatoires +-1</translation>
+    </message>
+    <message>
+        <source>Random +-1 With Mean Overlap:</source>
+        <extracomment>option of 192 x 19 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>+-1, recouvrement moyen&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <extracomment>label of 52 x 21 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Graine&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Desired Output = Input</source>
+        <extracomment>check box of 264 x 19 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>Sortie désirée = entrée</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <extracomment>button of 124 x 27 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Générer</translation>
+    </message>
+    <message>
+        <source>Output = Input</source>
+        <extracomment>button of 124 x 27 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Sortie = entrée</translation>
+    </message>
+    <message>
+        <source>Cosines Of The Inputs</source>
+        <extracomment>label of 280 x 17 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Cosinus des entrées</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <extracomment>button of 72 x 33 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <extracomment>button of 72 x 33 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Save Problem...</source>
+        <extracomment>button of 136 x 33 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Enregistrer...</translation>
+    </message>
+    <message>
+        <source>Train This Problem</source>
+        <extracomment>button of 160 x 33 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Entraîner le réseau</translation>
+    </message>
+    <message>
+        <source>Close Form</source>
+        <extracomment>button of 113 x 33 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Number of input units</source>
+        <translation>Nombre d&apos;unités d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Number of output units</source>
+        <translation>Nombre d&apos;unités de sortie</translation>
+    </message>
+    <message>
+        <source>Number of patterns</source>
+        <translation>Nombre de motifs</translation>
+    </message>
+    <message>
+        <source>Columns of the pattern grid</source>
+        <translation>Colonnes de la grille des motifs</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>Motifs</translation>
+    </message>
+    <message>
+        <source>Values of the chosen pattern</source>
+        <translation>Valeurs du motif choisi</translation>
+    </message>
+    <message>
+        <source>Mean overlap between patterns</source>
+        <translation>Recouvrement moyen entre les motifs</translation>
+    </message>
+    <message>
+        <source>Seed of the random draws</source>
+        <translation>Graine des tirages aléatoires</translation>
+    </message>
+    <message>
+        <source>Cosines of the input patterns</source>
+        <translation>Cosinus des motifs d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>ending the program</source>
+        <extracomment>stands for %1 in &quot;Save them before %1?&quot;</extracomment>
+        <translation>de quitter le programme</translation>
+    </message>
+    <message>
+        <source>opening another problem</source>
+        <translation>d&apos;ouvrir un autre problème</translation>
+    </message>
+    <message>
+        <source>The problem has changes that are not saved. Save them before %1?</source>
+        <translation>Le problème a des modifications non enregistrées. Les enregistrer avant %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>Pattern %1</source>
+        <translation>Motif %1</translation>
+    </message>
+    <message>
+        <source>a new problem</source>
+        <translation>un nouveau problème</translation>
+    </message>
+    <message>
+        <source>Make A Problem: %1%2</source>
+        <translation>Créer un problème&#xa0;: %1%2</translation>
+    </message>
+    <message>
+        <source>The problem is too large to work out its rank here.</source>
+        <translation>Le problème est trop grand pour calculer son rang ici.</translation>
+    </message>
+    <message>
+        <source>Rank R = %1 of P = %2 patterns.</source>
+        <translation>Rang R = %1 pour P = %2 motifs.</translation>
+    </message>
+    <message>
+        <source> Here R = %1.</source>
+        <translation> Ici R = %1.</translation>
+    </message>
+    <message>
+        <source> Every input is zero, so no rate overshoots.</source>
+        <translation> Toutes les entrées sont nulles&#xa0;: aucun taux ne surcorrige.</translation>
+    </message>
+    <message>
+        <source>The numbers of units and patterns must be whole numbers from 1 to %1.</source>
+        <translation>Les nombres d&apos;unités et de motifs doivent être des nombres entiers de 1 à %1.</translation>
+    </message>
+    <message>
+        <source>The problem is too large for the memory.</source>
+        <translation>Le problème est trop grand pour la mémoire disponible.</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to 18446744073709551615.</source>
+        <translation>La graine doit être un nombre entier de 0 à 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>Desired output = input</source>
+        <translation>Sortie désirée = entrée</translation>
+    </message>
+    <message>
+        <source>Save The Problem</source>
+        <translation>Enregistrer le problème</translation>
+    </message>
+    <message>
+        <source>Training files (*.net)</source>
+        <translation>Fichiers d&apos;apprentissage (*.net)</translation>
+    </message>
+    <message>
+        <source>The problem could not be saved as %1: %2.</source>
+        <translation>Le problème n&apos;a pas pu être enregistré sous %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Problem Not Saved</source>
+        <translation>Problème non enregistré</translation>
+    </message>
+    <message>
+        <source>closing</source>
+        <extracomment>stands for %1 in &quot;Save them before %1?&quot;: closing the editor</extracomment>
+        <translation>de fermer</translation>
+    </message>
+    <message>
+        <source>The inputs are orthogonal: the Hebb rule recalls every pattern exactly (at the right rate).</source>
+        <translation>Les entrées sont orthogonales&#xa0;: la règle de Hebb rappelle chaque motif exactement (au bon taux).</translation>
+    </message>
+    <message>
+        <source>The inputs are linearly independent (rank R = P): the Delta rule can recall every pattern exactly; the Hebb rule leaves crosstalk.</source>
+        <translation>Les entrées sont linéairement indépendantes (rang R = P)&#xa0;: la règle delta peut rappeler chaque motif exactement&#xa0;; la règle de Hebb laisse de la diaphonie.</translation>
+    </message>
+    <message>
+        <source>The inputs are linearly dependent (rank R &lt; P): no linear memory recalls every pattern exactly; expect the SSE to stop above zero.</source>
+        <translation>Les entrées sont linéairement dépendantes (rang R &lt; P)&#xa0;: aucune mémoire linéaire ne rappelle chaque motif exactement&#xa0;; la SCE s&apos;arrêtera au-dessus de zéro.</translation>
+    </message>
+    <message>
+        <source>For the Delta rule, rates above R = 2 / max ||x||^2 overshoot on the pattern with the largest input.</source>
+        <translation>Pour la règle delta, un taux supérieur à R = 2 / max ||x||^2 surcorrige le motif de plus grande entrée.</translation>
+    </message>
+    <message>
+        <source>%1 input unit</source>
+        <translation>%1 unité d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>%1 input units</source>
+        <translation>%1 unités d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>%1 output unit</source>
+        <translation>%1 unité de sortie</translation>
+    </message>
+    <message>
+        <source>%1 output units</source>
+        <translation>%1 unités de sortie</translation>
+    </message>
+    <message>
+        <source>One-hot patterns need a unit each: %1 patterns cannot be one-hot over %2.</source>
+        <translation>Les motifs one-hot demandent une unité chacun&#xa0;: %1 motifs ne peuvent pas être one-hot sur %2.</translation>
+    </message>
+    <message>
+        <source>Hadamard rows need a number of units that is a power of two, and %1 is not one.</source>
+        <translation>Les lignes de Hadamard demandent un nombre d&apos;unités qui soit une puissance de deux, et %1 n&apos;en est pas une.</translation>
+    </message>
+    <message>
+        <source>A Hadamard matrix of %1 has only %2 rows: %3 patterns cannot be made from it.</source>
+        <translation>Une matrice de Hadamard de %1 n&apos;a que %2 lignes&#xa0;: %3 motifs ne peuvent pas en être tirés.</translation>
+    </message>
+    <message>
+        <source>The number of %1 must be a whole number from 1 to %2.</source>
+        <translation>Le nombre %1 doit être un nombre entier de 1 à %2.</translation>
+    </message>
+    <message>
+        <source>input units</source>
+        <translation>d&apos;unités d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>output units</source>
+        <translation>d&apos;unités de sortie</translation>
+    </message>
+    <message>
+        <source>patterns</source>
+        <translation>de motifs</translation>
+    </message>
+    <message>
+        <source>The mean overlap between patterns must be a number from 0 to 1.</source>
+        <translation>Le recouvrement moyen entre les motifs doit être un nombre de 0 à 1.</translation>
+    </message>
+    <message>
+        <source>Desired output = input needs as many output units as input units, not %1 for %2.</source>
+        <translation>Sortie désirée = entrée demande autant d&apos;unités de sortie que d&apos;unités d&apos;entrée, pas %1 pour %2.</translation>
+    </message>
+    <message>
+        <source>The editor holds problems of at most 4194304 values (patterns x (inputs + outputs)); batch mode&apos;s --generate makes larger ones.</source>
+        <translation>L&apos;éditeur accepte des problèmes d&apos;au plus 4194304 valeurs (motifs x (entrées + sorties))&#xa0;; le --generate du mode batch en crée de plus grands.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Save The File</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>Making the report of %1...</source>
+        <translation>Rédaction du rapport de %1...</translation>
+    </message>
+    <message>
+        <source>Pattern </source>
+        <extracomment>begins a row of the report&apos;s tables; the pattern&apos;s number follows</extracomment>
+        <translation>Motif </translation>
+    </message>
+    <message>
+        <source>Distributed Associative Memory Program</source>
+        <translation>Programme de mémoire associative distribuée</translation>
+    </message>
+    <message>
+        <source>Results Of Training With File: </source>
+        <translation>Résultats de l&apos;apprentissage avec le fichier&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Date Of Analysis: </source>
+        <translation>Date de l&apos;analyse&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Time Of Analysis: </source>
+        <translation>Heure de l&apos;analyse&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Learning rule: </source>
+        <translation>Règle d&apos;apprentissage&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Learning rate: </source>
+        <translation>Taux d&apos;apprentissage&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Training completed after </source>
+        <translation>Apprentissage terminé après </translation>
+    </message>
+    <message>
+        <source> epochs</source>
+        <translation> époques</translation>
+    </message>
+    <message>
+        <source>Network Responses To Each Input Pattern:</source>
+        <translation>Réponses du réseau à chaque motif d&apos;entrée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>After training, sum of squared error was: </source>
+        <translation>Après l&apos;apprentissage, la somme des carrés des erreurs était&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Network Response Errors To Each Input Pattern:</source>
+        <translation>Erreurs des réponses du réseau à chaque motif d&apos;entrée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Connection weights from input units (rows) to output units (columns):</source>
+        <translation>Poids des connexions des unités d&apos;entrée (lignes) vers les unités de sortie (colonnes)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Out </source>
+        <extracomment>a column heading of the weight table: the output unit&apos;s number follows; keep it short</extracomment>
+        <translation>Sor </translation>
+    </message>
+    <message>
+        <source>INP </source>
+        <extracomment>a row heading of the weight table: the input unit&apos;s number follows; keep it short</extracomment>
+        <translation>ENT </translation>
+    </message>
+    <message>
+        <source>The set of input patterns was:</source>
+        <translation>L&apos;ensemble des motifs d&apos;entrée était&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The set of desired outputs was:</source>
+        <translation>L&apos;ensemble des sorties désirées était&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Network SSE as a function of sweeps of training was:</source>
+        <translation>La SCE du réseau en fonction des passes d&apos;apprentissage était&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Sweeps</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>Network SSE</source>
+        <translation>SCE du réseau</translation>
+    </message>
+</context>
+<context>
+    <name>SaveResults</name>
+    <message>
+        <source>Save Results To A Text File -- Orvane Neural Network Code</source>
+        <translation>Enregistrer les résultats dans un fichier texte -- Orvane Neural Network Code</translation>
+    </message>
+    <message>
+        <source>Orvane Distributed Associative Memory Program 2003 Edition</source>
+        <extracomment>label of 465 x 89 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Programme Orvane de mémoire associative distribuée, édition 2003</translation>
+    </message>
+    <message>
+        <source>Choose The Name Of The File To Be Saved</source>
+        <extracomment>label of 249 x 49 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Choisissez le nom du fichier à enregistrer</translation>
+    </message>
+    <message>
+        <source>Choose The Properties To Save In The File</source>
+        <extracomment>label of 249 x 49 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Choisissez ce que le fichier contiendra</translation>
+    </message>
+    <message>
+        <source>Create A New Directory</source>
+        <extracomment>button of 152 x 24 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Nouveau répertoire</translation>
+    </message>
+    <message>
+        <source>Create A New Filename</source>
+        <extracomment>button of 152 x 24 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Nouveau nom de fichier</translation>
+    </message>
+    <message>
+        <source>Name Of File To Be Saved:</source>
+        <extracomment>label of 265 x 25 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Nom du fichier à enregistrer&#xa0;:</translation>
+    </message>
+    <message>
+        <source>General Information (Training info etc.)</source>
+        <translation>Informations générales (apprentissage etc.)</translation>
+    </message>
+    <message>
+        <source>Network Responses</source>
+        <translation>Réponses du réseau</translation>
+    </message>
+    <message>
+        <source>Network Errors</source>
+        <translation>Erreurs du réseau</translation>
+    </message>
+    <message>
+        <source>Connection Weights</source>
+        <translation>Poids des connexions</translation>
+    </message>
+    <message>
+        <source>Input Patterns</source>
+        <translation>Motifs d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Output Patterns</source>
+        <translation>Motifs de sortie</translation>
+    </message>
+    <message>
+        <source>Network SSE As A Function Of Sweeps</source>
+        <translation>SCE du réseau en fonction des passes</translation>
+    </message>
+    <message>
+        <source>Save The File</source>
+        <extracomment>button of 152 x 48 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>button of 113 x 41 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Drive of the report</source>
+        <translation>Lecteur du rapport</translation>
+    </message>
+    <message>
+        <source>Folder of the report</source>
+        <translation>Dossier du rapport</translation>
+    </message>
+    <message>
+        <source>Report file</source>
+        <translation>Fichier du rapport</translation>
+    </message>
+    <message>
+        <source>Click a file to save the report under its name</source>
+        <translation>Cliquez un fichier pour enregistrer le rapport sous son nom</translation>
+    </message>
+    <message>
+        <source>Cannot read the directory %1: %2.</source>
+        <translation>Impossible de lire le répertoire %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Directory Not Readable</source>
+        <translation>Répertoire illisible</translation>
+    </message>
+    <message>
+        <source>Enter name of file to save:</source>
+        <translation>Entrez le nom du fichier à enregistrer&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Name File</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Enter name of directory:</source>
+        <translation>Entrez le nom du répertoire&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Create Directory</source>
+        <translation>Créer un répertoire</translation>
+    </message>
+    <message>
+        <source>Cannot create the directory %1: %2.</source>
+        <translation>Impossible de créer le répertoire %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>This is not a valid directory name</source>
+        <translation>Ce n&apos;est pas un nom de répertoire valide</translation>
+    </message>
+    <message>
+        <source>A directory of that name exists</source>
+        <translation>Un répertoire de ce nom existe</translation>
+    </message>
+    <message>
+        <source>A file of that name exists</source>
+        <translation>Un fichier de ce nom existe</translation>
+    </message>
+    <message>
+        <source>File already exists -- overwrite it?</source>
+        <translation>Le fichier existe déjà -- le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Pre-existing Filename</source>
+        <translation>Nom de fichier existant</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to %1: %2.</source>
+        <translation>Le rapport n&apos;a pas pu être enregistré dans %1&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Shell</name>
+    <message>
+        <source>: scroll sideways</source>
+        <translation>&#xa0;: défilement horizontal</translation>
+    </message>
+    <message>
+        <source>: scroll up and down</source>
+        <translation>&#xa0;: défilement vertical</translation>
+    </message>
+    <message>
+        <source>a directory</source>
+        <translation>un répertoire</translation>
+    </message>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <translation>un FIFO (tube nommé)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un périphérique en mode caractère</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un périphérique en mode bloc</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation>un fichier spécial</translation>
+    </message>
+    <message>
+        <source>A directory of that name exists</source>
+        <translation>Un répertoire de ce nom existe</translation>
+    </message>
+    <message>
+        <source>It is %1, not a regular file</source>
+        <translation>C&apos;est %1, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>It leads to %1, which is %2, not a regular file</source>
+        <translation>Il mène à %1, qui est %2, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>No such directory</source>
+        <translation>Répertoire inexistant</translation>
+    </message>
+    <message>
+        <source>It is the same file as %1</source>
+        <translation>C&apos;est le même fichier que %1</translation>
+    </message>
+    <message>
+        <source>The file was replaced while the report was written</source>
+        <translation>Le fichier a été remplacé pendant l&apos;écriture du rapport</translation>
+    </message>
+    <message>
+        <source>Mnemra Razu: watch a distributed associative memory learn. Free for teaching.</source>
+        <translation>Mnemra Razu&#xa0;: regardez apprendre une mémoire associative distribuée. Gratuit pour l&apos;enseignement.</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <extracomment>the accessible name of an up-down control&apos;s upper arrow</extracomment>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <extracomment>the accessible name of an up-down control&apos;s lower arrow</extracomment>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Raise the </source>
+        <extracomment>followed by what the arrow sets, in lower case: &quot;Raise the maximum number of epochs&quot;</extracomment>
+        <translation>Augmenter&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Lower the </source>
+        <extracomment>followed by what the arrow sets, in lower case: &quot;Lower the maximum number of epochs&quot;</extracomment>
+        <translation>Diminuer&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Pas un répertoire</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>No printer is chosen as the default printer, so nothing was printed.<byte value="xd"/>Make one of the installed printers the default and try again.</source>
+        <translation>Aucune imprimante n&apos;est choisie par défaut&#xa0;: rien n&apos;a été imprimé.<byte value="xd"/>Définissez l&apos;une des imprimantes installées par défaut et réessayez.</translation>
+    </message>
+    <message>
+        <source>No printer is installed, so nothing was printed.<byte value="xd"/>Install a printer (or make one the default) and try again.</source>
+        <translation>Aucune imprimante n&apos;est installée&#xa0;: rien n&apos;a été imprimé.<byte value="xd"/>Installez une imprimante (ou définissez-en une par défaut) et réessayez.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; could not start the print job, so nothing was printed.</source>
+        <translation>L&apos;imprimante «&#xa0;%1&#xa0;» n&apos;a pas pu démarrer l&apos;impression&#xa0;: rien n&apos;a été imprimé.</translation>
+    </message>
+    <message>
+        <source>The print job failed, so nothing was printed.</source>
+        <translation>L&apos;impression a échoué&#xa0;: rien n&apos;a été imprimé.</translation>
+    </message>
+    <message>
+        <source>Scroll the screen sideways</source>
+        <translation>Faire défiler l&apos;écran horizontalement</translation>
+    </message>
+    <message>
+        <source>Scroll the screen up and down</source>
+        <translation>Faire défiler l&apos;écran verticalement</translation>
+    </message>
+    <message>
+        <source>the file</source>
+        <translation>le fichier</translation>
+    </message>
+    <message>
+        <source>the number of output units</source>
+        <translation>le nombre d&apos;unités de sortie</translation>
+    </message>
+    <message>
+        <source>the second header value</source>
+        <translation>la deuxième valeur de l&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>the number of input units</source>
+        <translation>le nombre d&apos;unités d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>the number of patterns</source>
+        <translation>le nombre de motifs</translation>
+    </message>
+    <message>
+        <source>input value %1 of pattern %2</source>
+        <translation>la valeur d&apos;entrée %1 du motif %2</translation>
+    </message>
+    <message>
+        <source>desired output %1 of pattern %2</source>
+        <translation>la sortie désirée %1 du motif %2</translation>
+    </message>
+    <message>
+        <source>is too large for a whole number</source>
+        <translation>est trop grand pour un nombre entier</translation>
+    </message>
+    <message>
+        <source>is negative, so it cannot be a count</source>
+        <translation>est négatif, ce ne peut donc pas être un nombre d&apos;éléments</translation>
+    </message>
+    <message>
+        <source>it is too large for the memory</source>
+        <translation>il est trop grand pour la mémoire disponible</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>is not a number: </source>
+        <translation>n&apos;est pas un nombre&#xa0;: </translation>
+    </message>
+    <message>
+        <source>is too large to be held as a number: </source>
+        <translation>est trop grand pour être gardé comme nombre&#xa0;: </translation>
+    </message>
+    <message>
+        <source>is missing: the file ends after %1 of the %2 %3</source>
+        <translation>manque&#xa0;: le fichier s&apos;arrête après %1 des %2 %3</translation>
+    </message>
+    <message>
+        <source>header values</source>
+        <translation>valeurs d&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>values the header announces</source>
+        <translation>valeurs annoncées par l&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>is %1, more than the largest count, %2</source>
+        <translation>vaut %1, plus que le plus grand nombre permis, %2</translation>
+    </message>
+    <message>
+        <source>announces %1 values, but the file is too short to hold them</source>
+        <translation>annonce %1 valeurs, mais le fichier est trop court pour les contenir</translation>
+    </message>
+    <message>
+        <source>The training file &quot;%1&quot; could not be loaded: %2.</source>
+        <translation>Le fichier d&apos;apprentissage «&#xa0;%1&#xa0;» n&apos;a pas pu être chargé&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The training file &quot;%1&quot; could not be opened: %2.</source>
+        <translation>Le fichier d&apos;apprentissage «&#xa0;%1&#xa0;» n&apos;a pas pu être ouvert&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The training file &quot;%1&quot; could not be loaded: %2 (line %3, column %4) %5.</source>
+        <translation>Le fichier d&apos;apprentissage «&#xa0;%1&#xa0;» n&apos;a pas pu être chargé&#xa0;: %2 (ligne %3, colonne %4) %5.</translation>
+    </message>
+</context>
+<context>
+    <name>TestDAM</name>
+    <message>
+        <source>No method for continuing has been selected!</source>
+        <translation>Aucune façon de continuer n&apos;a été choisie&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Testing The Distributed Associative Memory -- Orvane Neural Network Code</source>
+        <translation>Test de la mémoire associative distribuée -- Orvane Neural Network Code</translation>
+    </message>
+    <message>
+        <source>Choose A Method For Examining Network Performance By Double-Clicking One Of The List Items Below:</source>
+        <extracomment>label of 368 x 72 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Pour examiner les performances du réseau, double-cliquez une méthode ci-dessous&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Choose A Method For Continuing Training By Double-Clicking One Of The List Items Below:</source>
+        <extracomment>label of 368 x 48 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Pour continuer l&apos;apprentissage, double-cliquez une méthode ci-dessous&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Or....</source>
+        <extracomment>label of 56 x 32 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Ou....</translation>
+    </message>
+    <message>
+        <source>Exit Program</source>
+        <extracomment>button of 130 x 41 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Ways of examining the network</source>
+        <translation>Façons d&apos;examiner le réseau</translation>
+    </message>
+    <message>
+        <source>Double-click an item, or press Enter on it, to open it</source>
+        <translation>Double-cliquez un élément, ou appuyez sur Entrée, pour l&apos;ouvrir</translation>
+    </message>
+    <message>
+        <source>Ways of continuing training</source>
+        <translation>Façons de poursuivre l&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>Double-click an item, or press Enter on it, to choose it</source>
+        <translation>Double-cliquez un élément, ou appuyez sur Entrée, pour le choisir</translation>
+    </message>
+    <message>
+        <source>Probe Network Responses To Selected Patterns</source>
+        <translation>Sonder les réponses à des motifs choisis</translation>
+    </message>
+    <message>
+        <source>Save Summary As A Text File</source>
+        <translation>Enregistrer un résumé en fichier texte</translation>
+    </message>
+    <message>
+        <source>Plot SSE By Sweeps</source>
+        <translation>Tracer la SCE selon les passes</translation>
+    </message>
+    <message>
+        <source>Examine The Weights</source>
+        <translation>Examiner les poids</translation>
+    </message>
+    <message>
+        <source>Explore The Memory</source>
+        <translation>Explorer la mémoire</translation>
+    </message>
+    <message>
+        <source>Reset Weights And Train Again</source>
+        <translation>Remettre les poids à zéro et réentraîner</translation>
+    </message>
+    <message>
+        <source>Keep Current Weights And Continue Training</source>
+        <translation>Garder les poids et poursuivre l&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>Train A New Network On A New Problem</source>
+        <translation>Entraîner un réseau neuf sur un autre problème</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+</context>
+<context>
+    <name>editor::CosineMap</name>
+    <message>
+        <source>Patterns %1 and %2: cosine %3</source>
+        <translation>Motifs %1 et %2&#xa0;: cosinus %3</translation>
+    </message>
+</context>
+<context>
+    <name>editor::PatternGrid</name>
+    <message>
+        <source>The problem has no patterns.</source>
+        <translation>Le problème n&apos;a aucun motif.</translation>
+    </message>
+    <message>
+        <source>Patterns of more than %1 units a side are made with the generators.</source>
+        <translation>Les motifs de plus de %1 unités par côté se créent avec les générateurs.</translation>
+    </message>
+    <message>
+        <source>Input Of Pattern %1</source>
+        <translation>Entrée du motif %1</translation>
+    </message>
+    <message>
+        <source>Desired Output Of Pattern %1</source>
+        <translation>Sortie désirée du motif %1</translation>
+    </message>
+    <message>
+        <source>Input %1</source>
+        <translation>Entrée %1</translation>
+    </message>
+    <message>
+        <source>Desired output %1</source>
+        <translation>Sortie désirée %1</translation>
+    </message>
+</context>
+<context>
+    <name>problems::ProblemDocument</name>
+    <message>
+        <source>Set a value</source>
+        <translation>Modifier une valeur</translation>
+    </message>
+    <message>
+        <source>Change the sizes</source>
+        <translation>Changer les tailles</translation>
+    </message>
+    <message>
+        <source>Add a pattern</source>
+        <translation>Ajouter un motif</translation>
+    </message>
+    <message>
+        <source>Remove a pattern</source>
+        <translation>Retirer un motif</translation>
+    </message>
+    <message>
+        <source>Duplicate a pattern</source>
+        <translation>Dupliquer un motif</translation>
+    </message>
+    <message>
+        <source>Move a pattern</source>
+        <translation>Déplacer un motif</translation>
+    </message>
+</context>
+</TS>
