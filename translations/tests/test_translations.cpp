@@ -138,8 +138,9 @@ TEST_P(Translations, TheDesktopEntryCarriesTheLanguage) {
         ASSERT_FALSE(english.isEmpty()) << key;
         EXPECT_FALSE(translated.isEmpty()) << key << "[" << GetParam() << "] is missing";
         // The name is a name; the rest are words.
-        if (QLatin1String(key) != QLatin1String("Name"))
+        if (QLatin1String(key) != QLatin1String("Name")) {
             EXPECT_NE(translated, english) << key << "[" << GetParam() << "] is the English";
+        }
     }
 }
 
