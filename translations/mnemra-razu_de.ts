@@ -2037,7 +2037,7 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     <message>
         <source>For P = 1 to the largest, a fresh memory stores the first P patterns: once by one Hebb epoch, once by the Delta rule at the rate for at most the epochs given. Generated pools are the chosen generator&apos;s, of the problem&apos;s sizes.</source>
         <extracomment>label of 612 x 30 pixels in small print; it wraps at blanks: keep within it</extracomment>
-        <translation>Für P = 1 bis zum größten speichert ein neuer Speicher die ersten P Muster: einmal mit einer Hebb-Epoche, einmal mit der Delta-Regel bei der Rate in höchstens den Epochen. Erzeugte Vorräte kommen vom gewählten Generator, in den Größen des Problems.</translation>
+        <translation>Für P = 1 bis zum größten speichert ein neuer Speicher die ersten P Muster: einmal mit einer Hebb-Epoche, einmal mit der Delta-Regel (Rate, höchstens so viele Epochen). Erzeugte Vorräte: vom gewählten Generator, in Problemgröße.</translation>
     </message>
     <message>
         <source>Measure</source>
