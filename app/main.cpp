@@ -47,13 +47,16 @@ int main(int argc, char** argv) {
     const batch::Action action = batch::ParseCommandLine(arguments).action;
     std::optional<batch::PrivateRuntimeDir> runtimeDir;
     std::unique_ptr<QCoreApplication> application;
-    if (action == batch::Action::Batch) {
+    // --batch and --capacity draw their charts; one application object for the whole run, so that
+    // the translations installed on it are the ones every text is looked up in.
+    const bool draws = action == batch::Action::Batch || action == batch::Action::Capacity;
+    if (draws) {
         // No display is needed: the chart is drawn on the offscreen platform.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         // Nothing on the error stream but the run's own messages, whatever the session.
         runtimeDir.emplace();
     }
-    if (action == batch::Action::Batch || action == batch::Action::Screens)
+    if (draws || action == batch::Action::Screens)
         application = std::make_unique<QApplication>(qtArgc, argv);
     else
         application = std::make_unique<QCoreApplication>(qtArgc, argv);
@@ -86,11 +89,6 @@ int main(int argc, char** argv) {
         return batch::RunGenerate(commandLine.generate, out, err);
     }
     case batch::Action::Capacity: {
-        // As for --batch: the chart is drawn on the offscreen platform, with nothing on the error
-        // stream but the run's own messages.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        const batch::PrivateRuntimeDir runtimeDir;
-        QApplication application(qtArgc, argv);
         QApplication::setApplicationName(shell::AppTitle());
         shell::InstallFontSubstitutions();
         QTextStream out(stdout);

@@ -10,6 +10,7 @@
 #include "curve_chart.h"
 #include "dialogs.h"
 #include "editor_link.h"
+#include "experiment_texts.h"
 #include "failure.h"
 #include "generators.h"
 #include "long_work.h"
@@ -150,23 +151,35 @@ shell::FormDesign Design() {
         {"TrainProblem", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Train This Problem"), 5760, 7560, 2400, 495, button, 24},
         //: button of 113 x 33 pixels; it wraps at blanks: keep within it
         {"Command2", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Close Form"), 10080, 7560, 1695, 495, FontSpec{Arial, 12, true, true}, 25},
+        //: frame title of 784 x 84 pixels, one line: keep within it
         {"CapacityFrame", Kind::Frame, QT_TRANSLATE_NOOP("ProblemEditor", "How Many Patterns It Holds"), 240, 8220, 11760, 1260, label, -1},
+        //: option of 180 x 19 pixels, one line beside its mark: keep within it
         {"CapacityPoolOption", Kind::OptionButton, QT_TRANSLATE_NOOP("ProblemEditor", "This Problem's Patterns"), 120, 330, 2700, 285, box, 26, "CapacityFrame"},
+        //: option of 168 x 19 pixels, one line beside its mark: keep within it
         {"CapacityRandomOption", Kind::OptionButton, QT_TRANSLATE_NOOP("ProblemEditor", "Generated Pools, Trials:"), 2880, 330, 2520, 285, box, 27, "CapacityFrame"},
         {"CapacityTrialsBox", Kind::TextBox, "20", 5460, 315, 720, 315, box, 28, "CapacityFrame"},
+        //: label of 68 x 19 pixels; it wraps at blanks: keep within it
         {"CapacityMaxLabel", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "Largest P:"), 6240, 330, 1020, 285, label, -1, "CapacityFrame", right},
         {"CapacityMaxBox", Kind::TextBox, {}, 7320, 315, 720, 315, box, 29, "CapacityFrame"},
+        //: label of 44 x 19 pixels; it wraps at blanks: keep within it
         {"CapacityRateLabel", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "Rate:"), 8100, 330, 660, 285, label, -1, "CapacityFrame", right},
         {"CapacityRateBox", Kind::TextBox, {}, 8820, 315, 780, 315, box, 30, "CapacityFrame"},
+        //: label of 56 x 19 pixels; it wraps at blanks: keep within it
         {"CapacityEpochsLabel", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "Epochs:"), 9660, 330, 840, 285, label, -1, "CapacityFrame", right},
         {"CapacityEpochsBox", Kind::TextBox, {}, 10560, 315, 780, 315, box, 31, "CapacityFrame"},
+        //: label of 612 x 30 pixels in small print; it wraps at blanks: keep within it
         {"CapacityHint", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "For P = 1 to the largest, a fresh memory stores the first P patterns: once by one Hebb epoch, once by the Delta rule at the rate for at most the epochs given. Generated pools are the chosen generator's, of the problem's sizes."), 120, 720, 9180, 450, FontSpec{Arial, 8.25}, -1, "CapacityFrame"},
+        //: button of 148 x 29 pixels; it wraps at blanks: keep within it
         {"RunCapacity", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Measure"), 9420, 690, 2220, 435, button, 32, "CapacityFrame"},
         // Shown once there is a curve; the note stands there until then.
         {"CapacityChart", Kind::Custom, {}, 240, 9600, 10800, 7200, {}, 33, {}, Qt::AlignLeft | Qt::AlignTop, false},
+        //: label of 592 x 60 pixels; it wraps at blanks: keep within it
         {"CapacityNote", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "Measure draws here the mean cosine and the fraction recalled against the number of patterns stored, for both rules."), 1200, 12600, 8880, 900, sentence, -1, {}, Qt::AlignHCenter | Qt::AlignTop},
+        //: button of 136 x 33 pixels; it wraps at blanks: keep within it
         {"SaveCapacityData", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Save Data..."), 240, 16920, 2040, 495, button, 34},
+        //: button of 136 x 33 pixels; it wraps at blanks: keep within it
         {"SaveCapacityPicture", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Save Picture..."), 2400, 16920, 2040, 495, button, 35},
+        //: button of 136 x 33 pixels; it wraps at blanks: keep within it; also the title of its messages
         {"PrintCapacity", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Print The Chart"), 4560, 16920, 2040, 495, button, 36},
     };
     // clang-format on
@@ -607,7 +620,7 @@ void ProblemEditor::TrainProblem_Click() {
 }
 
 void ProblemEditor::RunCapacity_Click() {
-    const QString title = QStringLiteral("Measure Capacity");
+    const QString title = QCoreApplication::translate("ProblemEditor", "Measure Capacity");
     const auto warn = [&title](const QString& text) {
         shell::MsgBox(text, shell::Icon::Warning, shell::Buttons::Ok, title);
     };
@@ -617,7 +630,8 @@ void ProblemEditor::RunCapacity_Click() {
     experiments::CapacitySettings settings;
     const auto most = Count(get<QLineEdit>(QStringLiteral("CapacityMaxBox"))->text(), 1);
     if (!most) {
-        warn(QStringLiteral("The largest number of patterns must be a whole number from 1 to %1.")
+        warn(QCoreApplication::translate(
+                 "ProblemEditor", "The largest number of patterns must be a whole number from 1 to %1.")
                  .arg(shell::PlainInteger(mnemra::MaxCount)));
         return;
     }
@@ -627,7 +641,8 @@ void ProblemEditor::RunCapacity_Click() {
         const auto trials = shell::TextToNumber(get<QLineEdit>(QStringLiteral("CapacityTrialsBox"))->text());
         if (!trials || *trials != std::floor(*trials) || *trials < 1 ||
             *trials > experiments::MaxCapacityTrials) {
-            warn(QStringLiteral("The number of trials must be a whole number from 1 to %1.")
+            warn(QCoreApplication::translate("ProblemEditor",
+                                             "The number of trials must be a whole number from 1 to %1.")
                      .arg(shell::PlainInteger(experiments::MaxCapacityTrials)));
             return;
         }
@@ -639,24 +654,27 @@ void ProblemEditor::RunCapacity_Click() {
     }
     const auto rate = shell::TextToNumber(get<QLineEdit>(QStringLiteral("CapacityRateBox"))->text());
     if (!rate || !std::isfinite(*rate) || *rate < 0) {
-        warn(QStringLiteral("The learning rate must be a number of at least 0."));
+        warn(QCoreApplication::translate("ProblemEditor",
+                                         "The learning rate must be a number of at least 0."));
         return;
     }
     settings.rate = *rate;
     const auto epochs = Count(get<QLineEdit>(QStringLiteral("CapacityEpochsBox"))->text(), 1);
     if (!epochs) {
-        warn(QStringLiteral("The most epochs of the Delta rule must be a whole number from 1 to %1.")
+        warn(QCoreApplication::translate(
+                 "ProblemEditor", "The most epochs of the Delta rule must be a whole number from 1 to %1.")
                  .arg(shell::PlainInteger(mnemra::MaxCount)));
         return;
     }
     settings.maxEpochs = *epochs;
     if (problem->inputs < 1 || problem->outputs < 1) {
-        warn(QStringLiteral("The problem needs at least one input and one output unit."));
+        warn(QCoreApplication::translate("ProblemEditor",
+                                         "The problem needs at least one input and one output unit."));
         return;
     }
     if (const auto refusal =
             experiments::CapacityRefusal(settings, random ? settings.maxPatterns : problem->PatternCount())) {
-        warn(QString::fromStdString(*refusal));
+        warn(shell::CapacityRefusalText(*refusal));
         return;
     }
     // Pools from the generator have the problem's sizes (desired output = input: its inputs'), and
@@ -686,7 +704,8 @@ void ProblemEditor::RunCapacity_Click() {
     const int threads = mnemra::WorkerThreads();
     const bool done = shell::RunWithProgress(
         this, title,
-        QStringLiteral("Storing and presenting P = 1 to %1 patterns...").arg(settings.maxPatterns),
+        QCoreApplication::translate("ProblemEditor", "Storing and presenting P = 1 to %1 patterns...")
+            .arg(settings.maxPatterns),
         [&](shell::WorkProgress& progress) {
             const experiments::CapacityProgress told = [&](long long count, long long total) {
                 progress.setTotal(total);
@@ -703,13 +722,16 @@ void ProblemEditor::RunCapacity_Click() {
                                                       problem->outputs, settings, told, threads);
                 }
             } catch (const mnemra::RunFailure& f) {
-                failure = QString::fromStdString(f.description);
+                // The memory's failures are named in English; the error report's texts translate them.
+                failure = QCoreApplication::translate("ErrorReport", f.description.c_str());
             } catch (const std::bad_alloc&) {
-                failure = QStringLiteral("it is too large for the memory");
+                failure = //: stands for %1 in "The capacity could not be measured: %1."
+                    QCoreApplication::translate("ProblemEditor", "it is too large for the memory");
             }
         });
     if (failure) {
-        warn(QStringLiteral("The capacity could not be measured: %1.").arg(*failure));
+        warn(QCoreApplication::translate("ProblemEditor", "The capacity could not be measured: %1.")
+                 .arg(*failure));
         return;
     }
     if (!done || !points) return; // cancelled: the chart before stays as it was
@@ -728,8 +750,9 @@ void ProblemEditor::ShowCapacity(std::vector<experiments::CapacityPoint> points,
 
 bool ProblemEditor::RefusedWithoutCapacity(const QString& title) {
     if (!capacity_.empty()) return false;
-    shell::MsgBox(QStringLiteral("There is no capacity curve yet: click Measure first."),
-                  shell::Icon::Warning, shell::Buttons::Ok, title);
+    shell::MsgBox(
+        QCoreApplication::translate("ProblemEditor", "There is no capacity curve yet: click Measure first."),
+        shell::Icon::Warning, shell::Buttons::Ok, title);
     return true;
 }
 
@@ -739,32 +762,38 @@ QString ProblemEditor::SuggestedPath(const QString& name) const {
 }
 
 void ProblemEditor::SaveCapacityData_Click() {
-    const QString title = QStringLiteral("Save Capacity Data");
+    const QString title = QCoreApplication::translate("ProblemEditor", "Save Capacity Data");
     if (RefusedWithoutCapacity(title)) return;
-    const QString path = shell::SaveFileBox(title, SuggestedPath(QStringLiteral("capacity.csv")),
-                                            {QStringLiteral("Comma-separated values (*.csv)")});
+    const QString path =
+        shell::SaveFileBox(title, SuggestedPath(QStringLiteral("capacity.csv")),
+                           {QCoreApplication::translate("ProblemEditor", "Comma-separated values (*.csv)")});
     if (path.isEmpty()) return;
     if (const auto reason =
             shell::SaveFile(path, QByteArray::fromStdString(experiments::CapacityCsv(capacity_))))
-        shell::MsgBox(QStringLiteral("The curve's data could not be saved to %1: %2.").arg(path, *reason),
-                      shell::Icon::Warning, shell::Buttons::Ok, title);
+        shell::MsgBox(
+            QCoreApplication::translate("ProblemEditor", "The curve's data could not be saved to %1: %2.")
+                .arg(path, *reason),
+            shell::Icon::Warning, shell::Buttons::Ok, title);
 }
 
 void ProblemEditor::SaveCapacityPicture_Click() {
-    const QString title = QStringLiteral("Save Capacity Picture");
+    const QString title = QCoreApplication::translate("ProblemEditor", "Save Capacity Picture");
     if (RefusedWithoutCapacity(title)) return;
     const QString path =
         shell::SaveFileBox(title, SuggestedPath(QStringLiteral("capacity.png")),
-                           {QStringLiteral("PNG picture (*.png)"), QStringLiteral("SVG picture (*.svg)")});
+                           {QCoreApplication::translate("ProblemEditor", "PNG picture (*.png)"),
+                            QCoreApplication::translate("ProblemEditor", "SVG picture (*.svg)")});
     if (path.isEmpty()) return;
     const results::DesignedColours onPaper(chartView_);
     if (const auto reason = results::SaveChartPicture(path, chartView_))
-        shell::MsgBox(QStringLiteral("The picture could not be saved to %1: %2.").arg(path, *reason),
-                      shell::Icon::Warning, shell::Buttons::Ok, title);
+        shell::MsgBox(
+            QCoreApplication::translate("ProblemEditor", "The picture could not be saved to %1: %2.")
+                .arg(path, *reason),
+            shell::Icon::Warning, shell::Buttons::Ok, title);
 }
 
 void ProblemEditor::PrintCapacity_Click() {
-    if (RefusedWithoutCapacity(QStringLiteral("Print The Chart"))) return;
+    if (RefusedWithoutCapacity(QCoreApplication::translate("ProblemEditor", "Print The Chart"))) return;
     explore::PrintChartView(chartView_);
 }
 

@@ -3,6 +3,7 @@
 #include "curve_chart.h"
 
 #include <QChart>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLegend>
 #include <QLegendMarker>
@@ -36,7 +37,9 @@ double TickInterval(double span) {
 } // namespace
 
 QString CapacityChartTitle(int numInputUnits) {
-    return QStringLiteral("How Many Patterns The Memory Holds (N = %1 Inputs)").arg(numInputUnits);
+    //: the capacity chart's title; %1 is the number of input units
+    return QCoreApplication::translate("ProblemEditor", "How Many Patterns The Memory Holds (N = %1 Inputs)")
+        .arg(numInputUnits);
 }
 
 QString HebbAverageLabel() {
@@ -44,14 +47,19 @@ QString HebbAverageLabel() {
 }
 
 QString HebbAverageNote() {
-    return QStringLiteral("dashed: 1/sqrt(1 + (P - 1)/N), what the Hebb rule gives on average for random "
-                          "\u00b11 patterns of N inputs");
+    //: one line in small print under the capacity chart's title, explaining its dashed curve; the
+    //: formula stays as it is
+    return QCoreApplication::translate(
+        "ProblemEditor", "dashed: 1/sqrt(1 + (P - 1)/N), what the Hebb rule gives on average for "
+                         "random \u00b1"
+                         "1 patterns of N inputs");
 }
 
 CapacityChart BuildCapacityChart(const std::vector<CapacityPoint>& points, int numInputUnits, bool deviations,
                                  const QFont& baseFont) {
     const CurveChartParts parts =
-        NewCurveChart(CapacityChartTitle(numInputUnits), QStringLiteral("Patterns stored (P)"), baseFont);
+        NewCurveChart(CapacityChartTitle(numInputUnits),
+                      QCoreApplication::translate("ProblemEditor", "Patterns stored (P)"), baseFont);
     CapacityChart c;
     c.chart = parts.chart;
     // The legend has room for short names only: the dashed curve is explained under the title.
@@ -96,7 +104,8 @@ CapacityChart BuildCapacityChart(const std::vector<CapacityPoint>& points, int n
     if (deviations) {
         for (Rule& r : rules) {
             auto bars = AddDeviationBars(parts, r.samples, cap, QPen(r.colour.lighter(140), 1.5),
-                                         QStringLiteral("\u00b1 one sd"));
+                                         //: a legend entry: the bars of one standard deviation either side
+                                         QCoreApplication::translate("ProblemEditor", "\u00b1 one sd"));
             if (!c.bars.empty())
                 for (QLineSeries* bar : bars)
                     for (QLegendMarker* marker : c.chart->legend()->markers(bar))
@@ -105,11 +114,16 @@ CapacityChart BuildCapacityChart(const std::vector<CapacityPoint>& points, int n
         }
     }
     for (Rule& r : rules) {
-        QLineSeries* cosine =
-            AddCurve(parts, r.name + QStringLiteral(" cosine"), r.cosine, QPen(r.colour, 2.5), marked);
+        QLineSeries* cosine = AddCurve(parts,
+                                       //: a legend entry, short: the mean cosine of rule %1 (Hebb or Delta)
+                                       QCoreApplication::translate("ProblemEditor", "%1 cosine").arg(r.name),
+                                       r.cosine, QPen(r.colour, 2.5), marked);
         // Dotted and unmarked, so that the two curves of a rule tell apart where they meet.
-        QLineSeries* recalled = AddCurve(parts, r.name + QStringLiteral(" recalled"), r.recalled,
-                                         QPen(r.colour, 2, Qt::DotLine), false);
+        QLineSeries* recalled =
+            AddCurve(parts,
+                     //: a legend entry, short: the fraction recalled by rule %1 (Hebb or Delta)
+                     QCoreApplication::translate("ProblemEditor", "%1 recalled").arg(r.name), r.recalled,
+                     QPen(r.colour, 2, Qt::DotLine), false);
         (r.rule == CapacityRule::Hebb ? c.hebbCosine : c.deltaCosine) = cosine;
         (r.rule == CapacityRule::Hebb ? c.hebbRecalled : c.deltaRecalled) = recalled;
     }

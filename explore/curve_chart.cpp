@@ -9,6 +9,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QGuiApplication>
@@ -39,7 +40,8 @@ CurveChartParts NewCurveChart(const QString& title, const QString& xTitle, const
     c.axisX = new QValueAxis;
     c.axisX->setTitleText(xTitle);
     c.axisY = new QValueAxis;
-    c.axisY->setTitleText(QStringLiteral("Cosine and fraction recalled"));
+    c.axisY->setTitleText( //: the y axis of the degradation and the capacity charts
+        QCoreApplication::translate("ExploreMemory", "Cosine and fraction recalled"));
     c.chart->addAxis(c.axisX, Qt::AlignBottom);
     c.chart->addAxis(c.axisY, Qt::AlignLeft);
     c.chart->legend()->setAlignment(Qt::AlignBottom);

@@ -659,7 +659,9 @@ int ExploreMemory::CurvePointAt(QPoint viewportPoint) const {
 QString ExploreMemory::CurvePointText(int index) const {
     if (index < 0 || index >= static_cast<int>(curve_.size())) return {};
     const experiments::SweepPoint& p = curve_[static_cast<std::size_t>(index)];
-    return QStringLiteral("Level %1: mean cosine %2, standard deviation %3, recalled %4")
+    //: what the curve says at the point under the pointer; read aloud and shown beside it
+    return QCoreApplication::translate("ExploreMemory",
+                                       "Level %1: mean cosine %2, standard deviation %3, recalled %4")
         .arg(Number(p.level), Number(p.meanCosine), Number(p.sdCosine), Number(p.recalled));
 }
 

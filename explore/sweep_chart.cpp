@@ -69,9 +69,13 @@ SweepChart BuildSweepChart(Damage damage, const std::vector<experiments::SweepPo
         recalled.emplace_back(p.level, p.recalled);
     }
     c.bars = AddDeviationBars(parts, samples, (right - left) / 100, QPen(CurveBlue.lighter(130), 1.5),
-                              QStringLiteral("\u00b1 one sd"));
-    c.cosine = AddCurve(parts, QStringLiteral("mean cosine(A, D)"), cosine, QPen(CurveBlue, 2.5), true);
-    c.recalled = AddCurve(parts, QStringLiteral("fraction recalled"), recalled,
+                              //: a legend entry: the bars of one standard deviation either side
+                              QCoreApplication::translate("ExploreMemory", "\u00b1 one sd"));
+    c.cosine = AddCurve(parts, //: a legend entry, short: it must fit a batch mode picture's legend
+                        QCoreApplication::translate("ExploreMemory", "mean cosine(A, D)"), cosine,
+                        QPen(CurveBlue, 2.5), true);
+    c.recalled = AddCurve(parts, //: a legend entry, short
+                          QCoreApplication::translate("ExploreMemory", "fraction recalled"), recalled,
                           QPen(CurveOrange, 2.5, Qt::DashLine), true);
     SetCurveAxes(parts, left, right, (right - left) / 10, QStringLiteral("%.3g"), bottom);
     return c;

@@ -209,7 +209,8 @@ int PlotSSEdata::BarAt(QPoint viewportPoint) const {
 QString PlotSSEdata::BarText(int row) const {
     if (!parts_.set || row < 0 || row >= parts_.set->count()) return {};
     const QString epoch = row < parts_.rowLabels.size() ? parts_.rowLabels[row] : QString::number(row + 1);
-    return QStringLiteral("Epoch %1: total SSE %2")
+    //: what the chart says at the bar under the pointer; read aloud and shown beside it
+    return QCoreApplication::translate("PlotSSEdata", "Epoch %1: total SSE %2")
         .arg(epoch, QLocale().toString(parts_.set->at(row), 'g', 6));
 }
 

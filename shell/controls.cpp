@@ -194,13 +194,25 @@ UpDown::UpDown(QWidget* parent) : QWidget(parent), up_(new QToolButton(this)), d
     connect(down_, &QToolButton::clicked, this, &UpDown::stepDown);
 }
 
+namespace {
+
+// The name inside a sentence starts in lower case ("Raise the maximum number of epochs"), but keeps
+// its capital where the sentence starts with it, as a German noun must ("Lernrate erhöhen").
+QString ArrowName(const QString& sentence, const QString& what) {
+    if (sentence.startsWith(QLatin1String("%1"))) return sentence.arg(what);
+    return sentence.arg(what.left(1).toLower() + what.mid(1));
+}
+
+} // namespace
+
 void UpDown::setAccessibleNames(const QString& what) {
     setAccessibleName(what);
-    const QString lower = what.left(1).toLower() + what.mid(1);
-    //: followed by what the arrow sets, in lower case: "Raise the maximum number of epochs"
-    up_->setAccessibleName(QCoreApplication::translate("Shell", "Raise the ") + lower);
-    //: followed by what the arrow sets, in lower case: "Lower the maximum number of epochs"
-    down_->setAccessibleName(QCoreApplication::translate("Shell", "Lower the ") + lower);
+    //: the up arrow beside a box; %1 is what the box sets, its first letter in lower case unless
+    //: the sentence starts with it (then it keeps its capital, as German nouns do: "%1 erhöhen")
+    up_->setAccessibleName(ArrowName(QCoreApplication::translate("Shell", "Raise the %1"), what));
+    //: the down arrow beside a box; %1 is what the box sets, its first letter in lower case unless
+    //: the sentence starts with it (then it keeps its capital, as German nouns do: "%1 verringern")
+    down_->setAccessibleName(ArrowName(QCoreApplication::translate("Shell", "Lower the %1"), what));
 }
 
 void UpDown::setRange(int min, int max) {

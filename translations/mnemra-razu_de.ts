@@ -72,16 +72,8 @@
         <translation>Unerwartetes Argument &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>--capacity goes with --batch, --inputs, --outputs, --max-patterns, --trials, --seed, --rate, --max-epochs, --min-sse and --capacity-csv only, not &quot;%1&quot;.</source>
-        <translation>--capacity gehört nur mit --batch, --inputs, --outputs, --max-patterns, --trials, --seed, --rate, --max-epochs, --min-sse und --capacity-csv zusammen, nicht mit &quot;%1&quot;.</translation>
-    </message>
-    <message>
         <source>%1 needs a value.</source>
         <translation>%1 braucht einen Wert.</translation>
-    </message>
-    <message>
-        <source>--capacity-chart is not there yet; write the curve with --capacity-csv.</source>
-        <translation>--capacity-chart gibt es noch nicht; schreiben Sie die Kurve mit --capacity-csv.</translation>
     </message>
     <message>
         <source>%1 needs a file name.</source>
@@ -120,10 +112,6 @@
         <translation>Der Kapazitätslauf ist zu groß für den Arbeitsspeicher.</translation>
     </message>
     <message>
-        <source>The curve could not be saved as %1: %2.</source>
-        <translation>Die Kurve konnte nicht als %1 gespeichert werden: %2.</translation>
-    </message>
-    <message>
         <source>%1: %2 pattern counts, hebb and delta</source>
         <translation>%1: %2 Musteranzahlen, hebb und delta</translation>
     </message>
@@ -148,44 +136,6 @@
         <translation>%1 passt nicht zu --compare.</translation>
     </message>
     <message>
-        <source>Usage: mnemra-razu
-       mnemra-razu --batch FILE.net... [--rule hebb|delta] [--rate R] [--max-epochs N]
-                   [--min-sse S] [--print K] [--report OUT.txt] [--sections LIST]
-                   [--sse-csv OUT.csv] [--chart OUT.png|OUT.svg]
-                   [--sweep flip|zero|noise|lesion|lesion-smallest|weight-noise
-                    [--levels FIRST:LAST:STEP] [--trials T] [--seed S] --sweep-csv OUT.csv
-                    [--sweep-chart OUT.png|OUT.svg]]
-       mnemra-razu --batch FILE.net... --compare --run RULE:RATE [--run RULE:RATE]...
-                   [--max-epochs N] [--min-sse S] [--print K] [--sse-csv OUT.csv]
-                   [--chart OUT.png|OUT.svg]
-       mnemra-razu --generate onehot|hadamard|random|overlap:F --inputs N --outputs M
-                   --patterns P [--seed S] [--auto] --out FILE.net
-       mnemra-razu --capacity [--batch FILE.net | --inputs N --outputs M] --max-patterns PMAX
-                   [--trials T] [--seed S] [--rate R] [--max-epochs E] [--min-sse S]
-                   --capacity-csv OUT.csv
-       mnemra-razu --help | --version
-Each of them also takes --lang CODE.
-</source>
-        <translation>Aufruf: mnemra-razu
-        mnemra-razu --batch FILE.net... [--rule hebb|delta] [--rate R] [--max-epochs N]
-                    [--min-sse S] [--print K] [--report OUT.txt] [--sections LIST]
-                    [--sse-csv OUT.csv] [--chart OUT.png|OUT.svg]
-                    [--sweep flip|zero|noise|lesion|lesion-smallest|weight-noise
-                     [--levels FIRST:LAST:STEP] [--trials T] [--seed S] --sweep-csv OUT.csv
-                     [--sweep-chart OUT.png|OUT.svg]]
-        mnemra-razu --batch FILE.net... --compare --run RULE:RATE [--run RULE:RATE]...
-                    [--max-epochs N] [--min-sse S] [--print K] [--sse-csv OUT.csv]
-                    [--chart OUT.png|OUT.svg]
-        mnemra-razu --generate onehot|hadamard|random|overlap:F --inputs N --outputs M
-                    --patterns P [--seed S] [--auto] --out FILE.net
-        mnemra-razu --capacity [--batch FILE.net | --inputs N --outputs M] --max-patterns PMAX
-                    [--trials T] [--seed S] [--rate R] [--max-epochs E] [--min-sse S]
-                    --capacity-csv OUT.csv
-        mnemra-razu --help | --version
-Jeder Aufruf nimmt auch --lang CODE.
-</translation>
-    </message>
-    <message>
         <source>Mnemra Razu: watch a distributed associative memory learn.
 
 Without arguments the program starts on its start screen.
@@ -195,112 +145,6 @@ Without arguments the program starts on its start screen.
 
 Ohne Argumente startet das Programm mit seinem Startbildschirm.
 
-</translation>
-    </message>
-    <message>
-        <source>
---batch trains each training file from zero weights without any window, with the
-training screen&apos;s defaults unless told otherwise, and writes what the screens would:
-  --rule hebb|delta   learning rule (default %1)
-  --rate R            learning rate (default %2)
-  --max-epochs N      end after N epochs (default %3; 0: no maximum, needs --min-sse)
-  --min-sse S         also end once the total SSE falls below S
-  --print K           a printout and an SSE history point every K epochs (default %4)
-  --report OUT.txt    the results report, as the report screen saves it
-  --sections LIST     the report&apos;s sections, named as the report screen&apos;s boxes:
-                      %6 (or all), joined by commas
-                      (default %5); the digits 0 to 6
-                      for the same sections in that order are read too
-  --sse-csv OUT.csv   the SSE history: epoch,sse
-  --chart OUT.png     the SSE chart as the chart screen draws it (PNG or SVG)
-After training, a degradation sweep of the trained memory (on a copy):
-  --sweep KIND        the damage: flip, zero or noise of each cue, or lesion,
-                      lesion-smallest or weight-noise of the connections
-  --levels F:L:S      the damage levels F, F+S, ... up to L (default 0:1:0.1)
-  --trials T          trials a level, every stored pattern in each (default 20)
-  --seed S            the random draws&apos; seed, a whole number (default 1)
-  --sweep-csv OUT.csv damage,level,mean_cosine,sd_cosine,recalled
-  --sweep-chart OUT.png  the curve as the exploring screen draws it (PNG or SVG)
-Runs side by side: --compare trains each file once per --run RULE:RATE (hebb:0.1,
-delta:0.05, ...; at most 9), every other setting the same, each from zero weights;
---sse-csv then writes run,label,epoch,sse for all of them and --chart draws the
-last run&apos;s bars with the others as lines.
---generate writes a problem made from a seed and trains nothing: one-hot or
-Hadamard rows (orthogonal), random +-1 values, or random +-1 values whose patterns
-have the mean cosine F; the desired outputs are made the same way over M units,
-or are the inputs themselves with --auto (then --outputs may be left out).
---capacity stores the first P patterns of a pool in a fresh memory for P = 1..PMAX,
-once with one Hebb epoch and once with the Delta rule (rate and stops as above),
-presents every stored pattern and writes patterns,rule,mean_cosine,sd_cosine,recalled;
-the pool is the file&apos;s patterns, or T (default 20) random +-1 pools of N x M.
-Numbers are written with a decimal point. With several training files each output
-name gets the file&apos;s base name in front (orthogonal-OUT.txt).
-
-Every output is checked before anything is trained: its folder must exist, and
-no output may be a training file or another output. The outputs of one training
-file are saved together or not at all.
-
---lang CODE is the language of the texts (de, fr, en), instead of the system&apos;s
-(LANGUAGE, LC_ALL, LC_MESSAGES, LANG); numbers and CSV headers do not change.
-
-Exit status: 0 success; 1 a file did not load or its run failed (nothing written
-for it); 2 a usage error, or settings or outputs refused (nothing trained).
-</source>
-        <translation>
---batch trainiert jede Trainingsdatei ab Nullgewichten ohne jedes Fenster, mit den
-Vorgaben des Trainingsbildschirms, wenn nicht anders angegeben, und schreibt, was die
-Bildschirme schreiben würden:
-  --rule hebb|delta   Lernregel (Vorgabe %1)
-  --rate R            Lernrate (Vorgabe %2)
-  --max-epochs N      Ende nach N Epochen (Vorgabe %3; 0: kein Maximum,
-                      braucht --min-sse)
-  --min-sse S         außerdem Ende, sobald die gesamte SSE unter S fällt
-  --print K           alle K Epochen ein Zwischenstand und ein Punkt des
-                      SSE-Verlaufs (Vorgabe %4)
-  --report OUT.txt    der Ergebnisbericht, wie ihn der Berichtsbildschirm speichert
-  --sections LIST     die Abschnitte des Berichts, benannt wie die Kästchen des
-                      Berichtsbildschirms: %6 (oder all), durch Kommas
-                      verbunden (Vorgabe %5); auch die Ziffern 0 bis 6 für
-                      dieselben Abschnitte in dieser Reihenfolge werden gelesen
-  --sse-csv OUT.csv   der SSE-Verlauf: epoch,sse
-  --chart OUT.png     das SSE-Diagramm wie im Diagrammbildschirm (PNG oder SVG)
-Nach dem Training eine Schädigungsreihe des trainierten Speichers (an einer Kopie):
-  --sweep KIND        die Schädigung: flip, zero oder noise jedes Hinweisreizes, oder
-                      lesion, lesion-smallest oder weight-noise der Verbindungen
-  --levels F:L:S      die Schädigungsstufen F, F+S, ... bis L (Vorgabe 0:1:0.1)
-  --trials T          Wiederholungen je Stufe, jedes gespeicherte Muster in jeder
-                      (Vorgabe 20)
-  --seed S            der Seed (Startwert) der Zufallsziehungen, eine ganze Zahl
-                      (Vorgabe 1)
-  --sweep-csv OUT.csv damage,level,mean_cosine,sd_cosine,recalled
-  --sweep-chart OUT.png  die Kurve wie im Erkundungsbildschirm (PNG oder SVG)
-Läufe nebeneinander: --compare trainiert jede Datei einmal je --run RULE:RATE
-(hebb:0.1, delta:0.05, ...; höchstens 9), alle anderen Einstellungen gleich, jeden
-ab Nullgewichten; --sse-csv schreibt dann run,label,epoch,sse für alle, und --chart
-zeichnet die Balken des letzten Laufs und die anderen als Linien.
---generate schreibt ein aus einem Seed erzeugtes Problem und trainiert nichts:
-One-Hot- oder Hadamard-Zeilen (orthogonal), zufällige +-1-Werte oder zufällige
-+-1-Werte, deren Muster den mittleren Kosinus F haben; die Soll-Ausgaben werden
-ebenso über M Einheiten erzeugt oder sind mit --auto die Eingaben selbst (dann darf
---outputs fehlen).
---capacity speichert die ersten P Muster eines Vorrats in einem frischen Speicher für
-P = 1..PMAX, einmal mit einer Hebb-Epoche und einmal mit der Delta-Regel (Rate und
-Ende wie oben), legt jedes gespeicherte Muster an und schreibt
-patterns,rule,mean_cosine,sd_cosine,recalled; der Vorrat sind die Muster der Datei
-oder T (Vorgabe 20) zufällige +-1-Vorräte von N x M.
-Zahlen werden mit Dezimalpunkt geschrieben. Bei mehreren Trainingsdateien bekommt
-jede Ausgabedatei den Basisnamen der Datei vorangestellt (orthogonal-OUT.txt).
-
-Jede Ausgabedatei wird geprüft, bevor irgendetwas trainiert wird: Ihr Ordner muss
-existieren, und keine darf eine Trainingsdatei oder eine andere Ausgabedatei sein.
-Die Ausgabedateien einer Trainingsdatei werden zusammen gespeichert oder gar nicht.
-
---lang CODE ist die Sprache der Texte (de, fr, en) anstelle der des Systems
-(LANGUAGE, LC_ALL, LC_MESSAGES, LANG); Zahlen und CSV-Kopfzeilen ändern sich nicht.
-
-Exit-Status: 0 Erfolg; 1 eine Datei wurde nicht geladen oder ihr Lauf schlug fehl
-(nichts für sie geschrieben); 2 ein Aufruffehler, oder Einstellungen oder
-Ausgabedateien abgelehnt (nichts trainiert).
 </translation>
     </message>
     <message>
@@ -426,6 +270,182 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
     <message>
         <source>--seed needs a whole number from 0 to 18446744073709551615, not &quot;%1&quot;.</source>
         <translation>--seed braucht eine ganze Zahl von 0 bis 18446744073709551615, nicht &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--capacity goes with --batch, --inputs, --outputs, --max-patterns, --trials, --seed, --rate, --max-epochs, --min-sse, --capacity-csv and --capacity-chart only, not &quot;%1&quot;.</source>
+        <translation>--capacity gehört nur mit --batch, --inputs, --outputs, --max-patterns, --trials, --seed, --rate, --max-epochs, --min-sse, --capacity-csv und --capacity-chart zusammen, nicht mit &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--capacity-chart writes a .png or a .svg file, not &quot;%1&quot;.</source>
+        <translation>--capacity-chart schreibt eine .png- oder eine .svg-Datei, nicht &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--capacity-csv and --capacity-chart name one file, %1; give them two names.</source>
+        <translation>--capacity-csv und --capacity-chart nennen dieselbe Datei, %1; geben Sie ihnen zwei Namen.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: the picture could not be drawn; none of the outputs was written.</source>
+        <translation>%1 konnte nicht gespeichert werden: Das Bild konnte nicht gezeichnet werden; keine der Ausgabedateien wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>none of the outputs was written</source>
+        <translation>keine der Ausgabedateien wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 outputs were written</source>
+        <translation>%1 der %2 Ausgabedateien wurden geschrieben</translation>
+    </message>
+    <message>
+        <source>The curve could not be saved as %1: %2; %3.</source>
+        <translation>Die Kurve konnte nicht als %1 gespeichert werden: %2; %3.</translation>
+    </message>
+    <message>
+        <source>Usage: mnemra-razu
+       mnemra-razu --batch FILE.net... [--rule hebb|delta] [--rate R] [--max-epochs N]
+                   [--min-sse S] [--print K] [--report OUT.txt] [--sections LIST]
+                   [--sse-csv OUT.csv] [--chart OUT.png|OUT.svg]
+                   [--sweep flip|zero|noise|lesion|lesion-smallest|weight-noise
+                    [--levels FIRST:LAST:STEP] [--trials T] [--seed S] --sweep-csv OUT.csv
+                    [--sweep-chart OUT.png|OUT.svg]]
+       mnemra-razu --batch FILE.net... --compare --run RULE:RATE [--run RULE:RATE]...
+                   [--max-epochs N] [--min-sse S] [--print K] [--sse-csv OUT.csv]
+                   [--chart OUT.png|OUT.svg]
+       mnemra-razu --generate onehot|hadamard|random|overlap:F --inputs N --outputs M
+                   --patterns P [--seed S] [--auto] --out FILE.net
+       mnemra-razu --capacity [--batch FILE.net | --inputs N --outputs M] --max-patterns PMAX
+                   [--trials T] [--seed S] [--rate R] [--max-epochs E] [--min-sse S]
+                   --capacity-csv OUT.csv [--capacity-chart OUT.png|OUT.svg]
+       mnemra-razu --help | --version
+Each of them also takes --lang CODE.
+</source>
+        <translation>Aufruf: mnemra-razu
+        mnemra-razu --batch FILE.net... [--rule hebb|delta] [--rate R] [--max-epochs N]
+                    [--min-sse S] [--print K] [--report OUT.txt] [--sections LIST]
+                    [--sse-csv OUT.csv] [--chart OUT.png|OUT.svg]
+                    [--sweep flip|zero|noise|lesion|lesion-smallest|weight-noise
+                     [--levels FIRST:LAST:STEP] [--trials T] [--seed S] --sweep-csv OUT.csv
+                     [--sweep-chart OUT.png|OUT.svg]]
+        mnemra-razu --batch FILE.net... --compare --run RULE:RATE [--run RULE:RATE]...
+                    [--max-epochs N] [--min-sse S] [--print K] [--sse-csv OUT.csv]
+                    [--chart OUT.png|OUT.svg]
+        mnemra-razu --generate onehot|hadamard|random|overlap:F --inputs N --outputs M
+                    --patterns P [--seed S] [--auto] --out FILE.net
+        mnemra-razu --capacity [--batch FILE.net | --inputs N --outputs M] --max-patterns PMAX
+                    [--trials T] [--seed S] [--rate R] [--max-epochs E] [--min-sse S]
+                    --capacity-csv OUT.csv [--capacity-chart OUT.png|OUT.svg]
+        mnemra-razu --help | --version
+Jeder Aufruf nimmt auch --lang CODE.
+</translation>
+    </message>
+    <message>
+        <source>
+--batch trains each training file from zero weights without any window, with the
+training screen&apos;s defaults unless told otherwise, and writes what the screens would:
+  --rule hebb|delta   learning rule (default %1)
+  --rate R            learning rate (default %2)
+  --max-epochs N      end after N epochs (default %3; 0: no maximum, needs --min-sse)
+  --min-sse S         also end once the total SSE falls below S
+  --print K           a printout and an SSE history point every K epochs (default %4)
+  --report OUT.txt    the results report, as the report screen saves it
+  --sections LIST     the report&apos;s sections, named as the report screen&apos;s boxes:
+                      %6 (or all), joined by commas
+                      (default %5); the digits 0 to 6
+                      for the same sections in that order are read too
+  --sse-csv OUT.csv   the SSE history: epoch,sse
+  --chart OUT.png     the SSE chart as the chart screen draws it (PNG or SVG)
+After training, a degradation sweep of the trained memory (on a copy):
+  --sweep KIND        the damage: flip, zero or noise of each cue, or lesion,
+                      lesion-smallest or weight-noise of the connections
+  --levels F:L:S      the damage levels F, F+S, ... up to L (default 0:1:0.1)
+  --trials T          trials a level, every stored pattern in each (default 20)
+  --seed S            the random draws&apos; seed, a whole number (default 1)
+  --sweep-csv OUT.csv damage,level,mean_cosine,sd_cosine,recalled
+  --sweep-chart OUT.png  the curve as the exploring screen draws it (PNG or SVG)
+Runs side by side: --compare trains each file once per --run RULE:RATE (hebb:0.1,
+delta:0.05, ...; at most 9), every other setting the same, each from zero weights;
+--sse-csv then writes run,label,epoch,sse for all of them and --chart draws the
+last run&apos;s bars with the others as lines.
+--generate writes a problem made from a seed and trains nothing: one-hot or
+Hadamard rows (orthogonal), random +-1 values, or random +-1 values whose patterns
+have the mean cosine F; the desired outputs are made the same way over M units,
+or are the inputs themselves with --auto (then --outputs may be left out).
+--capacity stores the first P patterns of a pool in a fresh memory for P = 1..PMAX,
+once with one Hebb epoch and once with the Delta rule (rate and stops as above),
+presents every stored pattern and writes patterns,rule,mean_cosine,sd_cosine,recalled;
+the pool is the file&apos;s patterns, or T (default 20) random +-1 pools of N x M.
+  --capacity-chart OUT.png  both rules&apos; curves against P with the Hebb rule&apos;s
+                      average for random +-1 patterns dashed (PNG or SVG)
+Numbers are written with a decimal point. With several training files each output
+name gets the file&apos;s base name in front (orthogonal-OUT.txt).
+
+Every output is checked before anything is trained: its folder must exist, and
+no output may be a training file or another output. The outputs of one training
+file are saved together or not at all.
+
+--lang CODE is the language of the texts (de, fr, en), instead of the system&apos;s
+(LANGUAGE, LC_ALL, LC_MESSAGES, LANG); numbers and CSV headers do not change.
+
+Exit status: 0 success; 1 a file did not load or its run failed (nothing written
+for it); 2 a usage error, or settings or outputs refused (nothing trained).
+</source>
+        <translation>
+--batch trainiert jede Trainingsdatei ab Nullgewichten ohne jedes Fenster, mit den
+Vorgaben des Trainingsbildschirms, wenn nicht anders angegeben, und schreibt, was die
+Bildschirme schreiben würden:
+  --rule hebb|delta   Lernregel (Vorgabe %1)
+  --rate R            Lernrate (Vorgabe %2)
+  --max-epochs N      Ende nach N Epochen (Vorgabe %3; 0: kein Maximum,
+                      braucht --min-sse)
+  --min-sse S         außerdem Ende, sobald die gesamte SSE unter S fällt
+  --print K           alle K Epochen ein Zwischenstand und ein Punkt des
+                      SSE-Verlaufs (Vorgabe %4)
+  --report OUT.txt    der Ergebnisbericht, wie ihn der Berichtsbildschirm speichert
+  --sections LIST     die Abschnitte des Berichts, benannt wie die Kästchen des
+                      Berichtsbildschirms: %6 (oder all), durch Kommas
+                      verbunden (Vorgabe %5); auch die Ziffern 0 bis 6 für
+                      dieselben Abschnitte in dieser Reihenfolge werden gelesen
+  --sse-csv OUT.csv   der SSE-Verlauf: epoch,sse
+  --chart OUT.png     das SSE-Diagramm wie im Diagrammbildschirm (PNG oder SVG)
+Nach dem Training eine Schädigungsreihe des trainierten Speichers (an einer Kopie):
+  --sweep KIND        die Schädigung: flip, zero oder noise jedes Hinweisreizes, oder
+                      lesion, lesion-smallest oder weight-noise der Verbindungen
+  --levels F:L:S      die Schädigungsstufen F, F+S, ... bis L (Vorgabe 0:1:0.1)
+  --trials T          Wiederholungen je Stufe, jedes gespeicherte Muster in jeder
+                      (Vorgabe 20)
+  --seed S            der Seed (Startwert) der Zufallsziehungen, eine ganze Zahl
+                      (Vorgabe 1)
+  --sweep-csv OUT.csv damage,level,mean_cosine,sd_cosine,recalled
+  --sweep-chart OUT.png  die Kurve wie im Erkundungsbildschirm (PNG oder SVG)
+Läufe nebeneinander: --compare trainiert jede Datei einmal je --run RULE:RATE
+(hebb:0.1, delta:0.05, ...; höchstens 9), alle anderen Einstellungen gleich, jeden
+ab Nullgewichten; --sse-csv schreibt dann run,label,epoch,sse für alle, und --chart
+zeichnet die Balken des letzten Laufs und die anderen als Linien.
+--generate schreibt ein aus einem Seed erzeugtes Problem und trainiert nichts:
+One-Hot- oder Hadamard-Zeilen (orthogonal), zufällige +-1-Werte oder zufällige
++-1-Werte, deren Muster den mittleren Kosinus F haben; die Soll-Ausgaben werden
+ebenso über M Einheiten erzeugt oder sind mit --auto die Eingaben selbst (dann darf
+--outputs fehlen).
+--capacity speichert die ersten P Muster eines Vorrats in einem frischen Speicher für
+P = 1..PMAX, einmal mit einer Hebb-Epoche und einmal mit der Delta-Regel (Rate und
+Ende wie oben), legt jedes gespeicherte Muster an und schreibt
+patterns,rule,mean_cosine,sd_cosine,recalled; der Vorrat sind die Muster der Datei
+oder T (Vorgabe 20) zufällige +-1-Vorräte von N x M.
+  --capacity-chart OUT.png  die Kurven beider Regeln über P, gestrichelt dazu der
+                      Hebb-Mittelwert für zufällige +-1-Muster (PNG oder SVG)
+Zahlen werden mit Dezimalpunkt geschrieben. Bei mehreren Trainingsdateien bekommt
+jede Ausgabedatei den Basisnamen der Datei vorangestellt (orthogonal-OUT.txt).
+
+Jede Ausgabedatei wird geprüft, bevor irgendetwas trainiert wird: Ihr Ordner muss
+existieren, und keine darf eine Trainingsdatei oder eine andere Ausgabedatei sein.
+Die Ausgabedateien einer Trainingsdatei werden zusammen gespeichert oder gar nicht.
+
+--lang CODE ist die Sprache der Texte (de, fr, en) anstelle der des Systems
+(LANGUAGE, LC_ALL, LC_MESSAGES, LANG); Zahlen und CSV-Kopfzeilen ändern sich nicht.
+
+Exit-Status: 0 Erfolg; 1 eine Datei wurde nicht geladen oder ihr Lauf schlug fehl
+(nichts für sie geschrieben); 2 ein Aufruffehler, oder Einstellungen oder
+Ausgabedateien abgelehnt (nichts trainiert).
+</translation>
     </message>
 </context>
 <context>
@@ -1250,19 +1270,28 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     </message>
     <message>
         <source>Cosine and fraction recalled</source>
+        <extracomment>the y axis of the degradation and the capacity charts</extracomment>
         <translation>Kosinus und abgerufener Anteil</translation>
     </message>
     <message>
         <source>± one sd</source>
+        <extracomment>a legend entry: the bars of one standard deviation either side</extracomment>
         <translation>± eine SD</translation>
     </message>
     <message>
         <source>mean cosine(A, D)</source>
+        <extracomment>a legend entry, short: it must fit a batch mode picture&apos;s legend</extracomment>
         <translation>Ø Kosinus(A, D)</translation>
     </message>
     <message>
         <source>fraction recalled</source>
+        <extracomment>a legend entry, short</extracomment>
         <translation>abgerufener Anteil</translation>
+    </message>
+    <message>
+        <source>Level %1: mean cosine %2, standard deviation %3, recalled %4</source>
+        <extracomment>what the curve says at the point under the pointer; read aloud and shown beside it</extracomment>
+        <translation>Stufe %1: mittlerer Kosinus %2, Standardabweichung %3, abgerufener Anteil %4</translation>
     </message>
 </context>
 <context>
@@ -1369,6 +1398,23 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     <message>
         <source>Folder Not Readable</source>
         <translation>Ordner nicht lesbar</translation>
+    </message>
+    <message>
+        <source>The lessons are not installed here. They belong in the folder %1.</source>
+        <translation>Die Lektionen sind hier nicht installiert. Sie gehören in den Ordner %1.</translation>
+    </message>
+    <message>
+        <source>No program here opens the lessons. They are in the folder %1: open README.md there in a text editor or a web browser.</source>
+        <translation>Kein Programm hier öffnet die Lektionen. Sie liegen im Ordner %1: Öffnen Sie dort README.md in einem Texteditor oder einem Webbrowser.</translation>
+    </message>
+    <message>
+        <source>Lessons For The Teacher...</source>
+        <extracomment>button of 161 x 33 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Lektionen für Lehrkräfte...</translation>
+    </message>
+    <message>
+        <source>Lessons For The Teacher</source>
+        <translation>Lektionen für Lehrkräfte</translation>
     </message>
 </context>
 <context>
@@ -1528,6 +1574,11 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     <message>
         <source>Save every run on the chart in one file, with the columns run, label, epoch and sse?<byte value="xd"/><byte value="xd"/>Yes: the kept runs and this one.  No: this run alone, with the columns epoch and sse.</source>
         <translation>Jeden Lauf des Diagramms in einer Datei speichern, mit den Spalten run, label, epoch und sse?<byte value="xd"/><byte value="xd"/>Ja: die behaltenen Läufe und dieser.  Nein: dieser Lauf allein, mit den Spalten epoch und sse.</translation>
+    </message>
+    <message>
+        <source>Epoch %1: total SSE %2</source>
+        <extracomment>what the chart says at the bar under the pointer; read aloud and shown beside it</extracomment>
+        <translation>Epoche %1: SSE gesamt %2</translation>
     </message>
 </context>
 <context>
@@ -1953,6 +2004,208 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <source>The editor holds problems of at most 4194304 values (patterns x (inputs + outputs)); batch mode&apos;s --generate makes larger ones.</source>
         <translation>Der Editor fasst Probleme mit höchstens 4194304 Werten (Muster x (Eingaben + Ausgaben)); --generate des Stapelmodus erzeugt größere.</translation>
     </message>
+    <message>
+        <source>How Many Patterns It Holds</source>
+        <extracomment>frame title of 784 x 84 pixels, one line: keep within it</extracomment>
+        <translation>Wie viele Muster der Speicher fasst</translation>
+    </message>
+    <message>
+        <source>This Problem&apos;s Patterns</source>
+        <extracomment>option of 180 x 19 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>Muster dieses Problems</translation>
+    </message>
+    <message>
+        <source>Generated Pools, Trials:</source>
+        <extracomment>option of 168 x 19 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>Erzeugte Vorräte:</translation>
+    </message>
+    <message>
+        <source>Largest P:</source>
+        <extracomment>label of 68 x 19 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Größtes P:</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <extracomment>label of 44 x 19 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Rate:</translation>
+    </message>
+    <message>
+        <source>Epochs:</source>
+        <extracomment>label of 56 x 19 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Epochen:</translation>
+    </message>
+    <message>
+        <source>For P = 1 to the largest, a fresh memory stores the first P patterns: once by one Hebb epoch, once by the Delta rule at the rate for at most the epochs given. Generated pools are the chosen generator&apos;s, of the problem&apos;s sizes.</source>
+        <extracomment>label of 612 x 30 pixels in small print; it wraps at blanks: keep within it</extracomment>
+        <translation>Für P = 1 bis zum größten speichert ein neuer Speicher die ersten P Muster: einmal mit einer Hebb-Epoche, einmal mit der Delta-Regel (Rate, höchstens so viele Epochen). Erzeugte Vorräte: vom gewählten Generator, in Problemgröße.</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <extracomment>button of 148 x 29 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Messen</translation>
+    </message>
+    <message>
+        <source>Measure draws here the mean cosine and the fraction recalled against the number of patterns stored, for both rules.</source>
+        <extracomment>label of 592 x 60 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Messen zeichnet hier den mittleren Kosinus und den abgerufenen Anteil über der Zahl der gespeicherten Muster, für beide Regeln.</translation>
+    </message>
+    <message>
+        <source>Save Data...</source>
+        <extracomment>button of 136 x 33 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Daten speichern...</translation>
+    </message>
+    <message>
+        <source>Save Picture...</source>
+        <extracomment>button of 136 x 33 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Bild speichern...</translation>
+    </message>
+    <message>
+        <source>Print The Chart</source>
+        <extracomment>button of 136 x 33 pixels; it wraps at blanks: keep within it; also the title of its messages</extracomment>
+        <translation>Diagramm drucken</translation>
+    </message>
+    <message>
+        <source>Measure the capacity with this problem&apos;s patterns</source>
+        <translation>Die Kapazität mit den Mustern dieses Problems messen</translation>
+    </message>
+    <message>
+        <source>Measure the capacity with pools from the generator</source>
+        <translation>Die Kapazität mit Vorräten aus dem Generator messen</translation>
+    </message>
+    <message>
+        <source>Number of generated pools</source>
+        <translation>Anzahl der erzeugten Vorräte</translation>
+    </message>
+    <message>
+        <source>Largest number of patterns stored</source>
+        <translation>Größte Zahl gespeicherter Muster</translation>
+    </message>
+    <message>
+        <source>Learning rate of both rules</source>
+        <translation>Lernrate beider Regeln</translation>
+    </message>
+    <message>
+        <source>Most epochs of the Delta rule</source>
+        <translation>Höchstzahl der Epochen der Delta-Regel</translation>
+    </message>
+    <message>
+        <source>Measure how many patterns the memory holds</source>
+        <translation>Messen, wie viele Muster der Speicher fasst</translation>
+    </message>
+    <message>
+        <source>Capacity curve: mean cosine and fraction recalled against the patterns stored</source>
+        <translation>Kapazitätskurve: mittlerer Kosinus und abgerufener Anteil über den gespeicherten Mustern</translation>
+    </message>
+    <message>
+        <source>Save the capacity curve&apos;s data</source>
+        <translation>Die Daten der Kapazitätskurve speichern</translation>
+    </message>
+    <message>
+        <source>Save the capacity chart&apos;s picture</source>
+        <translation>Das Bild des Kapazitätsdiagramms speichern</translation>
+    </message>
+    <message>
+        <source>Print the capacity chart</source>
+        <translation>Das Kapazitätsdiagramm drucken</translation>
+    </message>
+    <message>
+        <source>Measure Capacity</source>
+        <translation>Kapazität messen</translation>
+    </message>
+    <message>
+        <source>The largest number of patterns must be a whole number from 1 to %1.</source>
+        <translation>Die größte Musteranzahl muss eine ganze Zahl sein, von 1 bis %1.</translation>
+    </message>
+    <message>
+        <source>The number of trials must be a whole number from 1 to %1.</source>
+        <translation>Die Anzahl der Vorräte muss eine ganze Zahl sein, von 1 bis %1.</translation>
+    </message>
+    <message>
+        <source>The learning rate must be a number of at least 0.</source>
+        <translation>Die Lernrate muss eine Zahl von mindestens 0 sein.</translation>
+    </message>
+    <message>
+        <source>The most epochs of the Delta rule must be a whole number from 1 to %1.</source>
+        <translation>Die Höchstzahl der Epochen der Delta-Regel muss eine ganze Zahl sein, von 1 bis %1.</translation>
+    </message>
+    <message>
+        <source>The problem needs at least one input and one output unit.</source>
+        <translation>Das Problem braucht mindestens eine Eingabe- und eine Ausgabeeinheit.</translation>
+    </message>
+    <message>
+        <source>Storing and presenting P = 1 to %1 patterns...</source>
+        <translation>P = 1 bis %1 Muster werden gespeichert und angelegt...</translation>
+    </message>
+    <message>
+        <source>it is too large for the memory</source>
+        <extracomment>stands for %1 in &quot;The capacity could not be measured: %1.&quot;</extracomment>
+        <translation>zu wenig Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>The capacity could not be measured: %1.</source>
+        <translation>Die Kapazität konnte nicht gemessen werden: %1.</translation>
+    </message>
+    <message>
+        <source>There is no capacity curve yet: click Measure first.</source>
+        <translation>Es gibt noch keine Kapazitätskurve: Klicken Sie zuerst auf Messen.</translation>
+    </message>
+    <message>
+        <source>Save Capacity Data</source>
+        <translation>Kapazitätsdaten speichern</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Kommagetrennte Werte (*.csv)</translation>
+    </message>
+    <message>
+        <source>The curve&apos;s data could not be saved to %1: %2.</source>
+        <translation>Die Daten der Kurve konnten nicht in %1 gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Save Capacity Picture</source>
+        <translation>Kapazitätsbild speichern</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <translation>SVG-Bild (*.svg)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1: %2.</source>
+        <translation>Das Bild konnte nicht in %1 gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>How Many Patterns The Memory Holds (N = %1 Inputs)</source>
+        <extracomment>the capacity chart&apos;s title; %1 is the number of input units</extracomment>
+        <translation>Wie viele Muster der Speicher fasst (N = %1 Eingaben)</translation>
+    </message>
+    <message>
+        <source>Patterns stored (P)</source>
+        <translation>Gespeicherte Muster (P)</translation>
+    </message>
+    <message>
+        <source>± one sd</source>
+        <extracomment>a legend entry: the bars of one standard deviation either side</extracomment>
+        <translation>± eine SD</translation>
+    </message>
+    <message>
+        <source>%1 cosine</source>
+        <extracomment>a legend entry, short: the mean cosine of rule %1 (Hebb or Delta)</extracomment>
+        <translation>%1 Kosinus</translation>
+    </message>
+    <message>
+        <source>%1 recalled</source>
+        <extracomment>a legend entry, short: the fraction recalled by rule %1 (Hebb or Delta)</extracomment>
+        <translation>%1 abgerufen</translation>
+    </message>
+    <message>
+        <source>dashed: 1/sqrt(1 + (P - 1)/N), what the Hebb rule gives on average for random ±1 patterns of N inputs</source>
+        <extracomment>one line in small print under the capacity chart&apos;s title, explaining its dashed curve; the formula stays as it is</extracomment>
+        <translation>gestrichelt: 1/sqrt(1 + (P - 1)/N), was die Hebb-Regel im Mittel für zufällige ±1-Muster mit N Eingaben ergibt</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -2264,16 +2517,6 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <translation>Runter</translation>
     </message>
     <message>
-        <source>Raise the </source>
-        <extracomment>followed by what the arrow sets, in lower case: &quot;Raise the maximum number of epochs&quot;</extracomment>
-        <translation>Erhöhen: </translation>
-    </message>
-    <message>
-        <source>Lower the </source>
-        <extracomment>followed by what the arrow sets, in lower case: &quot;Lower the maximum number of epochs&quot;</extracomment>
-        <translation>Verringern: </translation>
-    </message>
-    <message>
         <source>Not a directory</source>
         <translation>Kein Verzeichnis</translation>
     </message>
@@ -2388,6 +2631,16 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     <message>
         <source>The training file &quot;%1&quot; could not be loaded: %2 (line %3, column %4) %5.</source>
         <translation>Die Trainingsdatei &quot;%1&quot; konnte nicht geladen werden: %2 (Zeile %3, Spalte %4) %5.</translation>
+    </message>
+    <message>
+        <source>Raise the %1</source>
+        <extracomment>the up arrow beside a box; %1 is what the box sets, its first letter in lower case unless the sentence starts with it (then it keeps its capital, as German nouns do: &quot;%1 erhöhen&quot;)</extracomment>
+        <translation>%1 erhöhen</translation>
+    </message>
+    <message>
+        <source>Lower the %1</source>
+        <extracomment>the down arrow beside a box; %1 is what the box sets, its first letter in lower case unless the sentence starts with it (then it keeps its capital, as German nouns do: &quot;%1 verringern&quot;)</extracomment>
+        <translation>%1 verringern</translation>
     </message>
 </context>
 <context>

@@ -72,16 +72,8 @@
         <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <source>--capacity goes with --batch, --inputs, --outputs, --max-patterns, --trials, --seed, --rate, --max-epochs, --min-sse and --capacity-csv only, not &quot;%1&quot;.</source>
-        <translation>--capacity ne va qu&apos;avec --batch, --inputs, --outputs, --max-patterns, --trials, --seed, --rate, --max-epochs, --min-sse et --capacity-csv, pas avec «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
         <source>%1 needs a value.</source>
         <translation>%1 demande une valeur.</translation>
-    </message>
-    <message>
-        <source>--capacity-chart is not there yet; write the curve with --capacity-csv.</source>
-        <translation>--capacity-chart n&apos;existe pas encore&#xa0;; écrivez la courbe avec --capacity-csv.</translation>
     </message>
     <message>
         <source>%1 needs a file name.</source>
@@ -120,10 +112,6 @@
         <translation>Le calcul de capacité est trop grand pour la mémoire disponible.</translation>
     </message>
     <message>
-        <source>The curve could not be saved as %1: %2.</source>
-        <translation>La courbe n&apos;a pas pu être enregistrée sous %1&#xa0;: %2.</translation>
-    </message>
-    <message>
         <source>%1: %2 pattern counts, hebb and delta</source>
         <translation>%1&#xa0;: %2 nombres de motifs, hebb et delta</translation>
     </message>
@@ -148,44 +136,6 @@
         <translation>%1 ne va pas avec --compare.</translation>
     </message>
     <message>
-        <source>Usage: mnemra-razu
-       mnemra-razu --batch FILE.net... [--rule hebb|delta] [--rate R] [--max-epochs N]
-                   [--min-sse S] [--print K] [--report OUT.txt] [--sections LIST]
-                   [--sse-csv OUT.csv] [--chart OUT.png|OUT.svg]
-                   [--sweep flip|zero|noise|lesion|lesion-smallest|weight-noise
-                    [--levels FIRST:LAST:STEP] [--trials T] [--seed S] --sweep-csv OUT.csv
-                    [--sweep-chart OUT.png|OUT.svg]]
-       mnemra-razu --batch FILE.net... --compare --run RULE:RATE [--run RULE:RATE]...
-                   [--max-epochs N] [--min-sse S] [--print K] [--sse-csv OUT.csv]
-                   [--chart OUT.png|OUT.svg]
-       mnemra-razu --generate onehot|hadamard|random|overlap:F --inputs N --outputs M
-                   --patterns P [--seed S] [--auto] --out FILE.net
-       mnemra-razu --capacity [--batch FILE.net | --inputs N --outputs M] --max-patterns PMAX
-                   [--trials T] [--seed S] [--rate R] [--max-epochs E] [--min-sse S]
-                   --capacity-csv OUT.csv
-       mnemra-razu --help | --version
-Each of them also takes --lang CODE.
-</source>
-        <translation>Usage&#xa0;: mnemra-razu
-        mnemra-razu --batch FILE.net... [--rule hebb|delta] [--rate R] [--max-epochs N]
-                    [--min-sse S] [--print K] [--report OUT.txt] [--sections LIST]
-                    [--sse-csv OUT.csv] [--chart OUT.png|OUT.svg]
-                    [--sweep flip|zero|noise|lesion|lesion-smallest|weight-noise
-                     [--levels FIRST:LAST:STEP] [--trials T] [--seed S] --sweep-csv OUT.csv
-                     [--sweep-chart OUT.png|OUT.svg]]
-        mnemra-razu --batch FILE.net... --compare --run RULE:RATE [--run RULE:RATE]...
-                    [--max-epochs N] [--min-sse S] [--print K] [--sse-csv OUT.csv]
-                    [--chart OUT.png|OUT.svg]
-        mnemra-razu --generate onehot|hadamard|random|overlap:F --inputs N --outputs M
-                    --patterns P [--seed S] [--auto] --out FILE.net
-        mnemra-razu --capacity [--batch FILE.net | --inputs N --outputs M] --max-patterns PMAX
-                    [--trials T] [--seed S] [--rate R] [--max-epochs E] [--min-sse S]
-                    --capacity-csv OUT.csv
-        mnemra-razu --help | --version
-Chacune accepte aussi --lang CODE.
-</translation>
-    </message>
-    <message>
         <source>Mnemra Razu: watch a distributed associative memory learn.
 
 Without arguments the program starts on its start screen.
@@ -195,116 +145,6 @@ Without arguments the program starts on its start screen.
 
 Sans argument, le programme s&apos;ouvre sur son écran d&apos;accueil.
 
-</translation>
-    </message>
-    <message>
-        <source>
---batch trains each training file from zero weights without any window, with the
-training screen&apos;s defaults unless told otherwise, and writes what the screens would:
-  --rule hebb|delta   learning rule (default %1)
-  --rate R            learning rate (default %2)
-  --max-epochs N      end after N epochs (default %3; 0: no maximum, needs --min-sse)
-  --min-sse S         also end once the total SSE falls below S
-  --print K           a printout and an SSE history point every K epochs (default %4)
-  --report OUT.txt    the results report, as the report screen saves it
-  --sections LIST     the report&apos;s sections, named as the report screen&apos;s boxes:
-                      %6 (or all), joined by commas
-                      (default %5); the digits 0 to 6
-                      for the same sections in that order are read too
-  --sse-csv OUT.csv   the SSE history: epoch,sse
-  --chart OUT.png     the SSE chart as the chart screen draws it (PNG or SVG)
-After training, a degradation sweep of the trained memory (on a copy):
-  --sweep KIND        the damage: flip, zero or noise of each cue, or lesion,
-                      lesion-smallest or weight-noise of the connections
-  --levels F:L:S      the damage levels F, F+S, ... up to L (default 0:1:0.1)
-  --trials T          trials a level, every stored pattern in each (default 20)
-  --seed S            the random draws&apos; seed, a whole number (default 1)
-  --sweep-csv OUT.csv damage,level,mean_cosine,sd_cosine,recalled
-  --sweep-chart OUT.png  the curve as the exploring screen draws it (PNG or SVG)
-Runs side by side: --compare trains each file once per --run RULE:RATE (hebb:0.1,
-delta:0.05, ...; at most 9), every other setting the same, each from zero weights;
---sse-csv then writes run,label,epoch,sse for all of them and --chart draws the
-last run&apos;s bars with the others as lines.
---generate writes a problem made from a seed and trains nothing: one-hot or
-Hadamard rows (orthogonal), random +-1 values, or random +-1 values whose patterns
-have the mean cosine F; the desired outputs are made the same way over M units,
-or are the inputs themselves with --auto (then --outputs may be left out).
---capacity stores the first P patterns of a pool in a fresh memory for P = 1..PMAX,
-once with one Hebb epoch and once with the Delta rule (rate and stops as above),
-presents every stored pattern and writes patterns,rule,mean_cosine,sd_cosine,recalled;
-the pool is the file&apos;s patterns, or T (default 20) random +-1 pools of N x M.
-Numbers are written with a decimal point. With several training files each output
-name gets the file&apos;s base name in front (orthogonal-OUT.txt).
-
-Every output is checked before anything is trained: its folder must exist, and
-no output may be a training file or another output. The outputs of one training
-file are saved together or not at all.
-
---lang CODE is the language of the texts (de, fr, en), instead of the system&apos;s
-(LANGUAGE, LC_ALL, LC_MESSAGES, LANG); numbers and CSV headers do not change.
-
-Exit status: 0 success; 1 a file did not load or its run failed (nothing written
-for it); 2 a usage error, or settings or outputs refused (nothing trained).
-</source>
-        <translation>
---batch entraîne chaque fichier d&apos;apprentissage à partir de poids nuls, sans aucune
-fenêtre, avec les valeurs par défaut de l&apos;écran d&apos;apprentissage sauf indication
-contraire, et écrit ce que les écrans écriraient&#xa0;:
-  --rule hebb|delta   règle d&apos;apprentissage (par défaut %1)
-  --rate R            taux d&apos;apprentissage (par défaut %2)
-  --max-epochs N      arrêt après N époques (par défaut %3&#xa0;; 0&#xa0;: pas de maximum,
-                      demande alors --min-sse)
-  --min-sse S         arrêt aussi dès que la SCE totale passe sous S
-  --print K           un affichage et un point de l&apos;historique de la SCE toutes les
-                      K époques (par défaut %4)
-  --report OUT.txt    le rapport des résultats, tel que l&apos;écran du rapport l&apos;enregistre
-  --sections LIST     les sections du rapport (les cases de l&apos;écran du rapport)&#xa0;:
-                      %6 (ou all), séparées par des virgules
-                      (par défaut %5)&#xa0;; les chiffres 0 à 6
-                      pour les mêmes sections dans cet ordre sont aussi acceptés
-  --sse-csv OUT.csv   l&apos;historique de la SCE&#xa0;: epoch,sse
-  --chart OUT.png     le graphique de la SCE tel que l&apos;écran du graphique le dessine
-                      (PNG ou SVG)
-Après l&apos;apprentissage, un balayage de dégradation de la mémoire entraînée (sur une
-copie)&#xa0;:
-  --sweep KIND        le dommage&#xa0;: flip, zero ou noise sur chaque indice, ou lesion,
-                      lesion-smallest ou weight-noise sur les connexions
-  --levels F:L:S      les niveaux de dommage F, F+S, ... jusqu&apos;à L (par défaut 0:1:0.1)
-  --trials T          tirages par niveau, chacun avec tous les motifs stockés
-                      (par défaut 20)
-  --seed S            la graine des tirages aléatoires, un nombre entier (par défaut 1)
-  --sweep-csv OUT.csv damage,level,mean_cosine,sd_cosine,recalled
-  --sweep-chart OUT.png  la courbe telle que l&apos;écran d&apos;exploration la dessine
-                      (PNG ou SVG)
-Essais côte à côte&#xa0;: --compare entraîne chaque fichier une fois par --run RULE:RATE
-(hebb:0.1, delta:0.05, ...&#xa0;; 9 au plus), tous les autres réglages identiques, chacun
-à partir de poids nuls&#xa0;; --sse-csv écrit alors run,label,epoch,sse pour tous et
---chart dessine les barres du dernier essai et les autres sous forme de lignes.
---generate écrit un problème construit à partir d&apos;une graine et n&apos;entraîne rien&#xa0;:
-lignes one-hot ou de Hadamard (orthogonales), valeurs aléatoires +-1, ou valeurs
-aléatoires +-1 dont les motifs ont le cosinus moyen F&#xa0;; les sorties désirées sont
-construites de la même façon sur M unités, ou sont les entrées elles-mêmes avec
---auto (--outputs peut alors être omis).
---capacity stocke les P premiers motifs d&apos;un réservoir dans une mémoire neuve pour
-P = 1..PMAX, une fois avec une époque de Hebb et une fois avec la règle delta (taux
-et arrêts comme ci-dessus), présente chaque motif stocké et écrit
-patterns,rule,mean_cosine,sd_cosine,recalled&#xa0;; le réservoir est formé des motifs du
-fichier, ou de T (par défaut 20) réservoirs aléatoires +-1 de N x M.
-Les nombres sont écrits avec un point décimal. Avec plusieurs fichiers
-d&apos;apprentissage, chaque nom de sortie est précédé du nom de base du fichier
-(orthogonal-OUT.txt).
-
-Chaque sortie est vérifiée avant tout apprentissage&#xa0;: son dossier doit exister, et
-aucune sortie ne peut être un fichier d&apos;apprentissage ou une autre sortie. Les
-sorties d&apos;un même fichier d&apos;apprentissage sont enregistrées toutes ensemble ou pas
-du tout.
-
---lang CODE est la langue des textes (de, fr, en), au lieu de celle du système
-(LANGUAGE, LC_ALL, LC_MESSAGES, LANG)&#xa0;; les nombres et les en-têtes CSV ne changent pas.
-
-Code de sortie&#xa0;: 0 succès&#xa0;; 1 un fichier ne s&apos;est pas chargé ou son apprentissage a
-échoué (rien n&apos;est écrit pour lui)&#xa0;; 2 erreur d&apos;utilisation, ou réglages ou sorties
-refusés (rien n&apos;est entraîné).
 </translation>
     </message>
     <message>
@@ -430,6 +270,186 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
     <message>
         <source>--seed needs a whole number from 0 to 18446744073709551615, not &quot;%1&quot;.</source>
         <translation>--seed demande un nombre entier de 0 à 18446744073709551615, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--capacity goes with --batch, --inputs, --outputs, --max-patterns, --trials, --seed, --rate, --max-epochs, --min-sse, --capacity-csv and --capacity-chart only, not &quot;%1&quot;.</source>
+        <translation>--capacity ne va qu&apos;avec --batch, --inputs, --outputs, --max-patterns, --trials, --seed, --rate, --max-epochs, --min-sse, --capacity-csv et --capacity-chart, pas avec «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--capacity-chart writes a .png or a .svg file, not &quot;%1&quot;.</source>
+        <translation>--capacity-chart écrit un fichier .png ou .svg, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--capacity-csv and --capacity-chart name one file, %1; give them two names.</source>
+        <translation>--capacity-csv et --capacity-chart nomment un seul fichier, %1&#xa0;; donnez-leur deux noms.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: the picture could not be drawn; none of the outputs was written.</source>
+        <translation>%1 n&apos;a pas pu être enregistré&#xa0;: l&apos;image n&apos;a pas pu être dessinée&#xa0;; aucune des sorties n&apos;a été écrite.</translation>
+    </message>
+    <message>
+        <source>none of the outputs was written</source>
+        <translation>aucune des sorties n&apos;a été écrite</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 outputs were written</source>
+        <translation>%1 des %2 sorties ont été écrites</translation>
+    </message>
+    <message>
+        <source>The curve could not be saved as %1: %2; %3.</source>
+        <translation>La courbe n&apos;a pas pu être enregistrée sous %1&#xa0;: %2&#xa0;; %3.</translation>
+    </message>
+    <message>
+        <source>Usage: mnemra-razu
+       mnemra-razu --batch FILE.net... [--rule hebb|delta] [--rate R] [--max-epochs N]
+                   [--min-sse S] [--print K] [--report OUT.txt] [--sections LIST]
+                   [--sse-csv OUT.csv] [--chart OUT.png|OUT.svg]
+                   [--sweep flip|zero|noise|lesion|lesion-smallest|weight-noise
+                    [--levels FIRST:LAST:STEP] [--trials T] [--seed S] --sweep-csv OUT.csv
+                    [--sweep-chart OUT.png|OUT.svg]]
+       mnemra-razu --batch FILE.net... --compare --run RULE:RATE [--run RULE:RATE]...
+                   [--max-epochs N] [--min-sse S] [--print K] [--sse-csv OUT.csv]
+                   [--chart OUT.png|OUT.svg]
+       mnemra-razu --generate onehot|hadamard|random|overlap:F --inputs N --outputs M
+                   --patterns P [--seed S] [--auto] --out FILE.net
+       mnemra-razu --capacity [--batch FILE.net | --inputs N --outputs M] --max-patterns PMAX
+                   [--trials T] [--seed S] [--rate R] [--max-epochs E] [--min-sse S]
+                   --capacity-csv OUT.csv [--capacity-chart OUT.png|OUT.svg]
+       mnemra-razu --help | --version
+Each of them also takes --lang CODE.
+</source>
+        <translation>Usage&#xa0;: mnemra-razu
+        mnemra-razu --batch FILE.net... [--rule hebb|delta] [--rate R] [--max-epochs N]
+                    [--min-sse S] [--print K] [--report OUT.txt] [--sections LIST]
+                    [--sse-csv OUT.csv] [--chart OUT.png|OUT.svg]
+                    [--sweep flip|zero|noise|lesion|lesion-smallest|weight-noise
+                     [--levels FIRST:LAST:STEP] [--trials T] [--seed S] --sweep-csv OUT.csv
+                     [--sweep-chart OUT.png|OUT.svg]]
+        mnemra-razu --batch FILE.net... --compare --run RULE:RATE [--run RULE:RATE]...
+                    [--max-epochs N] [--min-sse S] [--print K] [--sse-csv OUT.csv]
+                    [--chart OUT.png|OUT.svg]
+        mnemra-razu --generate onehot|hadamard|random|overlap:F --inputs N --outputs M
+                    --patterns P [--seed S] [--auto] --out FILE.net
+        mnemra-razu --capacity [--batch FILE.net | --inputs N --outputs M] --max-patterns PMAX
+                    [--trials T] [--seed S] [--rate R] [--max-epochs E] [--min-sse S]
+                    --capacity-csv OUT.csv [--capacity-chart OUT.png|OUT.svg]
+        mnemra-razu --help | --version
+Chacune accepte aussi --lang CODE.
+</translation>
+    </message>
+    <message>
+        <source>
+--batch trains each training file from zero weights without any window, with the
+training screen&apos;s defaults unless told otherwise, and writes what the screens would:
+  --rule hebb|delta   learning rule (default %1)
+  --rate R            learning rate (default %2)
+  --max-epochs N      end after N epochs (default %3; 0: no maximum, needs --min-sse)
+  --min-sse S         also end once the total SSE falls below S
+  --print K           a printout and an SSE history point every K epochs (default %4)
+  --report OUT.txt    the results report, as the report screen saves it
+  --sections LIST     the report&apos;s sections, named as the report screen&apos;s boxes:
+                      %6 (or all), joined by commas
+                      (default %5); the digits 0 to 6
+                      for the same sections in that order are read too
+  --sse-csv OUT.csv   the SSE history: epoch,sse
+  --chart OUT.png     the SSE chart as the chart screen draws it (PNG or SVG)
+After training, a degradation sweep of the trained memory (on a copy):
+  --sweep KIND        the damage: flip, zero or noise of each cue, or lesion,
+                      lesion-smallest or weight-noise of the connections
+  --levels F:L:S      the damage levels F, F+S, ... up to L (default 0:1:0.1)
+  --trials T          trials a level, every stored pattern in each (default 20)
+  --seed S            the random draws&apos; seed, a whole number (default 1)
+  --sweep-csv OUT.csv damage,level,mean_cosine,sd_cosine,recalled
+  --sweep-chart OUT.png  the curve as the exploring screen draws it (PNG or SVG)
+Runs side by side: --compare trains each file once per --run RULE:RATE (hebb:0.1,
+delta:0.05, ...; at most 9), every other setting the same, each from zero weights;
+--sse-csv then writes run,label,epoch,sse for all of them and --chart draws the
+last run&apos;s bars with the others as lines.
+--generate writes a problem made from a seed and trains nothing: one-hot or
+Hadamard rows (orthogonal), random +-1 values, or random +-1 values whose patterns
+have the mean cosine F; the desired outputs are made the same way over M units,
+or are the inputs themselves with --auto (then --outputs may be left out).
+--capacity stores the first P patterns of a pool in a fresh memory for P = 1..PMAX,
+once with one Hebb epoch and once with the Delta rule (rate and stops as above),
+presents every stored pattern and writes patterns,rule,mean_cosine,sd_cosine,recalled;
+the pool is the file&apos;s patterns, or T (default 20) random +-1 pools of N x M.
+  --capacity-chart OUT.png  both rules&apos; curves against P with the Hebb rule&apos;s
+                      average for random +-1 patterns dashed (PNG or SVG)
+Numbers are written with a decimal point. With several training files each output
+name gets the file&apos;s base name in front (orthogonal-OUT.txt).
+
+Every output is checked before anything is trained: its folder must exist, and
+no output may be a training file or another output. The outputs of one training
+file are saved together or not at all.
+
+--lang CODE is the language of the texts (de, fr, en), instead of the system&apos;s
+(LANGUAGE, LC_ALL, LC_MESSAGES, LANG); numbers and CSV headers do not change.
+
+Exit status: 0 success; 1 a file did not load or its run failed (nothing written
+for it); 2 a usage error, or settings or outputs refused (nothing trained).
+</source>
+        <translation>
+--batch entraîne chaque fichier d&apos;apprentissage à partir de poids nuls, sans aucune
+fenêtre, avec les valeurs par défaut de l&apos;écran d&apos;apprentissage sauf indication
+contraire, et écrit ce que les écrans écriraient&#xa0;:
+  --rule hebb|delta   règle d&apos;apprentissage (par défaut %1)
+  --rate R            taux d&apos;apprentissage (par défaut %2)
+  --max-epochs N      arrêt après N époques (par défaut %3&#xa0;; 0&#xa0;: pas de maximum,
+                      demande alors --min-sse)
+  --min-sse S         arrêt aussi dès que la SCE totale passe sous S
+  --print K           un affichage et un point de l&apos;historique de la SCE toutes les
+                      K époques (par défaut %4)
+  --report OUT.txt    le rapport des résultats, tel que l&apos;écran du rapport l&apos;enregistre
+  --sections LIST     les sections du rapport (les cases de l&apos;écran du rapport)&#xa0;:
+                      %6 (ou all), séparées par des virgules
+                      (par défaut %5)&#xa0;; les chiffres 0 à 6
+                      pour les mêmes sections dans cet ordre sont aussi acceptés
+  --sse-csv OUT.csv   l&apos;historique de la SCE&#xa0;: epoch,sse
+  --chart OUT.png     le graphique de la SCE tel que l&apos;écran du graphique le dessine
+                      (PNG ou SVG)
+Après l&apos;apprentissage, un balayage de dégradation de la mémoire entraînée (sur une
+copie)&#xa0;:
+  --sweep KIND        le dommage&#xa0;: flip, zero ou noise sur chaque indice, ou lesion,
+                      lesion-smallest ou weight-noise sur les connexions
+  --levels F:L:S      les niveaux de dommage F, F+S, ... jusqu&apos;à L (par défaut 0:1:0.1)
+  --trials T          tirages par niveau, chacun avec tous les motifs stockés
+                      (par défaut 20)
+  --seed S            la graine des tirages aléatoires, un nombre entier (par défaut 1)
+  --sweep-csv OUT.csv damage,level,mean_cosine,sd_cosine,recalled
+  --sweep-chart OUT.png  la courbe telle que l&apos;écran d&apos;exploration la dessine
+                      (PNG ou SVG)
+Essais côte à côte&#xa0;: --compare entraîne chaque fichier une fois par --run RULE:RATE
+(hebb:0.1, delta:0.05, ...&#xa0;; 9 au plus), tous les autres réglages identiques, chacun
+à partir de poids nuls&#xa0;; --sse-csv écrit alors run,label,epoch,sse pour tous et
+--chart dessine les barres du dernier essai et les autres sous forme de lignes.
+--generate écrit un problème construit à partir d&apos;une graine et n&apos;entraîne rien&#xa0;:
+lignes one-hot ou de Hadamard (orthogonales), valeurs aléatoires +-1, ou valeurs
+aléatoires +-1 dont les motifs ont le cosinus moyen F&#xa0;; les sorties désirées sont
+construites de la même façon sur M unités, ou sont les entrées elles-mêmes avec
+--auto (--outputs peut alors être omis).
+--capacity stocke les P premiers motifs d&apos;un réservoir dans une mémoire neuve pour
+P = 1..PMAX, une fois avec une époque de Hebb et une fois avec la règle delta (taux
+et arrêts comme ci-dessus), présente chaque motif stocké et écrit
+patterns,rule,mean_cosine,sd_cosine,recalled&#xa0;; le réservoir est formé des motifs du
+fichier, ou de T (par défaut 20) réservoirs aléatoires +-1 de N x M.
+  --capacity-chart OUT.png  les courbes des deux règles selon P, avec en tirets la
+                      moyenne de Hebb pour des motifs aléatoires +-1 (PNG ou SVG)
+Les nombres sont écrits avec un point décimal. Avec plusieurs fichiers
+d&apos;apprentissage, chaque nom de sortie est précédé du nom de base du fichier
+(orthogonal-OUT.txt).
+
+Chaque sortie est vérifiée avant tout apprentissage&#xa0;: son dossier doit exister, et
+aucune sortie ne peut être un fichier d&apos;apprentissage ou une autre sortie. Les
+sorties d&apos;un même fichier d&apos;apprentissage sont enregistrées toutes ensemble ou pas
+du tout.
+
+--lang CODE est la langue des textes (de, fr, en), au lieu de celle du système
+(LANGUAGE, LC_ALL, LC_MESSAGES, LANG)&#xa0;; les nombres et les en-têtes CSV ne changent pas.
+
+Code de sortie&#xa0;: 0 succès&#xa0;; 1 un fichier ne s&apos;est pas chargé ou son apprentissage a
+échoué (rien n&apos;est écrit pour lui)&#xa0;; 2 erreur d&apos;utilisation, ou réglages ou sorties
+refusés (rien n&apos;est entraîné).
+</translation>
     </message>
 </context>
 <context>
@@ -1254,19 +1274,28 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     </message>
     <message>
         <source>Cosine and fraction recalled</source>
+        <extracomment>the y axis of the degradation and the capacity charts</extracomment>
         <translation>Cosinus et fraction rappelée</translation>
     </message>
     <message>
         <source>± one sd</source>
+        <extracomment>a legend entry: the bars of one standard deviation either side</extracomment>
         <translation>± un écart-type</translation>
     </message>
     <message>
         <source>mean cosine(A, D)</source>
+        <extracomment>a legend entry, short: it must fit a batch mode picture&apos;s legend</extracomment>
         <translation>cosinus moyen(A, D)</translation>
     </message>
     <message>
         <source>fraction recalled</source>
+        <extracomment>a legend entry, short</extracomment>
         <translation>fraction rappelée</translation>
+    </message>
+    <message>
+        <source>Level %1: mean cosine %2, standard deviation %3, recalled %4</source>
+        <extracomment>what the curve says at the point under the pointer; read aloud and shown beside it</extracomment>
+        <translation>Niveau %1&#xa0;: cosinus moyen %2, écart-type %3, fraction rappelée %4</translation>
     </message>
 </context>
 <context>
@@ -1373,6 +1402,23 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     <message>
         <source>Folder Not Readable</source>
         <translation>Dossier illisible</translation>
+    </message>
+    <message>
+        <source>The lessons are not installed here. They belong in the folder %1.</source>
+        <translation>Les leçons ne sont pas installées ici. Leur place est dans le dossier %1.</translation>
+    </message>
+    <message>
+        <source>No program here opens the lessons. They are in the folder %1: open README.md there in a text editor or a web browser.</source>
+        <translation>Aucun programme ici n&apos;ouvre les leçons. Elles sont dans le dossier %1&#xa0;: ouvrez-y README.md dans un éditeur de texte ou un navigateur web.</translation>
+    </message>
+    <message>
+        <source>Lessons For The Teacher...</source>
+        <extracomment>button of 161 x 33 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Leçons pour l&apos;enseignant...</translation>
+    </message>
+    <message>
+        <source>Lessons For The Teacher</source>
+        <translation>Leçons pour l&apos;enseignant</translation>
     </message>
 </context>
 <context>
@@ -1532,6 +1578,11 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     <message>
         <source>Save every run on the chart in one file, with the columns run, label, epoch and sse?<byte value="xd"/><byte value="xd"/>Yes: the kept runs and this one.  No: this run alone, with the columns epoch and sse.</source>
         <translation>Enregistrer tous les essais du graphique dans un seul fichier, avec les colonnes run, label, epoch et sse&#xa0;?<byte value="xd"/><byte value="xd"/>Oui&#xa0;: les essais gardés et celui-ci.  Non&#xa0;: cet essai seul, avec les colonnes epoch et sse.</translation>
+    </message>
+    <message>
+        <source>Epoch %1: total SSE %2</source>
+        <extracomment>what the chart says at the bar under the pointer; read aloud and shown beside it</extracomment>
+        <translation>Époque %1&#xa0;: SCE totale %2</translation>
     </message>
 </context>
 <context>
@@ -1957,6 +2008,208 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <source>The editor holds problems of at most 4194304 values (patterns x (inputs + outputs)); batch mode&apos;s --generate makes larger ones.</source>
         <translation>L&apos;éditeur accepte des problèmes d&apos;au plus 4194304 valeurs (motifs x (entrées + sorties))&#xa0;; le --generate du mode batch en crée de plus grands.</translation>
     </message>
+    <message>
+        <source>How Many Patterns It Holds</source>
+        <extracomment>frame title of 784 x 84 pixels, one line: keep within it</extracomment>
+        <translation>Combien de motifs la mémoire retient</translation>
+    </message>
+    <message>
+        <source>This Problem&apos;s Patterns</source>
+        <extracomment>option of 180 x 19 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>Motifs de ce problème</translation>
+    </message>
+    <message>
+        <source>Generated Pools, Trials:</source>
+        <extracomment>option of 168 x 19 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>Réservoirs générés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Largest P:</source>
+        <extracomment>label of 68 x 19 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>P maximal&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <extracomment>label of 44 x 19 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Taux&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Epochs:</source>
+        <extracomment>label of 56 x 19 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Époques&#xa0;:</translation>
+    </message>
+    <message>
+        <source>For P = 1 to the largest, a fresh memory stores the first P patterns: once by one Hebb epoch, once by the Delta rule at the rate for at most the epochs given. Generated pools are the chosen generator&apos;s, of the problem&apos;s sizes.</source>
+        <extracomment>label of 612 x 30 pixels in small print; it wraps at blanks: keep within it</extracomment>
+        <translation>Pour P = 1 au plus grand, une mémoire neuve stocke les P premiers motifs&#xa0;: par une époque de Hebb, puis par la règle delta au taux et en au plus les époques donnés. Les réservoirs générés viennent du générateur choisi, aux tailles du problème.</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <extracomment>button of 148 x 29 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Mesurer</translation>
+    </message>
+    <message>
+        <source>Measure draws here the mean cosine and the fraction recalled against the number of patterns stored, for both rules.</source>
+        <extracomment>label of 592 x 60 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Mesurer trace ici le cosinus moyen et la fraction rappelée selon le nombre de motifs stockés, pour les deux règles.</translation>
+    </message>
+    <message>
+        <source>Save Data...</source>
+        <extracomment>button of 136 x 33 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Enregistrer les données...</translation>
+    </message>
+    <message>
+        <source>Save Picture...</source>
+        <extracomment>button of 136 x 33 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Enregistrer l&apos;image...</translation>
+    </message>
+    <message>
+        <source>Print The Chart</source>
+        <extracomment>button of 136 x 33 pixels; it wraps at blanks: keep within it; also the title of its messages</extracomment>
+        <translation>Imprimer le graphique</translation>
+    </message>
+    <message>
+        <source>Measure the capacity with this problem&apos;s patterns</source>
+        <translation>Mesurer la capacité avec les motifs de ce problème</translation>
+    </message>
+    <message>
+        <source>Measure the capacity with pools from the generator</source>
+        <translation>Mesurer la capacité avec des réservoirs du générateur</translation>
+    </message>
+    <message>
+        <source>Number of generated pools</source>
+        <translation>Nombre de réservoirs générés</translation>
+    </message>
+    <message>
+        <source>Largest number of patterns stored</source>
+        <translation>Plus grand nombre de motifs stockés</translation>
+    </message>
+    <message>
+        <source>Learning rate of both rules</source>
+        <translation>Taux d&apos;apprentissage des deux règles</translation>
+    </message>
+    <message>
+        <source>Most epochs of the Delta rule</source>
+        <translation>Nombre maximal d&apos;époques de la règle delta</translation>
+    </message>
+    <message>
+        <source>Measure how many patterns the memory holds</source>
+        <translation>Mesurer combien de motifs la mémoire retient</translation>
+    </message>
+    <message>
+        <source>Capacity curve: mean cosine and fraction recalled against the patterns stored</source>
+        <translation>Courbe de capacité&#xa0;: cosinus moyen et fraction rappelée selon les motifs stockés</translation>
+    </message>
+    <message>
+        <source>Save the capacity curve&apos;s data</source>
+        <translation>Enregistrer les données de la courbe de capacité</translation>
+    </message>
+    <message>
+        <source>Save the capacity chart&apos;s picture</source>
+        <translation>Enregistrer l&apos;image du graphique de capacité</translation>
+    </message>
+    <message>
+        <source>Print the capacity chart</source>
+        <translation>Imprimer le graphique de capacité</translation>
+    </message>
+    <message>
+        <source>Measure Capacity</source>
+        <translation>Mesurer la capacité</translation>
+    </message>
+    <message>
+        <source>The largest number of patterns must be a whole number from 1 to %1.</source>
+        <translation>Le plus grand nombre de motifs doit être un nombre entier de 1 à %1.</translation>
+    </message>
+    <message>
+        <source>The number of trials must be a whole number from 1 to %1.</source>
+        <translation>Le nombre de réservoirs doit être un nombre entier de 1 à %1.</translation>
+    </message>
+    <message>
+        <source>The learning rate must be a number of at least 0.</source>
+        <translation>Le taux d&apos;apprentissage doit être un nombre supérieur ou égal à 0.</translation>
+    </message>
+    <message>
+        <source>The most epochs of the Delta rule must be a whole number from 1 to %1.</source>
+        <translation>Le nombre maximal d&apos;époques de la règle delta doit être un nombre entier de 1 à %1.</translation>
+    </message>
+    <message>
+        <source>The problem needs at least one input and one output unit.</source>
+        <translation>Le problème demande au moins une unité d&apos;entrée et une unité de sortie.</translation>
+    </message>
+    <message>
+        <source>Storing and presenting P = 1 to %1 patterns...</source>
+        <translation>Stockage et présentation de P = 1 à %1 motifs...</translation>
+    </message>
+    <message>
+        <source>it is too large for the memory</source>
+        <extracomment>stands for %1 in &quot;The capacity could not be measured: %1.&quot;</extracomment>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>The capacity could not be measured: %1.</source>
+        <translation>La capacité n&apos;a pas pu être mesurée&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>There is no capacity curve yet: click Measure first.</source>
+        <translation>Il n&apos;y a pas encore de courbe de capacité&#xa0;: cliquez d&apos;abord sur Mesurer.</translation>
+    </message>
+    <message>
+        <source>Save Capacity Data</source>
+        <translation>Enregistrer les données de capacité</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valeurs séparées par des virgules (*.csv)</translation>
+    </message>
+    <message>
+        <source>The curve&apos;s data could not be saved to %1: %2.</source>
+        <translation>Les données de la courbe n&apos;ont pas pu être enregistrées dans %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Save Capacity Picture</source>
+        <translation>Enregistrer l&apos;image de capacité</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <translation>Image SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1: %2.</source>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée dans %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>How Many Patterns The Memory Holds (N = %1 Inputs)</source>
+        <extracomment>the capacity chart&apos;s title; %1 is the number of input units</extracomment>
+        <translation>Combien de motifs la mémoire retient (N = %1 entrées)</translation>
+    </message>
+    <message>
+        <source>Patterns stored (P)</source>
+        <translation>Motifs stockés (P)</translation>
+    </message>
+    <message>
+        <source>± one sd</source>
+        <extracomment>a legend entry: the bars of one standard deviation either side</extracomment>
+        <translation>± un écart-type</translation>
+    </message>
+    <message>
+        <source>%1 cosine</source>
+        <extracomment>a legend entry, short: the mean cosine of rule %1 (Hebb or Delta)</extracomment>
+        <translation>cosinus %1</translation>
+    </message>
+    <message>
+        <source>%1 recalled</source>
+        <extracomment>a legend entry, short: the fraction recalled by rule %1 (Hebb or Delta)</extracomment>
+        <translation>rappel %1</translation>
+    </message>
+    <message>
+        <source>dashed: 1/sqrt(1 + (P - 1)/N), what the Hebb rule gives on average for random ±1 patterns of N inputs</source>
+        <extracomment>one line in small print under the capacity chart&apos;s title, explaining its dashed curve; the formula stays as it is</extracomment>
+        <translation>en tirets&#xa0;: 1/sqrt(1 + (P - 1)/N), ce que donne en moyenne la règle de Hebb pour des motifs aléatoires ±1 de N entrées</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -2268,16 +2521,6 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <translation>Bas</translation>
     </message>
     <message>
-        <source>Raise the </source>
-        <extracomment>followed by what the arrow sets, in lower case: &quot;Raise the maximum number of epochs&quot;</extracomment>
-        <translation>Augmenter&#xa0;: </translation>
-    </message>
-    <message>
-        <source>Lower the </source>
-        <extracomment>followed by what the arrow sets, in lower case: &quot;Lower the maximum number of epochs&quot;</extracomment>
-        <translation>Diminuer&#xa0;: </translation>
-    </message>
-    <message>
         <source>Not a directory</source>
         <translation>Pas un répertoire</translation>
     </message>
@@ -2392,6 +2635,16 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     <message>
         <source>The training file &quot;%1&quot; could not be loaded: %2 (line %3, column %4) %5.</source>
         <translation>Le fichier d&apos;apprentissage «&#xa0;%1&#xa0;» n&apos;a pas pu être chargé&#xa0;: %2 (ligne %3, colonne %4) %5.</translation>
+    </message>
+    <message>
+        <source>Raise the %1</source>
+        <extracomment>the up arrow beside a box; %1 is what the box sets, its first letter in lower case unless the sentence starts with it (then it keeps its capital, as German nouns do: &quot;%1 erhöhen&quot;)</extracomment>
+        <translation>Augmenter&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Lower the %1</source>
+        <extracomment>the down arrow beside a box; %1 is what the box sets, its first letter in lower case unless the sentence starts with it (then it keeps its capital, as German nouns do: &quot;%1 verringern&quot;)</extracomment>
+        <translation>Diminuer&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -148,6 +148,23 @@ private slots:
         QVERIFY2(refused.err.contains(tr("Batch", "--batch needs at least one training file.")),
                  qPrintable(refused.err));
 
+        // The capacity run too, whose charts need an application of their own: its line in the
+        // language, its CSV headers in English.
+        const QString csv = dir_.filePath(QStringLiteral("capacity.csv"));
+        QFile::remove(csv);
+        const Run capacity =
+            Program(QStringList{"--capacity", "--inputs", "4", "--outputs", "4", "--max-patterns", "2",
+                                "--trials", "1", "--capacity-csv", csv} +
+                        arguments,
+                    environment, dir_.path());
+        QCOMPARE(capacity.status, 0);
+        QVERIFY2(capacity.err.isEmpty(), qPrintable(capacity.err));
+        const QString counted = tr("Batch", "%1: %2 pattern counts, hebb and delta");
+        QVERIFY2(counted != QLatin1String("%1: %2 pattern counts, hebb and delta"),
+                 "the line is not translated");
+        QCOMPARE(capacity.out, counted.arg(QStringLiteral("capacity.csv")).arg(2) + QLatin1Char('\n'));
+        QVERIFY(ReadAll(csv).startsWith("patterns,rule,mean_cosine,sd_cosine,recalled\n"));
+
         // And the help.
         const Run help = Program(QStringList{"--help"} + arguments, environment, dir_.path());
         QCOMPARE(help.status, 0);

@@ -6,8 +6,12 @@
 
 #include <QFontMetricsF>
 #include <QHelpEvent>
+#include <QToolButton>
 #include <QToolTip>
+#include <QTranslator>
 #include <QtTest>
+
+#include <memory>
 
 using shell::StatusLine;
 
@@ -15,6 +19,58 @@ class ControlsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The arrows beside a box are named in a whole sentence of the language: inside an English or
+    // French sentence the box's name loses its capital, but a German noun keeps it.
+    void upDownArrowsAreNamedInTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("lost");
+        QTest::newRow("English") << "en"
+                                 << "Maximum number of epochs"
+                                 << "maximum number of epochs"
+                                 << "Maximum";
+        QTest::newRow("German") << "de"
+                                << "Maximale Anzahl der Epochen"
+                                << "Maximale Anzahl der Epochen"
+                                << "maximale";
+        QTest::newRow("French") << "fr"
+                                << "Nombre maximal d'\u00e9poques"
+                                << "nombre maximal d'\u00e9poques"
+                                << "Nombre";
+    }
+    void upDownArrowsAreNamedInTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, name);
+        QFETCH(QString, kept);
+        QFETCH(QString, lost);
+        std::unique_ptr<QTranslator> translator;
+        if (language != QLatin1String("en")) {
+            translator = std::make_unique<QTranslator>();
+            QVERIFY(translator->load(QStringLiteral(MNEMRA_QM_DIR "/mnemra-razu_%1.qm").arg(language)));
+            QVERIFY(QCoreApplication::installTranslator(translator.get()));
+        }
+        shell::UpDown upDown;
+        upDown.setAccessibleNames(name);
+        if (translator) QCoreApplication::removeTranslator(translator.get());
+        QCOMPARE(upDown.accessibleName(), name);
+        QStringList arrows[2];
+        for (const QToolButton* arrow : upDown.findChildren<QToolButton*>())
+            arrows[arrow->arrowType() == Qt::UpArrow ? 0 : 1] << arrow->accessibleName();
+        QCOMPARE(arrows[0].size(), 1);
+        QCOMPARE(arrows[1].size(), 1);
+        const QString up = arrows[0].front(), down = arrows[1].front();
+        QVERIFY2(up != down, qPrintable(up));
+        for (const QString& arrow : {up, down}) {
+            QVERIFY2(arrow.contains(kept), qPrintable(arrow));
+            QVERIFY2(!arrow.contains(lost), qPrintable(arrow));
+            QVERIFY2(arrow.size() > name.size() + 2, qPrintable(arrow));
+        }
+        if (language == QLatin1String("en")) {
+            QCOMPARE(up, QStringLiteral("Raise the maximum number of epochs"));
+            QCOMPARE(down, QStringLiteral("Lower the maximum number of epochs"));
+        }
+    }
     void statusLineShowsTheWholeLineWhereItCan_data() {
         QTest::addColumn<double>("total");
         QTest::addColumn<bool>("smaller");
