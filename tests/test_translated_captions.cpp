@@ -15,6 +15,7 @@
 
 #include "network_state.h"
 
+#include <QAbstractAxis>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QChart>
@@ -24,6 +25,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -105,17 +107,40 @@ std::map<QString, QString> Measured(const QString& name, Form* screen) {
                                                   : QString();
         }
     }
-    for (auto* view : screen->findChildren<QChartView*>()) {
-        const QChart* chart = view->chart();
-        if (!chart || chart->title().isEmpty()) continue;
-        const QFontMetrics fm(chart->titleFont());
-        const int room = int(chart->size().width()) - chart->margins().left() - chart->margins().right();
-        found[name + QLatin1Char('/') + view->objectName() + QStringLiteral("/title")] =
-            fm.horizontalAdvance(chart->title()) > room ? QStringLiteral("the title \"%1\" needs %2 of %3 px")
-                                                              .arg(chart->title())
-                                                              .arg(fm.horizontalAdvance(chart->title()))
-                                                              .arg(room)
-                                                        : QString();
+    // The charts' titles across the chart, their axes' titles along the plot.
+    auto charts = [&](const QString& where) {
+        for (auto* view : screen->findChildren<QChartView*>()) {
+            const QChart* chart = view->chart();
+            if (!chart) continue;
+            auto measure = [&](const QString& key, const QString& text, const QFont& font, qreal room) {
+                const int needs = QFontMetrics(font).horizontalAdvance(text);
+                found[where + QLatin1Char('/') + view->objectName() + key] =
+                    needs > room
+                        ? QStringLiteral("\"%1\" needs %2 of %3 px").arg(text).arg(needs).arg(int(room))
+                        : QString();
+            };
+            if (!chart->title().isEmpty())
+                measure(QStringLiteral("/title"), chart->title(), chart->titleFont(),
+                        chart->size().width() - chart->margins().left() - chart->margins().right());
+            for (const QAbstractAxis* axis : chart->axes())
+                if (!axis->titleText().isEmpty())
+                    measure(axis->orientation() == Qt::Horizontal ? QStringLiteral("/x")
+                                                                  : QStringLiteral("/y"),
+                            axis->titleText(), axis->titleFont(),
+                            axis->orientation() == Qt::Horizontal ? chart->plotArea().width()
+                                                                  : chart->plotArea().height());
+        }
+    };
+    charts(name);
+    // The exploring screen's curve of every damage, drawn as a student would (one trial a level).
+    if (name == QLatin1String("ExploreMemory")) {
+        for (int kind = 0; kind < 6; ++kind) {
+            static_cast<QAbstractButton*>(screen->control(Member(QStringLiteral("CurveKind"), kind)))
+                ->click();
+            screen->get<QLineEdit>(QStringLiteral("TrialsBox"))->setText(QStringLiteral("1"));
+            screen->get<QPushButton>(QStringLiteral("DrawCurve"))->click();
+            charts(name + QStringLiteral("/curve%1").arg(kind));
+        }
     }
     // The weight view's key lines, each on one line across the view (its margins are 6 px).
     for (auto* view : screen->findChildren<results::WeightView*>()) {

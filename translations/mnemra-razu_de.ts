@@ -1254,7 +1254,7 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     </message>
     <message>
         <source>Noise added to each cue (sd as a multiple of the cue&apos;s rms)</source>
-        <translation>Rauschen auf jedem Hinweisreiz (SD als Vielfaches seines RMS)</translation>
+        <translation>Rauschen auf jedem Reiz (SD als Vielfaches seines RMS)</translation>
     </message>
     <message>
         <source>Fraction of connections removed at random</source>
@@ -1262,7 +1262,7 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     </message>
     <message>
         <source>Fraction of connections removed, smallest |weight| first</source>
-        <translation>Anteil der entfernten Verbindungen, kleinstes |Gewicht| zuerst</translation>
+        <translation>Anteil entfernter Verbindungen, kleinstes |Gewicht| zuerst</translation>
     </message>
     <message>
         <source>Noise added to the weights (sd as a multiple of their rms)</source>

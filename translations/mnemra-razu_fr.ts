@@ -1258,7 +1258,7 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     </message>
     <message>
         <source>Noise added to each cue (sd as a multiple of the cue&apos;s rms)</source>
-        <translation>Bruit ajouté à chaque indice (écart-type en multiple de la moyenne quadratique de l&apos;indice)</translation>
+        <translation>Bruit sur l&apos;indice (écart-type en multiple de sa RMS)</translation>
     </message>
     <message>
         <source>Fraction of connections removed at random</source>
@@ -1266,11 +1266,11 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     </message>
     <message>
         <source>Fraction of connections removed, smallest |weight| first</source>
-        <translation>Fraction des connexions retirées, plus petits |poids| d&apos;abord</translation>
+        <translation>Fraction retirée, plus petits |poids| d&apos;abord</translation>
     </message>
     <message>
         <source>Noise added to the weights (sd as a multiple of their rms)</source>
-        <translation>Bruit ajouté aux poids (écart-type en multiple de leur moyenne quadratique)</translation>
+        <translation>Bruit sur les poids (écart-type en multiple de leur RMS)</translation>
     </message>
     <message>
         <source>Cosine and fraction recalled</source>
