@@ -1,5 +1,6 @@
 // Every screen of the program under the desktop's conditions: a light and a dark palette, with
 // the status lines' painted text measured against their painted background.
+#include "every_screen_support.h"
 #include "screens_of_the_program.h"
 #include "scripted_dialogs.h"
 
@@ -56,19 +57,8 @@ using namespace shell;
 
 namespace {
 
-void Settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void LoadFile(const QString& name) {
-    Form* start = Screens::instance().show(QStringLiteral("Network1"));
-    auto* files = start->get<FileList>("File1");
-    QVERIFY2(files->selectFile(name), qPrintable(name));
-    const QPoint at = files->visualItemRect(files->currentItem()).center();
-    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, at);
-}
+using every_screen::LoadFile;
+using every_screen::Settle;
 
 // What a status line shows: its background is the colour most of its inside is painted in, its
 // text the colour inside that stands out from it most.
@@ -161,31 +151,9 @@ class EveryScreenTest : public QObject {
     QString startDir_;
     QPalette original_;
 
-    // Loads a problem, trains it and opens every screen of the program.
-    void OpenEveryScreen() {
-        Screens& screens = Screens::instance();
-        screens.unloadAll();
-        Settle();
-        LoadFile(QStringLiteral("cycle.net"));
-        QTest::mouseClick(screens.find(QStringLiteral("Network1"))->get<QPushButton>("NextPage"),
-                          Qt::LeftButton);
-        Settle();
-        Form* training = screens.find(QStringLiteral("DistMem"));
-        QVERIFY(training);
-        training->activate();
-        QTest::mouseClick(training->get<QPushButton>("StartTraining"), Qt::LeftButton);
-        testing::WaitForRun();
-        QVERIFY2(mnemra::State().EpochCount > 0, "the problem was not trained");
-        // The screens not yet open; bringing the training screen forward again would be the
-        // program's own start of a new network.
-        for (const QString& name : screens.registeredNames())
-            if (!screens.isLoaded(name)) screens.show(name);
-        // The problem editor shows its capacity chart once a curve is measured: measured here, so
-        // that the chart is among the controls every check walks.
-        if (Form* editor = screens.find(QStringLiteral("ProblemEditor")))
-            QTest::mouseClick(editor->get<QPushButton>("RunCapacity"), Qt::LeftButton);
-        Settle();
-    }
+    // Loads a problem, trains it and opens every screen of the program, the editor's capacity
+    // chart drawn.
+    void OpenEveryScreen() { every_screen::OpenEveryScreen(QStringLiteral("cycle.net"), true); }
 
     // Every status line of every screen that shows a line: its text keeps the contrast.
     void CheckStatusLines(const QString& palette, int& measured) {

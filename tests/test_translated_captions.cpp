@@ -3,6 +3,7 @@
 // the caption wrapper breaks it, a box's or an option's beside its mark, a frame's in its top
 // edge; so do the lists' items, the charts' titles and the weight view's key, which would be cut. A
 // translation that does not fit is shortened in its .ts file, never the control.
+#include "every_screen_support.h"
 #include "screens_of_the_program.h"
 
 #include "captions.h"
@@ -39,10 +40,7 @@ using namespace shell;
 
 namespace {
 
-void Settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using every_screen::Settle;
 
 // The room a button's frame takes from its caption, as the caption wrapper leaves it.
 constexpr int ButtonMargins = 8;
@@ -166,32 +164,8 @@ class TranslatedCaptionsTest : public QObject {
     // Screen and control to whether the English caption fits.
     std::map<QString, bool> englishFits_;
 
-    void LoadFile(const QString& name) {
-        Form* start = Screens::instance().show(QStringLiteral("Network1"));
-        auto* files = start->get<FileList>("File1");
-        QVERIFY2(files->selectFile(name), qPrintable(name));
-        const QPoint at = files->visualItemRect(files->currentItem()).center();
-        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, at);
-    }
-
     // Every screen of the program, built anew in the language installed now.
-    void OpenEveryScreen() {
-        Screens& screens = Screens::instance();
-        screens.unloadAll();
-        Settle();
-        LoadFile(QStringLiteral("cycle.net"));
-        QTest::mouseClick(screens.find(QStringLiteral("Network1"))->get<QPushButton>("NextPage"),
-                          Qt::LeftButton);
-        Settle();
-        Form* training = screens.find(QStringLiteral("DistMem"));
-        QVERIFY(training);
-        QTest::mouseClick(training->get<QPushButton>("StartTraining"), Qt::LeftButton);
-        testing::WaitForRun();
-        for (const QString& name : screens.registeredNames())
-            if (!screens.isLoaded(name)) screens.show(name);
-        Settle();
-    }
+    void OpenEveryScreen() { every_screen::OpenEveryScreen(QStringLiteral("cycle.net"), false); }
 
 private slots:
     void initTestCase() {
