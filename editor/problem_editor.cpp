@@ -438,26 +438,33 @@ void ProblemEditor::ShowAnalysis() {
              : QCoreApplication::translate("ProblemEditor", " Every input is zero, so no rate overshoots.")));
 }
 
-void ProblemEditor::ApplySizes_Click() {
+std::optional<ProblemEditor::Sizes> ProblemEditor::SizesFromBoxes() {
     const auto inputs = Count(get<QLineEdit>(QStringLiteral("InputsBox"))->text(), 1);
     const auto outputs = Count(get<QLineEdit>(QStringLiteral("OutputsBox"))->text(), 1);
     const auto patterns = Count(get<QLineEdit>(QStringLiteral("PatternsBox"))->text(), 1);
-    if (!inputs || !outputs || !patterns) {
-        shell::MsgBox(
-            QCoreApplication::translate(
-                "ProblemEditor", "The numbers of units and patterns must be whole numbers from 1 to %1.")
-                .arg(shell::PlainInteger(mnemra::MaxCount)),
-            shell::Icon::Warning);
+    if (inputs && outputs && patterns) return Sizes{*inputs, *outputs, *patterns};
+    shell::MsgBox(
+        QCoreApplication::translate("ProblemEditor",
+                                    "The numbers of units and patterns must be whole numbers from 1 to %1.")
+            .arg(shell::PlainInteger(mnemra::MaxCount)),
+        shell::Icon::Warning);
+    return std::nullopt;
+}
+
+void ProblemEditor::ApplySizes_Click() {
+    const auto sizes = SizesFromBoxes();
+    if (!sizes) {
         Refresh();
         return;
     }
-    if (const auto refusal = TooLarge(*inputs, *outputs, *patterns)) {
+    const auto [inputs, outputs, patterns] = *sizes;
+    if (const auto refusal = TooLarge(inputs, outputs, patterns)) {
         shell::MsgBox(*refusal, shell::Icon::Warning);
         Refresh();
         return;
     }
     try {
-        document_.Resize(*inputs, *outputs, *patterns);
+        document_.Resize(inputs, outputs, patterns);
     } catch (const std::bad_alloc&) {
         shell::MsgBox(
             QCoreApplication::translate("ProblemEditor", "The problem is too large for the memory."),
@@ -516,29 +523,20 @@ void ProblemEditor::MoveDown_Click() {
 
 void ProblemEditor::Generate_Click() {
     problems::GenerateRequest r;
-    const auto inputs = Count(get<QLineEdit>(QStringLiteral("InputsBox"))->text(), 1);
-    const auto outputs = Count(get<QLineEdit>(QStringLiteral("OutputsBox"))->text(), 1);
-    const auto patterns = Count(get<QLineEdit>(QStringLiteral("PatternsBox"))->text(), 1);
-    if (!inputs || !outputs || !patterns) {
-        shell::MsgBox(
-            QCoreApplication::translate(
-                "ProblemEditor", "The numbers of units and patterns must be whole numbers from 1 to %1.")
-                .arg(shell::PlainInteger(mnemra::MaxCount)),
-            shell::Icon::Warning);
-        return;
-    }
-    if (const auto refusal =
-            TooLarge(*inputs, get<QCheckBox>(QStringLiteral("AutoCheck"))->isChecked() ? *inputs : *outputs,
-                     *patterns)) {
+    const auto sizes = SizesFromBoxes();
+    if (!sizes) return;
+    const auto [inputs, outputs, patterns] = *sizes;
+    if (const auto refusal = TooLarge(
+            inputs, get<QCheckBox>(QStringLiteral("AutoCheck"))->isChecked() ? inputs : outputs, patterns)) {
         shell::MsgBox(*refusal, shell::Icon::Warning);
         return;
     }
     const auto chosen = ChosenGenerator(QString());
     if (!chosen) return;
     r = *chosen;
-    r.inputs = *inputs;
-    r.outputs = r.autoAssociative ? *inputs : *outputs;
-    r.patterns = *patterns;
+    r.inputs = inputs;
+    r.outputs = r.autoAssociative ? inputs : outputs;
+    r.patterns = patterns;
     auto made = problems::Generate(r);
     if (const auto* refusal = std::get_if<std::string>(&made)) {
         shell::MsgBox(QString::fromStdString(*refusal), shell::Icon::Warning);

@@ -63,6 +63,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    struct Sizes {
+        int inputs, outputs, patterns;
+    };
+    // The three size boxes as whole numbers within the program's limits; otherwise a message says
+    // so and there are none.
+    std::optional<Sizes> SizesFromBoxes();
     void TakeOffer();
     void Refresh();
     void ShowAnalysis();
