@@ -25,8 +25,8 @@ function(mnemra_core_library name)
   endforeach()
 endfunction()
 
-# The Qt modules a core may use.
-set(MNEMRA_CORE_QT_ALLOWED Qt6::Core Qt6::Gui)
+# The Qt modules a core may use, by their versioned and their versionless names.
+set(MNEMRA_CORE_QT_ALLOWED Qt6::Core Qt6::Gui Qt::Core Qt::Gui)
 
 # Every library that target reaches through the project's own libraries, as "a -> b -> Qt6::X".
 function(_mnemra_core_reach target path out)
