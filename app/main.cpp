@@ -6,6 +6,7 @@
 #include "screens_of_the_program.h"
 
 #include "batch_mode.h"
+#include "capacity_command.h"
 #include "command_line.h"
 #include "private_runtime_dir.h"
 

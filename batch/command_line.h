@@ -3,7 +3,7 @@
 // writes the report, the SSE history and the chart that the screens would.
 #pragma once
 
-#include "capacity_command.h"
+#include "capacity_options.h"
 #include "generate_command.h"
 #include "report_writer.h"
 #include "sweep.h"

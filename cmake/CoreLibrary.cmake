@@ -6,7 +6,9 @@
 #
 # mnemra_check_core_libraries(), called once every target exists, stops the configuration when a
 # core library reaches any other Qt module, through its own links or any project library's
-# it links, naming the way it got there.
+# it links, naming the way it got there. With the tests it also adds core_includes_test, which
+# fails when a core's object read a header of a widget module after all (Qt's include root lets
+# <QLabel> compile anywhere): see CheckCoreIncludes.cmake.
 function(mnemra_core_library name)
   cmake_parse_arguments(PARSE_ARGV 1 core "" "" "SOURCES;LIBRARIES")
   if(core_UNPARSED_ARGUMENTS OR NOT core_SOURCES)
@@ -25,8 +27,8 @@ function(mnemra_core_library name)
   endforeach()
 endfunction()
 
-# The Qt modules a core may use.
-set(MNEMRA_CORE_QT_ALLOWED Qt6::Core Qt6::Gui)
+# The Qt modules a core may use, by their versioned and their versionless names.
+set(MNEMRA_CORE_QT_ALLOWED Qt6::Core Qt6::Gui Qt::Core Qt::Gui)
 
 # Every library that target reaches through the project's own libraries, as "a -> b -> Qt6::X".
 function(_mnemra_core_reach target path out)
@@ -67,4 +69,50 @@ function(mnemra_check_core_libraries)
       endif()
     endforeach()
   endforeach()
+  if(BUILD_TESTING)
+    _mnemra_add_core_includes_test("${cores}")
+  endif()
+endfunction()
+
+# Where each core's objects and their dependency files lie, for CheckCoreIncludes.cmake.
+function(_mnemra_add_core_includes_test cores)
+  set(text "set(MNEMRA_CORES ${cores})\n")
+  foreach(core IN LISTS cores)
+    get_target_property(source_dir ${core} SOURCE_DIR)
+    get_target_property(binary_dir ${core} BINARY_DIR)
+    get_target_property(sources ${core} SOURCES)
+    set(depfiles "")
+    foreach(source IN LISTS sources)
+      get_filename_component(source "${source}" ABSOLUTE BASE_DIR "${source_dir}")
+      file(RELATIVE_PATH relative "${source_dir}" "${source}")
+      # Only sources of the folder are named after their path; the rest the glob finds.
+      if(source MATCHES "\\.(cpp|cc|cxx)$" AND NOT relative MATCHES "^\\.\\.")
+        list(APPEND depfiles "${relative}.o.d")
+      endif()
+    endforeach()
+    string(APPEND text "set(MNEMRA_CORE_${core}_DIR \"${binary_dir}/CMakeFiles/${core}.dir\")\n"
+                       "set(MNEMRA_CORE_${core}_DEPFILES \"${depfiles}\")\n")
+  endforeach()
+  set(list_file "${CMAKE_BINARY_DIR}/core_objects.cmake")
+  file(WRITE "${list_file}" "${text}")
+  mnemra_add_test(core_includes_test COMMAND ${CMAKE_COMMAND} -DCORE_OBJECTS=${list_file} -P
+                  ${PROJECT_SOURCE_DIR}/cmake/CheckCoreIncludes.cmake)
+
+  # The check itself, on a made-up core: one object that read a widget header, one that did not,
+  # and a source never built. It must name the first and the last, and never the clean one.
+  set(fake "${CMAKE_BINARY_DIR}/core_includes_check")
+  file(WRITE "${fake}/objects/clean.cpp.o.d" "clean.cpp.o: ../clean.cpp \\\n /usr/include/qt6/QtCore/qstring.h\n")
+  file(WRITE "${fake}/objects/label.cpp.o.d"
+       "label.cpp.o: ../label.cpp \\\n /usr/include/qt6/QtCore/qstring.h \\\n /usr/include/qt6/QtWidgets/qlabel.h\n")
+  file(WRITE "${fake}/core_objects.cmake"
+       "set(MNEMRA_CORES mnemra_fake_core)\n"
+       "set(MNEMRA_CORE_mnemra_fake_core_DIR \"${fake}/objects\")\n"
+       "set(MNEMRA_CORE_mnemra_fake_core_DEPFILES \"clean.cpp.o.d;label.cpp.o.d;gone.cpp.o.d\")\n")
+  mnemra_add_test(core_includes_check_test COMMAND ${CMAKE_COMMAND} -DCORE_OBJECTS=${fake}/core_objects.cmake -P
+                  ${PROJECT_SOURCE_DIR}/cmake/CheckCoreIncludes.cmake)
+  set_tests_properties(
+    core_includes_check_test
+    PROPERTIES PASS_REGULAR_EXPRESSION
+               "gone\\.cpp\\.o\\.d is missing[^\n]*\n *mnemra_fake_core: label\\.cpp\\.o includes /usr/include/qt6/QtWidgets/qlabel\\.h, a widget module's header"
+               FAIL_REGULAR_EXPRESSION "clean\\.cpp\\.o includes")
 endfunction()

@@ -330,7 +330,7 @@ ExploreMemory::ExploreMemory()
     view_->setCursorCell(0, 0);
     // It only reads the memory, and works on copies, so its controls answer while a run goes on.
     shell::TrainingProgress::setAnswersDuringRun(this);
-    new results::NetworkNotice(get<QLabel>(QStringLiteral("NetworkNotice")),
+    new results::NetworkNotice(get<QLabel>(QStringLiteral("NetworkNotice")), mnemra::State(),
                                [this, upDown, status](bool trained) {
                                    view_->setVisible(trained);
                                    if (!trained) {
@@ -351,7 +351,7 @@ void ExploreMemory::Form_Activate() {
 
 void ExploreMemory::FollowMemory() {
     const mnemra::PublicStuff& st = mnemra::State();
-    if (!NetworkBuilt(st) || !results::TrainedNetworkLoaded()) {
+    if (!NetworkBuilt(st) || !results::TrainedNetworkLoaded(mnemra::State())) {
         if (!NetworkBuilt(st)) {
             exploration_.reset();
             recall_.reset();
@@ -424,7 +424,7 @@ std::optional<std::uint64_t> ExploreMemory::Seed(const QString& title) {
 
 void ExploreMemory::PatternOK_Click() {
     const QString title = results::PatternNumberTitle();
-    if (results::RefusedWithoutTrainedNetwork(title)) return;
+    if (results::RefusedWithoutTrainedNetwork(mnemra::State(), title)) return;
     FollowMemory();
     if (!exploration_) return;
     const results::PatternChoice choice =
@@ -516,7 +516,7 @@ QString ExploreMemory::RecallText() const {
 
 void ExploreMemory::DamageWeights_Click() {
     const QString title = QCoreApplication::translate("ExploreMemory", "Damage");
-    if (results::RefusedWithoutTrainedNetwork(title)) return;
+    if (results::RefusedWithoutTrainedNetwork(mnemra::State(), title)) return;
     FollowMemory();
     if (!exploration_) return;
     if (get<QRadioButton>(Member("WeightKind", 3))->isChecked()) {
@@ -555,7 +555,7 @@ void ExploreMemory::RestoreWeights_Click() {
 
 void ExploreMemory::DrawCurve_Click() {
     const QString title = QCoreApplication::translate("ExploreMemory", "Draw The Curve");
-    if (results::RefusedWithoutTrainedNetwork(title)) return;
+    if (results::RefusedWithoutTrainedNetwork(mnemra::State(), title)) return;
     FollowMemory();
     if (!exploration_) return;
     experiments::SweepSettings settings;
@@ -719,7 +719,7 @@ void ExploreMemory::PrintCurve_Click() {
 
 void ExploreMemory::PrintCue_Click() {
     if (results::RefusedWithoutTrainedNetwork(
-            QCoreApplication::translate("ExploreMemory", "Print The Cue And Weights")))
+            mnemra::State(), QCoreApplication::translate("ExploreMemory", "Print The Cue And Weights")))
         return;
     QImage picture;
     {

@@ -161,15 +161,16 @@ ExamineWeights::ExamineWeights()
     shell::TrainingProgress::setAnswersDuringRun(this);
     // The old network is not drawn against the new patterns; the new run is, from its first
     // printout, with the new problem's number of patterns.
-    new NetworkNotice(get<QLabel>(QStringLiteral("NetworkNotice")), [this, upDown, status](bool trained) {
-        view_->setVisible(trained);
-        if (!trained) {
-            status->Cls();
-            return;
-        }
-        upDown->setRange(1, std::max(1, mnemra::State().NumPatterns));
-        view_->refresh();
-    });
+    new NetworkNotice(get<QLabel>(QStringLiteral("NetworkNotice")), mnemra::State(),
+                      [this, upDown, status](bool trained) {
+                          view_->setVisible(trained);
+                          if (!trained) {
+                              status->Cls();
+                              return;
+                          }
+                          upDown->setRange(1, std::max(1, mnemra::State().NumPatterns));
+                          view_->refresh();
+                      });
     LoadTimeStep();
 }
 
@@ -205,7 +206,7 @@ void ExamineWeights::Form_Activate() {
 }
 
 void ExamineWeights::PatternOK_Click() {
-    if (RefusedWithoutTrainedNetwork(PatternNumberTitle())) return;
+    if (RefusedWithoutTrainedNetwork(mnemra::State(), PatternNumberTitle())) return;
     const PatternChoice choice = CheckPatternNumber(patternBox_->text(), mnemra::State().NumPatterns);
     if (!choice.pattern) {
         shell::MsgBox(choice.message, shell::Icon::Warning, shell::Buttons::Ok, PatternNumberTitle());
@@ -219,7 +220,8 @@ void ExamineWeights::PatternOK_Click() {
 }
 
 void ExamineWeights::PrintWeights_Click() {
-    if (RefusedWithoutTrainedNetwork(QCoreApplication::translate("ExamineWeights", "Print The Weights")))
+    if (RefusedWithoutTrainedNetwork(mnemra::State(),
+                                     QCoreApplication::translate("ExamineWeights", "Print The Weights")))
         return;
     QImage picture;
     {

@@ -12,24 +12,25 @@
 
 namespace results {
 
-QString NoTrainedNetworkText() {
+QString NoTrainedNetworkText(const mnemra::PublicStuff& state) {
     return QCoreApplication::translate("ProbeNetwork",
                                        "There is no trained network for %1: train the network on it first.")
-        .arg(QString::fromStdString(mnemra::State().TrainingFileName));
+        .arg(QString::fromStdString(state.TrainingFileName));
 }
 
-bool TrainedNetworkLoaded() {
-    return shell::TrainingProgress::instance().networkTrainedFor(mnemra::State());
+bool TrainedNetworkLoaded(const mnemra::PublicStuff& state) {
+    return shell::TrainingProgress::instance().networkTrainedFor(state);
 }
 
-bool RefusedWithoutTrainedNetwork(const QString& title) {
-    if (TrainedNetworkLoaded()) return false;
-    shell::MsgBox(NoTrainedNetworkText(), shell::Icon::Warning, shell::Buttons::Ok, title);
+bool RefusedWithoutTrainedNetwork(const mnemra::PublicStuff& state, const QString& title) {
+    if (TrainedNetworkLoaded(state)) return false;
+    shell::MsgBox(NoTrainedNetworkText(state), shell::Icon::Warning, shell::Buttons::Ok, title);
     return true;
 }
 
-NetworkNotice::NetworkNotice(QLabel* label, std::function<void(bool trained)> changed)
-    : QObject(label), label_(label), changed_(std::move(changed)) {
+NetworkNotice::NetworkNotice(QLabel* label, const mnemra::PublicStuff& state,
+                             std::function<void(bool trained)> changed)
+    : QObject(label), label_(label), state_(state), changed_(std::move(changed)) {
     colour();
     // A desktop that changes its palette meanwhile gets the colour worked out again.
     label_->installEventFilter(this);
@@ -39,8 +40,8 @@ NetworkNotice::NetworkNotice(QLabel* label, std::function<void(bool trained)> ch
     connect(&progress, &shell::TrainingProgress::problemLoaded, this, &NetworkNotice::update);
     connect(&progress, &shell::TrainingProgress::advanced, this, &NetworkNotice::update);
     connect(&progress, &shell::TrainingProgress::finished, this, &NetworkNotice::update);
-    trained_ = TrainedNetworkLoaded();
-    label_->setText(trained_ ? QString() : NoTrainedNetworkText());
+    trained_ = TrainedNetworkLoaded(state_);
+    label_->setText(trained_ ? QString() : NoTrainedNetworkText(state_));
     label_->setVisible(!trained_);
     if (!trained_ && changed_) changed_(false);
 }
@@ -62,9 +63,9 @@ bool NetworkNotice::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void NetworkNotice::update() {
-    const bool trained = TrainedNetworkLoaded();
+    const bool trained = TrainedNetworkLoaded(state_);
     // The file's name changes with each load, so the sentence is written anew each time.
-    if (!trained) label_->setText(NoTrainedNetworkText());
+    if (!trained) label_->setText(NoTrainedNetworkText(state_));
     label_->setVisible(!trained);
     if (trained == trained_) return;
     trained_ = trained;

@@ -5,6 +5,8 @@
 // weights against the new patterns or a report that names the new file beside the old network.
 #pragma once
 
+#include "network_state.h"
+
 #include <QObject>
 #include <QString>
 
@@ -14,25 +16,27 @@ class QLabel;
 
 namespace results {
 
-// The sentence the screens show and refuse with.
-QString NoTrainedNetworkText();
+// The sentence the screens show and refuse with, naming state's training file.
+QString NoTrainedNetworkText(const mnemra::PublicStuff& state);
 
-// Whether the memory holds a network trained on the loaded problem.
-bool TrainedNetworkLoaded();
+// Whether state holds a network trained on the loaded problem.
+bool TrainedNetworkLoaded(const mnemra::PublicStuff& state);
 
-// When there is no trained network for the loaded problem: says so in a message box titled
+// When state holds no trained network for the loaded problem: says so in a message box titled
 // title and returns true.
-bool RefusedWithoutTrainedNetwork(const QString& title);
+bool RefusedWithoutTrainedNetwork(const mnemra::PublicStuff& state, const QString& title);
 
 // Keeps a screen's notice label in step with the memory: the sentence shown while there is no
 // trained network for the loaded problem, hidden once a run on it has drawn its first printout
 // (so that a view shown again shows the new run, never the old network). changed(trained) is
 // called whenever that turns, and at once when there is none, so that the screen can hide or
-// show what it draws; the screen makes its notice last, once what changed touches is there.
+// show what it draws; the screen makes its notice last, once what changed touches is there. The
+// notice reads state, which must outlive it (the screens pass the program's record).
 class NetworkNotice : public QObject {
     Q_OBJECT
 public:
-    NetworkNotice(QLabel* label, std::function<void(bool trained)> changed = {});
+    NetworkNotice(QLabel* label, const mnemra::PublicStuff& state,
+                  std::function<void(bool trained)> changed = {});
 
     bool trained() const { return trained_; }
 
@@ -44,6 +48,7 @@ private:
     void update();
 
     QLabel* label_;
+    const mnemra::PublicStuff& state_;
     std::function<void(bool)> changed_;
     bool trained_ = true;
 };

@@ -160,7 +160,7 @@ PlotSSEdata::PlotSSEdata()
     shell::TrainingProgress::setAnswersDuringRun(this);
     // The old problem's history is not charted as the new one's; the new run is, from its first
     // printout.
-    new NetworkNotice(get<QLabel>(QStringLiteral("NetworkNotice")), [this](bool trained) {
+    new NetworkNotice(get<QLabel>(QStringLiteral("NetworkNotice")), mnemra::State(), [this](bool trained) {
         view_->setVisible(trained);
         if (trained) FollowHistory();
     });
@@ -234,7 +234,7 @@ QString PlotSSEdata::CurrentRunLabel() const {
 void PlotSSEdata::ShowKeptRuns() {
     KeptRunStore& store = KeptRunStore::instance();
     // Only while the memory is the loaded problem's: its sizes are then the ones to compare.
-    if (TrainedNetworkLoaded()) {
+    if (TrainedNetworkLoaded(mnemra::State())) {
         const int dropped = store.dropUnlike(SizesOf(mnemra::State()));
         if (dropped > 0) droppedNote_ = DroppedRunsNote(dropped);
     }
@@ -244,7 +244,7 @@ void PlotSSEdata::ShowKeptRuns() {
 
 void PlotSSEdata::KeepThisRun_Click() {
     const QString title = QCoreApplication::translate("PlotSSEdata", "Keep This Run");
-    if (RefusedWithoutTrainedNetwork(title)) return;
+    if (RefusedWithoutTrainedNetwork(mnemra::State(), title)) return;
     KeptRunStore& store = KeptRunStore::instance();
     if (store.full()) {
         shell::MsgBox(QCoreApplication::translate("PlotSSEdata",
@@ -313,7 +313,7 @@ QString PlotSSEdata::StartDirectory() const {
 
 void PlotSSEdata::SaveGraphData_Click() {
     const QString title = QCoreApplication::translate("PlotSSEdata", "Save Data");
-    if (RefusedWithoutTrainedNetwork(title)) return;
+    if (RefusedWithoutTrainedNetwork(mnemra::State(), title)) return;
     // With runs kept beside this one, the student chooses: all of them in one long table, or
     // this run's table as ever.
     const bool allRuns =
@@ -350,7 +350,7 @@ void PlotSSEdata::SaveGraphData_Click() {
 
 void PlotSSEdata::SaveGraphPicture_Click() {
     const QString title = QCoreApplication::translate("PlotSSEdata", "Save Picture");
-    if (RefusedWithoutTrainedNetwork(title)) return;
+    if (RefusedWithoutTrainedNetwork(mnemra::State(), title)) return;
     const QString path =
         shell::SaveFileBox(title, QDir(StartDirectory()).filePath(QStringLiteral("sse-chart.png")),
                            {QCoreApplication::translate("PlotSSEdata", "PNG picture (*.png)"),
@@ -378,7 +378,9 @@ void PlotSSEdata::FitToPlotWidth() {
 }
 
 void PlotSSEdata::PrintThisGraph_Click() {
-    if (RefusedWithoutTrainedNetwork(QCoreApplication::translate("PlotSSEdata", "Print The Graph"))) return;
+    if (RefusedWithoutTrainedNetwork(mnemra::State(),
+                                     QCoreApplication::translate("PlotSSEdata", "Print The Graph")))
+        return;
     const DesignedColours onPaper(view_);
     // The chart goes to the clipboard as a picture, and stays there.
     QImage picture = view_->grab().toImage();

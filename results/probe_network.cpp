@@ -145,7 +145,7 @@ ProbeNetwork::ProbeNetwork()
     // It only reads the memory, so its controls answer while a run goes on.
     shell::TrainingProgress::setAnswersDuringRun(this);
     // A new problem may have another number of patterns.
-    new NetworkNotice(get<QLabel>(QStringLiteral("NetworkNotice")), [upDown](bool trained) {
+    new NetworkNotice(get<QLabel>(QStringLiteral("NetworkNotice")), mnemra::State(), [upDown](bool trained) {
         if (trained) upDown->setRange(1, mnemra::State().NumPatterns);
     });
     LoadTimeStep();
@@ -187,7 +187,9 @@ std::optional<int> ProbeNetwork::ChosenPattern() {
 }
 
 void ProbeNetwork::PatternOK_Click() {
-    if (RefusedWithoutTrainedNetwork(QCoreApplication::translate("ProbeNetwork", "Pattern Number"))) return;
+    if (RefusedWithoutTrainedNetwork(mnemra::State(),
+                                     QCoreApplication::translate("ProbeNetwork", "Pattern Number")))
+        return;
     const std::optional<int> p = ChosenPattern();
     if (!p) return;
     mnemra::PublicStuff& st = mnemra::State();
@@ -227,7 +229,7 @@ void ProbeNetwork::ClearText_Click() {
 void ProbeNetwork::PrintResults_Click() {
     // The heading would name the new problem above responses of the old one.
     if (RefusedWithoutTrainedNetwork(
-            QCoreApplication::translate("ProbeNetwork", "Print The Text In The Window")))
+            mnemra::State(), QCoreApplication::translate("ProbeNetwork", "Print The Text In The Window")))
         return;
     const QString heading =
         QCoreApplication::translate("ProbeNetwork", "Results Of Testing Distributed Memory On ") +

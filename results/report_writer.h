@@ -36,10 +36,10 @@ QString ReportDateText(const QDate& date, const QLocale& locale = QLocale());
 // The locale's time of day with seconds, without a time zone.
 QString ReportTimeText(const QTime& time, const QLocale& locale = QLocale());
 
-// The whole report, 8-bit text in the system's code page. Presents every pattern again with
-// ComputeResponse, which reads the pattern tables of the program's one state record, so pass
-// mnemra::State(); afterwards the unit arrays hold the last pattern presented. Throws
-// mnemra::RunFailure when a response overflows.
+// The whole report, 8-bit text in the system's code page. Presents every pattern of state again
+// with ComputeResponse on state's own problem (any record serves, a copy included); afterwards
+// state's unit arrays hold the last pattern presented. Throws mnemra::RunFailure when a response
+// overflows.
 QByteArray BuildResultsReport(mnemra::PublicStuff& state, const ReportSections& sections, const QDate& date,
                               const QTime& time, const QLocale& locale = QLocale());
 

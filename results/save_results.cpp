@@ -147,7 +147,7 @@ SaveResults::SaveResults() : Form(Design()) {
             &SaveResults::Command2_Click);
     shell::CloseWithEscape(get<QPushButton>(QStringLiteral("Command2")));
 
-    new NetworkNotice(get<QLabel>(QStringLiteral("NetworkNotice")));
+    new NetworkNotice(get<QLabel>(QStringLiteral("NetworkNotice")), mnemra::State());
     LoadTimeStep();
 }
 
@@ -233,7 +233,9 @@ void SaveResults::DirButton_Click() {
 }
 
 void SaveResults::SaveFile_Click() {
-    if (RefusedWithoutTrainedNetwork(QCoreApplication::translate("SaveResults", "Save The File"))) return;
+    if (RefusedWithoutTrainedNetwork(mnemra::State(),
+                                     QCoreApplication::translate("SaveResults", "Save The File")))
+        return;
     const QString path = StateText(mnemra::State().ReportFileName);
     if (path.isEmpty()) return;
     // What may never be replaced is refused before anything is asked.

@@ -312,13 +312,6 @@ void FitSseChart(SseChart& c, double plotWidth) {
     }
 }
 
-std::optional<PictureFormat> PictureFormatOf(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("png")) return PictureFormat::Png;
-    if (suffix == QLatin1String("svg")) return PictureFormat::Svg;
-    return std::nullopt;
-}
-
 QString UnknownPictureFormatReason() {
     return QCoreApplication::translate("PlotSSEdata", "the name must end in .png or .svg");
 }

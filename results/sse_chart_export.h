@@ -8,6 +8,7 @@
 #include "axis_labels.h"
 #include "kept_runs.h"
 #include "network_state.h"
+#include "picture_format.h"   // PictureFormat, PictureFormatOf
 #include "sse_history_text.h" // SseHistoryCsv, written by SaveSseHistoryCsv
 
 #include <QByteArray>
@@ -80,12 +81,6 @@ void SetKeptRuns(SseChart& chart, std::vector<KeptRun> runs, const QString& curr
 
 // Every SSE the chart draws, the bars' and the kept runs', for the value axis' range.
 std::vector<double> ChartValues(const SseChart& chart);
-
-enum class PictureFormat { Png, Svg };
-
-// The picture format named by the file's extension (.png or .svg, any case); nothing for any
-// other name.
-std::optional<PictureFormat> PictureFormatOf(const QString& path);
 
 // The reason given for a picture path whose extension names neither format.
 QString UnknownPictureFormatReason();

@@ -5,6 +5,7 @@
 
 #include "controls.h"
 #include "dialogs.h"
+#include "network_notice.h"
 #include "network_state.h"
 #include "problem_setup.h"
 #include "screens.h"
@@ -233,6 +234,22 @@ private slots:
         for (int i = 0; i < 5; ++i)
             upDown->stepDown();
         QCOMPARE(box->text(), QStringLiteral("1"));
+    }
+
+    // The sentence and the question are answered for the record given, which need not be the
+    // program's: a copy with another file and other sizes is answered for itself.
+    void noticeAnswersForTheRecordGiven() {
+        mnemra::PublicStuff other = mnemra::State();
+        other.TrainingFileName = "other.net";
+        other.NumInputUnits = 3;
+        QVERIFY(results::TrainedNetworkLoaded(mnemra::State()));
+        QVERIFY(!results::TrainedNetworkLoaded(other));
+        const QString text = results::NoTrainedNetworkText(other);
+        QVERIFY2(text.contains(QStringLiteral("other.net")) && !text.contains(QStringLiteral("tiny.net")),
+                 qPrintable(text));
+        QVERIFY(results::NoTrainedNetworkText(mnemra::State()).contains(QStringLiteral("tiny.net")));
+        QCOMPARE(mnemra::State().TrainingFileName, std::string("tiny.net"));
+        QCOMPARE(mnemra::State().NumInputUnits, 2);
     }
 
     void closeFormUnloads() {
