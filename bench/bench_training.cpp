@@ -6,6 +6,7 @@
 #include "examine_weights.h"
 #include "plot_sse_data.h"
 #include "scripted_dialogs.h"
+#include "training_progress.h"
 #include "wait_for_run.h"
 #include "weight_view.h"
 
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
-#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -50,23 +50,47 @@ void SetProblem() {
     s.LearningRule = "Delta";
 }
 
-// A student's mouse over the weight view while the run goes on: a move to the next cell about
-// as often as a mouse reports one (every 8 ms), through the application's input handling.
-std::shared_ptr<int> Hover(results::ExamineWeights& weights, QTimer& timer) {
-    auto cell = std::make_shared<int>(0);
-    QObject::connect(&timer, &QTimer::timeout, &weights, [&weights, cell] {
-        results::WeightView* view = weights.view();
+// A student's mouse over the weight view while the run goes on. A mouse reports a move about
+// every 8 ms, several in a run's slice of about a frame, and the application hears them between
+// the slices; a timer would not do, as a short run is over within one or two slices and a timer
+// fires about once a run. So every slice's printout posts the moves that came in meanwhile, each
+// to the next cell, and they go through the application's input handling before the next slice.
+// The count is of the moves the view took while a run went on.
+constexpr int MovesPerSlice = 3;
+
+class Hover : public QObject {
+public:
+    explicit Hover(results::ExamineWeights& weights) : weights_(weights) {
+        auto& progress = shell::TrainingProgress::instance();
+        connect(&progress, &shell::TrainingProgress::started, this, &Hover::post);
+        connect(&progress, &shell::TrainingProgress::advanced, this, &Hover::post);
+        weights_.view()->installEventFilter(this);
+    }
+    int moves() const { return moves_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseMove && shell::TrainingProgress::instance().running()) ++moves_;
+        return false;
+    }
+
+private:
+    void post() {
+        if (!shell::TrainingProgress::instance().running()) return;
+        results::WeightView* view = weights_.view();
         const auto& layout = view->layout();
         const int n = mnemra::State().NumInputUnits;
-        const QPointF at = layout.matrixSlot(*cell % 8, (*cell / 8) % n).center();
-        ++*cell;
-        QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(view, &move);
-    });
-    timer.start(8);
-    return cell;
-}
+        for (int m = 0; m < MovesPerSlice; ++m, ++cell_) {
+            const QPointF at = layout.matrixSlot(cell_ % 8, (cell_ / 8) % n).center();
+            QCoreApplication::postEvent(view, new QMouseEvent(QEvent::MouseMove, at, view->mapToGlobal(at),
+                                                              Qt::NoButton, Qt::NoButton, Qt::NoModifier));
+        }
+    }
+
+    results::ExamineWeights& weights_;
+    int cell_ = 0;
+    int moves_ = 0;
+};
 
 void ScreenRun(benchmark::State& state, bool hebb, bool views, bool hovered = false) {
     SetProblem();
@@ -76,14 +100,13 @@ void ScreenRun(benchmark::State& state, bool hebb, bool views, bool hovered = fa
     // The chart and the weight view open beside the run, following it.
     std::unique_ptr<QWidget> chart;
     std::unique_ptr<results::ExamineWeights> weights;
-    QTimer hover;
-    std::shared_ptr<int> moves;
+    std::unique_ptr<Hover> hover;
     if (views) {
         chart = std::make_unique<results::PlotSSEdata>();
         weights = std::make_unique<results::ExamineWeights>();
         chart->show();
         weights->show();
-        if (hovered) moves = Hover(*weights, hover);
+        if (hovered) hover = std::make_unique<Hover>(*weights);
     }
     form.get<QLineEdit>("SweepsBox")->setText(QString::number(Epochs));
     form.get<QLineEdit>("PrintSweepsBox")->setText(QStringLiteral("1"));
@@ -99,7 +122,12 @@ void ScreenRun(benchmark::State& state, bool hebb, bool views, bool hovered = fa
     if (!dialogs.messages.empty() || s.EpochCount != Epochs || s.SSEPointCount != mnemra::MaxHistoryPoints)
         state.SkipWithError("the run did not make every epoch");
     state.counters["final_sse"] = s.TotalSSE;
-    if (moves) state.counters["mouse_moves"] = *moves;
+    if (hover) {
+        if (hover->moves() < MovesPerSlice * static_cast<int>(state.iterations()))
+            state.SkipWithError("the mouse did not move over the view during the runs");
+        state.counters["mouse_moves_per_run"] =
+            benchmark::Counter(hover->moves(), benchmark::Counter::kAvgIterations);
+    }
     state.SetItemsProcessed(state.iterations() * Epochs);
 }
 

@@ -335,6 +335,9 @@ ExploreMemory::ExploreMemory()
                                    view_->setVisible(trained);
                                    if (!trained) {
                                        status->Cls();
+                                       // The curve is the old problem's network's: neither shown
+                                       // nor saved as if it were the new one's.
+                                       ForgetCurve();
                                        return;
                                    }
                                    upDown->setRange(1, std::max(1, mnemra::State().NumPatterns));
@@ -546,6 +549,9 @@ void ExploreMemory::DamageWeights_Click() {
 }
 
 void ExploreMemory::RestoreWeights_Click() {
+    // Restoring would show the old problem's network's recall again.
+    if (results::RefusedWithoutTrainedNetwork(QCoreApplication::translate("ExploreMemory", "Restore")))
+        return;
     if (!exploration_) return;
     exploration_->RestoreWeights();
     // A copy of the memory as it stands now, should it have been trained on meanwhile.
@@ -637,6 +643,13 @@ void ExploreMemory::ShowCurve(Damage damage, std::vector<experiments::SweepPoint
     readout_->refresh();
 }
 
+void ExploreMemory::ForgetCurve() {
+    curve_.clear();
+    chartView_->setVisible(false);
+    get<QLabel>(QStringLiteral("CurveNote"))->setVisible(true);
+    readout_->refresh();
+}
+
 int ExploreMemory::CurvePointAt(QPoint viewportPoint) const {
     if (curve_.empty() || !chart_.chart || !chart_.cosine) return -1;
     const QPointF at = chart_.chart->mapFromScene(chartView_->mapToScene(viewportPoint));
@@ -666,6 +679,7 @@ QString ExploreMemory::CurvePointText(int index) const {
 }
 
 bool ExploreMemory::RefusedWithoutCurve(const QString& title) {
+    if (results::RefusedWithoutTrainedNetwork(title)) return true;
     if (!curve_.empty()) return false;
     Warn(QCoreApplication::translate("ExploreMemory",
                                      "There is no curve yet: choose a damage and Draw The Curve first."),

@@ -73,7 +73,10 @@ private:
     experiments::Damage CueDamage() const;
     experiments::Damage CurveDamage() const;
     void ShowCurve(experiments::Damage damage, std::vector<experiments::SweepPoint> points);
-    // When there is no curve yet: says so in a message box titled title and returns true.
+    // No curve drawn, the note in its place again.
+    void ForgetCurve();
+    // When there is no trained network for the loaded problem, or no curve yet: says so in a
+    // message box titled title and returns true.
     bool RefusedWithoutCurve(const QString& title);
     QString StartDirectory() const;
     // The curve's level nearest a point of the chart's viewport (-1 off the plot), and what it

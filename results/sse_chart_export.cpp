@@ -276,7 +276,9 @@ void FitSseChart(SseChart& c, double plotWidth) {
     const double rowWidth = plotWidth / std::max(1.0, c.axisX->max() - c.axisX->min());
     const int gap = static_cast<int>(std::clamp(std::ceil(slot / rowWidth), 1.0, double(std::max(rows, 1))));
     std::vector<EpochTick> ticks = EpochTicks(c.rowEpochs, gap);
+    bool relabelled = false;
     if (ticks != c.ticks || c.ticks.empty()) {
+        relabelled = true;
         c.ticks = std::move(ticks);
         c.labelRows.clear();
         for (const QString& label : c.axisX->categoriesLabels())
@@ -296,7 +298,8 @@ void FitSseChart(SseChart& c, double plotWidth) {
             c.axisX->append(label, tick.position);
         }
     }
-    LabelValueAxis(c);
+    if (LabelValueAxis(c)) relabelled = true;
+    if (relabelled) LayOutLabels(c);
 
     const bool thin = rows > 0 && plotWidth / rows < ThinBarPixels;
     if (thin != c.thinBars) {
@@ -310,6 +313,19 @@ void FitSseChart(SseChart& c, double plotWidth) {
         c.set->setPen(thin ? hairline : QPen(Qt::black));
         c.bars->setBarWidth(thin ? 1.0 : 0.5);
     }
+}
+
+void LayOutLabels(SseChart& c) {
+    // The chart places an axis' labels at once when its range changes, with the labels it has
+    // then; labels written after that wait for a posted layout request, and while a run goes on
+    // the frames drawn meanwhile (seen to last until the run's end) show a growing SSE's bars
+    // against the lower top's labels, bunched at the bottom or hidden. So the new labels are
+    // placed now, once: a fit that the moved plot area sets off asks for no further layout.
+    if (c.layingOut || !c.chart->layout()) return;
+    c.layingOut = true;
+    c.chart->layout()->invalidate();
+    c.chart->layout()->activate();
+    c.layingOut = false;
 }
 
 QString UnknownPictureFormatReason() {

@@ -54,6 +54,8 @@ struct SseChart {
     // The SSE axis' labels as last written, from the bottom.
     QStringList valueLabels;
     bool thinBars = false;
+    // A layout the fit asked for is going on: a fit it sets off does not ask again.
+    bool layingOut = false;
 };
 
 // One bar per stored history point, styled and titled as designed. baseFont is the font the
@@ -62,6 +64,9 @@ SseChart BuildSseChart(const mnemra::PublicStuff& state, const QFont& baseFont);
 
 // Keeps the bars visible and the labels readable at a plot area this many pixels wide.
 void FitSseChart(SseChart& chart, double plotWidth);
+
+// Places both axes' labels as they are written now, instead of at the chart's next layout.
+void LayOutLabels(SseChart& chart);
 
 // Draws the SSE axis on a logarithmic scale, or back on the linear one: the axis runs over
 // the decades of the history's SSE, the bars stand from its lowest decade, and an SSE of 0 is

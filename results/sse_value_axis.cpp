@@ -87,7 +87,7 @@ void SetValueRange(SseChart& c, double top) {
     c.valueLabels.clear(); // written anew at the next fit
 }
 
-void LabelValueAxis(SseChart& c) {
+bool LabelValueAxis(SseChart& c) {
     const QFontMetricsF metrics(c.axisY->labelsFont());
     const double chartWidth =
         c.chart->size().width() > 1 ? c.chart->size().width() : SseChartPixels().width();
@@ -121,12 +121,13 @@ void LabelValueAxis(SseChart& c) {
         texts = Texts(
             at, [decimals](double v, const QLocale& l) { return l.toString(v, 'f', decimals); }, roomy, 1e15);
     }
-    if (texts == c.valueLabels) return;
+    if (texts == c.valueLabels) return false;
     c.valueLabels = texts;
     for (const QString& label : c.axisY->categoriesLabels())
         c.axisY->remove(label);
     for (qsizetype n = 0; n < texts.size(); ++n)
         c.axisY->append(texts[n], at[static_cast<std::size_t>(n)]);
+    return true;
 }
 
 void SetSseLogScale(SseChart& c, bool logarithmic) {
@@ -139,7 +140,7 @@ void SetSseLogScale(SseChart& c, bool logarithmic) {
     c.axisY->setTitleText(logarithmic
                               ? QCoreApplication::translate("PlotSSEdata", "Network SSE (logarithmic scale)")
                               : QCoreApplication::translate("PlotSSEdata", "Network SSE"));
-    LabelValueAxis(c);
+    if (LabelValueAxis(c)) LayOutLabels(c);
 }
 
 } // namespace results

@@ -14,6 +14,7 @@ constexpr double ValueLabelShare = 0.2;
 void SetValueRange(SseChart& chart, double top);
 
 // Writes the axis' labels for its range, each no wider than its share of the chart's width.
-void LabelValueAxis(SseChart& chart);
+// Returns whether they changed.
+bool LabelValueAxis(SseChart& chart);
 
 } // namespace results

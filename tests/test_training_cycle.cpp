@@ -6,6 +6,7 @@
 
 #include "dialogs.h"
 #include "error_report_text.h"
+#include "explore_memory.h"
 #include "file_lists.h"
 #include "form.h"
 #include "kept_run_lines.h"
@@ -415,8 +416,9 @@ private slots:
         Screen("DistMem")->activate();
         Click("DistMem", "StartTraining");
         Click("DistMem", "TestRecall");
-        const QStringList examination = {"ProbeNetwork", "SaveResults", "PlotSSEdata", "ExamineWeights"};
-        for (int item = 0; item < 4; ++item)
+        const QStringList examination = {"ProbeNetwork", "SaveResults", "PlotSSEdata", "ExamineWeights",
+                                         "ExploreMemory"};
+        for (int item = 0; item < examination.size(); ++item)
             Choose("TestList", item);
         auto notice = [](const QString& screen) {
             return Screen(qPrintable(screen))->get<QLabel>("NetworkNotice");
@@ -435,6 +437,18 @@ private slots:
         };
         const QString oldProbe = probeText();
         QVERIFY(oldProbe.startsWith("Pattern: 1\t"));
+        // The exploring screen's curve drawn on the old network.
+        auto* explore = static_cast<explore::ExploreMemory*>(Screen("ExploreMemory"));
+        auto* memoryPicture = explore->findChild<results::WeightView*>();
+        QVERIFY(memoryPicture && memoryPicture->isVisible());
+        SetText("ExploreMemory", "TrialsBox", "2");
+        Click("ExploreMemory", "DrawCurve");
+        QVERIFY(!explore->curve().empty());
+        QVERIFY(boxes.messages.empty());
+        SetText("ExploreMemory", "PatternBox", "1");
+        Click("ExploreMemory", "PatternOK");
+        const QString oldRecall = explore->RecallText();
+        QVERIFY(!oldRecall.trimmed().isEmpty());
         boxes.replies = {QStringLiteral("new-problem")};
         Click("SaveResults", "FileButton");
         const QString reportPath = dir_.filePath("new-problem.txt");
@@ -453,6 +467,10 @@ private slots:
         }
         QVERIFY(!chart->chartView()->isVisible());
         QVERIFY(!weights->isVisible());
+        QVERIFY(!memoryPicture->isVisible());
+        // The old network's curve is neither shown nor kept to be saved or printed.
+        QVERIFY(explore->curve().empty());
+        QVERIFY(!explore->control("CurveChart")->isVisible());
 
         struct Action {
             const char* screen;
@@ -464,7 +482,11 @@ private slots:
              {Action{"ProbeNetwork", "PatternOK"}, Action{"ProbeNetwork", "PrintResults"},
               Action{"SaveResults", "SaveFile"}, Action{"PlotSSEdata", "PrintThisGraph"},
               Action{"PlotSSEdata", "SaveGraphData"}, Action{"PlotSSEdata", "SaveGraphPicture"},
-              Action{"ExamineWeights", "PatternOK"}, Action{"ExamineWeights", "PrintWeights"}}) {
+              Action{"ExamineWeights", "PatternOK"}, Action{"ExamineWeights", "PrintWeights"},
+              Action{"ExploreMemory", "PatternOK"}, Action{"ExploreMemory", "DamageWeights"},
+              Action{"ExploreMemory", "RestoreWeights"}, Action{"ExploreMemory", "DrawCurve"},
+              Action{"ExploreMemory", "SaveCurveData"}, Action{"ExploreMemory", "SaveCurvePicture"},
+              Action{"ExploreMemory", "PrintCurve"}, Action{"ExploreMemory", "PrintCue"}}) {
             boxes.messages.clear();
             Click(a.screen, a.button);
             QVERIFY2(boxes.messages.size() == 1, a.button);
@@ -474,6 +496,8 @@ private slots:
         QVERIFY(!QFile::exists(reportPath));
         QVERIFY(!QFile::exists(printout));
         QCOMPARE(probeText(), oldProbe);
+        QCOMPARE(explore->RecallText(), oldRecall);
+        QVERIFY(explore->curve().empty());
 
         // The new problem trained: from the run's first printout the views show it.
         Click("Network1", "NextPage");
@@ -499,6 +523,13 @@ private slots:
         QCOMPARE(weights->cells().size(), std::size_t(6));
         for (const results::HintonCell& cell : weights->cells())
             QVERIFY(cell.value == 0.0 || qFuzzyCompare(cell.value, 10.0));
+
+        // The exploring screen works on the new network again.
+        QVERIFY(memoryPicture->isVisible());
+        SetText("ExploreMemory", "PatternBox", "3");
+        Click("ExploreMemory", "PatternOK");
+        QVERIFY(boxes.messages.empty());
+        QVERIFY(explore->RecallText() != oldRecall);
 
         SetText("ProbeNetwork", "PatternBox", "3");
         Click("ProbeNetwork", "PatternOK");

@@ -14,6 +14,8 @@
 #include <QCategoryAxis>
 #include <QChartView>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -21,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QValueAxis>
 #include <QtTest>
+
+#include <algorithm>
 
 using results::PlotSSEdata;
 using shell::testing::ScriptedDialogs;
@@ -34,6 +38,26 @@ void Printout(double epoch, double sse) {
     st.SSEHistory(st.SSEPointCount, 1) = epoch;
     st.SSEHistory(st.SSEPointCount, 2) = sse;
     shell::TrainingProgress::instance().announceAdvanced();
+}
+
+// The value axis' labels as drawn: each label's text and the height of its middle in the
+// chart, top to bottom.
+QStringList ValueLabels(const PlotSSEdata& plot) {
+    auto* axis = qobject_cast<QCategoryAxis*>(plot.valueAxis());
+    return axis ? axis->categoriesLabels() : QStringList{};
+}
+
+QList<std::pair<QString, int>> DrawnValueLabels(const PlotSSEdata& plot) {
+    const QStringList texts = ValueLabels(plot);
+    QList<std::pair<QString, int>> drawn;
+    for (QGraphicsItem* item : plot.chart()->scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (!text || !text->isVisible() || !texts.contains(text->toPlainText())) continue;
+        const QRectF at = plot.chart()->mapRectFromScene(text->sceneBoundingRect());
+        drawn.append({text->toPlainText(), qRound(at.center().y())});
+    }
+    std::sort(drawn.begin(), drawn.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    return drawn;
 }
 
 QByteArray ReadFile(const QString& path) {
@@ -212,6 +236,37 @@ private slots:
             QCOMPARE(plot.barSet()->at(n), fresh.barSet()->at(n));
         QCOMPARE(plot.categoryAxis()->categoriesLabels(), fresh.categoryAxis()->categoriesLabels());
         QCOMPARE(plot.valueAxis()->max(), fresh.valueAxis()->max());
+    }
+
+    // A diverging run: the SSE grows by orders of magnitude from printout to printout. While the
+    // run still goes on, the value axis names the values the bars reach, at the heights a chart
+    // built afresh from the same history gives them, not the labels of a lower top bunched at
+    // the bottom.
+    void valueAxisFollowsADivergingRun() {
+        History(5);
+        mnemra::State().NewNetwork = 0;
+        PlotSSEdata plot;
+        plot.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plot));
+        auto& progress = shell::TrainingProgress::instance();
+        progress.announceStarted();
+        double sse = 1e3;
+        for (int n = 1; n <= 12; ++n, sse *= 1e4) {
+            Printout(40 + 10 * n, sse);
+            QTRY_COMPARE(plot.barSet()->count(), 5 + n);
+            // As drawn in the frame after the printout, before the run's next slice.
+            const auto drawn = DrawnValueLabels(plot);
+            PlotSSEdata fresh;
+            fresh.resize(plot.size());
+            fresh.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+            QTRY_COMPARE(fresh.chart()->plotArea(), plot.chart()->plotArea());
+            QCOMPARE(ValueLabels(plot), ValueLabels(fresh));
+            QCOMPARE(plot.valueAxis()->max(), fresh.valueAxis()->max());
+            QCOMPARE(drawn.size(), ValueLabels(plot).size());
+            QCOMPARE(drawn, DrawnValueLabels(fresh));
+        }
+        progress.announceFinished();
     }
 
     // While the run still goes on, each printout reaches the chart within a frame or so.
