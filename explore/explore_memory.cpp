@@ -550,7 +550,8 @@ void ExploreMemory::DamageWeights_Click() {
 
 void ExploreMemory::RestoreWeights_Click() {
     // Restoring would show the old problem's network's recall again.
-    if (results::RefusedWithoutTrainedNetwork(QCoreApplication::translate("ExploreMemory", "Restore")))
+    if (results::RefusedWithoutTrainedNetwork(mnemra::State(),
+                                              QCoreApplication::translate("ExploreMemory", "Restore")))
         return;
     if (!exploration_) return;
     exploration_->RestoreWeights();
@@ -679,7 +680,7 @@ QString ExploreMemory::CurvePointText(int index) const {
 }
 
 bool ExploreMemory::RefusedWithoutCurve(const QString& title) {
-    if (results::RefusedWithoutTrainedNetwork(title)) return true;
+    if (results::RefusedWithoutTrainedNetwork(mnemra::State(), title)) return true;
     if (!curve_.empty()) return false;
     Warn(QCoreApplication::translate("ExploreMemory",
                                      "There is no curve yet: choose a damage and Draw The Curve first."),
