@@ -180,6 +180,7 @@ Route ByName(const QString& route) {
                         QFileInfo(path).dir().filePath(QStringLiteral("problem.net"));
                     const auto line =
                         batch::ParseCommandLine({"--batch", trainingFile, "--max-epochs", "3", option, path});
+                    if (line.action != batch::Action::Batch) return line.error;
                     QString out, err;
                     QTextStream outStream(&out), errStream(&err);
                     const int status = batch::RunBatch(line.options, outStream, errStream);
@@ -327,8 +328,17 @@ private slots:
                 QString::fromLatin1(route).startsWith(QStringLiteral("batch")) ? batchMode : screen;
             if (route == QStringLiteral("report screen"))
                 reason.replace(QStringLiteral("the file"), QStringLiteral("the report"));
-            for (const char* name : {"by its path", "through a link", "through a hard link"})
-                QTest::addRow("%s: %s", route, name) << route << name << reason;
+            for (const char* name : {"by its path", "through a link", "through a hard link"}) {
+                // A chart is named .png or .svg: the training file's own name is refused before
+                // any file is looked at.
+                const bool chartByItsPath =
+                    route == QStringLiteral("batch --chart") && name == QStringLiteral("by its path");
+                QTest::addRow("%s: %s", route, name)
+                    << route << name
+                    << (chartByItsPath
+                            ? QStringLiteral("--chart writes a .png or a .svg file, not \"SAVEAT\".")
+                            : reason);
+            }
         }
     }
     void noSaveOverTheLoadedTrainingFile() {
