@@ -8,6 +8,7 @@
 #include "batch_mode.h"
 #include "capacity_command.h"
 #include "command_line.h"
+#include "interruption.h"
 #include "private_runtime_dir.h"
 
 #include "dialogs.h"
@@ -56,6 +57,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         // Nothing on the error stream but the run's own messages, whatever the session.
         runtimeDir.emplace();
+        // Ctrl+C or a kill ends the run as interrupted, never as a success, and takes the folder
+        // with it (its destructor does not run then).
+        batch::EndOnInterruption(runtimeDir->path());
     }
     if (draws || action == batch::Action::Screens)
         application = std::make_unique<QApplication>(qtArgc, argv);

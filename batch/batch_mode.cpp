@@ -2,6 +2,7 @@
 
 #include "atomic_save.h"
 #include "error_report_text.h"
+#include "interruption.h"
 #include "kept_runs.h"
 #include "load_error_text.h"
 #include "sse_chart_export.h"
@@ -191,6 +192,7 @@ std::optional<TrainingProblem> TrainFile(const QString& file, const Options& o, 
 
 // The outputs saved together, or the message naming the one that failed.
 std::optional<QString> SaveOutputs(const std::vector<shell::FileToSave>& outputs) {
+    const UninterruptedSave saving;
     if (const auto failure = shell::SaveFilesTogether(outputs)) {
         const QString written =
             failure->saved == 0 ? QCoreApplication::translate("Batch", "none of its outputs was written")
@@ -503,11 +505,12 @@ std::optional<QString> OutputsRefusal(const Options& o) {
     const bool several = o.files.size() > 1;
     struct Planned {
         QString path;
-        QString trainingFile;
+        qsizetype file; // which of the training files given
         QString key;
     };
     std::vector<Planned> planned;
-    for (const QString& file : o.files) {
+    for (qsizetype f = 0; f < o.files.size(); ++f) {
+        const QString& file = o.files[f];
         for (const QString& output : {o.report, o.sseCsv, o.chart, o.sweepCsv, o.sweepChart}) {
             if (output.isEmpty()) continue;
             const QString path = OutputPath(output, file, several);
@@ -519,13 +522,16 @@ std::optional<QString> OutputsRefusal(const Options& o) {
             if (const auto problem = shell::SaveTargetProblem(path))
                 return QCoreApplication::translate("Batch", "The output %1 cannot be saved: %2.")
                     .arg(path, *problem);
-            planned.push_back({path, file, shell::FileKey(path)});
+            planned.push_back({path, f, shell::FileKey(path)});
         }
     }
     // Training files by what they are, so that another name of one (a link, "./") is found.
     std::map<QString, QString> trainingFiles;
-    for (const QString& file : o.files)
+    QStringList trainingKeys;
+    for (const QString& file : o.files) {
         trainingFiles.emplace(shell::FileKey(file), file);
+        trainingKeys << shell::FileKey(file);
+    }
     for (std::size_t n = 0; n < planned.size(); ++n) {
         const Planned& p = planned[n];
         if (const auto input = trainingFiles.find(p.key); input != trainingFiles.end())
@@ -535,14 +541,25 @@ std::optional<QString> OutputsRefusal(const Options& o) {
         for (std::size_t m = 0; m < n; ++m) {
             const Planned& q = planned[m];
             if (q.key != p.key) continue;
-            if (q.trainingFile == p.trainingFile)
+            if (q.file == p.file)
                 return QCoreApplication::translate(
                            "Batch", "The outputs %1 and %2 are one file; give them different names.")
                     .arg(q.path, p.path);
+            const QString& first = o.files[q.file];
+            const QString& second = o.files[p.file];
+            // One training file named twice: its outputs would only overwrite each other.
+            if (trainingKeys[q.file] == trainingKeys[p.file]) {
+                if (first == second)
+                    return QCoreApplication::translate("Batch",
+                                                       "The training file %1 is given twice; give it once.")
+                        .arg(first);
+                return QCoreApplication::translate("Batch", "%1 and %2 are one training file; give it once.")
+                    .arg(first, second);
+            }
             return QCoreApplication::translate("Batch",
                                                "The output %1 of %2 and the output %3 of %4 are one file; "
                                                "give the training files different names.")
-                .arg(q.path, q.trainingFile, p.path, p.trainingFile);
+                .arg(q.path, first, p.path, second);
         }
     }
     return std::nullopt;

@@ -1,6 +1,7 @@
 #include "capacity_command.h"
 
 #include "experiment_texts.h"
+#include "interruption.h"
 #include "load_error_text.h"
 
 #include "atomic_save.h"
@@ -93,7 +94,12 @@ int RunCapacityCommand(const CapacityOptions& o, QTextStream& out, QTextStream& 
             return 1;
         }
     }
-    if (const auto failure = shell::SaveFilesTogether(files)) {
+    std::optional<shell::SaveFailure> failure;
+    {
+        const UninterruptedSave saving;
+        failure = shell::SaveFilesTogether(files);
+    }
+    if (failure) {
         const QString written =
             failure->saved == 0 ? QCoreApplication::translate("Batch", "none of the outputs was written")
                                 : QCoreApplication::translate("Batch", "%1 of the %2 outputs were written")

@@ -21,6 +21,7 @@
 #include "screen_names.h"
 #include "screens.h"
 #include "sse_chart_export.h"
+#include "training_progress.h"
 #include "training_settings.h"
 #include "worker_threads.h"
 
@@ -759,6 +760,16 @@ QString ProblemEditor::SuggestedPath(const QString& name) const {
     return QDir(folder).filePath(name);
 }
 
+// The training file loaded on the start screen is the student's problem: nothing the screen
+// saves may take its place, by whatever name (a link, a hard link) it is chosen.
+static std::optional<QString> OverTheTrainingFile(const QString& path) {
+    const shell::TrainingProgress& progress = shell::TrainingProgress::instance();
+    if (!progress.isLoadedTrainingFile(path)) return std::nullopt;
+    return QCoreApplication::translate("ProblemEditor",
+                                       "It is the loaded training file %1; give the file another name")
+        .arg(progress.loadedTrainingFile());
+}
+
 void ProblemEditor::SaveCapacityData_Click() {
     const QString title = QCoreApplication::translate("ProblemEditor", "Save Capacity Data");
     if (RefusedWithoutCapacity(title)) return;
@@ -766,8 +777,10 @@ void ProblemEditor::SaveCapacityData_Click() {
         shell::SaveFileBox(title, SuggestedPath(QStringLiteral("capacity.csv")),
                            {QCoreApplication::translate("ProblemEditor", "Comma-separated values (*.csv)")});
     if (path.isEmpty()) return;
-    if (const auto reason =
-            shell::SaveFile(path, QByteArray::fromStdString(experiments::CapacityCsv(capacity_))))
+    auto reason = OverTheTrainingFile(path);
+    if (!reason)
+        reason = shell::SaveFile(path, QByteArray::fromStdString(experiments::CapacityCsv(capacity_)));
+    if (reason)
         shell::MsgBox(
             QCoreApplication::translate("ProblemEditor", "The curve's data could not be saved to %1: %2.")
                 .arg(path, *reason),
@@ -783,7 +796,9 @@ void ProblemEditor::SaveCapacityPicture_Click() {
                             QCoreApplication::translate("ProblemEditor", "SVG picture (*.svg)")});
     if (path.isEmpty()) return;
     const results::DesignedColours onPaper(chartView_);
-    if (const auto reason = results::SaveChartPicture(path, chartView_))
+    auto reason = OverTheTrainingFile(path);
+    if (!reason) reason = results::SaveChartPicture(path, chartView_);
+    if (reason)
         shell::MsgBox(
             QCoreApplication::translate("ProblemEditor", "The picture could not be saved to %1: %2.")
                 .arg(path, *reason),

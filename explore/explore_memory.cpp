@@ -692,6 +692,16 @@ QString ExploreMemory::StartDirectory() const {
     return lastDirectory_.isEmpty() ? QDir::currentPath() : lastDirectory_;
 }
 
+// The training file loaded on the start screen is the student's problem: nothing the screen
+// saves may take its place, by whatever name (a link, a hard link) it is chosen.
+static std::optional<QString> OverTheTrainingFile(const QString& path) {
+    const shell::TrainingProgress& progress = shell::TrainingProgress::instance();
+    if (!progress.isLoadedTrainingFile(path)) return std::nullopt;
+    return QCoreApplication::translate("ExploreMemory",
+                                       "It is the loaded training file %1; give the file another name")
+        .arg(progress.loadedTrainingFile());
+}
+
 void ExploreMemory::SaveCurveData_Click() {
     const QString title = QCoreApplication::translate("ExploreMemory", "Save Curve Data");
     if (RefusedWithoutCurve(title)) return;
@@ -702,8 +712,11 @@ void ExploreMemory::SaveCurveData_Click() {
                            {QCoreApplication::translate("ExploreMemory", "Comma-separated values (*.csv)")});
     if (path.isEmpty()) return;
     lastDirectory_ = QFileInfo(path).absolutePath();
-    if (const auto reason =
-            shell::SaveFile(path, QByteArray::fromStdString(experiments::SweepCsv(curveDamage_, curve_))))
+    auto reason = OverTheTrainingFile(path);
+    if (!reason)
+        reason =
+            shell::SaveFile(path, QByteArray::fromStdString(experiments::SweepCsv(curveDamage_, curve_)));
+    if (reason)
         Warn(QCoreApplication::translate("ExploreMemory", "The curve's data could not be saved to %1: %2.")
                  .arg(path, *reason),
              title);
@@ -721,7 +734,9 @@ void ExploreMemory::SaveCurvePicture_Click() {
     if (path.isEmpty()) return;
     lastDirectory_ = QFileInfo(path).absolutePath();
     const results::DesignedColours onPaper(chartView_);
-    if (const auto reason = results::SaveChartPicture(path, chartView_))
+    auto reason = OverTheTrainingFile(path);
+    if (!reason) reason = results::SaveChartPicture(path, chartView_);
+    if (reason)
         Warn(QCoreApplication::translate("ExploreMemory", "The picture could not be saved to %1: %2.")
                  .arg(path, *reason),
              title);

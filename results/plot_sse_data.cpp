@@ -311,6 +311,16 @@ QString PlotSSEdata::StartDirectory() const {
     return lastDirectory_.isEmpty() ? QDir::currentPath() : lastDirectory_;
 }
 
+// The training file loaded on the start screen is the student's problem: nothing the screen
+// saves may take its place, by whatever name (a link, a hard link) it is chosen.
+static std::optional<QString> OverTheTrainingFile(const QString& path) {
+    const shell::TrainingProgress& progress = shell::TrainingProgress::instance();
+    if (!progress.isLoadedTrainingFile(path)) return std::nullopt;
+    return QCoreApplication::translate("PlotSSEdata",
+                                       "It is the loaded training file %1; give the file another name")
+        .arg(progress.loadedTrainingFile());
+}
+
 void PlotSSEdata::SaveGraphData_Click() {
     const QString title = QCoreApplication::translate("PlotSSEdata", "Save Data");
     if (RefusedWithoutTrainedNetwork(mnemra::State(), title)) return;
@@ -330,6 +340,12 @@ void PlotSSEdata::SaveGraphData_Click() {
         {QCoreApplication::translate("PlotSSEdata", "Comma-separated values (*.csv)")});
     if (path.isEmpty()) return;
     lastDirectory_ = QFileInfo(path).absolutePath();
+    if (const auto refusal = OverTheTrainingFile(path)) {
+        shell::MsgBox(QCoreApplication::translate("PlotSSEdata", "The SSE data could not be saved to %1: %2.")
+                          .arg(path, *refusal),
+                      shell::Icon::Warning, shell::Buttons::Ok, title);
+        return;
+    }
     if (allRuns) {
         std::vector<KeptRun> runs = KeptRunStore::instance().runs();
         KeptRun current = RunOf(mnemra::State(), shell::TrainingProgress::instance().divergedAt());
@@ -358,7 +374,9 @@ void PlotSSEdata::SaveGraphPicture_Click() {
     if (path.isEmpty()) return;
     lastDirectory_ = QFileInfo(path).absolutePath();
     const DesignedColours onPaper(view_);
-    if (const auto reason = SaveChartPicture(path, view_))
+    auto reason = OverTheTrainingFile(path);
+    if (!reason) reason = SaveChartPicture(path, view_);
+    if (reason)
         shell::MsgBox(QCoreApplication::translate("PlotSSEdata", "The picture could not be saved to %1: %2.")
                           .arg(path, *reason),
                       shell::Icon::Warning, shell::Buttons::Ok, title);

@@ -10,6 +10,7 @@
 #include "report_progress.h"
 #include "screen_names.h"
 #include "screens.h"
+#include "training_progress.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -232,6 +233,16 @@ void SaveResults::DirButton_Click() {
     get<shell::DriveList>(QStringLiteral("Drive1"))->selectDriveOf(dir->path());
 }
 
+// The training file loaded on the start screen is the student's problem: nothing the screen
+// saves may take its place, by whatever name (a link, a hard link) it is chosen.
+static std::optional<QString> OverTheTrainingFile(const QString& path) {
+    const shell::TrainingProgress& progress = shell::TrainingProgress::instance();
+    if (!progress.isLoadedTrainingFile(path)) return std::nullopt;
+    return QCoreApplication::translate("SaveResults",
+                                       "It is the loaded training file %1; give the report another name")
+        .arg(progress.loadedTrainingFile());
+}
+
 void SaveResults::SaveFile_Click() {
     if (RefusedWithoutTrainedNetwork(mnemra::State(),
                                      QCoreApplication::translate("SaveResults", "Save The File")))
@@ -241,6 +252,10 @@ void SaveResults::SaveFile_Click() {
     // What may never be replaced is refused before anything is asked.
     if (const auto problem = shell::SaveTargetProblem(path)) {
         SaveFailed(path, *problem);
+        return;
+    }
+    if (const auto refusal = OverTheTrainingFile(path)) {
+        SaveFailed(path, *refusal);
         return;
     }
     // Any existing name is asked about, hidden files and links that lead nowhere too.

@@ -171,7 +171,7 @@ void Network1::LoadFile(const QString& path) {
     loadedPath_ = path;
     ShowSummary();
     // The screens left open on the last problem's network must stop showing it as this one's.
-    TrainingProgress::instance().announceProblemLoaded();
+    TrainingProgress::instance().announceProblemLoaded(path);
 }
 
 void Network1::SelectLoadedFile() {

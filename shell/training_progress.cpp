@@ -1,5 +1,6 @@
 #include "training_progress.h"
 
+#include "atomic_save.h"
 #include "network_state.h"
 #include <QVariant>
 
@@ -40,9 +41,14 @@ void TrainingProgress::announceFinished() {
     emit finished();
 }
 
-void TrainingProgress::announceProblemLoaded() {
+void TrainingProgress::announceProblemLoaded(const QString& path) {
     problemSinceRun_ = true;
+    loadedTrainingFile_ = path;
     emit problemLoaded();
+}
+
+bool TrainingProgress::isLoadedTrainingFile(const QString& path) const {
+    return !loadedTrainingFile_.isEmpty() && !path.isEmpty() && FileKey(path) == FileKey(loadedTrainingFile_);
 }
 
 bool TrainingProgress::networkTrainedFor(const mnemra::PublicStuff& s) const {

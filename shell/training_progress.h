@@ -16,6 +16,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <cstdint>
 #include <optional>
@@ -47,8 +48,13 @@ public:
     void announceDiverged(std::int32_t epoch) { divergedAt_ = epoch; }
     // The epoch the last run diverged in, when it did; a new run's start forgets it.
     std::optional<std::int32_t> divergedAt() const { return divergedAt_; }
-    // Called by the screen that loads training files, after a file has loaded.
-    void announceProblemLoaded();
+    // Called by the screen that loads training files, after the file at path has loaded.
+    void announceProblemLoaded(const QString& path = QString());
+    // The training file loaded last, as the start screen named it; empty before the first.
+    const QString& loadedTrainingFile() const { return loadedTrainingFile_; }
+    // Whether path, by any of its names (a link, a hard link, "./"), is the loaded training
+    // file: the screens' saves must never write over the student's problem.
+    bool isLoadedTrainingFile(const QString& path) const;
 
     // Whether the memory of state was trained on the problem loaded in it: no training file has
     // been loaded since a run last started, and the memory, if built at all, has the loaded
@@ -90,6 +96,7 @@ private:
     bool problemSinceRun_ = false;
     std::optional<std::int32_t> divergedAt_;
     int holds_ = 0;
+    QString loadedTrainingFile_;
 };
 
 } // namespace shell

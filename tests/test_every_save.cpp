@@ -4,7 +4,8 @@
 // against one table of what may stand at the chosen name: a file is created or replaced only as a regular
 // file, at the end of its links, which stay links; a FIFO, a directory, a device or a link to one, a loop of
 // links and a folder that does not exist are refused with the reason, and then nothing is created, replaced
-// or left behind.
+// or left behind. No save but the editor's own (which writes training files) may go over the loaded
+// training file, by any name.
 #include "batch_mode.h"
 #include "capacity_command.h"
 #include "command_line.h"
@@ -13,6 +14,7 @@
 #include "problem_editor.h"
 #include "save_results.h"
 #include "scripted_dialogs.h"
+#include "training_progress.h"
 
 #include "loader.h"
 #include "network_state.h"
@@ -20,12 +22,14 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using shell::Answer;
 using shell::testing::ScriptedDialogs;
@@ -166,6 +170,24 @@ Route ByName(const QString& route) {
                     return status == 0 ? QString() : err;
                 }};
     }
+    if (route == QStringLiteral("batch --sse-csv") || route == QStringLiteral("batch --chart")) {
+        // Trains the problem.net beside the output (the case makes it), which the same-file rows aim at.
+        const QString option = route.mid(route.indexOf(QLatin1Char(' ')) + 1);
+        return {option == QStringLiteral("--chart") ? QStringLiteral("out.png") : QStringLiteral("out.csv"),
+                option == QStringLiteral("--chart") ? QByteArray("\x89PNG") : QByteArray("epoch,sse\n"),
+                [option](const QString& path) {
+                    const QString trainingFile =
+                        QFileInfo(path).dir().filePath(QStringLiteral("problem.net"));
+                    const auto line =
+                        batch::ParseCommandLine({"--batch", trainingFile, "--max-epochs", "3", option, path});
+                    if (line.action != batch::Action::Batch) return line.error;
+                    QString out, err;
+                    QTextStream outStream(&out), errStream(&err);
+                    const int status = batch::RunBatch(line.options, outStream, errStream);
+                    errStream.flush();
+                    return status == 0 ? QString() : err;
+                }};
+    }
     return {QStringLiteral("out.txt"), "Distributed Associative Memory Program", [](const QString& path) {
                 const auto line = batch::ParseCommandLine(
                     {"--batch", MNEMRA_CYCLE_DATA "/cycle.net", "--max-epochs", "3", "--report", path});
@@ -285,6 +307,90 @@ private slots:
         struct stat null {};
         QCOMPARE(::stat("/dev/null", &null), 0);
         QVERIFY(S_ISCHR(null.st_mode));
+    }
+
+    // No save writes over the training file the student loaded, whatever name leads to it: the
+    // screens say so in their message box, batch mode before it trains, and the file, its folder
+    // and its links stay as they were.
+    void noSaveOverTheLoadedTrainingFile_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("name"); // how the output names the training file
+        QTest::addColumn<QString>("reason");
+        const QString screen = QStringLiteral("It is the loaded training file DIR/problem.net; give the file "
+                                              "another name");
+        const QString batchMode =
+            QStringLiteral("The output SAVEAT is the training file DIR/problem.net; give "
+                           "the output another name.");
+        for (const char* route :
+             {"report screen", "Save Data", "Save Picture", "Save Curve Data", "Save Curve Picture",
+              "Save Capacity Data", "Save Capacity Picture", "batch --sse-csv", "batch --chart"}) {
+            QString reason =
+                QString::fromLatin1(route).startsWith(QStringLiteral("batch")) ? batchMode : screen;
+            if (route == QStringLiteral("report screen"))
+                reason.replace(QStringLiteral("the file"), QStringLiteral("the report"));
+            for (const char* name : {"by its path", "through a link", "through a hard link"}) {
+                // A chart is named .png or .svg: the training file's own name is refused before
+                // any file is looked at.
+                const bool chartByItsPath =
+                    route == QStringLiteral("batch --chart") && name == QStringLiteral("by its path");
+                QTest::addRow("%s: %s", route, name)
+                    << route << name
+                    << (chartByItsPath
+                            ? QStringLiteral("--chart writes a .png or a .svg file, not \"SAVEAT\".")
+                            : reason);
+            }
+        }
+    }
+    void noSaveOverTheLoadedTrainingFile() {
+        QFETCH(QString, route);
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        const Route r = ByName(route);
+        QTemporaryDir dir;
+        const QString folder = dir.path();
+        const QString trainingFile = folder + QStringLiteral("/problem.net");
+        const QByteArray problem = ReadFile(MNEMRA_CYCLE_DATA "/cycle.net");
+        QVERIFY(WriteFile(trainingFile, problem));
+        QString saveAt = trainingFile;
+        if (name == QStringLiteral("through a link")) {
+            saveAt = folder + QStringLiteral("/link-") + r.name;
+            QVERIFY(QFile::link(QStringLiteral("problem.net"), saveAt));
+        } else if (name == QStringLiteral("through a hard link")) {
+            saveAt = folder + QStringLiteral("/hard-") + r.name;
+            QCOMPARE(
+                ::link(QFile::encodeName(trainingFile).constData(), QFile::encodeName(saveAt).constData()),
+                0);
+        }
+        // As the start screen leaves it after loading the file and a run on it.
+        shell::TrainingProgress& progress = shell::TrainingProgress::instance();
+        progress.announceProblemLoaded(trainingFile);
+        progress.announceStarted();
+        progress.announceFinished();
+        const auto forget = qScopeGuard([&progress] {
+            progress.announceProblemLoaded(QString());
+            progress.announceStarted();
+            progress.announceFinished();
+        });
+        const auto entries = [&folder] {
+            return QDir(folder).entryList(
+                QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        };
+        const QStringList before = entries();
+        struct stat fileBefore {};
+        QCOMPARE(::stat(QFile::encodeName(trainingFile).constData(), &fileBefore), 0);
+
+        const QString message = r.save(saveAt);
+
+        reason.replace(QStringLiteral("DIR"), folder);
+        reason.replace(QStringLiteral("SAVEAT"), saveAt);
+        QVERIFY2(message.contains(reason), qPrintable(message + QStringLiteral(" / ") + reason));
+        QVERIFY2(message.contains(saveAt), qPrintable(message));
+        QCOMPARE(ReadFile(trainingFile), problem);
+        QCOMPARE(entries(), before);
+        struct stat fileAfter {};
+        QCOMPARE(::stat(QFile::encodeName(trainingFile).constData(), &fileAfter), 0);
+        QCOMPARE(fileAfter.st_ino, fileBefore.st_ino);
+        if (name == QStringLiteral("through a link")) QVERIFY(QFileInfo(saveAt).isSymLink());
     }
 };
 

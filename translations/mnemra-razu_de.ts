@@ -4,6 +4,14 @@
 <context>
     <name>Batch</name>
     <message>
+        <source>The training file %1 is given twice; give it once.</source>
+        <translation>Die Trainingsdatei %1 ist zweimal angegeben; geben Sie sie nur einmal an.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are one training file; give it once.</source>
+        <translation>%1 und %2 sind ein und dieselbe Trainingsdatei; geben Sie sie nur einmal an.</translation>
+    </message>
+    <message>
         <source>--lang needs a language code, such as de or fr.</source>
         <translation>--lang braucht einen Sprachcode, etwa de oder fr.</translation>
     </message>
@@ -890,6 +898,10 @@ Ausgabedateien abgelehnt (nichts trainiert).
 <context>
     <name>ExploreMemory</name>
     <message>
+        <source>It is the loaded training file %1; give the file another name</source>
+        <translation>Es ist die geladene Trainingsdatei %1; geben Sie der Datei einen anderen Namen</translation>
+    </message>
+    <message>
         <source>Distributed Memory Program -- Explore The Memory</source>
         <translation>Programm für verteilte Speicher -- Den Speicher erkunden</translation>
     </message>
@@ -1420,6 +1432,10 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
 <context>
     <name>PlotSSEdata</name>
     <message>
+        <source>It is the loaded training file %1; give the file another name</source>
+        <translation>Es ist die geladene Trainingsdatei %1; geben Sie der Datei einen anderen Namen</translation>
+    </message>
+    <message>
         <source>Bars: this run (%1)</source>
         <translation>Balken: dieser Lauf (%1)</translation>
     </message>
@@ -1676,6 +1692,10 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
 </context>
 <context>
     <name>ProblemEditor</name>
+    <message>
+        <source>It is the loaded training file %1; give the file another name</source>
+        <translation>Es ist die geladene Trainingsdatei %1; geben Sie der Datei einen anderen Namen</translation>
+    </message>
     <message>
         <source>Distributed Memory Program -- Make A Problem</source>
         <translation>Programm für verteilte Speicher -- Ein Problem erstellen</translation>
@@ -2303,6 +2323,10 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
 </context>
 <context>
     <name>SaveResults</name>
+    <message>
+        <source>It is the loaded training file %1; give the report another name</source>
+        <translation>Es ist die geladene Trainingsdatei %1; geben Sie dem Bericht einen anderen Namen</translation>
+    </message>
     <message>
         <source>Save Results To A Text File -- Orvane Neural Network Code</source>
         <translation>Ergebnisse in einer Textdatei speichern -- Orvane Neural Network Code</translation>

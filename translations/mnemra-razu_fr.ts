@@ -4,6 +4,14 @@
 <context>
     <name>Batch</name>
     <message>
+        <source>The training file %1 is given twice; give it once.</source>
+        <translation>Le fichier d&apos;apprentissage %1 est donné deux fois&#xa0;; donnez-le une seule fois.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are one training file; give it once.</source>
+        <translation>%1 et %2 sont un seul et même fichier d&apos;apprentissage&#xa0;; donnez-le une seule fois.</translation>
+    </message>
+    <message>
         <source>--lang needs a language code, such as de or fr.</source>
         <translation>--lang demande un code de langue, par exemple de ou fr.</translation>
     </message>
@@ -894,6 +902,10 @@ refusés (rien n&apos;est entraîné).
 <context>
     <name>ExploreMemory</name>
     <message>
+        <source>It is the loaded training file %1; give the file another name</source>
+        <translation>C&apos;est le fichier d&apos;apprentissage chargé %1&#xa0;; donnez un autre nom au fichier</translation>
+    </message>
+    <message>
         <source>Distributed Memory Program -- Explore The Memory</source>
         <translation>Programme de mémoire distribuée -- Explorer la mémoire</translation>
     </message>
@@ -1424,6 +1436,10 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
 <context>
     <name>PlotSSEdata</name>
     <message>
+        <source>It is the loaded training file %1; give the file another name</source>
+        <translation>C&apos;est le fichier d&apos;apprentissage chargé %1&#xa0;; donnez un autre nom au fichier</translation>
+    </message>
+    <message>
         <source>Bars: this run (%1)</source>
         <translation>Barres&#xa0;: cet essai (%1)</translation>
     </message>
@@ -1680,6 +1696,10 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
 </context>
 <context>
     <name>ProblemEditor</name>
+    <message>
+        <source>It is the loaded training file %1; give the file another name</source>
+        <translation>C&apos;est le fichier d&apos;apprentissage chargé %1&#xa0;; donnez un autre nom au fichier</translation>
+    </message>
     <message>
         <source>Distributed Memory Program -- Make A Problem</source>
         <translation>Programme de mémoire distribuée -- Créer un problème</translation>
@@ -2307,6 +2327,10 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
 </context>
 <context>
     <name>SaveResults</name>
+    <message>
+        <source>It is the loaded training file %1; give the report another name</source>
+        <translation>C&apos;est le fichier d&apos;apprentissage chargé %1&#xa0;; donnez un autre nom au rapport</translation>
+    </message>
     <message>
         <source>Save Results To A Text File -- Orvane Neural Network Code</source>
         <translation>Enregistrer les résultats dans un fichier texte -- Orvane Neural Network Code</translation>

@@ -10,6 +10,7 @@
 #include "sweep_chart.h"
 #include "worker_threads.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -24,8 +25,11 @@
 #include <csignal>
 #include <cstring>
 #include <map>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <vector>
 
 namespace {
 
@@ -658,6 +662,12 @@ private slots:
             << QStringList{"IN/c1/xor.net", "IN/c2/xor.net", "--report", "IN/same.txt"}
             << "The output IN/xor-same.txt of IN/c1/xor.net and the output IN/xor-same.txt of "
                "IN/c2/xor.net are one file; give the training files different names.";
+        QTest::newRow("one training file twice")
+            << QStringList{"IN/xor.net", "IN/xor.net", "--report", "IN/r.txt"}
+            << "The training file IN/xor.net is given twice; give it once.";
+        QTest::newRow("one training file by two names")
+            << QStringList{"IN/xor.net", "IN/c1/../xor.net", "--sse-csv", "IN/r.csv"}
+            << "IN/xor.net and IN/c1/../xor.net are one training file; give it once.";
         QTest::newRow("a folder that does not exist")
             << QStringList{"IN/xor.net", "--report", "IN/keep.txt", "--chart", "IN/nodir/c.png"}
             << "The folder IN/nodir of the output IN/nodir/c.png does not exist; create it first.";
@@ -883,6 +893,95 @@ private slots:
         QVERIFY2(program.exitCode() == status, qPrintable(out + err));
         QVERIFY2(out.contains(stdoutHas), qPrintable(out));
         QVERIFY2(err.contains(stderrHas), qPrintable(err));
+    }
+
+    // A run cut short by Ctrl+C or a kill did not do its work: it ends by that signal (the shell
+    // reads 130 or 143), never as a success, with no output written or begun and its private
+    // runtime folder gone. The runs would never end by themselves (a minimum error xor.net never
+    // reaches); on two threads the signal may reach a thread that trains rather than the one
+    // that saves.
+    void anInterruptedRunEndsByItsSignalAndLeavesNothing_data() {
+        QTest::addColumn<int>("signalNumber");
+        QTest::addColumn<int>("threads");
+        QTest::addColumn<int>("files");
+        QTest::newRow("Ctrl+C") << int(SIGINT) << 1 << 1;
+        QTest::newRow("a kill") << int(SIGTERM) << 1 << 1;
+        QTest::newRow("Ctrl+C, several files on two threads") << int(SIGINT) << 2 << 3;
+        QTest::newRow("a kill, several files on two threads") << int(SIGTERM) << 2 << 3;
+    }
+    void anInterruptedRunEndsByItsSignalAndLeavesNothing() {
+        QFETCH(int, signalNumber);
+        QFETCH(int, threads);
+        QFETCH(int, files);
+        QTemporaryDir tmp, outputs;
+        QStringList arguments{MNEMRA_PROGRAM, "--batch"};
+        for (int f = 0; f < files; ++f) {
+            const QString file = outputs.filePath(QStringLiteral("xor%1.net").arg(f));
+            WriteFile(file, ReadAll(MNEMRA_EXAMPLES "/xor.net"));
+            arguments << file;
+        }
+        QVERIFY(QDir(outputs.path()).mkdir("out"));
+        const QString out = outputs.filePath("out");
+        arguments << QStringList{"--rule",    "delta",        "--rate",  "0.2",         "--max-epochs",
+                                 "0",         "--min-sse",    "1e-300",  "--report",    out + "/r.txt",
+                                 "--sse-csv", out + "/s.csv", "--chart", out + "/c.png"};
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TMPDIR", tmp.path());
+        env.insert("MNEMRA_THREADS", QString::number(threads));
+        std::vector<QByteArray> argv8, env8;
+        for (const QString& a : arguments)
+            argv8.push_back(QFile::encodeName(a));
+        for (const QString& e : env.toStringList())
+            env8.push_back(QFile::encodeName(e));
+        std::vector<char*> argvp, envp;
+        for (QByteArray& a : argv8)
+            argvp.push_back(a.data());
+        for (QByteArray& e : env8)
+            envp.push_back(e.data());
+        argvp.push_back(nullptr);
+        envp.push_back(nullptr);
+        // As from a terminal: the signals start at their default, whatever the test runner holds.
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t both;
+        sigemptyset(&both);
+        sigaddset(&both, SIGINT);
+        sigaddset(&both, SIGTERM);
+        posix_spawnattr_setsigdefault(&attributes, &both);
+        sigset_t none;
+        sigemptyset(&none);
+        posix_spawnattr_setsigmask(&attributes, &none);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+        pid_t pid = 0;
+        QCOMPARE(posix_spawn(&pid, argvp[0], nullptr, &attributes, argvp.data(), envp.data()), 0);
+        posix_spawnattr_destroy(&attributes);
+        int status = 0;
+        const auto reap = qScopeGuard([&pid, &status] {
+            if (pid != 0 && ::waitpid(pid, &status, WNOHANG) == 0) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+            }
+        });
+        // The runtime folder is made as the run begins; then it trains for a while.
+        const QDir runtime(tmp.path());
+        QTRY_VERIFY_WITH_TIMEOUT(!runtime.entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty(), 30000);
+        QTest::qWait(700);
+        QCOMPARE(::waitpid(pid, &status, WNOHANG), 0); // still running: it never ends by itself
+        QCOMPARE(::kill(pid, signalNumber), 0);
+        QElapsedTimer waited;
+        waited.start();
+        pid_t ended = 0;
+        while ((ended = ::waitpid(pid, &status, WNOHANG)) == 0 && waited.elapsed() < 30000)
+            QTest::qWait(20);
+        QCOMPARE(ended, pid);
+        pid = 0;
+        QVERIFY2(!(WIFEXITED(status) && WEXITSTATUS(status) == 0), "an interrupted run reported success");
+        QVERIFY2(WIFSIGNALED(status), qPrintable(QStringLiteral("exit status %1").arg(WEXITSTATUS(status))));
+        QCOMPARE(WTERMSIG(status), signalNumber);
+        QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList());
+        QCOMPARE(runtime.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList());
     }
 
     // Several files on 1, 2 and 3 threads: the same bytes on both streams, the same status and the

@@ -65,6 +65,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
 
 using monkey::Dice;
@@ -274,7 +275,10 @@ class MonkeyTest : public QObject {
     int stopAfter_ = 0; // events after which the monkey stops a run
     int restarts_ = 0;  // times every screen was gone and the program started again
     int runsSeen_ = 0;
-    int filesRead_ = 0; // saved reports, CSV files and pictures read back
+    int filesRead_ = 0;        // saved reports, CSV files and pictures read back
+    int steps_ = 0;            // steps taken on the way to a screen not yet opened
+    int reportsRead_ = 0;      // saved reports read back
+    std::set<QString> opened_; // the screens open after some event
     std::map<QString, QByteArray> before_;
 
     QString Replay() const {
@@ -483,12 +487,113 @@ class MonkeyTest : public QObject {
         }
     }
 
+    // Now and then the student makes for a screen not yet seen, one step of the way the program
+    // offers at a time (open a training file, go on to the training, train, Test Recall, an item
+    // of its list), so that a fixed run of events reaches every screen whatever the seed; the
+    // target and every step come from the seeded draws, so a seed still replays its run.
+    bool StepTowardUnopened() {
+        shell::Screens& screens = shell::Screens::instance();
+        std::vector<QString> unopened;
+        for (const QString& name : screens.registeredNames())
+            if (!opened_.count(name)) unopened.push_back(name);
+        // With every screen seen, a report saved and read back is the last thing to make for.
+        if (unopened.empty() && reportsRead_ == 0) unopened.push_back(shell::screen::SaveResults);
+        if (unopened.empty() || shell::TrainingProgress::instance().running()) return false;
+        const QString target = D().Pick(unopened);
+        auto visible = [&screens](const QString& name) -> Form* {
+            Form* f = screens.find(name);
+            return f && f->isVisible() ? f : nullptr;
+        };
+        auto press = [this](Form* f, const QString& button) {
+            QWidget* w = f->control(button);
+            if (!w->isVisible() || !w->isEnabled()) return false;
+            Bring(f);
+            Note(QStringLiteral("(toward an unopened screen) click %1 %2").arg(f->designName(), button));
+            QTest::mouseClick(w, Qt::LeftButton);
+            return true;
+        };
+        auto chooseItem = [this](Form* f, const QString& listName, int index) {
+            auto* list = f->get<QListWidget>(listName);
+            if (!list->isVisible() || !list->isEnabled() || index >= list->count()) return false;
+            Bring(f);
+            QListWidgetItem* item = list->item(index);
+            list->scrollToItem(item);
+            const QPoint at = list->visualItemRect(item).center();
+            Note(QStringLiteral("(toward an unopened screen) double-click %1 %2 item \"%3\"")
+                     .arg(f->designName(), listName, item->text()));
+            QPointer<QWidget> viewport = list->viewport();
+            QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+            if (viewport) QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+            return true;
+        };
+        ++steps_;
+        // A name, then Save The File, in one step: nothing of the monkey's comes between them.
+        // A report is refused until the network is trained on the loaded problem: train it first.
+        const bool trained = shell::TrainingProgress::instance().networkTrainedFor(mnemra::State());
+        if (target == shell::screen::SaveResults && !trained && !visible(shell::screen::DistMem))
+            if (Form* menu = visible(shell::screen::TestDAM))
+                return chooseItem(menu, QStringLiteral("ContinueList"), 0); // train from zero weights
+        if (target == shell::screen::SaveResults && trained)
+            if (Form* report = visible(shell::screen::SaveResults)) {
+                if (!press(report, QStringLiteral("FileButton"))) return false;
+                if (!shell::Screens::instance().find(shell::screen::SaveResults)) return true;
+                return press(report, QStringLiteral("SaveFile"));
+            }
+        if (target == shell::screen::ProblemEditor) {
+            if (Form* start = visible(shell::screen::Network1))
+                return press(start, QStringLiteral("MakeProblem"));
+            if (Form* menu = visible(shell::screen::TestDAM))
+                return chooseItem(menu, QStringLiteral("ContinueList"), 2); // another problem
+            return false;
+        }
+        // The examination screens, in the order of the post-training menu's list.
+        const QString* const byItem[] = {&shell::screen::ProbeNetwork, &shell::screen::SaveResults,
+                                         &shell::screen::PlotSSEdata, &shell::screen::ExamineWeights,
+                                         &shell::screen::ExploreMemory};
+        for (int item = 0; item < static_cast<int>(std::size(byItem)); ++item)
+            if (target == *byItem[item])
+                if (Form* menu = visible(shell::screen::TestDAM))
+                    return chooseItem(menu, QStringLiteral("TestList"), item);
+        if (Form* training = visible(shell::screen::DistMem)) {
+            if ((trained || target != shell::screen::SaveResults) &&
+                press(training, QStringLiteral("TestRecall")))
+                return true;
+            // Settings the monkey typed may be refused: half the time the student types the
+            // screen's own values back first, and a maximum of epochs that ends the run.
+            if (D().Chance(0.5)) {
+                Note(QStringLiteral("(toward an unopened screen) type the training screen's values back"));
+                Bring(training);
+                for (const auto& [box, value] : {std::pair{"LRateBox", "0.1"}, std::pair{"SweepsBox", "100"},
+                                                 std::pair{"PrintSweepsBox", "10"}}) {
+                    auto* edit = training->get<QLineEdit>(QString::fromLatin1(box));
+                    if (!edit->isEnabled()) continue;
+                    edit->selectAll();
+                    QTest::keyClicks(edit, QString::fromLatin1(value));
+                }
+                auto* maximum = training->get<QCheckBox>(Member(QStringLiteral("Check1"), 0));
+                if (!maximum->isChecked() && maximum->isEnabled()) QTest::mouseClick(maximum, Qt::LeftButton);
+            }
+            return press(training, QStringLiteral("StartTraining"));
+        }
+        if (Form* start = visible(shell::screen::Network1)) {
+            if (press(start, QStringLiteral("NextPage"))) return true;
+            // A training file first: one of the examples that load.
+            auto* files = start->get<shell::FileList>(QStringLiteral("File1"));
+            static const char* const good[] = {"xor.net", "orthogonal.net", "correlated.net", "digits.net"};
+            const auto found = files->findItems(QString::fromLatin1(D().Pick(good)), Qt::MatchExactly);
+            if (found.isEmpty()) return false;
+            return chooseItem(start, QStringLiteral("File1"), files->row(found.first()));
+        }
+        return false;
+    }
+
     void OneEvent() {
         auto& progress = shell::TrainingProgress::instance();
         if (progress.running() && ++runEvents_ > stopAfter_) {
             StopRun();
             return;
         }
+        if (D().Chance(0.05) && StepTowardUnopened()) return;
         const std::uint64_t roll = D().Below(1000);
         if (roll < 330)
             ClickControl();
@@ -764,6 +869,7 @@ class MonkeyTest : public QObject {
                 .arg(path, e.what());
         }
         ++filesRead_;
+        ++reportsRead_;
         if (WithoutClock(bytes) != WithoutClock(expected))
             return QStringLiteral("the report saved to %1 does not read back as the report").arg(path);
         return std::nullopt;
@@ -866,6 +972,9 @@ private slots:
                 longest = took.elapsed();
                 longestWhat = recent_.empty() ? QString() : recent_.back();
             }
+            if (settings_.trace)
+                for (const shell::MessageRequest& m : boxes.messages)
+                    std::fprintf(stderr, "monkey %d: (box) %s\n", event_, qPrintable(m.text.left(120)));
             messages += static_cast<int>(boxes.messages.size());
             saves += static_cast<int>(boxes.saves.size());
             if (const auto broken = CheckInvariants(boxes)) {
@@ -873,8 +982,10 @@ private slots:
                 qApp->removeEventFilter(&heartbeat);
                 return;
             }
-            for (Form* f : VisibleForms())
+            for (Form* f : VisibleForms()) {
                 ++shown[f->designName()];
+                opened_.insert(f->designName());
+            }
             KeepInSandbox();
             RestartWhenGone();
             before_ = Files();
@@ -904,9 +1015,20 @@ private slots:
         std::fprintf(
             stderr,
             "monkey: %d events in %.1f s, %d runs, %d boxes answered, %d file dialogs, %d saved files "
-            "read back, %d restarts, %d warnings\n",
-            event_, clock.elapsed() / 1000.0, runsSeen_, messages, saves, filesRead_, restarts_,
-            messagesShown.load());
+            "read back (%d reports), %d restarts, %d warnings, %d steps toward unopened screens\n",
+            event_, clock.elapsed() / 1000.0, runsSeen_, messages, saves, filesRead_, reportsRead_, restarts_,
+            messagesShown.load(), steps_);
+        // A run that never opened a screen never tried its promises there (a saved report reads
+        // back): a run of the default length or longer must open every one. A shorter one (a
+        // replay up to a failing event) need not.
+        if (settings_.events < DefaultEvents) return;
+        QStringList never;
+        for (const QString& name : shell::Screens::instance().registeredNames())
+            if (!opened_.count(name)) never << name;
+        if (reportsRead_ == 0) never << QStringLiteral("a saved report");
+        if (!never.isEmpty())
+            Fail(QStringLiteral("the run never reached %1; take more events or another seed")
+                     .arg(never.join(", ")));
     }
 };
 
