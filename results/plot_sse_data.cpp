@@ -314,11 +314,8 @@ QString PlotSSEdata::StartDirectory() const {
 // The training file loaded on the start screen is the student's problem: nothing the screen
 // saves may take its place, by whatever name (a link, a hard link) it is chosen.
 static std::optional<QString> OverTheTrainingFile(const QString& path) {
-    const shell::TrainingProgress& progress = shell::TrainingProgress::instance();
-    if (!progress.isLoadedTrainingFile(path)) return std::nullopt;
-    return QCoreApplication::translate("PlotSSEdata",
-                                       "It is the loaded training file %1; give the file another name")
-        .arg(progress.loadedTrainingFile());
+    return shell::TrainingProgress::instance().refusalOverTrainingFile(path,
+                                                                       shell::TrainingProgress::Saved::File);
 }
 
 void PlotSSEdata::SaveGraphData_Click() {

@@ -2,6 +2,7 @@
 
 #include "atomic_save.h"
 #include "network_state.h"
+#include <QCoreApplication>
 #include <QVariant>
 
 namespace shell {
@@ -49,6 +50,17 @@ void TrainingProgress::announceProblemLoaded(const QString& path) {
 
 bool TrainingProgress::isLoadedTrainingFile(const QString& path) const {
     return !loadedTrainingFile_.isEmpty() && !path.isEmpty() && FileKey(path) == FileKey(loadedTrainingFile_);
+}
+
+std::optional<QString> TrainingProgress::refusalOverTrainingFile(const QString& path, Saved saved) const {
+    if (!isLoadedTrainingFile(path)) return std::nullopt;
+    const QString reason =
+        saved == Saved::Report
+            ? QCoreApplication::translate("Shell",
+                                          "It is the loaded training file %1; give the report another name")
+            : QCoreApplication::translate("Shell",
+                                          "It is the loaded training file %1; give the file another name");
+    return reason.arg(loadedTrainingFile_);
 }
 
 bool TrainingProgress::networkTrainedFor(const mnemra::PublicStuff& s) const {

@@ -898,10 +898,6 @@ Ausgabedateien abgelehnt (nichts trainiert).
 <context>
     <name>ExploreMemory</name>
     <message>
-        <source>It is the loaded training file %1; give the file another name</source>
-        <translation>Es ist die geladene Trainingsdatei %1; geben Sie der Datei einen anderen Namen</translation>
-    </message>
-    <message>
         <source>Distributed Memory Program -- Explore The Memory</source>
         <translation>Programm für verteilte Speicher -- Den Speicher erkunden</translation>
     </message>
@@ -1432,10 +1428,6 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
 <context>
     <name>PlotSSEdata</name>
     <message>
-        <source>It is the loaded training file %1; give the file another name</source>
-        <translation>Es ist die geladene Trainingsdatei %1; geben Sie der Datei einen anderen Namen</translation>
-    </message>
-    <message>
         <source>Bars: this run (%1)</source>
         <translation>Balken: dieser Lauf (%1)</translation>
     </message>
@@ -1692,10 +1684,6 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
 </context>
 <context>
     <name>ProblemEditor</name>
-    <message>
-        <source>It is the loaded training file %1; give the file another name</source>
-        <translation>Es ist die geladene Trainingsdatei %1; geben Sie der Datei einen anderen Namen</translation>
-    </message>
     <message>
         <source>Distributed Memory Program -- Make A Problem</source>
         <translation>Programm für verteilte Speicher -- Ein Problem erstellen</translation>
@@ -2324,10 +2312,6 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
 <context>
     <name>SaveResults</name>
     <message>
-        <source>It is the loaded training file %1; give the report another name</source>
-        <translation>Es ist die geladene Trainingsdatei %1; geben Sie dem Bericht einen anderen Namen</translation>
-    </message>
-    <message>
         <source>Save Results To A Text File -- Orvane Neural Network Code</source>
         <translation>Ergebnisse in einer Textdatei speichern -- Orvane Neural Network Code</translation>
     </message>
@@ -2470,6 +2454,14 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
 </context>
 <context>
     <name>Shell</name>
+    <message>
+        <source>It is the loaded training file %1; give the file another name</source>
+        <translation>Es ist die geladene Trainingsdatei %1; geben Sie der Datei einen anderen Namen</translation>
+    </message>
+    <message>
+        <source>It is the loaded training file %1; give the report another name</source>
+        <translation>Es ist die geladene Trainingsdatei %1; geben Sie dem Bericht einen anderen Namen</translation>
+    </message>
     <message>
         <source>: scroll sideways</source>
         <translation>: seitwärts blättern</translation>

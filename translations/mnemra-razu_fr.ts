@@ -902,10 +902,6 @@ refusés (rien n&apos;est entraîné).
 <context>
     <name>ExploreMemory</name>
     <message>
-        <source>It is the loaded training file %1; give the file another name</source>
-        <translation>C&apos;est le fichier d&apos;apprentissage chargé %1&#xa0;; donnez un autre nom au fichier</translation>
-    </message>
-    <message>
         <source>Distributed Memory Program -- Explore The Memory</source>
         <translation>Programme de mémoire distribuée -- Explorer la mémoire</translation>
     </message>
@@ -1436,10 +1432,6 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
 <context>
     <name>PlotSSEdata</name>
     <message>
-        <source>It is the loaded training file %1; give the file another name</source>
-        <translation>C&apos;est le fichier d&apos;apprentissage chargé %1&#xa0;; donnez un autre nom au fichier</translation>
-    </message>
-    <message>
         <source>Bars: this run (%1)</source>
         <translation>Barres&#xa0;: cet essai (%1)</translation>
     </message>
@@ -1696,10 +1688,6 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
 </context>
 <context>
     <name>ProblemEditor</name>
-    <message>
-        <source>It is the loaded training file %1; give the file another name</source>
-        <translation>C&apos;est le fichier d&apos;apprentissage chargé %1&#xa0;; donnez un autre nom au fichier</translation>
-    </message>
     <message>
         <source>Distributed Memory Program -- Make A Problem</source>
         <translation>Programme de mémoire distribuée -- Créer un problème</translation>
@@ -2328,10 +2316,6 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
 <context>
     <name>SaveResults</name>
     <message>
-        <source>It is the loaded training file %1; give the report another name</source>
-        <translation>C&apos;est le fichier d&apos;apprentissage chargé %1&#xa0;; donnez un autre nom au rapport</translation>
-    </message>
-    <message>
         <source>Save Results To A Text File -- Orvane Neural Network Code</source>
         <translation>Enregistrer les résultats dans un fichier texte -- Orvane Neural Network Code</translation>
     </message>
@@ -2474,6 +2458,14 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
 </context>
 <context>
     <name>Shell</name>
+    <message>
+        <source>It is the loaded training file %1; give the file another name</source>
+        <translation>C&apos;est le fichier d&apos;apprentissage chargé %1&#xa0;; donnez un autre nom au fichier</translation>
+    </message>
+    <message>
+        <source>It is the loaded training file %1; give the report another name</source>
+        <translation>C&apos;est le fichier d&apos;apprentissage chargé %1&#xa0;; donnez un autre nom au rapport</translation>
+    </message>
     <message>
         <source>: scroll sideways</source>
         <translation>&#xa0;: défilement horizontal</translation>
