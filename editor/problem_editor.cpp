@@ -760,13 +760,6 @@ QString ProblemEditor::SuggestedPath(const QString& name) const {
     return QDir(folder).filePath(name);
 }
 
-// The training file loaded on the start screen is the student's problem: nothing the screen
-// saves may take its place, by whatever name (a link, a hard link) it is chosen.
-static std::optional<QString> OverTheTrainingFile(const QString& path) {
-    return shell::TrainingProgress::instance().refusalOverTrainingFile(path,
-                                                                       shell::TrainingProgress::Saved::File);
-}
-
 void ProblemEditor::SaveCapacityData_Click() {
     const QString title = QCoreApplication::translate("ProblemEditor", "Save Capacity Data");
     if (RefusedWithoutCapacity(title)) return;
@@ -774,7 +767,7 @@ void ProblemEditor::SaveCapacityData_Click() {
         shell::SaveFileBox(title, SuggestedPath(QStringLiteral("capacity.csv")),
                            {QCoreApplication::translate("ProblemEditor", "Comma-separated values (*.csv)")});
     if (path.isEmpty()) return;
-    auto reason = OverTheTrainingFile(path);
+    auto reason = shell::TrainingProgress::instance().refusalOverTrainingFile(path);
     if (!reason)
         reason = shell::SaveFile(path, QByteArray::fromStdString(experiments::CapacityCsv(capacity_)));
     if (reason)
@@ -793,7 +786,7 @@ void ProblemEditor::SaveCapacityPicture_Click() {
                             QCoreApplication::translate("ProblemEditor", "SVG picture (*.svg)")});
     if (path.isEmpty()) return;
     const results::DesignedColours onPaper(chartView_);
-    auto reason = OverTheTrainingFile(path);
+    auto reason = shell::TrainingProgress::instance().refusalOverTrainingFile(path);
     if (!reason) reason = results::SaveChartPicture(path, chartView_);
     if (reason)
         shell::MsgBox(

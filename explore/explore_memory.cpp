@@ -354,7 +354,7 @@ void ExploreMemory::Form_Activate() {
 
 void ExploreMemory::FollowMemory() {
     const mnemra::PublicStuff& st = mnemra::State();
-    if (!NetworkBuilt(st) || !results::TrainedNetworkLoaded(mnemra::State())) {
+    if (!NetworkBuilt(st) || !results::TrainedNetworkLoaded(st)) {
         if (!NetworkBuilt(st)) {
             exploration_.reset();
             recall_.reset();
@@ -692,13 +692,6 @@ QString ExploreMemory::StartDirectory() const {
     return lastDirectory_.isEmpty() ? QDir::currentPath() : lastDirectory_;
 }
 
-// The training file loaded on the start screen is the student's problem: nothing the screen
-// saves may take its place, by whatever name (a link, a hard link) it is chosen.
-static std::optional<QString> OverTheTrainingFile(const QString& path) {
-    return shell::TrainingProgress::instance().refusalOverTrainingFile(path,
-                                                                       shell::TrainingProgress::Saved::File);
-}
-
 void ExploreMemory::SaveCurveData_Click() {
     const QString title = QCoreApplication::translate("ExploreMemory", "Save Curve Data");
     if (RefusedWithoutCurve(title)) return;
@@ -709,7 +702,7 @@ void ExploreMemory::SaveCurveData_Click() {
                            {QCoreApplication::translate("ExploreMemory", "Comma-separated values (*.csv)")});
     if (path.isEmpty()) return;
     lastDirectory_ = QFileInfo(path).absolutePath();
-    auto reason = OverTheTrainingFile(path);
+    auto reason = shell::TrainingProgress::instance().refusalOverTrainingFile(path);
     if (!reason)
         reason =
             shell::SaveFile(path, QByteArray::fromStdString(experiments::SweepCsv(curveDamage_, curve_)));
@@ -731,7 +724,7 @@ void ExploreMemory::SaveCurvePicture_Click() {
     if (path.isEmpty()) return;
     lastDirectory_ = QFileInfo(path).absolutePath();
     const results::DesignedColours onPaper(chartView_);
-    auto reason = OverTheTrainingFile(path);
+    auto reason = shell::TrainingProgress::instance().refusalOverTrainingFile(path);
     if (!reason) reason = results::SaveChartPicture(path, chartView_);
     if (reason)
         Warn(QCoreApplication::translate("ExploreMemory", "The picture could not be saved to %1: %2.")

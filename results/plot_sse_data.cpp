@@ -311,13 +311,6 @@ QString PlotSSEdata::StartDirectory() const {
     return lastDirectory_.isEmpty() ? QDir::currentPath() : lastDirectory_;
 }
 
-// The training file loaded on the start screen is the student's problem: nothing the screen
-// saves may take its place, by whatever name (a link, a hard link) it is chosen.
-static std::optional<QString> OverTheTrainingFile(const QString& path) {
-    return shell::TrainingProgress::instance().refusalOverTrainingFile(path,
-                                                                       shell::TrainingProgress::Saved::File);
-}
-
 void PlotSSEdata::SaveGraphData_Click() {
     const QString title = QCoreApplication::translate("PlotSSEdata", "Save Data");
     if (RefusedWithoutTrainedNetwork(mnemra::State(), title)) return;
@@ -337,7 +330,7 @@ void PlotSSEdata::SaveGraphData_Click() {
         {QCoreApplication::translate("PlotSSEdata", "Comma-separated values (*.csv)")});
     if (path.isEmpty()) return;
     lastDirectory_ = QFileInfo(path).absolutePath();
-    if (const auto refusal = OverTheTrainingFile(path)) {
+    if (const auto refusal = shell::TrainingProgress::instance().refusalOverTrainingFile(path)) {
         shell::MsgBox(QCoreApplication::translate("PlotSSEdata", "The SSE data could not be saved to %1: %2.")
                           .arg(path, *refusal),
                       shell::Icon::Warning, shell::Buttons::Ok, title);
@@ -371,7 +364,7 @@ void PlotSSEdata::SaveGraphPicture_Click() {
     if (path.isEmpty()) return;
     lastDirectory_ = QFileInfo(path).absolutePath();
     const DesignedColours onPaper(view_);
-    auto reason = OverTheTrainingFile(path);
+    auto reason = shell::TrainingProgress::instance().refusalOverTrainingFile(path);
     if (!reason) reason = SaveChartPicture(path, view_);
     if (reason)
         shell::MsgBox(QCoreApplication::translate("PlotSSEdata", "The picture could not be saved to %1: %2.")

@@ -233,13 +233,6 @@ void SaveResults::DirButton_Click() {
     get<shell::DriveList>(QStringLiteral("Drive1"))->selectDriveOf(dir->path());
 }
 
-// The training file loaded on the start screen is the student's problem: nothing the screen
-// saves may take its place, by whatever name (a link, a hard link) it is chosen.
-static std::optional<QString> OverTheTrainingFile(const QString& path) {
-    return shell::TrainingProgress::instance().refusalOverTrainingFile(
-        path, shell::TrainingProgress::Saved::Report);
-}
-
 void SaveResults::SaveFile_Click() {
     if (RefusedWithoutTrainedNetwork(mnemra::State(),
                                      QCoreApplication::translate("SaveResults", "Save The File")))
@@ -251,7 +244,8 @@ void SaveResults::SaveFile_Click() {
         SaveFailed(path, *problem);
         return;
     }
-    if (const auto refusal = OverTheTrainingFile(path)) {
+    if (const auto refusal = shell::TrainingProgress::instance().refusalOverTrainingFile(
+            path, shell::TrainingProgress::Saved::Report)) {
         SaveFailed(path, *refusal);
         return;
     }

@@ -55,10 +55,11 @@ public:
     // Whether path, by any of its names (a link, a hard link, "./"), is the loaded training
     // file: the screens' saves must never write over the student's problem.
     bool isLoadedTrainingFile(const QString& path) const;
-    // Why a screen may not save to path when it is the loaded training file (nullopt when it is
-    // another file), worded for a report or for any other file.
+    // Why a screen may not save to path: it is the loaded training file, the student's problem,
+    // by whatever name it was chosen (nullopt for any other file); worded for a report or for
+    // any other file.
     enum class Saved { Report, File };
-    std::optional<QString> refusalOverTrainingFile(const QString& path, Saved saved) const;
+    std::optional<QString> refusalOverTrainingFile(const QString& path, Saved saved = Saved::File) const;
 
     // Whether the memory of state was trained on the problem loaded in it: no training file has
     // been loaded since a run last started, and the memory, if built at all, has the loaded
