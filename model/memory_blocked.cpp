@@ -3,18 +3,23 @@
 // epoch is large enough to be shared among threads. An output unit's weights, net input and
 // error depend on no other output unit, so each block is carried through all patterns of the
 // epoch while it stays in the cache, instead of streaming the whole table from memory once per
-// pattern; and blocks can go to different threads, each writing only its own units' weights and
-// its own slices of the scratch arrays (never two neighbouring blocks at once, so that no cache
-// line is written by two threads). Every value is still computed by the same sweeps in the
-// same order as the reference loops; only the SSE sums wait until all blocks are done, and they
-// are then added on this thread in the reference order, so the bits are the same on any number
-// of threads.
+// pattern.
+//
+// A block is first copied out of the table, weights only, into a thread's own array laid out
+// for the sweeps (memory_kernels.inc): the table's records hold a WeightChange beside every
+// Weight, which would take half of every vector, and a large table's columns are tens of
+// kilobytes apart, a page change for every input unit. After the last pattern the weights go
+// back with the last pattern's changes. So blocks can go to different threads: while a block is
+// trained its thread writes only its own copy, and the table and the scratch arrays see each
+// unit written by one thread once an epoch or once a pattern. Every value is still computed by
+// the same operations in the same order as the reference loops; only the SSE sums wait until all
+// blocks are done, and they are then added on this thread in the reference order, so the bits are
+// the same on any number of threads.
 #include "memory_fast.h"
 
 #include "worker_threads.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <memory>
@@ -28,11 +33,27 @@ namespace {
 
 // True when bounds on every magnitude the epoch can produce stay far inside the double range,
 // so that no operation of the epoch can fail and no failure point has to be kept.
-bool CannotFail(const EpochTask& task) {
+// The largest |Weight| is the same number whichever part of the table each thread looks at, so
+// threads share the look (a large table's, about a tenth of its epoch on one thread).
+double MaxAbsWeight(const EpochTask& task, int threads) {
+    const double* table = TableData(task.connections);
+    const std::size_t stride = TableStride(task.connections);
+    const int parts = std::max(1, std::min(threads, task.nI / 64));
+    if (parts == 1) return Sweeps().maxAbsWeight(table, stride, task.nI, task.nO);
+    std::vector<double> found(static_cast<std::size_t>(parts));
+    ShareOut(parts, parts, [&](const int n) {
+        const int first = task.nI * n / parts, last = task.nI * (n + 1) / parts;
+        // Columns first + 1 .. last, as columns 1 .. last - first of a table starting earlier.
+        found[static_cast<std::size_t>(n)] =
+            Sweeps().maxAbsWeight(table + static_cast<std::size_t>(first) * stride, stride, last - first, task.nO);
+    });
+    return *std::max_element(found.begin(), found.end());
+}
+
+bool CannotFail(const EpochTask& task, int threads) {
     constexpr double limit = 1e300;
     constexpr double slack = 1.0001; // covers the rounding of up to 32767 additions
-    const double maxW =
-        Sweeps().maxAbsWeight(TableData(task.connections), TableStride(task.connections), task.nI, task.nO);
+    const double maxW = MaxAbsWeight(task, threads);
     if (!(maxW < limit)) return false;
     double maxX = 0.0, maxSumX = 0.0, maxD = 0.0;
     for (int p = 1; p <= task.patterns; ++p) {
@@ -81,25 +102,37 @@ std::size_t TableBytes(const EpochTask& task) {
            (static_cast<std::size_t>(task.nI) + 1);
 }
 
-// The narrowest block of output units when threads share an epoch: 8 units are 64 bytes of errors
-// and 128 of weights, so no cache line holds units of two blocks that are not neighbours.
-constexpr int seamUnits = 8;
+// The fewest output units a thread takes when threads share an epoch.
+constexpr int threadUnits = 8;
 
-// The threads an epoch is shared among: no more than there are blocks of seamUnits output
-// units, and one where the epoch is too small to pay for them, or its table fits in the
-// second-level caches of the threads together. Such a table is trained at in-cache speed by one
-// thread, and two gained nothing dependable on the two-core development machine: a 256 x 256
-// table of 64 patterns ran 0.45x to 1.6x the speed of one thread from run to run (it ran at
-// half the speed before neighbouring blocks were kept apart), while a 2048 x 2048 table of 8
-// patterns ran 1.0x to 1.7x. TrainEpoch/.../256/256/64/Shared/Threads/N measures it anew.
-// (A forced blocked path shares even small epochs, so that tests reach the threads cheaply.)
+// The threads an epoch is shared among: no more than there are threadUnits output units, and
+// one where the epoch is too small to pay for them (a forced blocked path shares even small
+// epochs, so that tests reach the threads cheaply). On the two-core development machine two
+// threads ran a 256 x 256 table of 64 patterns 1.5x to 1.6x the speed of one, a 2048 x 2048
+// table of 8 patterns about 1.6x (TrainEpoch/Delta/.../Threads/N measures it anew).
 int EpochThreads(const EpochTask& task) {
-    const int threads = std::max(1, std::min(WorkerThreads(), task.nO / seamUnits));
+    const int threads = std::max(1, std::min(WorkerThreads(), task.nO / threadUnits));
     if (forcedPath == EpochPath::Blocked) return threads;
-    if (Steps(task) < threadedEpochSteps ||
-        TableBytes(task) <= SecondLevelCacheBytes() * static_cast<std::size_t>(threads))
-        return 1;
+    if (Steps(task) < threadedEpochSteps) return 1;
     return threads;
+}
+
+// A block's weights copied out of the table, and its per-unit arrays (one set a thread).
+struct PackedBlock {
+    std::vector<double> weights, t, netP, netQ;
+
+    void Fit(int nI, int width) {
+        const std::size_t n = static_cast<std::size_t>(nI) * static_cast<std::size_t>(width);
+        if (weights.size() < n) weights.resize(n);
+        const std::size_t units = static_cast<std::size_t>(width);
+        for (auto* v : {&t, &netP, &netQ})
+            if (v->size() < units) v->resize(units);
+    }
+};
+
+PackedBlock& ThePackedBlock() {
+    thread_local PackedBlock block;
+    return block;
 }
 
 } // namespace
@@ -129,7 +162,7 @@ bool BlockedEpochApplies(const EpochTask& task) {
         forcedPath == EpochPath::Blocked || bytes > SecondLevelCacheBytes() || EpochThreads(task) > 1;
     return wanted && task.patterns >= 2 &&
            p * (static_cast<std::size_t>(task.nI) + 1) <= blockedScratchDoubles &&
-           p * (static_cast<std::size_t>(task.nO) + 1) <= blockedScratchDoubles && CannotFail(task);
+           p * (static_cast<std::size_t>(task.nO) + 1) <= blockedScratchDoubles && CannotFail(task, EpochThreads(task));
 }
 
 double BlockedEpoch(const EpochTask& task) {
@@ -148,82 +181,69 @@ double BlockedEpoch(const EpochTask& task) {
     for (int p = 1; p <= P; ++p)
         for (int i = 1; i <= nI; ++i)
             sc.eaAll[p * inputs + i] = pr.LearningRate * X(p)[i];
-    double* net[3] = {sc.net[0].data(), sc.net[1].data(), sc.net[2].data()};
-    double* err[3] = {sc.err[0].data(), sc.err[1].data(), sc.err[2].data()};
-    double* t = sc.t.data();
-    // As many output units a block as fill a block's share of the cache, an even number, at least
-    // two. With more than one thread, also at least seamUnits wide, and small enough for two
-    // blocks a thread, so that a thread the rest of the machine keeps from running holds up
-    // only part of the epoch (four a thread cost a fifth more time on one core: blocks of 32
-    // units, too narrow for the wide sweeps, and more of them).
+    double* net2 = sc.net[2].data();
+    double* err2 = sc.err[2].data();
+    // As many output units a block as fill a block's share of the cache with their packed
+    // weights, a multiple of 4. With more than one thread, also small enough for two blocks a
+    // thread, so that a thread the rest of the machine keeps from running holds up only part of
+    // the epoch.
     const int threads = EpochThreads(task);
-    int block = std::max(2, static_cast<int>(BlockBytes() / (sizeof(ConnectionRecord) * inputs)) & ~1);
-    if (threads > 1) block = std::max(seamUnits, std::min(block, (nO / (2 * threads)) & ~1));
+    const std::size_t rowBytes = sizeof(double) * std::max<std::size_t>(1, static_cast<std::size_t>(nI));
+    int block = std::max(4, static_cast<int>(std::min<std::size_t>(BlockBytes() / rowBytes, 1 << 20)) & ~3);
+    if (threads > 1) block = std::max(4, std::min(block, (nO / (2 * threads)) & ~3));
     const int blocks = (nO + block - 1) / block;
     auto runBlock = [&](const int k0, const int len) {
-        const std::size_t off = 2 * static_cast<std::size_t>(k0);
-        double* table = TableData(task.connections) + off;
-        auto blockErrors = [&](const double* d, const double* n, double* e) {
-            for (int k = k0 + 1; k <= k0 + len; ++k)
-                e[2 * k] = e[2 * k + 1] = d[k] - n[2 * k];
-        };
-        int b = 0;
+        const int width = (len + 3) & ~3;
+        PackedBlock& pb = ThePackedBlock();
+        pb.Fit(nI, width);
+        double* w = pb.weights.data();
+        double* t = pb.t.data();
+        double* netP = pb.netP.data();
+        double* netQ = pb.netQ.data();
+        double* table = TableData(task.connections) + 2 * static_cast<std::size_t>(k0);
+        kernels.pack(table, stride, nI, len, width, w);
+        std::fill(t + len, t + width, 0.0);
         if (!hebb) {
-            kernels.response(table, stride, nI, len, X(1), net[0] + off);
-            blockErrors(D(1), net[0], err[0]);
+            kernels.responsePacked(w, nI, width, X(1), netP);
+            for (int m = 0; m < len; ++m)
+                t[m] = D(1)[k0 + 1 + m] - netP[m];
         }
         for (int p = 1; p <= P; ++p) {
             const bool last = p == P;
             const double* ea = &sc.eaAll[p * inputs];
-            const double* d = D(p);
+            const double* d = D(p) + k0 + 1;
             if (hebb) {
-                for (int k = k0 + 1; k <= k0 + len; ++k)
-                    t[2 * k] = t[2 * k + 1] = d[k];
-                kernels.learn(table, stride, nI, len, ea, t + off, X(p), net[2] + off, nullptr, nullptr);
+                std::copy(d, d + len, t);
+                kernels.learnPacked(w, nI, width, ea, t, X(p), netP, nullptr, nullptr);
             } else {
-                kernels.learn(table, stride, nI, len, ea, err[b] + off, X(p), net[2] + off,
-                              last ? nullptr : X(p + 1), net[b ^ 1] + off);
+                kernels.learnPacked(w, nI, width, ea, t, X(p), netP, last ? nullptr : X(p + 1), netQ);
             }
-            double* after = &sc.errAll[p * outputs];
-            for (int k = k0 + 1; k <= k0 + len; ++k) {
-                const double e = d[k] - net[2][2 * k];
-                after[k] = e;
-                err[2][2 * k] = e;
-            }
+            double* after = &sc.errAll[p * outputs] + k0 + 1;
+            for (int m = 0; m < len; ++m)
+                after[m] = d[m] - netP[m];
             if (!hebb && !last) {
-                blockErrors(D(p + 1), net[b ^ 1], err[b ^ 1]);
-                b ^= 1;
+                const double* next = D(p + 1) + k0 + 1;
+                for (int m = 0; m < len; ++m)
+                    t[m] = next[m] - netQ[m];
             }
         }
+        // The response to the last pattern as the reference leaves it, and the weights back, each
+        // with the last change (the same product, so the same bits, as the sweep added).
+        for (int m = 0; m < len; ++m) {
+            const int k = k0 + 1 + m;
+            net2[2 * k] = netP[m];
+            err2[2 * k] = sc.errAll[P * outputs + k];
+        }
+        kernels.unpack(w, nI, len, width, &sc.eaAll[P * inputs], t, table, stride);
     };
     auto runBlockNumber = [&](const int b) { runBlock(b * block, std::min(block, nO - b * block)); };
-    if (threads <= 1 || blocks < 3) {
+    // While a block is trained, its thread writes only its own copy of the block; the table and
+    // the scratch arrays see each unit written by one thread once a pattern or once an epoch.
+    if (threads <= 1 || blocks < 2) {
         for (int b = 0; b < blocks; ++b)
             runBlockNumber(b);
     } else {
-        // Two neighbouring blocks are never trained at once, or two threads would write the same
-        // cache lines at their edge, in every column of the table and of the scratch arrays, for
-        // every pattern. So the even-numbered blocks go first, and each odd-numbered one once the
-        // blocks beside it are done (they have been handed out before it).
-        const int even = (blocks + 1) / 2;
-        const std::unique_ptr<std::atomic<bool>[]> done(
-            new std::atomic<bool>[static_cast<std::size_t>(blocks)] {});
-        auto awaitBlock = [&](const int b) {
-            while (!done[b].load(std::memory_order_acquire))
-                done[b].wait(false, std::memory_order_acquire);
-        };
-        ShareOut(threads, blocks, [&](const int n) {
-            const int b = n < even ? 2 * n : 2 * (n - even) + 1;
-            if (b % 2 == 1) {
-                awaitBlock(b - 1);
-                if (b + 1 < blocks) awaitBlock(b + 1);
-            }
-            runBlockNumber(b);
-            if (b % 2 == 0) {
-                done[b].store(true, std::memory_order_release);
-                done[b].notify_all();
-            }
-        });
+        ShareOut(threads, blocks, runBlockNumber);
     }
     double total = 0.0;
     for (int p = 1; p <= P; ++p) {
@@ -233,7 +253,7 @@ double BlockedEpoch(const EpochTask& task) {
             sse = sse + after[k] * after[k];
         total = total + sse;
     }
-    WriteResponse(task.inputUnits, task.outputUnits, X(P), net[2], err[2], nI, nO);
+    WriteResponse(task.inputUnits, task.outputUnits, X(P), net2, err2, nI, nO);
     task.totalSSE = total;
     return total;
 }

@@ -26,8 +26,8 @@ namespace mnemra::fast {
 std::size_t SecondLevelCacheBytes();
 constexpr std::size_t fallbackSecondLevelCacheBytes = std::size_t{2} << 20;
 // With more than one thread, an epoch is shared out in blocks only when it has at least this many
-// connection steps (patterns x inputs x outputs), and a table larger than the threads' caches
-// together (memory_blocked.cpp): below, handing blocks to a helper costs about what it saves
+// connection steps (patterns x inputs x outputs) (memory_blocked.cpp): below, handing blocks to a
+// helper costs about what it saves
 // (measured on two cores: 2^18 steps ran 0.95x to 1.15x the speed of one thread, 2^20 steps 1.4x).
 constexpr double threadedEpochSteps = 1 << 20;
 // The blocked epoch keeps eta * x and the errors of every pattern: at most 4 Mi doubles of each.
@@ -50,6 +50,16 @@ struct Kernels {
     // from the new weights when netP and xq are given.
     void (*learn)(double* table, std::size_t stride, int nI, int nO, const double* ea, const double* t2,
                   const double* xp, double* netP, const double* xq, double* netQ);
+    // The same two on a block of output units copied out of the table, weights only
+    // (memory_blocked.cpp): width units, a multiple of 4, one plain double each.
+    void (*responsePacked)(const double* w, int nI, int width, const double* x, double* net);
+    void (*learnPacked)(double* w, int nI, int width, const double* ea, const double* t, const double* xp,
+                        double* netP, const double* xq, double* netQ);
+    // A block's Weights into packed chunks (width - len zeros after them), and back with each
+    // WeightChange ea(i) * t(k).
+    void (*pack)(const double* table, std::size_t stride, int nI, int len, int width, double* w);
+    void (*unpack)(const double* w, int nI, int len, int width, const double* ea, const double* t, double* table,
+                   std::size_t stride);
 };
 
 // The kernel set for this processor (memory_kernels.cpp).

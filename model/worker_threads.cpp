@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
@@ -30,6 +31,28 @@ int DefaultThreads() {
 
 std::atomic<int> chosen{0};
 
+// Waits until done() holds, or until the time is up (then false), without giving up the core:
+// waking a sleeping thread takes the system tens of microseconds (more on a virtual machine),
+// a good part of an epoch of a millisecond shared between two threads.
+template <typename Done>
+bool SpinUntil(std::chrono::microseconds limit, Done done) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    for (int n = 1;; ++n) {
+        if (done()) return true;
+        if (n % 64 == 0 && std::chrono::steady_clock::now() >= until) return false;
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#elif defined(__aarch64__)
+        asm volatile("yield");
+#endif
+    }
+}
+
+// How long a helper keeps watching for the next call before it sleeps (epochs follow each other
+// closely in a run), and how long the caller watches for its helpers to finish.
+constexpr std::chrono::microseconds helperWatch{200};
+constexpr std::chrono::microseconds callerWatch{2000};
+
 // Helpers that sleep between calls of ShareOut: an epoch of a few milliseconds would otherwise
 // spend a good part of them starting and ending threads.
 class Helpers {
@@ -38,6 +61,7 @@ public:
         {
             std::lock_guard lock(mutex_);
             stopping_ = true;
+            stopping.store(true, std::memory_order_relaxed);
         }
         wake_.notify_all();
         threads_.clear(); // joins
@@ -54,6 +78,7 @@ public:
                     threads_.emplace_back([this] { Serve(); });
                 call_ = &call;
                 ++generation_;
+                posted_.store(generation_, std::memory_order_release);
                 shared = true;
             }
         }
@@ -62,7 +87,12 @@ public:
         if (!shared) return;
         std::unique_lock lock(mutex_);
         call_ = nullptr; // no helper joins from now on
-        done_.wait(lock, [&] { return call.active == 0; });
+        if (call.active.load(std::memory_order_relaxed) != 0) {
+            lock.unlock();
+            SpinUntil(callerWatch, [&] { return call.active.load(std::memory_order_acquire) == 0; });
+            lock.lock();
+        }
+        done_.wait(lock, [&] { return call.active.load(std::memory_order_relaxed) == 0; });
     }
 
 private:
@@ -71,7 +101,7 @@ private:
         int tasks;
         int seats; // helpers that may still join
         std::atomic<int> next{0};
-        int active = 0; // helpers at work on it
+        std::atomic<int> active{0}; // helpers at work on it (changed under the lock)
     };
 
     static void Work(Call& call) {
@@ -83,17 +113,24 @@ private:
         std::uint64_t seen = 0;
         std::unique_lock lock(mutex_);
         for (;;) {
+            if (!stopping_ && generation_ == seen) {
+                lock.unlock();
+                SpinUntil(helperWatch, [&] {
+                    return posted_.load(std::memory_order_acquire) != seen || stopping.load(std::memory_order_relaxed);
+                });
+                lock.lock();
+            }
             wake_.wait(lock, [&] { return stopping_ || (call_ && generation_ != seen); });
             if (stopping_) return;
             seen = generation_;
             Call& call = *call_;
             if (call.seats == 0) continue;
             --call.seats;
-            ++call.active;
+            call.active.fetch_add(1, std::memory_order_relaxed);
             lock.unlock();
             Work(call);
             lock.lock();
-            if (--call.active == 0) done_.notify_all();
+            if (call.active.fetch_sub(1, std::memory_order_release) == 1) done_.notify_all();
         }
     }
 
@@ -101,7 +138,9 @@ private:
     std::condition_variable wake_, done_;
     Call* call_ = nullptr;
     std::uint64_t generation_ = 0;
+    std::atomic<std::uint64_t> posted_{0}; // generation_, for helpers watching without the lock
     bool stopping_ = false;
+    std::atomic<bool> stopping{false};
     std::vector<std::jthread> threads_;
 };
 
