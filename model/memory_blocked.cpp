@@ -237,13 +237,23 @@ double BlockedEpoch(const EpochTask& task) {
         kernels.unpack(w, nI, len, width, &sc.eaAll[P * inputs], t, table, stride);
     };
     auto runBlockNumber = [&](const int b) { runBlock(b * block, std::min(block, nO - b * block)); };
-    // While a block is trained, its thread writes only its own copy of the block; the table and
-    // the scratch arrays see each unit written by one thread once a pattern or once an epoch.
     if (threads <= 1 || blocks < 2) {
         for (int b = 0; b < blocks; ++b)
             runBlockNumber(b);
     } else {
-        ShareOut(threads, blocks, runBlockNumber);
+        // While a block is trained, its thread writes only its own copy of it. But the table's
+        // records of two neighbouring blocks share a cache line in every column, and two threads
+        // writing back neighbours at once, column by column in step, pass those lines to and fro
+        // 2048 times a block (that made writing back four times slower). So the blocks handed out
+        // one after another lie in different parts of the table, one part a thread.
+        const int parts = std::min(threads, blocks);
+        const int perPart = (blocks + parts - 1) / parts;
+        std::vector<int> order;
+        order.reserve(static_cast<std::size_t>(blocks));
+        for (int n = 0; n < perPart; ++n)
+            for (int part = 0; part < parts; ++part)
+                if (const int b = part * perPart + n; b < blocks) order.push_back(b);
+        ShareOut(threads, blocks, [&](const int n) { runBlockNumber(order[static_cast<std::size_t>(n)]); });
     }
     double total = 0.0;
     for (int p = 1; p <= P; ++p) {
