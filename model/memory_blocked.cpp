@@ -184,13 +184,13 @@ double BlockedEpoch(const EpochTask& task) {
     double* net2 = sc.net[2].data();
     double* err2 = sc.err[2].data();
     // As many output units a block as fill a block's share of the cache with their packed
-    // weights, a multiple of 4. With more than one thread, also small enough for two blocks a
+    // weights, a multiple of 4. With more than one thread, also small enough for four blocks a
     // thread, so that a thread the rest of the machine keeps from running holds up only part of
     // the epoch.
     const int threads = EpochThreads(task);
     const std::size_t rowBytes = sizeof(double) * std::max<std::size_t>(1, static_cast<std::size_t>(nI));
     int block = std::max(4, static_cast<int>(std::min<std::size_t>(BlockBytes() / rowBytes, 1 << 20)) & ~3);
-    if (threads > 1) block = std::max(4, std::min(block, (nO / (2 * threads)) & ~3));
+    if (threads > 1) block = std::max(4, std::min(block, (nO / (4 * threads)) & ~3));
     const int blocks = (nO + block - 1) / block;
     auto runBlock = [&](const int k0, const int len) {
         const int width = (len + 3) & ~3;
@@ -255,14 +255,24 @@ double BlockedEpoch(const EpochTask& task) {
                 if (const int b = part * perPart + n; b < blocks) order.push_back(b);
         ShareOut(threads, blocks, [&](const int n) { runBlockNumber(order[static_cast<std::size_t>(n)]); });
     }
-    double total = 0.0;
-    for (int p = 1; p <= P; ++p) {
-        const double* after = &sc.errAll[p * outputs];
-        double sse = 0.0;
+    // Each pattern's sum in the reference order, four patterns side by side: one sum's additions
+    // wait on each other, four sums' do not.
+    std::vector<double> sse(static_cast<std::size_t>(P) + 4, 0.0);
+    for (int p = 1; p <= P; p += 4) {
+        const int n = std::min(4, P - p + 1);
+        const double* after[4];
+        for (int j = 0; j < 4; ++j)
+            after[j] = &sc.errAll[static_cast<std::size_t>(j < n ? p + j : p) * outputs];
+        double s[4] = {0.0, 0.0, 0.0, 0.0};
         for (int k = 1; k <= nO; ++k)
-            sse = sse + after[k] * after[k];
-        total = total + sse;
+            for (int j = 0; j < 4; ++j)
+                s[j] = s[j] + after[j][k] * after[j][k];
+        for (int j = 0; j < n; ++j)
+            sse[static_cast<std::size_t>(p + j)] = s[j];
     }
+    double total = 0.0;
+    for (int p = 1; p <= P; ++p)
+        total = total + sse[static_cast<std::size_t>(p)];
     WriteResponse(task.inputUnits, task.outputUnits, X(P), net2, err2, nI, nO);
     task.totalSSE = total;
     return total;
