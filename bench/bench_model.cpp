@@ -27,8 +27,8 @@ void RandomProblem(mnemra::PublicStuff& s, int inputs, int outputs, int patterns
     s.RebuildNetwork();
 }
 
-// threads 0: as many as the program would use (MNEMRA_THREADS or every core). shared: the epoch
-// shared among the threads whatever its size, as the program does only where it pays.
+// threads 0: as many as the program would use (MNEMRA_THREADS or every core). shared: the blocked
+// epoch, shared among the threads whatever its size, as the program does only where it pays.
 void Epochs(benchmark::State& state, const char* rule, int inputs, int outputs, int patterns, int threads,
             bool shared) {
     using mnemra::testing::EpochPathForTests;
@@ -72,7 +72,7 @@ void LoadFile(benchmark::State& state, int inputs, int outputs, int patterns) {
 }
 
 const bool registered = [] {
-    const int sizes[][3] = {{8, 8, 4}, {256, 256, 64}, {2048, 2048, 8}};
+    const int sizes[][3] = {{8, 8, 4}, {200, 100, 50}, {256, 256, 64}, {2048, 2048, 8}};
     for (const char* rule : {"Delta", "Hebb"})
         for (const auto& n : sizes) {
             const std::string name = std::string("TrainEpoch/") + rule + "/" + std::to_string(n[0]) + "/" +
@@ -84,8 +84,8 @@ const bool registered = [] {
                 benchmark::RegisterBenchmark((name + "/Threads/" + std::to_string(threads)).c_str(), Epochs,
                                              rule, n[0], n[1], n[2], threads, false)
                     ->UseRealTime();
-            // Whether sharing would pay where the program does not share.
-            if (n[0] == 256)
+            // Whether the blocked path (and sharing) would pay where the program takes neither.
+            if (n[0] == 8)
                 for (const int threads : {1, 2})
                     benchmark::RegisterBenchmark(
                         (name + "/Shared/Threads/" + std::to_string(threads)).c_str(), Epochs, rule, n[0],

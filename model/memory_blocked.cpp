@@ -1,9 +1,8 @@
 // One epoch a block of output units at a time. Taken when nothing in the epoch can fail (bounds
-// show it) and either the connection table is larger than one core's second-level cache or the
-// epoch is large enough to be shared among threads. An output unit's weights, net input and
-// error depend on no other output unit, so each block is carried through all patterns of the
-// epoch while it stays in the cache, instead of streaming the whole table from memory once per
-// pattern.
+// show it) and the epoch is not tiny (blockedEpochSteps) or its table is larger than one core's
+// second-level cache. An output unit's weights, net input and error depend on no other output
+// unit, so each block is carried through all patterns of the epoch while it stays in the cache,
+// instead of streaming the whole table from memory once per pattern.
 //
 // A block is first copied out of the table, weights only, into a thread's own array laid out
 // for the sweeps (memory_kernels.inc): the table's records hold a WeightChange beside every
@@ -107,9 +106,7 @@ constexpr int threadUnits = 8;
 
 // The threads an epoch is shared among: no more than there are threadUnits output units, and
 // one where the epoch is too small to pay for them (a forced blocked path shares even small
-// epochs, so that tests reach the threads cheaply). On the two-core development machine two
-// threads ran a 256 x 256 table of 64 patterns 1.5x to 1.6x the speed of one, a 2048 x 2048
-// table of 8 patterns about 1.6x (TrainEpoch/Delta/.../Threads/N measures it anew).
+// epochs, so that tests reach the threads cheaply).
 int EpochThreads(const EpochTask& task) {
     const int threads = std::max(1, std::min(WorkerThreads(), task.nO / threadUnits));
     if (forcedPath == EpochPath::Blocked) return threads;
@@ -159,7 +156,7 @@ bool BlockedEpochApplies(const EpochTask& task) {
     const std::size_t bytes = TableBytes(task);
     const std::size_t p = static_cast<std::size_t>(task.patterns) + 1;
     const bool wanted =
-        forcedPath == EpochPath::Blocked || bytes > SecondLevelCacheBytes() || EpochThreads(task) > 1;
+        forcedPath == EpochPath::Blocked || bytes > SecondLevelCacheBytes() || Steps(task) >= blockedEpochSteps;
     return wanted && task.patterns >= 2 &&
            p * (static_cast<std::size_t>(task.nI) + 1) <= blockedScratchDoubles &&
            p * (static_cast<std::size_t>(task.nO) + 1) <= blockedScratchDoubles && CannotFail(task, EpochThreads(task));

@@ -25,11 +25,17 @@ namespace mnemra::fast {
 // streams past it (a pattern's inputs, eta * x) stay in that cache through all patterns.
 std::size_t SecondLevelCacheBytes();
 constexpr std::size_t fallbackSecondLevelCacheBytes = std::size_t{2} << 20;
+// An epoch of at least this many connection steps (patterns x inputs x outputs) is trained a block
+// of output units at a time even where its table fits in the cache (memory_blocked.cpp): the
+// blocked sweeps do twice the work a vector, and below this, copying the blocks costs more than
+// that saves (on the development machine, one thread: 16 x 16 x 8 took 1.2x the time of the
+// fused epoch, 32 x 32 x 8 0.8x, 64 x 64 x 16 0.5x, 200 x 100 x 50 0.35x).
+constexpr double blockedEpochSteps = 1 << 12;
 // With more than one thread, an epoch is shared out in blocks only when it has at least this many
-// connection steps (patterns x inputs x outputs) (memory_blocked.cpp): below, handing blocks to a
-// helper costs about what it saves
-// (measured on two cores: 2^18 steps ran 0.95x to 1.15x the speed of one thread, 2^20 steps 1.4x).
-constexpr double threadedEpochSteps = 1 << 20;
+// connection steps (memory_blocked.cpp): handing blocks to a helper costs some tens of
+// microseconds (on two cores, two threads ran 128 x 128 x 32, 2^19 steps, 1.5x the speed of one,
+// and 200 x 100 x 50 1.6x).
+constexpr double threadedEpochSteps = 1 << 19;
 // The blocked epoch keeps eta * x and the errors of every pattern: at most 4 Mi doubles of each.
 constexpr std::size_t blockedScratchDoubles = std::size_t{4} << 20;
 // Up to this many doubles per table column (32 output units) the sweeps keep every net input
