@@ -43,8 +43,8 @@ double MaxAbsWeight(const EpochTask& task, int threads) {
     ShareOut(parts, parts, [&](const int n) {
         const int first = task.nI * n / parts, last = task.nI * (n + 1) / parts;
         // Columns first + 1 .. last, as columns 1 .. last - first of a table starting earlier.
-        found[static_cast<std::size_t>(n)] =
-            Sweeps().maxAbsWeight(table + static_cast<std::size_t>(first) * stride, stride, last - first, task.nO);
+        found[static_cast<std::size_t>(n)] = Sweeps().maxAbsWeight(
+            table + static_cast<std::size_t>(first) * stride, stride, last - first, task.nO);
     });
     return *std::max_element(found.begin(), found.end());
 }
@@ -155,11 +155,12 @@ bool BlockedEpochApplies(const EpochTask& task) {
     if (forcedPath == EpochPath::Fused) return false;
     const std::size_t bytes = TableBytes(task);
     const std::size_t p = static_cast<std::size_t>(task.patterns) + 1;
-    const bool wanted =
-        forcedPath == EpochPath::Blocked || bytes > SecondLevelCacheBytes() || Steps(task) >= blockedEpochSteps;
+    const bool wanted = forcedPath == EpochPath::Blocked || bytes > SecondLevelCacheBytes() ||
+                        Steps(task) >= blockedEpochSteps;
     return wanted && task.patterns >= 2 &&
            p * (static_cast<std::size_t>(task.nI) + 1) <= blockedScratchDoubles &&
-           p * (static_cast<std::size_t>(task.nO) + 1) <= blockedScratchDoubles && CannotFail(task, EpochThreads(task));
+           p * (static_cast<std::size_t>(task.nO) + 1) <= blockedScratchDoubles &&
+           CannotFail(task, EpochThreads(task));
 }
 
 double BlockedEpoch(const EpochTask& task) {

@@ -64,8 +64,8 @@ struct Kernels {
     // A block's Weights into packed chunks (width - len zeros after them), and back with each
     // WeightChange ea(i) * t(k).
     void (*pack)(const double* table, std::size_t stride, int nI, int len, int width, double* w);
-    void (*unpack)(const double* w, int nI, int len, int width, const double* ea, const double* t, double* table,
-                   std::size_t stride);
+    void (*unpack)(const double* w, int nI, int len, int width, const double* ea, const double* t,
+                   double* table, std::size_t stride);
 };
 
 // The kernel set for this processor (memory_kernels.cpp).

@@ -35,15 +35,15 @@ namespace mnemra::fast {
 
 namespace {
 
-constexpr Kernels GenericKernels{generic_kernels::ResponseSweep, generic_kernels::ResponseAndMax,
-                                 generic_kernels::MaxAbsWeight, generic_kernels::LearnSweep,
+constexpr Kernels GenericKernels{generic_kernels::ResponseSweep,  generic_kernels::ResponseAndMax,
+                                 generic_kernels::MaxAbsWeight,   generic_kernels::LearnSweep,
                                  generic_kernels::ResponsePacked, generic_kernels::LearnPacked,
-                                 generic_kernels::PackBlock, generic_kernels::UnpackBlock};
+                                 generic_kernels::PackBlock,      generic_kernels::UnpackBlock};
 #if defined(MNEMRA_AVX2_KERNELS)
-constexpr Kernels Avx2Kernels{avx2_kernels::ResponseSweep, avx2_kernels::ResponseAndMax,
-                              avx2_kernels::MaxAbsWeight, avx2_kernels::LearnSweep,
+constexpr Kernels Avx2Kernels{avx2_kernels::ResponseSweep,  avx2_kernels::ResponseAndMax,
+                              avx2_kernels::MaxAbsWeight,   avx2_kernels::LearnSweep,
                               avx2_kernels::ResponsePacked, avx2_kernels::LearnPacked,
-                              avx2_kernels::PackBlock, avx2_kernels::UnpackBlock};
+                              avx2_kernels::PackBlock,      avx2_kernels::UnpackBlock};
 #endif
 
 bool genericForced = false;

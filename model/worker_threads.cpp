@@ -34,8 +34,7 @@ std::atomic<int> chosen{0};
 // Waits until done() holds, or until the time is up (then false), without giving up the core:
 // waking a sleeping thread takes the system tens of microseconds (more on a virtual machine),
 // a good part of an epoch of a millisecond shared between two threads.
-template <typename Done>
-bool SpinUntil(std::chrono::microseconds limit, Done done) {
+template <typename Done> bool SpinUntil(std::chrono::microseconds limit, Done done) {
     const auto until = std::chrono::steady_clock::now() + limit;
     for (int n = 1;; ++n) {
         if (done()) return true;
@@ -116,7 +115,8 @@ private:
             if (!stopping_ && generation_ == seen) {
                 lock.unlock();
                 SpinUntil(helperWatch, [&] {
-                    return posted_.load(std::memory_order_acquire) != seen || stopping.load(std::memory_order_relaxed);
+                    return posted_.load(std::memory_order_acquire) != seen ||
+                           stopping.load(std::memory_order_relaxed);
                 });
                 lock.lock();
             }
