@@ -30,14 +30,23 @@ namespace mnemra::fast {
 
 namespace {
 
-// True when bounds on every magnitude the epoch can produce stay far inside the double range,
-// so that no operation of the epoch can fail and no failure point has to be kept.
+std::size_t TableBytes(const EpochTask& task) {
+    return sizeof(ConnectionRecord) * (static_cast<std::size_t>(task.nO) + 1) *
+           (static_cast<std::size_t>(task.nI) + 1);
+}
+
+EpochPath forcedPath = EpochPath::Automatic;
+
 // The largest |Weight| is the same number whichever part of the table each thread looks at, so
-// threads share the look (a large table's, about a tenth of its epoch on one thread).
+// threads share the look at a large table (about a sixth of its epoch on one thread; a table in
+// the cache is looked at sooner than a helper is woken; a forced blocked path shares it anyway,
+// so that tests reach it cheaply).
 double MaxAbsWeight(const EpochTask& task, int threads) {
     const double* table = TableData(task.connections);
     const std::size_t stride = TableStride(task.connections);
-    const int parts = std::max(1, std::min(threads, task.nI / 64));
+    const int parts = forcedPath == EpochPath::Blocked || TableBytes(task) > 4 * SecondLevelCacheBytes()
+                          ? std::max(1, std::min(threads, task.nI))
+                          : 1;
     if (parts == 1) return Sweeps().maxAbsWeight(table, stride, task.nI, task.nO);
     std::vector<double> found(static_cast<std::size_t>(parts));
     ShareOut(parts, parts, [&](const int n) {
@@ -49,6 +58,8 @@ double MaxAbsWeight(const EpochTask& task, int threads) {
     return *std::max_element(found.begin(), found.end());
 }
 
+// True when bounds on every magnitude the epoch can produce stay far inside the double range,
+// so that no operation of the epoch can fail and no failure point has to be kept.
 bool CannotFail(const EpochTask& task, int threads) {
     constexpr double limit = 1e300;
     constexpr double slack = 1.0001; // covers the rounding of up to 32767 additions
@@ -86,19 +97,12 @@ bool CannotFail(const EpochTask& task, int threads) {
     return true;
 }
 
-EpochPath forcedPath = EpochPath::Automatic;
-
 std::size_t BlockBytes() {
     return SecondLevelCacheBytes() / 2;
 }
 
 double Steps(const EpochTask& task) {
     return static_cast<double>(task.patterns) * static_cast<double>(task.nI) * static_cast<double>(task.nO);
-}
-
-std::size_t TableBytes(const EpochTask& task) {
-    return sizeof(ConnectionRecord) * (static_cast<std::size_t>(task.nO) + 1) *
-           (static_cast<std::size_t>(task.nI) + 1);
 }
 
 // The fewest output units a thread takes when threads share an epoch.
