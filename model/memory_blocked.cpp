@@ -97,8 +97,11 @@ bool CannotFail(const EpochTask& task, int threads) {
     return true;
 }
 
+// A block's copy takes a quarter of the cache, so that the table's lines it was copied from
+// (twice its size) are still there when it goes back: with half, writing back fetched them again,
+// and two threads took 1.1x to 1.4x the time (2048 x 2048 x 8 on the development machine).
 std::size_t BlockBytes() {
-    return SecondLevelCacheBytes() / 2;
+    return SecondLevelCacheBytes() / 4;
 }
 
 double Steps(const EpochTask& task) {

@@ -19,10 +19,11 @@ namespace mnemra::fast {
 
 // ---- The sizes that choose a path, named here only.
 
-// One core's second-level cache as the system reports it, else 2 MiB (the development
-// machine's). A connection table larger than this is trained a block of output units at a time
-// (memory_blocked.cpp), each block holding at most half of it, so that the block and what
-// streams past it (a pattern's inputs, eta * x) stay in that cache through all patterns.
+// One core's second-level cache as the system reports it (1 MiB on the development machine),
+// else 2 MiB. A connection table larger than this is trained a block of output units at a time
+// (memory_blocked.cpp), each block's copy a quarter of it, so that the copy, the table's lines it
+// came from and what streams past it (a pattern's inputs, eta * x) stay in that cache through all
+// patterns.
 std::size_t SecondLevelCacheBytes();
 constexpr std::size_t fallbackSecondLevelCacheBytes = std::size_t{2} << 20;
 // An epoch of at least this many connection steps (patterns x inputs x outputs) is trained a block
