@@ -162,7 +162,8 @@ private:
 
 } // namespace
 
-// Which path an epoch takes: blocks for a large table that cannot fail, else the fused sweeps.
+// Which path an epoch takes: blocks for an epoch that cannot fail, unless it is tiny and its table
+// fits in the cache; else the fused sweeps.
 double TrainEpoch(const EpochTask& task) {
     if (BlockedEpochApplies(task)) return BlockedEpoch(task);
     return FusedEpoch(task).Run();

@@ -5,7 +5,7 @@
 //   memory_kernels.inc / .cpp  the vector sweeps and the choice of a kernel set for this processor
 //   memory_fast.cpp            single operations (ComputeResponse, the learning steps)
 //   memory_epoch.cpp           a whole epoch fused, with failure points kept
-//   memory_blocked.cpp         a whole epoch a block of output units at a time, for large tables
+//   memory_blocked.cpp         a whole epoch a block of output units at a time, shared among threads
 #pragma once
 
 #include "memory.h"
@@ -201,7 +201,7 @@ struct EpochTask {
 // One epoch on the fastest path that gives the plain sequence's bits (memory_epoch.cpp).
 double TrainEpoch(const EpochTask& task);
 
-// The blocked path: whether it takes this epoch (a large table, or work for several threads;
+// The blocked path: whether it takes this epoch (not a tiny one, or a large table;
 // nothing can fail), and the epoch.
 bool BlockedEpochApplies(const EpochTask& task);
 double BlockedEpoch(const EpochTask& task);
