@@ -47,27 +47,21 @@ std::variant<CapacityOptions, QString> ParseCapacity(const QStringList& argument
                 return QCoreApplication::translate("Batch", "--capacity is given twice.");
             continue;
         }
-        if (!arg.startsWith(QStringLiteral("--")))
-            return QCoreApplication::translate("Batch", "Unexpected argument \"%1\".").arg(arg);
-        const OptionWord word = SplitOption(arg);
-        arg = word.name;
         static const QStringList valued = {
             QStringLiteral("--batch"),        QStringLiteral("--inputs"),        QStringLiteral("--outputs"),
             QStringLiteral("--max-patterns"), QStringLiteral("--trials"),        QStringLiteral("--seed"),
             QStringLiteral("--rate"),         QStringLiteral("--max-epochs"),    QStringLiteral("--min-sse"),
             QStringLiteral("--capacity-csv"), QStringLiteral("--capacity-chart")};
-        if (!valued.contains(arg))
-            return QCoreApplication::translate(
-                       "Batch",
-                       "--capacity goes with --batch, --inputs, --outputs, --max-patterns, --trials, "
-                       "--seed, --rate, --max-epochs, --min-sse, --capacity-csv and --capacity-chart only, "
-                       "not \"%1\".")
-                .arg(arg);
-        const std::optional<QString> given = OptionValue(word, arguments, i);
-        if (!given) return QCoreApplication::translate("Batch", "%1 needs a value.").arg(arg);
-        const QString value = *given;
-        if (!seen.insert(arg).second)
-            return QCoreApplication::translate("Batch", "%1 is given twice.").arg(arg);
+        const auto read = ReadValuedOption(
+            arguments, i, valued,
+            QCoreApplication::translate(
+                "Batch", "--capacity goes with --batch, --inputs, --outputs, --max-patterns, --trials, "
+                         "--seed, --rate, --max-epochs, --min-sse, --capacity-csv and --capacity-chart only, "
+                         "not \"%1\"."),
+            seen);
+        if (const QString* refusal = std::get_if<QString>(&read)) return *refusal;
+        arg = std::get<NamedValue>(read).name;
+        const QString value = std::get<NamedValue>(read).value;
         if (arg == QStringLiteral("--capacity-chart")) {
             if (!results::PictureFormatOf(value))
                 return QCoreApplication::translate(

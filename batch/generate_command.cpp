@@ -62,24 +62,18 @@ std::variant<GenerateOptions, QString> ParseGenerate(const QStringList& argument
             o.request.autoAssociative = true;
             continue;
         }
-        if (!arg.startsWith(QStringLiteral("--")))
-            return QCoreApplication::translate("Batch", "Unexpected argument \"%1\".").arg(arg);
-        const OptionWord word = SplitOption(arg);
-        arg = word.name;
         static const QStringList valued = {QStringLiteral("--generate"), QStringLiteral("--inputs"),
                                            QStringLiteral("--outputs"),  QStringLiteral("--patterns"),
                                            QStringLiteral("--seed"),     QStringLiteral("--out")};
-        if (!valued.contains(arg))
-            return QCoreApplication::translate(
-                       "Batch",
-                       "--generate goes with --inputs, --outputs, --patterns, --seed, --auto and --out "
-                       "only, not \"%1\".")
-                .arg(arg);
-        const std::optional<QString> given = OptionValue(word, arguments, i);
-        if (!given) return QCoreApplication::translate("Batch", "%1 needs a value.").arg(arg);
-        const QString value = *given;
-        if (!seen.insert(arg).second)
-            return QCoreApplication::translate("Batch", "%1 is given twice.").arg(arg);
+        const auto read = ReadValuedOption(
+            arguments, i, valued,
+            QCoreApplication::translate(
+                "Batch", "--generate goes with --inputs, --outputs, --patterns, --seed, --auto and "
+                         "--out only, not \"%1\"."),
+            seen);
+        if (const QString* refusal = std::get_if<QString>(&read)) return *refusal;
+        arg = std::get<NamedValue>(read).name;
+        const QString value = std::get<NamedValue>(read).value;
         if (arg == QStringLiteral("--generate")) {
             const auto kind = KindOf(value, o.request.overlap);
             if (!kind)
