@@ -46,6 +46,15 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
+// What a batch command wrote to its standard error when it failed; empty when it succeeded.
+template <typename Command> QString CommandErrors(Command command) {
+    QString out, err;
+    QTextStream outStream(&out), errStream(&err);
+    const int status = command(outStream, errStream);
+    errStream.flush();
+    return status == 0 ? QString() : err;
+}
+
 // One way of saving: the name it saves under, how its files begin, and the save itself,
 // which returns the message the student or the script reads, empty on success.
 struct Route {
@@ -151,11 +160,9 @@ Route ByName(const QString& route) {
                         {"--capacity", "--inputs", "4", "--outputs", "2", "--max-patterns", "2", "--trials",
                          "2", "--capacity-csv", elsewhere.filePath("c.csv"), "--capacity-chart", path});
                     if (line.action != batch::Action::Capacity) return line.error;
-                    QString out, err;
-                    QTextStream outStream(&out), errStream(&err);
-                    const int status = batch::RunCapacityCommand(line.capacity, outStream, errStream);
-                    errStream.flush();
-                    return status == 0 ? QString() : err;
+                    return CommandErrors([&](QTextStream& out, QTextStream& err) {
+                        return batch::RunCapacityCommand(line.capacity, out, err);
+                    });
                 }};
     }
     if (route == QStringLiteral("batch generate")) {
@@ -163,11 +170,9 @@ Route ByName(const QString& route) {
                     const auto line =
                         batch::ParseCommandLine({"--generate", "onehot", "--inputs", "4", "--outputs", "4",
                                                  "--patterns", "1", "--out", path});
-                    QString out, err;
-                    QTextStream outStream(&out), errStream(&err);
-                    const int status = batch::RunGenerate(line.generate, outStream, errStream);
-                    errStream.flush();
-                    return status == 0 ? QString() : err;
+                    return CommandErrors([&](QTextStream& out, QTextStream& err) {
+                        return batch::RunGenerate(line.generate, out, err);
+                    });
                 }};
     }
     if (route == QStringLiteral("batch --sse-csv") || route == QStringLiteral("batch --chart")) {
@@ -181,21 +186,17 @@ Route ByName(const QString& route) {
                     const auto line =
                         batch::ParseCommandLine({"--batch", trainingFile, "--max-epochs", "3", option, path});
                     if (line.action != batch::Action::Batch) return line.error;
-                    QString out, err;
-                    QTextStream outStream(&out), errStream(&err);
-                    const int status = batch::RunBatch(line.options, outStream, errStream);
-                    errStream.flush();
-                    return status == 0 ? QString() : err;
+                    return CommandErrors([&](QTextStream& out, QTextStream& err) {
+                        return batch::RunBatch(line.options, out, err);
+                    });
                 }};
     }
     return {QStringLiteral("out.txt"), "Distributed Associative Memory Program", [](const QString& path) {
                 const auto line = batch::ParseCommandLine(
                     {"--batch", MNEMRA_CYCLE_DATA "/cycle.net", "--max-epochs", "3", "--report", path});
-                QString out, err;
-                QTextStream outStream(&out), errStream(&err);
-                const int status = batch::RunBatch(line.options, outStream, errStream);
-                errStream.flush();
-                return status == 0 ? QString() : err;
+                return CommandErrors([&](QTextStream& out, QTextStream& err) {
+                    return batch::RunBatch(line.options, out, err);
+                });
             }};
 }
 
