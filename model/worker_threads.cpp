@@ -59,8 +59,7 @@ public:
     ~Helpers() {
         {
             std::lock_guard lock(mutex_);
-            stopping_ = true;
-            stopping.store(true, std::memory_order_relaxed);
+            stopping_.store(true, std::memory_order_relaxed);
         }
         wake_.notify_all();
         threads_.clear(); // joins
@@ -76,8 +75,7 @@ public:
                 while (static_cast<int>(threads_.size()) < threads - 1)
                     threads_.emplace_back([this] { Serve(); });
                 call_ = &call;
-                ++generation_;
-                posted_.store(generation_, std::memory_order_release);
+                generation_.fetch_add(1, std::memory_order_release);
                 shared = true;
             }
         }
@@ -112,17 +110,21 @@ private:
         std::uint64_t seen = 0;
         std::unique_lock lock(mutex_);
         for (;;) {
-            if (!stopping_ && generation_ == seen) {
+            if (!stopping_.load(std::memory_order_relaxed) &&
+                generation_.load(std::memory_order_relaxed) == seen) {
                 lock.unlock();
                 SpinUntil(helperWatch, [&] {
-                    return posted_.load(std::memory_order_acquire) != seen ||
-                           stopping.load(std::memory_order_relaxed);
+                    return generation_.load(std::memory_order_acquire) != seen ||
+                           stopping_.load(std::memory_order_relaxed);
                 });
                 lock.lock();
             }
-            wake_.wait(lock, [&] { return stopping_ || (call_ && generation_ != seen); });
-            if (stopping_) return;
-            seen = generation_;
+            wake_.wait(lock, [&] {
+                return stopping_.load(std::memory_order_relaxed) ||
+                       (call_ && generation_.load(std::memory_order_relaxed) != seen);
+            });
+            if (stopping_.load(std::memory_order_relaxed)) return;
+            seen = generation_.load(std::memory_order_relaxed);
             Call& call = *call_;
             if (call.seats == 0) continue;
             --call.seats;
@@ -137,10 +139,10 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_, done_;
     Call* call_ = nullptr;
-    std::uint64_t generation_ = 0;
-    std::atomic<std::uint64_t> posted_{0}; // generation_, for helpers watching without the lock
-    bool stopping_ = false;
-    std::atomic<bool> stopping{false};
+    // Changed under the lock; atomic so that a helper watching for the next call can read them
+    // without it.
+    std::atomic<std::uint64_t> generation_{0};
+    std::atomic<bool> stopping_{false};
     std::vector<std::jthread> threads_;
 };
 
