@@ -77,17 +77,17 @@ QString DivergenceText(bool delta, double rate, int patterns, int inputs, int ou
                        double safeRate, const QLocale& locale) {
     const QString rateText = GeneralNumber(rate, locale);
     const QString size =
-        QCoreApplication::translate("Experiments", "%1 patterns of %2 inputs and %3 outputs")
+        QCoreApplication::translate("Experiments", "P = %1 (%2 inputs, %3 outputs)")
             .arg(PlainInteger(patterns, locale), PlainInteger(inputs, locale), PlainInteger(outputs, locale));
     if (!delta)
         return QCoreApplication::translate(
                    "Experiments",
-                   "The Hebb rule overflowed at rate %1 on %2: its weights or responses left the range of "
+                   "The Hebb rule at rate %1 overflowed at %2: its weights or responses left the range of "
                    "numbers. Try a smaller rate.")
             .arg(rateText, size);
     return QCoreApplication::translate(
                "Experiments",
-               "The Delta rule diverged at rate %1 on %2: its error grew instead of shrinking. These "
+               "The Delta rule at rate %1 diverged at %2: its error grew instead of shrinking. These "
                "patterns "
                "give the rate bound B = 2 / max ||x||^2 = %3; a rate of B / 4 or below, such as %4, is safe.")
         .arg(rateText, size, ReadableNumber(bound, locale), GeneralNumber(safeRate, locale));

@@ -880,11 +880,11 @@ private slots:
                            "--sweep",      "flip",
                            "--sweep-csv",  QDir::tempPath() + "/mnemra-never-written-sweep.csv"}
             << 1 << ""
-            << "large.net: The Delta rule diverged at rate 0.02 on 50 patterns of 200 inputs and 100 "
-               "outputs: its "
-               "error grew instead of shrinking. These patterns give the rate bound B = 2 / max ||x||^2 = "
-               "0.01; a "
-               "rate of B / 4 or below, such as 0.0025, is safe.";
+            << "large.net: The Delta rule at rate 0.02 diverged at P = 50 (200 inputs, 100 outputs): its "
+               "error grew "
+               "instead of shrinking. These patterns give the rate bound B = 2 / max ||x||^2 = 0.01; a rate "
+               "of "
+               "B / 4 or below, such as 0.0025, is safe.";
         QTest::newRow("a run that diverges") << QStringList{"--batch",      MNEMRA_EXAMPLES "/large.net",
                                                             "--rule",       "delta",
                                                             "--rate",       "0.02",

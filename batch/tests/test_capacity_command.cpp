@@ -223,15 +223,15 @@ private slots:
                            "2",          "--rate",   "5",  "--max-epochs", "5000", "--capacity-csv",
                            "@DIR@/c.csv"}
             << 1
-            << "mnemra-razu: The Delta rule diverged at rate 5 on 1 patterns of 50 inputs and 5 outputs: its "
-               "error "
-               "grew instead of shrinking. These patterns give the rate bound B = 2 / max ||x||^2 = 0.04; a "
-               "rate "
-               "of B / 4 or below, such as 0.01, is safe.";
+            << "mnemra-razu: The Delta rule at rate 5 diverged at P = 1 (50 inputs, 5 outputs): its error "
+               "grew "
+               "instead of shrinking. These patterns give the rate bound B = 2 / max ||x||^2 = 0.04; a rate "
+               "of "
+               "B / 4 or below, such as 0.01, is safe.";
         QTest::newRow("the default rate on 64 inputs")
             << QStringList{"--capacity", "--inputs", "64", "--outputs",      "64",         "--max-patterns",
                            "24",         "--trials", "2",  "--capacity-csv", "@DIR@/c.csv"}
-            << 1 << "The Delta rule diverged at rate 0.1 on 1 patterns of 64 inputs and 64 outputs";
+            << 1 << "The Delta rule at rate 0.1 diverged at P = 1 (64 inputs, 64 outputs)";
         QTest::newRow("an absurd rate")
             << QStringList{"--capacity",
                            "--batch",
@@ -242,7 +242,7 @@ private slots:
                            "1e308",
                            "--capacity-csv",
                            "@DIR@/c.csv"}
-            << 1 << "The Hebb rule overflowed at rate 1E+308 on 1 patterns of 30 inputs and 30 outputs";
+            << 1 << "The Hebb rule at rate 1E+308 overflowed at P = 1 (30 inputs, 30 outputs)";
     }
     void exitStatuses() {
         QFETCH(QStringList, arguments);

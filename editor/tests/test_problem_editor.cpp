@@ -248,8 +248,7 @@ private slots:
         QCOMPARE(boxes.messages.size(), std::size_t(1));
         const QString said = boxes.messages[0].text;
         QVERIFY2(said.contains(
-                     QStringLiteral("The Delta rule diverged at rate 0.1 on 1 patterns of 30 inputs and 30 "
-                                    "outputs")),
+                     QStringLiteral("The Delta rule at rate 0.1 diverged at P = 1 (30 inputs, 30 outputs)")),
                  qPrintable(said));
         QVERIFY2(said.contains(QStringLiteral("B = 2 / max ||x||^2 = 0.0667")), qPrintable(said));
         QVERIFY2(said.contains(QStringLiteral("such as 0.016")), qPrintable(said));
