@@ -135,14 +135,12 @@ CapacityChart BuildCapacityChart(const std::vector<CapacityPoint>& points, int n
     }
     for (Rule& r : rules)
         if (r.divergedAt > 0)
-            (r.rule == CapacityRule::Hebb ? c.hebbDiverged : c.deltaDiverged) =
-                AddCurve(parts,
-                         //: a legend entry, short: rule %1 (Hebb or Delta) diverged from P = %2 on
-                         QCoreApplication::translate("ProblemEditor", "%1 diverged, P = %2")
-                             .arg(r.name)
-                             .arg(r.divergedAt),
-                         {QPointF(r.divergedAt, bottom), QPointF(r.divergedAt, 1)},
-                         QPen(r.colour, 2, Qt::DashDotLine), false);
+            (r.rule == CapacityRule::Hebb ? c.hebbDiverged : c.deltaDiverged) = AddCurve(
+                parts,
+                //: a legend entry, short: rule %1 (Hebb or Delta) diverged at the P where its line stands
+                QCoreApplication::translate("ProblemEditor", "%1 diverged").arg(r.name),
+                {QPointF(r.divergedAt, bottom), QPointF(r.divergedAt, 1)}, QPen(r.colour, 2, Qt::DashDotLine),
+                false);
     // What the Hebb rule gives on average, sampled finely enough to look smooth between the Ps, and
     // drawn last: thin and dashed, it hides little of the curve it is to be compared with.
     std::vector<QPointF> average;

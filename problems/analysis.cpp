@@ -160,9 +160,8 @@ std::string VerdictSentence(Learnability kind) {
     case Learnability::DependentOutputsFollow:
         return QT_TRANSLATE_NOOP(
             "ProblemEditor",
-            "The inputs are linearly dependent (rank R < P), but the desired outputs follow the same "
-            "dependence: a linear memory can still recall every pattern exactly, and the Delta rule "
-            "can find it.");
+            "The inputs are linearly dependent (rank R < P), but the outputs obey the same dependence: a "
+            "linear memory can still recall every pattern exactly.");
     case Learnability::Dependent:
         break;
     }

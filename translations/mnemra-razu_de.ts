@@ -2223,21 +2223,21 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <translation> Hier ist B = %1.</translation>
     </message>
     <message>
-        <source>%1 diverged, P = %2</source>
-        <extracomment>a legend entry, short: rule %1 (Hebb or Delta) diverged from P = %2 on</extracomment>
-        <translation>%1 divergiert, P = %2</translation>
-    </message>
-    <message>
-        <source>The inputs are linearly dependent (rank R &lt; P), but the desired outputs follow the same dependence: a linear memory can still recall every pattern exactly, and the Delta rule can find it.</source>
-        <translation>Die Eingaben sind linear abhängig (Rang R &lt; P), aber die Soll-Ausgaben folgen derselben Abhängigkeit: Ein linearer Speicher kann trotzdem jedes Muster exakt abrufen, und die Delta-Regel kann ihn finden.</translation>
-    </message>
-    <message>
         <source>For the Delta rule, rates above B = 2 / max ||x||^2 overshoot on the pattern with the largest input.</source>
         <translation>Bei der Delta-Regel schießen Raten über B = 2 / max ||x||^2 beim Muster mit der größten Eingabe über.</translation>
     </message>
     <message>
         <source>That is one pattern&apos;s bound: over an epoch the steps add up, and a rate near B can leave the SSE high; B / 4 is safe.</source>
         <translation>Das ist die Schranke eines Musters: Über eine Epoche addieren sich die Schritte, und eine Rate nahe B kann die SSE hoch lassen; B / 4 ist sicher.</translation>
+    </message>
+    <message>
+        <source>%1 diverged</source>
+        <extracomment>a legend entry, short: rule %1 (Hebb or Delta) diverged at the P where its line stands</extracomment>
+        <translation>%1 divergiert</translation>
+    </message>
+    <message>
+        <source>The inputs are linearly dependent (rank R &lt; P), but the outputs obey the same dependence: a linear memory can still recall every pattern exactly.</source>
+        <translation>Die Eingaben sind linear abhängig (Rang R &lt; P), aber die Ausgaben folgen derselben Abhängigkeit: Ein linearer Speicher kann trotzdem jedes Muster exakt abrufen.</translation>
     </message>
 </context>
 <context>

@@ -2227,21 +2227,21 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <translation> Ici B = %1.</translation>
     </message>
     <message>
-        <source>%1 diverged, P = %2</source>
-        <extracomment>a legend entry, short: rule %1 (Hebb or Delta) diverged from P = %2 on</extracomment>
-        <translation>%1 diverge, P = %2</translation>
-    </message>
-    <message>
-        <source>The inputs are linearly dependent (rank R &lt; P), but the desired outputs follow the same dependence: a linear memory can still recall every pattern exactly, and the Delta rule can find it.</source>
-        <translation>Les entrées sont linéairement dépendantes (rang R &lt; P), mais les sorties désirées suivent la même dépendance&#xa0;: une mémoire linéaire peut quand même rappeler chaque motif exactement, et la règle delta peut la trouver.</translation>
-    </message>
-    <message>
         <source>For the Delta rule, rates above B = 2 / max ||x||^2 overshoot on the pattern with the largest input.</source>
         <translation>Pour la règle delta, un taux supérieur à B = 2 / max ||x||^2 surcorrige le motif de plus grande entrée.</translation>
     </message>
     <message>
         <source>That is one pattern&apos;s bound: over an epoch the steps add up, and a rate near B can leave the SSE high; B / 4 is safe.</source>
         <translation>C&apos;est la borne d&apos;un seul motif&#xa0;: sur une époque les pas s&apos;additionnent, et un taux proche de B peut laisser la SCE élevée&#xa0;; B / 4 est sûr.</translation>
+    </message>
+    <message>
+        <source>%1 diverged</source>
+        <extracomment>a legend entry, short: rule %1 (Hebb or Delta) diverged at the P where its line stands</extracomment>
+        <translation>%1 diverge</translation>
+    </message>
+    <message>
+        <source>The inputs are linearly dependent (rank R &lt; P), but the outputs obey the same dependence: a linear memory can still recall every pattern exactly.</source>
+        <translation>Les entrées sont linéairement dépendantes (rang R &lt; P), mais les sorties suivent la même dépendance&#xa0;: une mémoire linéaire peut quand même rappeler chaque motif exactement.</translation>
     </message>
 </context>
 <context>

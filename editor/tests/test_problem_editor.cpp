@@ -261,9 +261,9 @@ private slots:
         QStringList names;
         for (QAbstractSeries* series : e->capacityView()->chart()->series())
             names << series->name();
-        QVERIFY2(names.contains(QStringLiteral("Delta diverged, P = 1")), qPrintable(names.join(", ")));
+        QVERIFY2(names.contains(QStringLiteral("Delta diverged")), qPrintable(names.join(", ")));
         QVERIFY(names.contains(QStringLiteral("Hebb cosine")));
-        QVERIFY(!names.contains(QStringLiteral("Hebb diverged, P = 1")));
+        QVERIFY(!names.contains(QStringLiteral("Hebb diverged")));
 
         // The rate typed stays when the problem changes.
         e->document().SetValue(Side::Input, 0, 0, 3);

@@ -119,9 +119,8 @@ TEST(Analysis, TheSentencesSayWhichRuleCanLearn) {
         "The inputs are linearly independent (rank R = P): the Delta rule can recall every pattern exactly; "
         "the Hebb rule leaves crosstalk.");
     EXPECT_EQ(VerdictSentence(Learnability::DependentOutputsFollow),
-              "The inputs are linearly dependent (rank R < P), but the desired outputs follow the same "
-              "dependence: a linear memory can still recall every pattern exactly, and the Delta rule can "
-              "find it.");
+              "The inputs are linearly dependent (rank R < P), but the outputs obey the same dependence: a "
+              "linear memory can still recall every pattern exactly.");
     EXPECT_EQ(
         VerdictSentence(Learnability::Dependent),
         "The inputs are linearly dependent (rank R < P): no linear memory recalls every pattern exactly; "
