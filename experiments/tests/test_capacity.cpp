@@ -235,6 +235,10 @@ TEST(Capacity, ADivergingRuleIsMarkedWhereItDivergedAndTheOtherIsStillMeasured) 
     EXPECT_FALSE(points[1].diverged); // Delta at P = 1
     EXPECT_NEAR(points[1].meanCosine, 1.0, 1e-12);
     EXPECT_FALSE(FirstDivergence(points, CapacityRule::Hebb));
+    // The CSV writes a diverged point's numbers as no number.
+    const std::string csv = CapacityCsv(points);
+    EXPECT_NE(csv.find("\n2,delta,nan,nan,nan\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\n1,delta,1,0,1\n"), std::string::npos) << csv;
 }
 
 // A minimum-error stop is judged on the SSE of the weights after the epoch. At rate 1 / ||x||^2 a
