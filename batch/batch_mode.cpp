@@ -2,6 +2,7 @@
 
 #include "atomic_save.h"
 #include "error_report_text.h"
+#include "experiment_texts.h"
 #include "interruption.h"
 #include "kept_runs.h"
 #include "load_error_text.h"
@@ -12,6 +13,7 @@
 #include "training_run.h"
 #include "training_settings.h"
 
+#include "capacity.h"
 #include "failure.h"
 #include "loader.h"
 #include "memory.h"
@@ -283,6 +285,15 @@ FileWork PrepareOne(const QString& file, const Options& o, bool several, mnemra:
     try {
         if (const auto problem = TrainFile(file, o, s, turn)) {
             work.failure = problem->message;
+            // A sweep's training that diverged is said in the experiment's words, with the bound
+            // the file's patterns give, rather than as the training screen's error report.
+            if (o.sweep && problem->overflow) {
+                const double bound =
+                    experiments::DeltaRateBound(s.InputPatterns, s.NumInputUnits, s.NumPatterns);
+                work.failure = shell::DivergenceText(o.rule == training::RuleName(training::Rule::Delta),
+                                                     o.rate, s.NumPatterns, s.NumInputUnits, s.NumOutputUnits,
+                                                     bound, experiments::SafeDeltaRate(bound), QLocale::c());
+            }
             return work;
         }
         if (!o.report.isEmpty()) {

@@ -48,7 +48,7 @@ int RunCapacityCommand(const CapacityOptions& o, QTextStream& out, QTextStream& 
             return 2;
         }
     }
-    int inputs = o.inputs;
+    int inputs = o.inputs, outputUnits = o.outputs;
     std::vector<experiments::CapacityPoint> points;
     try {
         if (o.file.isEmpty()) {
@@ -65,6 +65,7 @@ int RunCapacityCommand(const CapacityOptions& o, QTextStream& out, QTextStream& 
                 return 2;
             }
             inputs = pool.NumInputUnits;
+            outputUnits = pool.NumOutputUnits;
             points = *experiments::RunCapacity(pool.InputPatterns, pool.DesiredOutputs, pool.NumInputUnits,
                                                pool.NumOutputUnits, o.settings,
                                                experiments::CapacityProgress(), mnemra::WorkerThreads());
@@ -79,6 +80,17 @@ int RunCapacityCommand(const CapacityOptions& o, QTextStream& out, QTextStream& 
         say(QCoreApplication::translate("Batch", "The capacity run is too large for the memory."));
         return 1;
     }
+    // A rule that diverged has no curve from there on: said in the experiment's words, with the
+    // bound its patterns give, and nothing is written.
+    bool diverged = false;
+    for (const auto rule : {experiments::CapacityRule::Hebb, experiments::CapacityRule::Delta})
+        if (const auto at = experiments::FirstDivergence(points, rule)) {
+            say(shell::DivergenceText(rule == experiments::CapacityRule::Delta, o.settings.rate, at->patterns,
+                                      inputs, outputUnits, at->bound, experiments::SafeDeltaRate(at->bound),
+                                      QLocale::c()));
+            diverged = true;
+        }
+    if (diverged) return 1;
     const std::string csv = experiments::CapacityCsv(points);
     std::vector<shell::FileToSave> files{{o.csv, QByteArray(csv.data(), static_cast<qsizetype>(csv.size()))}};
     if (!o.chart.isEmpty()) {

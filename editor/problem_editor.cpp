@@ -254,8 +254,8 @@ ProblemEditor::ProblemEditor()
     chartView_ = get<QChartView>(QStringLiteral("CapacityChart"));
     get<QRadioButton>(QStringLiteral("CapacityPoolOption"))->setChecked(true);
     {
-        const training::TrainingSettings screen; // the training screen's rate and maximum
-        get<QLineEdit>(QStringLiteral("CapacityRateBox"))->setText(shell::GeneralNumber(screen.rate));
+        // The training screen's maximum; the rate is the problem's own (ShowAnalysis).
+        const training::TrainingSettings screen;
         get<QLineEdit>(QStringLiteral("CapacityEpochsBox"))->setText(shell::GeneralNumber(screen.maxEpochs));
     }
     get<QLabel>(QStringLiteral("CapacityHint"))->setWordWrap(true);
@@ -435,8 +435,17 @@ void ProblemEditor::ShowAnalysis() {
     rate->setText(
         QCoreApplication::translate("ProblemEditor", problems::RateBoundSentence().c_str()) +
         (std::isfinite(bound)
-             ? QCoreApplication::translate("ProblemEditor", " Here R = %1.").arg(shell::GeneralNumber(bound))
-             : QCoreApplication::translate("ProblemEditor", " Every input is zero, so no rate overshoots.")));
+             ? QCoreApplication::translate("ProblemEditor", " Here B = %1.")
+                   .arg(shell::ReadableNumber(bound, QLocale()))
+             : QCoreApplication::translate("ProblemEditor", " Every input is zero, so no rate overshoots.")) +
+        QLatin1Char(' ') +
+        QCoreApplication::translate("ProblemEditor", problems::RateBoundEpochSentence().c_str()));
+    // The capacity run's Delta rate follows the problem, safely below its bound, until the student
+    // types a rate of their own.
+    auto* rateBox = get<QLineEdit>(QStringLiteral("CapacityRateBox"));
+    const QString proposed = shell::GeneralNumber(experiments::SafeDeltaRate(bound));
+    if (rateBox->text() == proposedRate_) rateBox->setText(proposed);
+    proposedRate_ = proposed;
 }
 
 std::optional<ProblemEditor::Sizes> ProblemEditor::SizesFromBoxes() {
@@ -735,6 +744,15 @@ void ProblemEditor::RunCapacity_Click() {
     }
     if (!done || !points) return; // cancelled: the chart before stays as it was
     ShowCapacity(std::move(*points), problem->inputs, random);
+    // A rule that diverged is marked on the chart; the sentence says at which rate and what the
+    // bound is.
+    QStringList diverged;
+    for (const auto rule : {experiments::CapacityRule::Hebb, experiments::CapacityRule::Delta})
+        if (const auto at = experiments::FirstDivergence(capacity_, rule))
+            diverged << shell::DivergenceText(rule == experiments::CapacityRule::Delta, settings.rate,
+                                              at->patterns, generator.inputs, generator.outputs, at->bound,
+                                              experiments::SafeDeltaRate(at->bound), QLocale());
+    if (!diverged.isEmpty()) warn(diverged.join(QChar(13)));
 }
 
 void ProblemEditor::ShowCapacity(std::vector<experiments::CapacityPoint> points, int inputs, bool random) {

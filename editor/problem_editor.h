@@ -87,6 +87,7 @@ private:
     CosineMap* map_;
     QChartView* chartView_ = nullptr;
     std::vector<experiments::CapacityPoint> capacity_;
+    QString proposedRate_; // the capacity rate last proposed for the problem, as the box showed it
     bool closing_ = false;
 };
 

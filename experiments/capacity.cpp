@@ -1,5 +1,6 @@
 #include "capacity.h"
 
+#include "failure.h"
 #include "memory.h"
 #include "presentation.h"
 #include "random_draws.h"
@@ -9,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -35,39 +37,66 @@ void StoreFirst(mnemra::PublicStuff& s, const mnemra::Table2D<double>& inputs,
 }
 
 // One unit of work: a fresh memory storing the first P patterns of one trial's pool, trained once
-// with each rule, with its P presentations tallied per rule (Hebb, then Delta).
+// with each rule, with its P presentations tallied per rule (Hebb, then Delta), or the rule marked
+// diverged.
 struct UnitResult {
     CosineTally rules[2];
+    bool diverged[2] = {false, false};
+    double bound = 0.0; // of the P patterns, when a rule diverged
 };
+
+// The SSE of zero weights, sum of ||d(p)||^2: the Delta rule's final weights doing worse than that
+// have made the error grow instead of shrink.
+double ZeroWeightsSSE(const mnemra::Table2D<double>& desired, int nO, int patterns) {
+    double sum = 0.0;
+    for (int p = 1; p <= patterns; ++p)
+        for (int k = 1; k <= nO; ++k)
+            sum += desired(k, p) * desired(k, p);
+    return sum;
+}
 
 UnitResult RunUnit(const mnemra::Table2D<double>& inputs, const mnemra::Table2D<double>& desired, int nI,
                    int nO, int patterns, const CapacitySettings& settings) {
     UnitResult result;
     for (CapacityRule rule : {CapacityRule::Hebb, CapacityRule::Delta}) {
+        const int r = rule == CapacityRule::Delta;
         mnemra::PublicStuff s;
         StoreFirst(s, inputs, desired, nI, nO, patterns);
         s.LearningRule = rule == CapacityRule::Hebb ? "Hebb" : "Delta";
         s.LearningRate = settings.rate;
         s.RebuildNetwork();
-        if (rule == CapacityRule::Hebb) {
-            mnemra::TrainEpoch(s);
-        } else {
-            for (int epoch = 1;; ++epoch) {
-                const double sse = mnemra::TrainEpoch(s);
-                if (settings.minSSE && sse < *settings.minSSE) break;
-                if (settings.maxEpochs > 0 && epoch >= settings.maxEpochs) break;
+        CosineTally tally;
+        try {
+            if (rule == CapacityRule::Hebb) {
+                mnemra::TrainEpoch(s);
+            } else {
+                for (int epoch = 1;; ++epoch) {
+                    mnemra::TrainEpoch(s);
+                    if (settings.minSSE && mnemra::UntrainedSSE(s) < *settings.minSSE) break;
+                    if (settings.maxEpochs > 0 && epoch >= settings.maxEpochs) break;
+                }
+                if (mnemra::UntrainedSSE(s) > ZeroWeightsSSE(s.DesiredOutputs, nO, patterns))
+                    result.diverged[r] = true;
             }
+            if (!result.diverged[r]) {
+                const MemoryView memory{s.Connections, s.InputPatterns, s.DesiredOutputs, nI, nO, patterns};
+                Presenter presenter(memory);
+                const Nearest nearest(s.DesiredOutputs, nO, patterns);
+                for (int p = 1; p <= patterns; ++p) {
+                    presenter.Present(p);
+                    const Nearest::Result found = nearest.Of(presenter.Response(), p);
+                    tally.Add(found.cosine);
+                    tally.recalled += found.pattern == p;
+                }
+            }
+        } catch (const mnemra::RunFailure& failure) {
+            if (failure.number != mnemra::RunFailure::Overflow) throw;
+            result.diverged[r] = true;
         }
-        const MemoryView memory{s.Connections, s.InputPatterns, s.DesiredOutputs, nI, nO, patterns};
-        Presenter presenter(memory);
-        const Nearest nearest(s.DesiredOutputs, nO, patterns);
-        CosineTally& tally = result.rules[rule == CapacityRule::Delta];
-        for (int p = 1; p <= patterns; ++p) {
-            presenter.Present(p);
-            const Nearest::Result found = nearest.Of(presenter.Response(), p);
-            tally.Add(found.cosine);
-            tally.recalled += found.pattern == p;
-        }
+        if (result.diverged[r])
+            result.bound = DeltaRateBound(s.InputPatterns, nI, patterns);
+        else
+            result.rules[r] = tally;
     }
     return result;
 }
@@ -77,7 +106,9 @@ UnitResult RunUnit(const mnemra::Table2D<double>& inputs, const mnemra::Table2D<
 // the trials under way are kept.
 class Joiner {
 public:
-    explicit Joiner(int maxPatterns) : most_(static_cast<std::size_t>(maxPatterns)), totals_(2 * most_) {}
+    explicit Joiner(int maxPatterns)
+        : most_(static_cast<std::size_t>(maxPatterns)), totals_(2 * most_), diverged_(2 * most_, false),
+          bounds_(2 * most_, 0.0) {}
 
     void Add(int trial, int patterns, const UnitResult& unit) {
         const std::lock_guard<std::mutex> lock(mutex_);
@@ -89,8 +120,15 @@ public:
              first != pending_.end() && first->first == joined_ && first->second.done == most_;
              first = pending_.begin()) {
             for (std::size_t p = 0; p < most_; ++p)
-                for (int r = 0; r < 2; ++r)
-                    totals_[2 * p + static_cast<std::size_t>(r)].Join(first->second.units[p].rules[r]);
+                for (std::size_t r = 0; r < 2; ++r) {
+                    const UnitResult& unit = first->second.units[p];
+                    totals_[2 * p + r].Join(unit.rules[r]);
+                    // The earliest trial's bound is the one said.
+                    if (unit.diverged[r] && !diverged_[2 * p + r]) {
+                        diverged_[2 * p + r] = true;
+                        bounds_[2 * p + r] = unit.bound;
+                    }
+                }
             pending_.erase(first);
             ++joined_;
         }
@@ -100,8 +138,15 @@ public:
         std::vector<CapacityPoint> points;
         for (std::size_t p = 0; p < most_; ++p)
             for (CapacityRule rule : {CapacityRule::Hebb, CapacityRule::Delta}) {
-                const CosineTally& t = totals_[2 * p + (rule == CapacityRule::Delta)];
-                points.push_back({static_cast<int>(p + 1), rule, t.MeanCosine(), t.SdCosine(), t.Recalled()});
+                const std::size_t at = 2 * p + (rule == CapacityRule::Delta);
+                const CosineTally& t = totals_[at];
+                if (diverged_[at]) {
+                    const double none = std::numeric_limits<double>::quiet_NaN();
+                    points.push_back({static_cast<int>(p + 1), rule, none, none, none, true, bounds_[at]});
+                } else {
+                    points.push_back(
+                        {static_cast<int>(p + 1), rule, t.MeanCosine(), t.SdCosine(), t.Recalled()});
+                }
             }
         return points;
     }
@@ -113,6 +158,8 @@ private:
     };
     std::size_t most_;
     std::vector<CosineTally> totals_; // at 2 (P - 1) + rule
+    std::vector<bool> diverged_;      // in any trial joined, at 2 (P - 1) + rule
+    std::vector<double> bounds_;      // of the earliest trial that diverged
     std::map<int, Trial> pending_;
     int joined_ = 0; // the trials before this one are in totals_
     std::mutex mutex_;
@@ -277,6 +324,51 @@ std::optional<std::vector<CapacityPoint>> RunMadeCapacity(int nI, int nO, const 
     if (CapacityRefusal(settings, settings.maxPatterns) || nI < 0 || nO < 0 || !make)
         return std::vector<CapacityPoint>();
     return RunUnits(Pool{nullptr, nullptr, nI, nO, &make}, settings, progress, threads);
+}
+
+std::optional<CapacityPoint> FirstDivergence(const std::vector<CapacityPoint>& points) {
+    for (const CapacityPoint& point : points)
+        if (point.diverged) return point;
+    return std::nullopt;
+}
+
+std::optional<CapacityPoint> FirstDivergence(const std::vector<CapacityPoint>& points, CapacityRule rule) {
+    for (const CapacityPoint& point : points)
+        if (point.diverged && point.rule == rule) return point;
+    return std::nullopt;
+}
+
+double DeltaRateBound(const mnemra::Table2D<double>& inputs, int nI, int count) {
+    double largest = 0.0; // max ||x||
+    std::vector<double> column(static_cast<std::size_t>(std::max(nI, 0)));
+    for (int p = 1; p <= count; ++p) {
+        for (int i = 1; i <= nI; ++i)
+            column[static_cast<std::size_t>(i - 1)] = inputs(i, p);
+        const double scale = PowerOfTwoScale(column.data(), column.size());
+        double sum = 0.0;
+        for (const double v : column)
+            sum += (v * scale) * (v * scale);
+        largest = std::max(largest, std::sqrt(sum) / scale);
+    }
+    if (largest == 0.0) return std::numeric_limits<double>::infinity();
+    return 2.0 / largest / largest;
+}
+
+double SafeDeltaRate(double bound) {
+    if (!std::isfinite(bound)) return 0.1;
+    const double most = bound / 4; // the largest rate proposed
+    if (!(most > 0)) return 0.0;
+    // Two significant digits, rounded down: n x 10^e with n from 10 to 99. A whole number divided
+    // by an exact power of ten is the double nearest that decimal, so the box shows it as written.
+    const int e = static_cast<int>(std::floor(std::log10(most))) - 1;
+    const auto value = [e](double n) {
+        return e >= 0 ? n * std::pow(10.0, e) : (e >= -22 ? n / std::pow(10.0, -e) : n * std::pow(10.0, e));
+    };
+    double n = std::floor(most / std::pow(10.0, e) * (1 + 1e-12));
+    while (n > 1 && value(n) > most)
+        --n;
+    const double rate = value(n);
+    return rate > 0 && rate <= most ? rate : most;
 }
 
 double HebbCapacityCurve(int patterns, int numInputUnits) {

@@ -894,6 +894,18 @@ Ausgabedateien abgelehnt (nichts trainiert).
         <source>The number of trials must be a whole number from 1 to %1.</source>
         <translation>Die Anzahl der Wiederholungen muss eine ganze Zahl sein, von 1 bis %1.</translation>
     </message>
+    <message>
+        <source>P = %1 (%2 inputs, %3 outputs)</source>
+        <translation>P = %1 (%2 Eingaben, %3 Ausgaben)</translation>
+    </message>
+    <message>
+        <source>The Hebb rule at rate %1 overflowed at %2: its weights or responses left the range of numbers. Try a smaller rate.</source>
+        <translation>Die Hebb-Regel mit Lernrate %1 ist bei %2 übergelaufen: Ihre Gewichte oder Antworten haben den Zahlenbereich verlassen. Versuchen Sie eine kleinere Lernrate.</translation>
+    </message>
+    <message>
+        <source>The Delta rule at rate %1 diverged at %2: its error grew instead of shrinking. These patterns give the rate bound B = 2 / max ||x||^2 = %3; a rate of B / 4 or below, such as %4, is safe.</source>
+        <translation>Die Delta-Regel mit Lernrate %1 ist bei %2 divergiert: Ihr Fehler ist gewachsen, statt zu schrumpfen. Diese Muster ergeben die Ratenschranke B = 2 / max ||x||^2 = %3; eine Lernrate von B / 4 oder darunter, etwa %4, ist sicher.</translation>
+    </message>
 </context>
 <context>
     <name>ExploreMemory</name>
@@ -1896,10 +1908,6 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <translation>Rang R = %1 von P = %2 Mustern.</translation>
     </message>
     <message>
-        <source> Here R = %1.</source>
-        <translation> Hier ist R = %1.</translation>
-    </message>
-    <message>
         <source> Every input is zero, so no rate overshoots.</source>
         <translation> Jede Eingabe ist null, also schießt keine Rate über.</translation>
     </message>
@@ -1951,10 +1959,6 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     <message>
         <source>The inputs are linearly dependent (rank R &lt; P): no linear memory recalls every pattern exactly; expect the SSE to stop above zero.</source>
         <translation>Die Eingaben sind linear abhängig (Rang R &lt; P): Kein linearer Speicher ruft jedes Muster exakt ab; die SSE wird voraussichtlich über null stehen bleiben.</translation>
-    </message>
-    <message>
-        <source>For the Delta rule, rates above R = 2 / max ||x||^2 overshoot on the pattern with the largest input.</source>
-        <translation>Bei der Delta-Regel schießen Raten über R = 2 / max ||x||^2 beim Muster mit der größten Eingabe über.</translation>
     </message>
     <message>
         <source>%1 input unit</source>
@@ -2213,6 +2217,27 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <source>dashed: 1/sqrt(1 + (P - 1)/N), what the Hebb rule gives on average for random ±1 patterns of N inputs</source>
         <extracomment>one line in small print under the capacity chart&apos;s title, explaining its dashed curve; the formula stays as it is</extracomment>
         <translation>gestrichelt: 1/sqrt(1 + (P - 1)/N), was die Hebb-Regel im Mittel für zufällige ±1-Muster mit N Eingaben ergibt</translation>
+    </message>
+    <message>
+        <source> Here B = %1.</source>
+        <translation> Hier ist B = %1.</translation>
+    </message>
+    <message>
+        <source>For the Delta rule, rates above B = 2 / max ||x||^2 overshoot on the pattern with the largest input.</source>
+        <translation>Bei der Delta-Regel schießen Raten über B = 2 / max ||x||^2 beim Muster mit der größten Eingabe über.</translation>
+    </message>
+    <message>
+        <source>That is one pattern&apos;s bound: over an epoch the steps add up, and a rate near B can leave the SSE high; B / 4 is safe.</source>
+        <translation>Das ist die Schranke eines Musters: Über eine Epoche addieren sich die Schritte, und eine Rate nahe B kann die SSE hoch lassen; B / 4 ist sicher.</translation>
+    </message>
+    <message>
+        <source>%1 diverged</source>
+        <extracomment>a legend entry, short: rule %1 (Hebb or Delta) diverged at the P where its line stands</extracomment>
+        <translation>%1 divergiert</translation>
+    </message>
+    <message>
+        <source>The inputs are linearly dependent (rank R &lt; P), but the outputs obey the same dependence: a linear memory can still recall every pattern exactly.</source>
+        <translation>Die Eingaben sind linear abhängig (Rang R &lt; P), aber die Ausgaben folgen derselben Abhängigkeit: Ein linearer Speicher kann trotzdem jedes Muster exakt abrufen.</translation>
     </message>
 </context>
 <context>

@@ -898,6 +898,18 @@ refusés (rien n&apos;est entraîné).
         <source>The number of trials must be a whole number from 1 to %1.</source>
         <translation>Le nombre de tirages doit être un nombre entier de 1 à %1.</translation>
     </message>
+    <message>
+        <source>P = %1 (%2 inputs, %3 outputs)</source>
+        <translation>P = %1 (%2 entrées, %3 sorties)</translation>
+    </message>
+    <message>
+        <source>The Hebb rule at rate %1 overflowed at %2: its weights or responses left the range of numbers. Try a smaller rate.</source>
+        <translation>La règle de Hebb au taux %1 a débordé à %2&#xa0;: ses poids ou ses réponses ont quitté le domaine des nombres. Essayez un taux plus petit.</translation>
+    </message>
+    <message>
+        <source>The Delta rule at rate %1 diverged at %2: its error grew instead of shrinking. These patterns give the rate bound B = 2 / max ||x||^2 = %3; a rate of B / 4 or below, such as %4, is safe.</source>
+        <translation>La règle delta au taux %1 a divergé à %2&#xa0;: son erreur a grandi au lieu de diminuer. Ces motifs donnent la borne de taux B = 2 / max ||x||^2 = %3&#xa0;; un taux de B / 4 ou moins, par exemple %4, est sûr.</translation>
+    </message>
 </context>
 <context>
     <name>ExploreMemory</name>
@@ -1900,10 +1912,6 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <translation>Rang R = %1 pour P = %2 motifs.</translation>
     </message>
     <message>
-        <source> Here R = %1.</source>
-        <translation> Ici R = %1.</translation>
-    </message>
-    <message>
         <source> Every input is zero, so no rate overshoots.</source>
         <translation> Toutes les entrées sont nulles&#xa0;: aucun taux ne surcorrige.</translation>
     </message>
@@ -1955,10 +1963,6 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     <message>
         <source>The inputs are linearly dependent (rank R &lt; P): no linear memory recalls every pattern exactly; expect the SSE to stop above zero.</source>
         <translation>Les entrées sont linéairement dépendantes (rang R &lt; P)&#xa0;: aucune mémoire linéaire ne rappelle chaque motif exactement&#xa0;; la SCE s&apos;arrêtera au-dessus de zéro.</translation>
-    </message>
-    <message>
-        <source>For the Delta rule, rates above R = 2 / max ||x||^2 overshoot on the pattern with the largest input.</source>
-        <translation>Pour la règle delta, un taux supérieur à R = 2 / max ||x||^2 surcorrige le motif de plus grande entrée.</translation>
     </message>
     <message>
         <source>%1 input unit</source>
@@ -2217,6 +2221,27 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <source>dashed: 1/sqrt(1 + (P - 1)/N), what the Hebb rule gives on average for random ±1 patterns of N inputs</source>
         <extracomment>one line in small print under the capacity chart&apos;s title, explaining its dashed curve; the formula stays as it is</extracomment>
         <translation>en tirets&#xa0;: 1/sqrt(1 + (P - 1)/N), ce que donne en moyenne la règle de Hebb pour des motifs aléatoires ±1 de N entrées</translation>
+    </message>
+    <message>
+        <source> Here B = %1.</source>
+        <translation> Ici B = %1.</translation>
+    </message>
+    <message>
+        <source>For the Delta rule, rates above B = 2 / max ||x||^2 overshoot on the pattern with the largest input.</source>
+        <translation>Pour la règle delta, un taux supérieur à B = 2 / max ||x||^2 surcorrige le motif de plus grande entrée.</translation>
+    </message>
+    <message>
+        <source>That is one pattern&apos;s bound: over an epoch the steps add up, and a rate near B can leave the SSE high; B / 4 is safe.</source>
+        <translation>C&apos;est la borne d&apos;un seul motif&#xa0;: sur une époque les pas s&apos;additionnent, et un taux proche de B peut laisser la SCE élevée&#xa0;; B / 4 est sûr.</translation>
+    </message>
+    <message>
+        <source>%1 diverged</source>
+        <extracomment>a legend entry, short: rule %1 (Hebb or Delta) diverged at the P where its line stands</extracomment>
+        <translation>%1 diverge</translation>
+    </message>
+    <message>
+        <source>The inputs are linearly dependent (rank R &lt; P), but the outputs obey the same dependence: a linear memory can still recall every pattern exactly.</source>
+        <translation>Les entrées sont linéairement dépendantes (rang R &lt; P), mais les sorties suivent la même dépendance&#xa0;: une mémoire linéaire peut quand même rappeler chaque motif exactement.</translation>
     </message>
 </context>
 <context>

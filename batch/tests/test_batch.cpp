@@ -870,6 +870,27 @@ private slots:
             << "--sweep-chart goes with --sweep.";
         QTest::newRow("missing file") << QStringList{"--batch", "/nonexistent/x.net"} << 1 << ""
                                       << "x.net";
+        // A sweep whose training diverges says so in the experiment's words, with the bound the
+        // file's patterns give; a plain run keeps the training screen's error report.
+        QTest::newRow("a sweep whose training diverges")
+            << QStringList{"--batch",      MNEMRA_EXAMPLES "/large.net",
+                           "--rule",       "delta",
+                           "--rate",       "0.02",
+                           "--max-epochs", "500",
+                           "--sweep",      "flip",
+                           "--sweep-csv",  QDir::tempPath() + "/mnemra-never-written-sweep.csv"}
+            << 1 << ""
+            << "large.net: The Delta rule at rate 0.02 diverged at P = 50 (200 inputs, 100 outputs): its "
+               "error grew "
+               "instead of shrinking. These patterns give the rate bound B = 2 / max ||x||^2 = 0.01; a rate "
+               "of "
+               "B / 4 or below, such as 0.0025, is safe.";
+        QTest::newRow("a run that diverges") << QStringList{"--batch",      MNEMRA_EXAMPLES "/large.net",
+                                                            "--rule",       "delta",
+                                                            "--rate",       "0.02",
+                                                            "--max-epochs", "500"}
+                                             << 1 << ""
+                                             << "Overflow";
         QTest::newRow("a run") << QStringList{"--batch", MNEMRA_CYCLE_DATA "/cycle.net", "--max-epochs", "3"}
                                << 0 << "cycle.net: 3 epochs"
                                << "";

@@ -216,11 +216,33 @@ private slots:
             << QStringList{"--capacity",     "--inputs",      "3", "--outputs", "3", "--max-patterns", "2",
                            "--capacity-csv", "@DIR@/no/c.csv"}
             << 2 << "does not exist; create it first.";
+        // A rule that diverges is said in the experiment's words, with its rate, the size it
+        // diverged at and the bound of those patterns, never as the training screen's error report.
         QTest::newRow("a diverging run")
             << QStringList{"--capacity", "--inputs", "50", "--outputs",    "5",    "--max-patterns",
                            "2",          "--rate",   "5",  "--max-epochs", "5000", "--capacity-csv",
                            "@DIR@/c.csv"}
-            << 1 << "Overflow";
+            << 1
+            << "mnemra-razu: The Delta rule at rate 5 diverged at P = 1 (50 inputs, 5 outputs): its error "
+               "grew "
+               "instead of shrinking. These patterns give the rate bound B = 2 / max ||x||^2 = 0.04; a rate "
+               "of "
+               "B / 4 or below, such as 0.01, is safe.";
+        QTest::newRow("the default rate on 64 inputs")
+            << QStringList{"--capacity", "--inputs", "64", "--outputs",      "64",         "--max-patterns",
+                           "24",         "--trials", "2",  "--capacity-csv", "@DIR@/c.csv"}
+            << 1 << "The Delta rule at rate 0.1 diverged at P = 1 (64 inputs, 64 outputs)";
+        QTest::newRow("an absurd rate")
+            << QStringList{"--capacity",
+                           "--batch",
+                           MNEMRA_EXAMPLES "/digits.net",
+                           "--max-patterns",
+                           "2",
+                           "--rate",
+                           "1e308",
+                           "--capacity-csv",
+                           "@DIR@/c.csv"}
+            << 1 << "The Hebb rule at rate 1E+308 overflowed at P = 1 (30 inputs, 30 outputs)";
     }
     void exitStatuses() {
         QFETCH(QStringList, arguments);
@@ -235,6 +257,7 @@ private slots:
         const QString err = QString::fromLocal8Bit(program.readAllStandardError());
         QVERIFY2(program.exitCode() == status, qPrintable(err));
         QVERIFY2(err.contains(stderrHas), qPrintable(err));
+        QVERIFY2(!err.contains(QStringLiteral("version of windows")), qPrintable(err));
         QVERIFY(!QFile::exists(dir.filePath("c.csv")));
     }
 };

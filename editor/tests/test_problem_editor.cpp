@@ -191,14 +191,83 @@ private slots:
         auto* verdict = e->findChild<QLabel*>(QStringLiteral("VerdictLabel"));
         QCOMPARE(verdict->text().toStdString(),
                  problems::VerdictSentence(problems::Learnability::Independent));
+        // A pattern twice with the same output: dependent inputs whose outputs follow; another
+        // output for the copy: no linear memory recalls both.
         e->DuplicatePattern_Click();
+        QCOMPARE(verdict->text().toStdString(),
+                 problems::VerdictSentence(problems::Learnability::DependentOutputsFollow));
+        e->document().SetValue(Side::Output, 1, 0, 0.5);
         QCOMPARE(verdict->text().toStdString(), problems::VerdictSentence(problems::Learnability::Dependent));
         QCOMPARE(e->cosineMap()->cosines().size(), std::size_t(3));
         const QString hover = e->cosineMap()->textAt(QPoint(2, 2));
         QVERIFY2(hover.startsWith(QStringLiteral("Patterns 1 and 1: cosine 1")), qPrintable(hover));
         auto* rate = e->findChild<QLabel*>(QStringLiteral("RateLabel"));
-        QVERIFY2(rate->text().contains(QStringLiteral("Here R = 0.666666666666667")),
-                 qPrintable(rate->text()));
+        // The bound is B (R is the rank), said readably, with why a rate below it can still do badly.
+        QVERIFY2(rate->text().contains(QStringLiteral("Here B = 0.667.")), qPrintable(rate->text()));
+        QVERIFY2(rate->text().contains(QStringLiteral("B / 4 is safe")), qPrintable(rate->text()));
+        QCOMPARE(e->findChild<QLineEdit*>(QStringLiteral("CapacityRateBox"))->text(), QStringLiteral("0.16"));
+    }
+
+    // The capacity run's Delta rate is the problem's own, a quarter of its bound, until the student
+    // types another; a rule that diverges is drawn up to where it did with a line there, the other
+    // rule whole, and a sentence says which rate diverged and what the bound is.
+    void theCapacityRateIsTheProblemsAndADivergedRuleIsSaid() {
+        shell::testing::ScriptedDialogs boxes;
+        problems::GenerateRequest request;
+        request.kind = problems::Generator::Random;
+        request.inputs = 30;
+        request.outputs = 30;
+        request.patterns = 7;
+        request.autoAssociative = true;
+        ProblemEditor* e = Open(std::get<problems::Problem>(problems::Generate(request)));
+        auto* rateBox = e->findChild<QLineEdit*>(QStringLiteral("CapacityRateBox"));
+        QCOMPARE(rateBox->text(), QStringLiteral("0.016")); // 2 / 30 / 4, two digits, rounded down
+        // Untouched, the box follows the problem: ||x(1)||^2 = 29 + 9.
+        const double was = e->document().problem().patterns[0].input[0];
+        e->document().SetValue(Side::Input, 0, 0, 3);
+        QCOMPARE(rateBox->text(), QStringLiteral("0.013"));
+        e->document().SetValue(Side::Input, 0, 0, was);
+        QCOMPARE(rateBox->text(), QStringLiteral("0.016"));
+        QVERIFY(e->findChild<QLabel*>(QStringLiteral("RateLabel"))
+                    ->text()
+                    .contains(QStringLiteral("B = 0.0667")));
+        e->RunCapacity_Click();
+        QVERIFY2(boxes.messages.empty(), boxes.messages.empty() ? "" : qPrintable(boxes.messages[0].text));
+        QVERIFY(!experiments::FirstDivergence(e->capacity()));
+        const auto hebb = [](const std::vector<experiments::CapacityPoint>& points) {
+            std::vector<double> cosines;
+            for (const auto& point : points)
+                if (point.rule == experiments::CapacityRule::Hebb) cosines.push_back(point.meanCosine);
+            return cosines;
+        };
+        const std::vector<double> safeHebb = hebb(e->capacity());
+
+        // The training screen's rate: above the bound 2 / 30 for every P.
+        Type(e, "CapacityRateBox", QStringLiteral("0.1"));
+        e->RunCapacity_Click();
+        QCOMPARE(boxes.messages.size(), std::size_t(1));
+        const QString said = boxes.messages[0].text;
+        QVERIFY2(said.contains(
+                     QStringLiteral("The Delta rule at rate 0.1 diverged at P = 1 (30 inputs, 30 outputs)")),
+                 qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("B = 2 / max ||x||^2 = 0.0667")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("such as 0.016")), qPrintable(said));
+        const auto first = experiments::FirstDivergence(e->capacity());
+        QVERIFY(first && first->rule == experiments::CapacityRule::Delta && first->patterns == 1);
+        const std::vector<double> hebbThen = hebb(e->capacity());
+        QCOMPARE(hebbThen.size(), safeHebb.size());
+        for (std::size_t p = 0; p < hebbThen.size(); ++p)
+            QVERIFY(std::abs(hebbThen[p] - safeHebb[p]) < 1e-12);
+        QStringList names;
+        for (QAbstractSeries* series : e->capacityView()->chart()->series())
+            names << series->name();
+        QVERIFY2(names.contains(QStringLiteral("Delta diverged")), qPrintable(names.join(", ")));
+        QVERIFY(names.contains(QStringLiteral("Hebb cosine")));
+        QVERIFY(!names.contains(QStringLiteral("Hebb diverged")));
+
+        // The rate typed stays when the problem changes.
+        e->document().SetValue(Side::Input, 0, 0, 3);
+        QCOMPARE(rateBox->text(), QStringLiteral("0.1"));
     }
 
     // Closing with edits asks; "No" closes without saving, "Yes" saves through the save dialog,
