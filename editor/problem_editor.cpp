@@ -364,9 +364,11 @@ bool ProblemEditor::MayDiscardEdits(const QString& before) {
         shell::MsgBox(QCoreApplication::translate(
                           "ProblemEditor", "The problem has changes that are not saved. Save them before %1?")
                           .arg(before),
-                      shell::Icon::Question, shell::Buttons::YesNo,
-                      QCoreApplication::translate("ProblemEditor", "Unsaved Changes"), shell::Answer::Yes);
-    if (answer == shell::Answer::No) return true;
+                      shell::Icon::Question, shell::Buttons::SaveDiscardCancel,
+                      QCoreApplication::translate("ProblemEditor", "Unsaved Changes"), shell::Answer::Save);
+    // Only Discard gives the edits up; Cancel (and Escape) keeps them and the editor open.
+    if (answer == shell::Answer::Discard) return true;
+    if (answer != shell::Answer::Save) return false;
     return SaveProblem_Click();
 }
 

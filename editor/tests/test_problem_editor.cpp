@@ -209,13 +209,23 @@ private slots:
             shell::testing::ScriptedDialogs boxes;
             ProblemEditor* e = Open(Small());
             e->document().SetValue(Side::Output, 1, 0, 0.1);
-            boxes.answers = {shell::Answer::Yes};
-            e->Command2_Click(); // Yes, then the save dialog is cancelled
+            boxes.answers = {shell::Answer::Cancel};
+            boxes.savePaths = {dir_.filePath(QStringLiteral("never.net"))};
+            e->Command2_Click(); // Escape: nothing is saved, nothing is lost
             QCOMPARE(boxes.messages.size(), std::size_t(1));
+            QCOMPARE(boxes.messages[0].buttons, shell::Buttons::SaveDiscardCancel);
             QVERIFY(boxes.messages[0].text.contains(QStringLiteral("not saved")));
+            QVERIFY(boxes.saveRequests.empty());
             QVERIFY(shell::Screens::instance().isLoaded(shell::screen::ProblemEditor));
             QVERIFY(e->document().Modified());
-            boxes.answers = {shell::Answer::Yes};
+            boxes.savePaths.clear();
+            boxes.answers = {shell::Answer::Save};
+            e->Command2_Click(); // Save, then the save dialog is cancelled
+            QCOMPARE(boxes.messages.size(), std::size_t(2));
+            QCOMPARE(boxes.saveRequests.size(), std::size_t(1));
+            QVERIFY(shell::Screens::instance().isLoaded(shell::screen::ProblemEditor));
+            QVERIFY(e->document().Modified());
+            boxes.answers = {shell::Answer::Save};
             boxes.savePaths = {path};
             e->Command2_Click();
             QVERIFY(!shell::Screens::instance().isLoaded(shell::screen::ProblemEditor));
@@ -227,8 +237,15 @@ private slots:
             shell::testing::ScriptedDialogs boxes;
             ProblemEditor* e = Open(Small());
             e->AddPattern_Click();
-            // Another problem offered while the edits are unsaved: asked, and "No" gives them up.
-            boxes.answers = {shell::Answer::No};
+            // Another problem offered while the edits are unsaved: asked; Cancel keeps them, and
+            // Discard gives them up.
+            boxes.answers = {shell::Answer::Cancel};
+            problems::EditorLink::instance().OfferToEdit({problems::NewProblem(), QString()});
+            QCOMPARE(boxes.messages.size(), std::size_t(1));
+            QVERIFY(e->document().Modified());
+            QVERIFY(!e->document().problem().SameBits(problems::NewProblem()));
+            boxes.messages.clear();
+            boxes.answers = {shell::Answer::Discard};
             problems::EditorLink::instance().OfferToEdit({problems::NewProblem(), QString()});
             QCOMPARE(boxes.messages.size(), std::size_t(1));
             QVERIFY(e->document().problem().SameBits(problems::NewProblem()));
@@ -243,10 +260,14 @@ private slots:
                 static_cast<shell::Network1*>(shell::Screens::instance().show(shell::screen::Network1));
             ProblemEditor* e = Open(Small());
             e->RemovePattern_Click();
-            boxes.answers = {shell::Answer::Yes};
+            boxes.answers = {shell::Answer::Save, shell::Answer::Cancel};
             start->Command2_Click();
             QCOMPARE(boxes.messages.size(), std::size_t(1));
             QVERIFY(shell::Screens::instance().isLoaded(shell::screen::ProblemEditor));
+            start->Command2_Click();
+            QCOMPARE(boxes.messages.size(), std::size_t(2));
+            QVERIFY(shell::Screens::instance().isLoaded(shell::screen::ProblemEditor));
+            QVERIFY(e->document().Modified());
         }
     }
 
