@@ -323,6 +323,7 @@ ProblemEditor::ProblemEditor()
     get<QLineEdit>(QStringLiteral("CapacityMaxBox"))
         ->setText(shell::PlainInteger(std::max(1, document_.problem().PatternCount())));
     TakeOffer();
+    growWhenEnlarged(QStringLiteral("PatternGrid"));
     LoadTimeStep();
 }
 

@@ -343,6 +343,7 @@ ExploreMemory::ExploreMemory()
                                    upDown->setRange(1, std::max(1, mnemra::State().NumPatterns));
                                    FollowMemory();
                                });
+    growWhenEnlarged(QStringLiteral("MemoryPicture"));
     LoadTimeStep();
 }
 

@@ -164,6 +164,7 @@ PlotSSEdata::PlotSSEdata()
         view_->setVisible(trained);
         if (trained) FollowHistory();
     });
+    growWhenEnlarged(QStringLiteral("SSEgraph"));
     LoadTimeStep();
 }
 

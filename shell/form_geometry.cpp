@@ -113,6 +113,27 @@ void Form::resizeOuterTwips(int width, int height) {
                       height - (design_.designHeight - design_.clientHeight));
 }
 
+QMargins Form::frameAllowance() const {
+    // A title bar of 30 pixels and a frame of 4 hold for the usual desktops; a desktop that
+    // draws more, once it has shown the window, gets what it draws.
+    QMargins allowance(4, 30, 4, 4);
+    const QRect outer = frameGeometry(), inner = geometry();
+    if (isVisible() && outer != inner)
+        allowance = QMargins(std::max(allowance.left(), inner.left() - outer.left()),
+                             std::max(allowance.top(), inner.top() - outer.top()),
+                             std::max(allowance.right(), outer.right() - inner.right()),
+                             std::max(allowance.bottom(), outer.bottom() - inner.bottom()));
+    return allowance;
+}
+
+void Form::FitInto(const QSize& room) {
+    const QMargins frame = frameAllowance();
+    const int width = std::min(this->width(), room.width() - frame.left() - frame.right());
+    const int height = std::min(this->height(), room.height() - frame.top() - frame.bottom());
+    if (width < 1 || height < 1 || QSize(width, height) == size()) return;
+    resize(width, height);
+}
+
 void Form::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     Form_Resize();

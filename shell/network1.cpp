@@ -128,6 +128,7 @@ Network1::Network1(const QString& examplesFolder) : Form(Network1Design()) {
     const QString start = StartFolder(dir->path(), examplesFolder);
     if (start != dir->path() && dir->setPath(start)) drive->selectDriveOf(start);
 
+    centreWhenEnlarged();
     LoadTimeStep();
 }
 

@@ -250,6 +250,7 @@ DistMem::DistMem(QWidget* parent) : Form(DistMemDesign(), parent) {
     connect(&shell::TrainingProgress::instance(), &shell::TrainingProgress::memoryReleased, driver_,
             &RunDriver::Resume);
 
+    centreWhenEnlarged();
     LoadTimeStep();
 }
 
