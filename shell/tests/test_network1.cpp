@@ -11,7 +11,6 @@
 
 #include "network_state.h"
 
-#include <QDesktopServices>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -45,14 +44,19 @@ struct CurrentFolder {
 };
 
 // Stands in for the desktop's viewer: keeps the addresses it was asked to open.
-class DesktopViewer : public QObject {
-    Q_OBJECT
+// The desktop's viewer, answered by the test: every page handed to it is recorded and taken.
+class DesktopViewer {
 public:
-    DesktopViewer() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~DesktopViewer() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    DesktopViewer() {
+        SetPageOpener([this](const QUrl& page) {
+            opened << page;
+            return true;
+        });
+    }
+    ~DesktopViewer() { SetPageOpener({}); }
+    DesktopViewer(const DesktopViewer&) = delete;
+    DesktopViewer& operator=(const DesktopViewer&) = delete;
     QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
 };
 
 } // namespace
@@ -254,6 +258,39 @@ private slots:
         QVERIFY(text.open(QIODevice::ReadOnly));
         QVERIFY(text.readAll().contains("lesson"));
         QVERIFY(boxes.messages.empty());
+    }
+
+    // The desktop's opener is xdg-open: one that starts, finds only a terminal program and no
+    // terminal, and gives up is no viewer, and the program's own sentence says where the pages
+    // are; one that succeeds is left to show them.
+    void theLessonsButtonSaysWhereThePagesAreWhenNoViewerOpensThem_data() {
+        QTest::addColumn<QByteArray>("opener");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("no viewer") << QByteArray("echo 'x-terminal-emulator: not found' >&2\nexit 3\n")
+                                   << true;
+        QTest::newRow("a viewer") << QByteArray("exit 0\n") << false;
+    }
+    void theLessonsButtonSaysWhereThePagesAreWhenNoViewerOpensThem() {
+        QFETCH(QByteArray, opener);
+        QFETCH(bool, told);
+        QTemporaryDir bin;
+        QFile script(bin.filePath(QStringLiteral("xdg-open")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\n" + opener);
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+        ScriptedDialogs boxes;
+        Network1 n;
+        n.get<QPushButton>("OpenLessons")->click();
+        qputenv("PATH", path);
+        QCOMPARE(boxes.messages.size(), std::size_t(told ? 1 : 0));
+        if (told) {
+            QVERIFY2(boxes.messages[0].text.startsWith(QStringLiteral("No program here opens the lessons.")),
+                     qPrintable(boxes.messages[0].text));
+            QVERIFY(boxes.messages[0].text.contains(QStringLiteral("README.md")));
+        }
     }
 
     void listsBeginInTheExamplesOnlyWhenTheCurrentFolderHoldsNoTrainingFile_data() {
