@@ -617,8 +617,11 @@ void ProblemEditor::TrainProblem_Click() {
     if (document_.Modified() || path_.isEmpty()) {
         if (!SaveProblem_Click()) return;
     }
-    shell::Screens::instance().show(shell::screen::Network1);
+    // Loaded first, then brought forward: the start screen comes in front of the editor with the
+    // problem's summary and its file listed and chosen.
+    shell::Screens::instance().load(shell::screen::Network1);
     problems::EditorLink::instance().RequestLoad(path_);
+    shell::Screens::instance().show(shell::screen::Network1);
 }
 
 void ProblemEditor::RunCapacity_Click() {

@@ -171,6 +171,31 @@ private slots:
         QVERIFY(QFile::remove(dir_.filePath("sub/bad.net")));
     }
 
+    // A file saved while the start screen stood behind another (the editor's Save, its Train
+    // This Problem): listed when the screen comes back, and chosen once it is loaded, the choice
+    // made before kept.
+    void aFileSavedMeanwhileIsListedAndChosenWhenLoaded() {
+        ScriptedDialogs boxes;
+        Network1 n;
+        n.show();
+        DoubleClick(n, "other.net");
+        const QString saved = dir_.filePath("saved meanwhile.net");
+        QVERIFY(QFile::copy(dir_.filePath("small.net"), saved));
+        auto* files = n.get<FileList>("File1");
+        QVERIFY(files->findItems("saved meanwhile.net", Qt::MatchExactly).isEmpty());
+        n.activate();
+        QCOMPARE(files->findItems("saved meanwhile.net", Qt::MatchExactly).size(), 1);
+        QCOMPARE(files->fileName(), QStringLiteral("other.net"));
+        QVERIFY(QFile::remove(saved));
+        QVERIFY(QFile::copy(dir_.filePath("small.net"), dir_.filePath("trained from the editor.net")));
+        n.LoadFile(dir_.filePath("trained from the editor.net"));
+        QCOMPARE(files->fileName(), QStringLiteral("trained from the editor.net"));
+        QCOMPARE(SummaryText(n, 0), QStringLiteral("trained from the editor.net"));
+        QVERIFY(boxes.messages.empty());
+        QVERIFY(QFile::remove(dir_.filePath("trained from the editor.net")));
+        files->refresh();
+    }
+
     void aBadFirstFileShowsNoSummary() {
         ScriptedDialogs boxes;
         Network1 n;
