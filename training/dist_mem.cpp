@@ -280,6 +280,8 @@ void DistMem::RebuildNetwork() {
     if (!mnemra::NetworkFitsInPhysicalMemory(mnemra::State())) return ShowOutOfMemoryReport();
     try {
         mnemra::State().RebuildNetwork();
+        // The weights are zero now, while the history still tells of the run before.
+        shell::TrainingProgress::instance().announceNetworkReset();
     } catch (const std::bad_alloc&) {
         ShowOutOfMemoryReport();
     }
