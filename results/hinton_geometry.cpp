@@ -118,7 +118,8 @@ std::vector<int> NumberedUnits(int units, int block, double cell, double extent)
     return {1};
 }
 
-HintonLayout LayOutHinton(int inputs, int outputs, QSizeF area, QPointF topLeft, HintonNumbers numbers) {
+HintonLayout LayOutHinton(int inputs, int outputs, QSizeF area, QPointF topLeft, HintonNumbers numbers,
+                          int givenBlock) {
     HintonLayout l;
     l.rows = std::max(inputs, 0);
     l.cols = std::max(outputs, 0);
@@ -143,7 +144,9 @@ HintonLayout LayOutHinton(int inputs, int outputs, QSizeF area, QPointF topLeft,
     // close, the loop corrects it for the strips and the rounding.
     const double units = std::max(1, std::max(l.rows, l.cols));
     int block = 1;
-    if (fit(1) < MinCellPixels) {
+    if (givenBlock > 0) {
+        block = givenBlock;
+    } else if (fit(1) < MinCellPixels) {
         const double room = std::max(1.0, std::min(width, height) / MinCellPixels - 2);
         block = std::max(1, static_cast<int>(units / room));
         while (block > 1 && fit(block - 1) >= MinCellPixels)
