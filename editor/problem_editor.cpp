@@ -48,6 +48,7 @@
 #include <cmath>
 #include <memory>
 #include <new>
+#include <variant>
 
 namespace editor {
 
@@ -346,14 +347,19 @@ void ProblemEditor::TakeOffer() {
     path_ = offer->path;
     // The problem the program loaded may no longer be what its file holds (saved over since, by
     // this editor or anything else): then it is the problem as loaded, with no file of its own,
-    // rather than an unchanged copy of a file it is not.
+    // rather than an unchanged copy of a file it is not. The file is read as the loader reads
+    // it: blanks, line ends and the way a number is written (1e-9, 0.50) change no value.
     if (!path_.isEmpty()) {
-        QFile file(path_);
-        if (!file.open(QIODevice::ReadOnly) ||
-            file.readAll().toStdString() != problems::NetText(offer->problem))
-            path_.clear();
+        const auto loaded = problems::LoadProblem(QFile::encodeName(path_).toStdString());
+        const auto* same = std::get_if<problems::Problem>(&loaded);
+        if (!same || !same->SameBits(offer->problem)) path_.clear();
     }
     document_.Reset(offer->problem);
+    // A problem opens drawn in the columns its patterns suggest (a 6 x 5 digit in 5); the box
+    // still changes them.
+    const int columns = NaturalColumns(offer->problem.inputs);
+    grid_->setColumns(columns);
+    get<QLineEdit>(QStringLiteral("ColumnsBox"))->setText(shell::PlainInteger(columns));
     SelectPattern(0);
     get<QLineEdit>(QStringLiteral("CapacityMaxBox"))
         ->setText(shell::PlainInteger(std::max(1, document_.problem().PatternCount())));
