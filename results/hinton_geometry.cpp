@@ -92,6 +92,15 @@ std::pair<int, int> HintonLayout::outputsOf(int c) const {
     return {c * block + 1, std::min(cols, (c + 1) * block)};
 }
 
+int ProblemBlock(int inputs, int outputs) {
+    constexpr double Digit = 7, Line = 16, Margin = 6;
+    const double key = 3 * Line + Margin;
+    return LayOutHinton(inputs, outputs,
+                        QSizeF(BlockRoomWidth - 2 * Margin, BlockRoomHeight - key - 2 * Margin), {},
+                        HintonNumbers{Digit, Line})
+        .block;
+}
+
 std::vector<int> NumberedUnits(int units, int block, double cell, double extent) {
     std::vector<int> numbered;
     if (units <= 0 || cell <= 0) return numbered;

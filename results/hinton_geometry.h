@@ -89,6 +89,11 @@ HintonLayout LayOutHinton(int inputs, int outputs, QSizeF area, QPointF topLeft 
 constexpr double BlockRoomWidth = 488;
 constexpr double BlockRoomHeight = 384;
 
+// The block of a problem of inputs x outputs units: laid out in that room less three lines of key,
+// with the numbers of the design's font (Arial 9: 7 pixels a digit, 16 a line), so that neither
+// the window nor the font of a screen changes it.
+int ProblemBlock(int inputs, int outputs);
+
 // The units, from 1, whose numbers are drawn along an axis of units in cells of block units,
 // cell pixels each, when a number needs extent pixels along the axis: unit 1 and the
 // multiples of the smallest round step whose numbers stand extent apart.

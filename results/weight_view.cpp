@@ -160,11 +160,7 @@ void WeightView::gather() {
     const int keyHeight = 3 * fm.height() + Margin;
     const HintonNumbers numbers{fm.horizontalAdvance(QLatin1Char('0')) * 1.0, fm.height() * 1.0};
     // The block is the problem's: the same on every screen that draws it, whatever its size.
-    const int block =
-        LayOutHinton(inputs, outputs,
-                     QSizeF(BlockRoomWidth - 2 * Margin, BlockRoomHeight - keyHeight - 2 * Margin), {},
-                     numbers)
-            .block;
+    const int block = ProblemBlock(inputs, outputs);
     layout_ = LayOutHinton(inputs, outputs, QSizeF(width() - 2 * Margin, height() - keyHeight - 2 * Margin),
                            QPointF(Margin, keyHeight + Margin), numbers, block);
     cells_ = AggregateWeights(own ? *drawn_.connections : st.Connections, layout_,
