@@ -62,17 +62,22 @@ void Attach(const CurveChartParts& parts, QLineSeries* series) {
 
 } // namespace
 
-std::vector<std::size_t> DeviationBarSamples(std::size_t samples) {
+std::vector<std::size_t> EvenSamples(std::size_t samples, std::size_t most) {
     std::vector<std::size_t> picked;
     if (samples == 0) return picked;
+    most = std::max<std::size_t>(most, 2);
     // k so that 0, k, 2k, ... with the last added stays within the bound.
     std::size_t every = 1;
-    while ((samples - 1 + every - 1) / every + 1 > MaxDeviationBars)
+    while ((samples - 1 + every - 1) / every + 1 > most)
         ++every;
     for (std::size_t n = 0; n < samples; n += every)
         picked.push_back(n);
     if (picked.back() != samples - 1) picked.push_back(samples - 1);
     return picked;
+}
+
+std::vector<std::size_t> DeviationBarSamples(std::size_t samples) {
+    return EvenSamples(samples, MaxDeviationBars);
 }
 
 std::vector<QLineSeries*> AddDeviationBars(const CurveChartParts& parts,
@@ -101,8 +106,10 @@ QLineSeries* AddCurve(const CurveChartParts& parts, const QString& name, const s
                       const QPen& pen, bool marked) {
     auto* curve = new QLineSeries(parts.chart);
     curve->setName(name);
-    for (const QPointF& p : points)
-        *curve << p;
+    QList<QPointF> drawn;
+    for (const std::size_t n : EvenSamples(points.size(), MaxCurvePoints))
+        drawn << points[n];
+    curve->replace(drawn);
     curve->setPen(pen);
     curve->setPointsVisible(marked && points.size() <= MaxDeviationBars);
     curve->setMarkerSize(5);

@@ -52,8 +52,14 @@ struct DeviationSample {
 // and marks closer than a pixel show nothing.
 constexpr std::size_t MaxDeviationBars = 101;
 
-// The samples that get a bar: all of them up to MaxDeviationBars, else every k-th (k as small as
-// keeps within the bound), the first and the last always.
+// A curve is drawn through at most this many of its points: more are closer than a pixel even on
+// a large screen, and a dashed curve through ten thousand of them took seconds to draw.
+constexpr std::size_t MaxCurvePoints = 1001;
+
+// Of samples in order, the ones drawn when at most most may be: all of them up to most, else every
+// k-th (k as small as keeps within the bound), the first and the last always.
+std::vector<std::size_t> EvenSamples(std::size_t samples, std::size_t most);
+// The samples that get a bar: EvenSamples up to MaxDeviationBars.
 std::vector<std::size_t> DeviationBarSamples(std::size_t samples);
 
 // A bar from mean - sd to mean + sd at each sample DeviationBarSamples picks, with caps cap wide on
@@ -64,8 +70,8 @@ std::vector<QLineSeries*> AddDeviationBars(const CurveChartParts& parts,
                                            const std::vector<DeviationSample>& samples, double cap,
                                            const QPen& pen, const QString& name);
 
-// A curve through points, named name in the legend, drawn with pen, its points marked when marked
-// and no more than MaxDeviationBars.
+// A curve through points (through EvenSamples of them up to MaxCurvePoints), named name in the
+// legend, drawn with pen, its points marked when marked and no more than MaxDeviationBars.
 QLineSeries* AddCurve(const CurveChartParts& parts, const QString& name, const std::vector<QPointF>& points,
                       const QPen& pen, bool marked);
 

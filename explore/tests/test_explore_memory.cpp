@@ -216,41 +216,46 @@ private slots:
         QVERIFY(before == RecordBytes());
     }
 
-    // A curve of 10,001 levels is drawn as a curve of 11 is, but with a bounded number of bars:
-    // one series a level made the chart so dear to lay out that every keystroke on the screen
-    // waited seconds for it.
+    // A curve of 10,001 levels is drawn as a curve of 11 is, but with a bounded number of bars and
+    // points: one series a level made the chart so dear to lay out that every keystroke on the
+    // screen waited seconds for it.
     void aCurveOfManyLevelsIsDrawnWithABoundedNumberOfSeries_data() {
         QTest::addColumn<int>("levels");
         QTest::addColumn<int>("bars");
         QTest::addColumn<bool>("marked");
-        QTest::newRow("11 levels: a bar at each") << 11 << 11 << true;
-        QTest::newRow("101 levels: still a bar at each") << 101 << 101 << true;
-        QTest::newRow("102 levels: every other") << 102 << 52 << false;
-        QTest::newRow("1001 levels") << 1001 << 101 << false;
-        QTest::newRow("10,001 levels") << 10001 << 101 << false;
+        QTest::addColumn<int>("points");
+        QTest::newRow("11 levels: a bar at each") << 11 << 11 << true << 11;
+        QTest::newRow("101 levels: still a bar at each") << 101 << 101 << true << 101;
+        QTest::newRow("102 levels: every other") << 102 << 52 << false << 102;
+        QTest::newRow("1001 levels") << 1001 << 101 << false << 1001;
+        QTest::newRow("10,001 levels") << 10001 << 101 << false << 1001;
     }
     void aCurveOfManyLevelsIsDrawnWithABoundedNumberOfSeries() {
         QFETCH(int, levels);
         QFETCH(int, bars);
         QFETCH(bool, marked);
-        std::vector<experiments::SweepPoint> points;
+        QFETCH(int, points);
+        std::vector<experiments::SweepPoint> samples;
         for (int n = 0; n < levels; ++n) {
             experiments::SweepPoint p;
             p.level = n / double(levels - 1);
             p.meanCosine = 1 - p.level;
             p.sdCosine = 0.1;
             p.recalled = 1 - p.level;
-            points.push_back(p);
+            samples.push_back(p);
         }
         const explore::SweepChart chart =
-            explore::BuildSweepChart(experiments::Damage::Flip, points, QGuiApplication::font());
+            explore::BuildSweepChart(experiments::Damage::Flip, samples, QGuiApplication::font());
         QCOMPARE(static_cast<int>(chart.bars.size()), bars);
         QCOMPARE(static_cast<int>(chart.chart->series().size()), bars + 2);
         QVERIFY(bars <= static_cast<int>(explore::MaxDeviationBars));
-        // The ends always carry a bar, and the curves keep every level.
+        // The ends always carry a bar and a point of each curve.
         QCOMPARE(chart.bars.front()->at(2).x(), 0.0);
         QCOMPARE(chart.bars.back()->at(2).x(), 1.0);
-        QCOMPARE(chart.cosine->count(), levels);
+        QCOMPARE(chart.cosine->count(), points);
+        QCOMPARE(chart.recalled->count(), points);
+        QCOMPARE(chart.cosine->at(0).x(), 0.0);
+        QCOMPARE(chart.cosine->at(points - 1).x(), 1.0);
         QCOMPARE(chart.cosine->pointsVisible(), marked);
         delete chart.chart;
     }
