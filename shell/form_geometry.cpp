@@ -2,6 +2,7 @@
 // the screen's logical DPI; window sizes read back in the twips they were set in.
 #include "controls.h"
 #include "form.h"
+#include "scroll_layout.h"
 
 #include <QLabel>
 
@@ -128,8 +129,16 @@ QMargins Form::frameAllowance() const {
 
 void Form::FitInto(const QSize& room) {
     const QMargins frame = frameAllowance();
-    const int width = std::min(this->width(), room.width() - frame.left() - frame.right());
-    const int height = std::min(this->height(), room.height() - frame.top() - frame.bottom());
+    const int roomWidth = room.width() - frame.left() - frame.right();
+    const int roomHeight = room.height() - frame.top() - frame.bottom();
+    int width = std::min(this->width(), roomWidth);
+    int height = std::min(this->height(), roomHeight);
+    // A bar along one edge would cover the design's last pixels along the other: the window
+    // takes the bar's thickness more that way, where there is room.
+    if (height < this->height() && width == this->width())
+        width = std::min(roomWidth, width + toPixelsX(ScrollBarThickness));
+    if (width < this->width() && height == this->height())
+        height = std::min(roomHeight, height + toPixelsY(ScrollBarThickness));
     if (width < 1 || height < 1 || QSize(width, height) == size()) return;
     resize(width, height);
 }

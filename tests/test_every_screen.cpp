@@ -507,7 +507,10 @@ private slots:
                 QVERIFY2(r.left() > -2 && r.top() > -2, qPrintable(name + QLatin1Char(' ') + control));
         };
         for (const QString& name : screens.registeredNames()) {
-            Form* screen = screens.show(name);
+            // Shown, not brought forward by the program: the training screen would build its
+            // network anew.
+            Form* screen = screens.find(name);
+            QVERIFY2(screen, qPrintable(name));
             screen->showNormal();
             screen->resizeClientTwips(screen->design().clientWidth, screen->design().clientHeight);
             Settle();
