@@ -321,6 +321,7 @@ ProblemEditor::ProblemEditor()
         return MayDiscardEdits(QCoreApplication::translate("ProblemEditor", "ending the program"));
     });
     document_.Reset(problems::NewProblem());
+    ShowNaturalColumns();
     get<QLineEdit>(QStringLiteral("CapacityMaxBox"))
         ->setText(shell::PlainInteger(std::max(1, document_.problem().PatternCount())));
     TakeOffer();
@@ -355,14 +356,18 @@ void ProblemEditor::TakeOffer() {
         if (!same || !same->SameBits(offer->problem)) path_.clear();
     }
     document_.Reset(offer->problem);
-    // A problem opens drawn in the columns its patterns suggest (a 6 x 5 digit in 5); the box
-    // still changes them.
-    const int columns = NaturalColumns(offer->problem.inputs);
-    grid_->setColumns(columns);
-    get<QLineEdit>(QStringLiteral("ColumnsBox"))->setText(shell::PlainInteger(columns));
+    ShowNaturalColumns();
     SelectPattern(0);
     get<QLineEdit>(QStringLiteral("CapacityMaxBox"))
         ->setText(shell::PlainInteger(std::max(1, document_.problem().PatternCount())));
+}
+
+void ProblemEditor::ShowNaturalColumns() {
+    // A problem opens drawn in the columns its patterns suggest (a 6 x 5 digit in 5); the box
+    // still changes them.
+    const int columns = NaturalColumns(document_.problem().inputs);
+    grid_->setColumns(columns);
+    get<QLineEdit>(QStringLiteral("ColumnsBox"))->setText(shell::PlainInteger(columns));
 }
 
 bool ProblemEditor::MayDiscardEdits(const QString& before) {

@@ -513,10 +513,17 @@ private slots:
             QVERIFY2(screen, qPrintable(name));
             screen->showNormal();
             screen->resizeClientTwips(screen->design().clientWidth, screen->design().clientHeight);
+            // A window system answers a resize when it gets to it.
+            const QSize designPixels(screen->toPixelsX(screen->design().clientWidth),
+                                     screen->toPixelsY(screen->design().clientHeight));
+            QTRY_COMPARE(screen->size(), designPixels);
             Settle();
             const QSize designed = screen->size();
             const QRect designedBounds = bounds(placed(screen));
+            const QSize before = screen->size();
             screen->FitInto(room);
+            QTRY_VERIFY(screen->size() != before ||
+                        (before.width() <= maximised.width() && before.height() <= maximised.height()));
             Settle();
             QVERIFY2(
                 screen->width() <= maximised.width() && screen->height() <= maximised.height(),
@@ -527,6 +534,7 @@ private slots:
             if (designed.width() >= maximised.width() && designed.height() >= maximised.height()) continue;
 
             screen->resize(maximised);
+            QTRY_COMPARE(screen->size(), maximised);
             Settle();
             keep(screen, QStringLiteral("-maximised"));
             everyControlReachable(screen, name);
