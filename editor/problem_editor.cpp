@@ -48,6 +48,7 @@
 #include <cmath>
 #include <memory>
 #include <new>
+#include <variant>
 
 namespace editor {
 
@@ -320,9 +321,11 @@ ProblemEditor::ProblemEditor()
         return MayDiscardEdits(QCoreApplication::translate("ProblemEditor", "ending the program"));
     });
     document_.Reset(problems::NewProblem());
+    ShowNaturalColumns();
     get<QLineEdit>(QStringLiteral("CapacityMaxBox"))
         ->setText(shell::PlainInteger(std::max(1, document_.problem().PatternCount())));
     TakeOffer();
+    growWhenEnlarged(QStringLiteral("PatternGrid"));
     LoadTimeStep();
 }
 
@@ -345,17 +348,26 @@ void ProblemEditor::TakeOffer() {
     path_ = offer->path;
     // The problem the program loaded may no longer be what its file holds (saved over since, by
     // this editor or anything else): then it is the problem as loaded, with no file of its own,
-    // rather than an unchanged copy of a file it is not.
+    // rather than an unchanged copy of a file it is not. The file is read as the loader reads
+    // it: blanks, line ends and the way a number is written (1e-9, 0.50) change no value.
     if (!path_.isEmpty()) {
-        QFile file(path_);
-        if (!file.open(QIODevice::ReadOnly) ||
-            file.readAll().toStdString() != problems::NetText(offer->problem))
-            path_.clear();
+        const auto loaded = problems::LoadProblem(QFile::encodeName(path_).toStdString());
+        const auto* same = std::get_if<problems::Problem>(&loaded);
+        if (!same || !same->SameBits(offer->problem)) path_.clear();
     }
     document_.Reset(offer->problem);
+    ShowNaturalColumns();
     SelectPattern(0);
     get<QLineEdit>(QStringLiteral("CapacityMaxBox"))
         ->setText(shell::PlainInteger(std::max(1, document_.problem().PatternCount())));
+}
+
+void ProblemEditor::ShowNaturalColumns() {
+    // A problem opens drawn in the columns its patterns suggest (a 6 x 5 digit in 5); the box
+    // still changes them.
+    const int columns = NaturalColumns(document_.problem().inputs);
+    grid_->setColumns(columns);
+    get<QLineEdit>(QStringLiteral("ColumnsBox"))->setText(shell::PlainInteger(columns));
 }
 
 bool ProblemEditor::MayDiscardEdits(const QString& before) {
@@ -364,9 +376,11 @@ bool ProblemEditor::MayDiscardEdits(const QString& before) {
         shell::MsgBox(QCoreApplication::translate(
                           "ProblemEditor", "The problem has changes that are not saved. Save them before %1?")
                           .arg(before),
-                      shell::Icon::Question, shell::Buttons::YesNo,
-                      QCoreApplication::translate("ProblemEditor", "Unsaved Changes"), shell::Answer::Yes);
-    if (answer == shell::Answer::No) return true;
+                      shell::Icon::Question, shell::Buttons::SaveDiscardCancel,
+                      QCoreApplication::translate("ProblemEditor", "Unsaved Changes"), shell::Answer::Save);
+    // Only Discard gives the edits up; Cancel (and Escape) keeps them and the editor open.
+    if (answer == shell::Answer::Discard) return true;
+    if (answer != shell::Answer::Save) return false;
     return SaveProblem_Click();
 }
 
@@ -623,8 +637,11 @@ void ProblemEditor::TrainProblem_Click() {
     if (document_.Modified() || path_.isEmpty()) {
         if (!SaveProblem_Click()) return;
     }
-    shell::Screens::instance().show(shell::screen::Network1);
+    // Loaded first, then brought forward: the start screen comes in front of the editor with the
+    // problem's summary and its file listed and chosen.
+    shell::Screens::instance().load(shell::screen::Network1);
     problems::EditorLink::instance().RequestLoad(path_);
+    shell::Screens::instance().show(shell::screen::Network1);
 }
 
 void ProblemEditor::RunCapacity_Click() {

@@ -70,6 +70,8 @@ private:
     // so and there are none.
     std::optional<Sizes> SizesFromBoxes();
     void TakeOffer();
+    // Draws the problem's patterns in the columns they suggest, and shows them in the box.
+    void ShowNaturalColumns();
     void Refresh();
     void ShowAnalysis();
     void SelectPattern(int pattern);

@@ -42,6 +42,10 @@ public:
     int Inputs() const { return trained_->numInputUnits; }
     int Outputs() const { return trained_->numOutputUnits; }
     int Patterns() const { return trained_->numPatterns; }
+    // The largest finite |weight| of the trained memory: a damaged copy is drawn
+    // on its scale, so that removed and weakened weights look smaller rather than the survivors
+    // larger.
+    double TrainedLargestWeight() const { return trainedLargest_; }
 
     // Pattern p's stored input damaged by kind (Flip, Zero or Noise) at amount, drawn from
     // seed; the marks of earlier clicks are cleared. An amount AmountRefusal refuses, a kind
@@ -90,6 +94,7 @@ private:
     std::vector<Mark> marks_;
     std::vector<int> scratch_;
     bool weightsDamaged_ = false;
+    double trainedLargest_ = 0;
 };
 
 } // namespace explore

@@ -266,6 +266,7 @@ ExploreMemory::ExploreMemory()
         picture.connections = &exploration_->Connections();
         picture.inputs = exploration_->Inputs();
         picture.outputs = exploration_->Outputs();
+        picture.scale = exploration_->TrainedLargestWeight();
         if (exploration_->Pattern() >= 1) {
             picture.cue.assign(1, 0.0);
             picture.cue.insert(picture.cue.end(), exploration_->Cue().begin(), exploration_->Cue().end());
@@ -323,6 +324,9 @@ ExploreMemory::ExploreMemory()
     for (QLineEdit* box :
          {get<QLineEdit>(QStringLiteral("LevelsBox")), get<QLineEdit>(QStringLiteral("TrialsBox"))})
         connect(box, &QLineEdit::returnPressed, this, &ExploreMemory::DrawCurve_Click);
+    // Removing input units takes no amount: the box is greyed while it would be ignored.
+    connect(get<QRadioButton>(Member("WeightKind", 3)), &QRadioButton::toggled,
+            get<QLineEdit>(QStringLiteral("WeightAmountBox")), &QWidget::setDisabled);
 
     chartView_->setVisible(false);
 
@@ -343,6 +347,7 @@ ExploreMemory::ExploreMemory()
                                    upDown->setRange(1, std::max(1, mnemra::State().NumPatterns));
                                    FollowMemory();
                                });
+    growWhenEnlarged(QStringLiteral("MemoryPicture"));
     LoadTimeStep();
 }
 

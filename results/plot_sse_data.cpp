@@ -164,6 +164,7 @@ PlotSSEdata::PlotSSEdata()
         view_->setVisible(trained);
         if (trained) FollowHistory();
     });
+    growWhenEnlarged(QStringLiteral("SSEgraph"));
     LoadTimeStep();
 }
 
@@ -316,14 +317,18 @@ void PlotSSEdata::SaveGraphData_Click() {
     if (RefusedWithoutTrainedNetwork(mnemra::State(), title)) return;
     // With runs kept beside this one, the student chooses: all of them in one long table, or
     // this run's table as ever.
-    const bool allRuns =
-        KeptRunStore::instance().size() > 0 &&
-        shell::MsgBox(
+    bool allRuns = false;
+    if (KeptRunStore::instance().size() > 0) {
+        const auto answer = shell::MsgBox(
             QCoreApplication::translate(
                 "PlotSSEdata", "Save every run on the chart in one file, with the columns run, label, "
                                "epoch and sse?\r\rYes: the kept runs and this one.  No: this run "
                                "alone, with the columns epoch and sse."),
-            shell::Icon::Question, shell::Buttons::YesNo, title, shell::Answer::Yes) == shell::Answer::Yes;
+            shell::Icon::Question, shell::Buttons::YesNoCancel, title, shell::Answer::Yes);
+        // Cancel (and Escape) saves nothing: no file dialog follows.
+        if (answer == shell::Answer::Cancel) return;
+        allRuns = answer == shell::Answer::Yes;
+    }
     const QString path = shell::SaveFileBox(
         title,
         QDir(StartDirectory()).filePath(allRuns ? QStringLiteral("sse-runs.csv") : QStringLiteral("sse.csv")),

@@ -148,6 +148,7 @@ ProbeNetwork::ProbeNetwork()
     new NetworkNotice(get<QLabel>(QStringLiteral("NetworkNotice")), mnemra::State(), [upDown](bool trained) {
         if (trained) upDown->setRange(1, mnemra::State().NumPatterns);
     });
+    growWhenEnlarged(QStringLiteral("ResultsText"));
     LoadTimeStep();
 }
 

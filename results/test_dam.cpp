@@ -96,6 +96,9 @@ TestDAM::TestDAM() : Form(TestDAMDesign()) {
     connect(get<QPushButton>("Command2"), &QPushButton::clicked, this, &TestDAM::Command2_Click);
 
     control("ExcelProgressBar")->hide();
+    // The menu opens on the ways of examining the network just trained, not on starting again.
+    testList->setFocus();
+    centreWhenEnlarged();
     LoadTimeStep();
 }
 

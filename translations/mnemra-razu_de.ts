@@ -2793,6 +2793,11 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <translation>Soll-Ausgabe von Muster %1</translation>
     </message>
     <message>
+        <source>Black +1, white -1, grey 0. Click a cell, or type a number into it.</source>
+        <extracomment>the key under the editor&apos;s grids, about 360 pixels wide: keep it short</extracomment>
+        <translation>Schwarz +1, weiß -1, grau 0. Zelle anklicken oder eine Zahl hineintippen.</translation>
+    </message>
+    <message>
         <source>Input %1</source>
         <translation>Eingabe %1</translation>
     </message>

@@ -2797,6 +2797,11 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <translation>Sortie désirée du motif %1</translation>
     </message>
     <message>
+        <source>Black +1, white -1, grey 0. Click a cell, or type a number into it.</source>
+        <extracomment>the key under the editor&apos;s grids, about 360 pixels wide: keep it short</extracomment>
+        <translation>Noir +1, blanc -1, gris 0. Cliquez une case ou tapez-y un nombre.</translation>
+    </message>
+    <message>
         <source>Input %1</source>
         <translation>Entrée %1</translation>
     </message>

@@ -22,6 +22,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -270,21 +271,32 @@ private slots:
         QCOMPARE(rateBox->text(), QStringLiteral("0.1"));
     }
 
-    // Closing with edits asks; "No" closes without saving, "Yes" saves through the save dialog,
-    // and a save that is cancelled keeps the editor open with its edits.
+    // Closing with edits asks Save, Discard or Cancel; Discard closes without saving, Save saves
+    // through the save dialog, and Cancel (Escape) or a save that is cancelled keeps the editor
+    // open with its edits.
     void unsavedEditsAreNeverLostWithoutAQuestion() {
         const QString path = dir_.filePath(QStringLiteral("kept.net"));
         {
             shell::testing::ScriptedDialogs boxes;
             ProblemEditor* e = Open(Small());
             e->document().SetValue(Side::Output, 1, 0, 0.1);
-            boxes.answers = {shell::Answer::Yes};
-            e->Command2_Click(); // Yes, then the save dialog is cancelled
+            boxes.answers = {shell::Answer::Cancel};
+            boxes.savePaths = {dir_.filePath(QStringLiteral("never.net"))};
+            e->Command2_Click(); // Escape: nothing is saved, nothing is lost
             QCOMPARE(boxes.messages.size(), std::size_t(1));
+            QCOMPARE(boxes.messages[0].buttons, shell::Buttons::SaveDiscardCancel);
             QVERIFY(boxes.messages[0].text.contains(QStringLiteral("not saved")));
+            QVERIFY(boxes.saveRequests.empty());
             QVERIFY(shell::Screens::instance().isLoaded(shell::screen::ProblemEditor));
             QVERIFY(e->document().Modified());
-            boxes.answers = {shell::Answer::Yes};
+            boxes.savePaths.clear();
+            boxes.answers = {shell::Answer::Save};
+            e->Command2_Click(); // Save, then the save dialog is cancelled
+            QCOMPARE(boxes.messages.size(), std::size_t(2));
+            QCOMPARE(boxes.saveRequests.size(), std::size_t(1));
+            QVERIFY(shell::Screens::instance().isLoaded(shell::screen::ProblemEditor));
+            QVERIFY(e->document().Modified());
+            boxes.answers = {shell::Answer::Save};
             boxes.savePaths = {path};
             e->Command2_Click();
             QVERIFY(!shell::Screens::instance().isLoaded(shell::screen::ProblemEditor));
@@ -296,8 +308,15 @@ private slots:
             shell::testing::ScriptedDialogs boxes;
             ProblemEditor* e = Open(Small());
             e->AddPattern_Click();
-            // Another problem offered while the edits are unsaved: asked, and "No" gives them up.
-            boxes.answers = {shell::Answer::No};
+            // Another problem offered while the edits are unsaved: asked; Cancel keeps them, and
+            // Discard gives them up.
+            boxes.answers = {shell::Answer::Cancel};
+            problems::EditorLink::instance().OfferToEdit({problems::NewProblem(), QString()});
+            QCOMPARE(boxes.messages.size(), std::size_t(1));
+            QVERIFY(e->document().Modified());
+            QVERIFY(!e->document().problem().SameBits(problems::NewProblem()));
+            boxes.messages.clear();
+            boxes.answers = {shell::Answer::Discard};
             problems::EditorLink::instance().OfferToEdit({problems::NewProblem(), QString()});
             QCOMPARE(boxes.messages.size(), std::size_t(1));
             QVERIFY(e->document().problem().SameBits(problems::NewProblem()));
@@ -306,21 +325,80 @@ private slots:
             QCOMPARE(boxes.messages.size(), std::size_t(1));
         }
         {
-            // The start screen's Exit asks the editor first; "Yes" with a cancelled save stays.
+            // The start screen's Exit asks the editor first; Save with a cancelled save stays, and
+            // so does Cancel.
             shell::testing::ScriptedDialogs boxes;
             auto* start =
                 static_cast<shell::Network1*>(shell::Screens::instance().show(shell::screen::Network1));
             ProblemEditor* e = Open(Small());
             e->RemovePattern_Click();
-            boxes.answers = {shell::Answer::Yes};
+            boxes.answers = {shell::Answer::Save, shell::Answer::Cancel};
             start->Command2_Click();
             QCOMPARE(boxes.messages.size(), std::size_t(1));
             QVERIFY(shell::Screens::instance().isLoaded(shell::screen::ProblemEditor));
+            start->Command2_Click();
+            QCOMPARE(boxes.messages.size(), std::size_t(2));
+            QVERIFY(shell::Screens::instance().isLoaded(shell::screen::ProblemEditor));
+            QVERIFY(e->document().Modified());
         }
     }
 
     // The loaded problem is the file's only while the file still holds it: one saved over since
     // opens as a problem of its own, so the editor never calls other values that file unchanged.
+    // A file the loader reads as the problem is that problem's file, however it is written:
+    // blanks, CRLF line ends, numbers like -10e-1. Save then offers the file, not "problem.net".
+    void aFileWrittenAnotherWayIsStillTheProblemsFile() {
+        shell::testing::ScriptedDialogs boxes;
+        const QString path = dir_.filePath(QStringLiteral("written by hand.net"));
+        QString text = QString::fromStdString(problems::NetText(Small()));
+        text.replace(QStringLiteral("-1"), QStringLiteral("-10e-1"));
+        text.replace(QStringLiteral(","), QStringLiteral(" , "));
+        text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text.toUtf8());
+        }
+        ProblemEditor* e = Open(Small(), path);
+        QCOMPARE(e->path(), path);
+        QVERIFY(e->findChild<QLabel*>(QStringLiteral("Label1"))
+                    ->text()
+                    .contains(QStringLiteral("written by hand.net")));
+        e->document().SetValue(Side::Output, 0, 0, 0.5);
+        e->SaveProblem_Click();
+        QCOMPARE(boxes.saveRequests.size(), std::size_t(1));
+        QCOMPARE(QFileInfo(boxes.saveRequests[0].suggestedPath).fileName(),
+                 QStringLiteral("written by hand.net"));
+        e->document().MarkSaved();
+        e->Command2_Click();
+    }
+
+    // A problem opens drawn as its patterns look: a 6 x 5 digit in 5 columns, 64 units as 8 x 8,
+    // a short pattern in one row, a prime count in the square root's columns; the box shows them.
+    void aProblemOpensInTheColumnsItsPatternsSuggest_data() {
+        QTest::addColumn<int>("inputs");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("digits, 6 x 5") << 30 << 5;
+        QTest::newRow("8 x 8") << 64 << 8;
+        QTest::newRow("7 x 5") << 35 << 5;
+        QTest::newRow("one row") << 4 << 4;
+        QTest::newRow("a prime") << 37 << 7;
+        QTest::newRow("one unit") << 1 << 1;
+    }
+    void aProblemOpensInTheColumnsItsPatternsSuggest() {
+        QFETCH(int, inputs);
+        QFETCH(int, columns);
+        QCOMPARE(editor::NaturalColumns(inputs), columns);
+        problems::Problem p;
+        p.inputs = inputs;
+        p.outputs = 2;
+        p.patterns = {{std::vector<double>(static_cast<std::size_t>(inputs), 1.0), {1, 0}}};
+        ProblemEditor* e = Open(p);
+        QCOMPARE(e->grid()->columns(), columns);
+        QCOMPARE(e->findChild<QLineEdit*>(QStringLiteral("ColumnsBox"))->text(), QString::number(columns));
+        e->Command2_Click();
+    }
+
     void aLoadedProblemIsItsFilesOnlyWhileTheFileHoldsIt() {
         shell::testing::ScriptedDialogs boxes;
         const QString path = dir_.filePath(QStringLiteral("offered.net"));
