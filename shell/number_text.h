@@ -1,7 +1,10 @@
 // The number texts every screen and the report use. Each number shown or written goes
 // through one of these; the decimal point and thousands separator come from the locale
-// (the system's by default), so a test can pass a locale of its own.
+// (the system's by default), so a test can pass a locale of its own. The formats themselves are
+// the engine's (text/number_formats.h): these put a locale's marks into them.
 #pragma once
+
+#include "number_formats.h"
 
 #include <QLocale>
 #include <QString>
@@ -11,6 +14,9 @@
 #include <optional>
 
 namespace shell {
+
+// The marks the engine's number texts put around the digits, as the locale writes them.
+text::NumberMarks NumberMarksOf(const QLocale& locale = QLocale());
 
 // "+###.00;-###.00": 0.5 -> +.50, 0 -> +.00, -0.25 -> -.25, 1234.5 -> +1234.50
 QString SignedTwoDecimal(double value, const QLocale& locale = QLocale());
