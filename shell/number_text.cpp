@@ -116,15 +116,6 @@ std::optional<double> TextToNumber(const QString& text, const QLocale& locale) {
     return Read(trimmed, plain);
 }
 
-double RoundHalfEven(double value) {
-    if (!std::isfinite(value)) return value;
-    const double below = std::floor(value);
-    const double fraction = value - below; // exact
-    if (fraction < 0.5) return below;
-    if (fraction > 0.5) return below + 1.0;
-    return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
-}
-
 std::optional<std::int32_t> ToInt32(double value) {
     const double r = RoundHalfEven(value);
     if (!(r >= std::numeric_limits<std::int32_t>::min() && r <= std::numeric_limits<std::int32_t>::max()))

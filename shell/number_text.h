@@ -59,8 +59,8 @@ QString FixedNumber(double value, int decimals, const QLocale& locale = QLocale(
 // words, not numbers.
 std::optional<double> TextToNumber(const QString& text, const QLocale& locale = QLocale());
 
-// Nearest whole number, halves to even (2.5 -> 2, 3.5 -> 4).
-double RoundHalfEven(double value);
+// Nearest whole number, halves to even (2.5 -> 2, 3.5 -> 4): the engine's.
+using text::RoundHalfEven;
 // Rounded as above; nothing when the result does not fit the type.
 std::optional<std::int32_t> ToInt32(double value);
 std::optional<std::int16_t> ToInt16(double value);

@@ -194,6 +194,15 @@ std::string StandardNumber(double value, const NumberMarks& marks) {
     return (negative ? "-" : "") + Grouped(integer, marks.groupSeparator) + marks.decimalPoint + decimals;
 }
 
+double RoundHalfEven(double value) {
+    if (!std::isfinite(value)) return value;
+    const double below = std::floor(value);
+    const double fraction = value - below; // exact
+    if (fraction < 0.5) return below;
+    if (fraction > 0.5) return below + 1.0;
+    return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
+}
+
 std::string ScientificNumber(double value, const NumberMarks& marks) {
     return ScientificDigits(value, 3, marks);
 }

@@ -32,6 +32,10 @@ std::string ScientificNumber(double value, const NumberMarks& marks);
 // (48638622208, 1) -> 5E+10. ScientificNumber is this with three.
 std::string ScientificDigits(double value, int significant, const NumberMarks& marks);
 
+// Nearest whole number, halves to even (2.5 -> 2, 3.5 -> 4): how a number typed into a box for a
+// count is read.
+double RoundHalfEven(double value);
+
 // The decimal digits the scientific and general texts round from, as printf writes them in the C locale: the
 // value correctly rounded to `decimals` places after the point ("%.*f") or to `decimals` places
 // after the first significant digit ("%.*e"), with a point and (scientific) "e+XX". Exposed so
