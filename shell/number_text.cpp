@@ -16,8 +16,21 @@ text::NumberMarks NumberMarksOf(const QLocale& locale) {
     return marks;
 }
 
+namespace {
+
+// A screen writes one number at a time: a finite one needs only the point and the separator.
+text::NumberMarks FiniteMarks(const QLocale& locale) {
+    text::NumberMarks marks;
+    marks.decimalPoint = locale.decimalPoint().toStdString();
+    marks.groupSeparator = locale.groupSeparator().toStdString();
+    return marks;
+}
+
+} // namespace
+
 QString SignedTwoDecimal(double value, const QLocale& locale) {
-    return QString::fromStdString(text::SignedTwoDecimal(value, NumberMarksOf(locale)));
+    if (!std::isfinite(value)) return locale.toString(value);
+    return QString::fromStdString(text::SignedTwoDecimal(value, FiniteMarks(locale)));
 }
 
 QString PlainInteger(long long value, const QLocale& /*locale*/) {
@@ -25,11 +38,13 @@ QString PlainInteger(long long value, const QLocale& /*locale*/) {
 }
 
 QString GeneralNumber(double value, const QLocale& locale) {
-    return QString::fromStdString(text::GeneralNumber(value, NumberMarksOf(locale)));
+    if (!std::isfinite(value)) return locale.toString(value);
+    return QString::fromStdString(text::GeneralNumber(value, FiniteMarks(locale)));
 }
 
 QString StandardNumber(double value, const QLocale& locale) {
-    return QString::fromStdString(text::StandardNumber(value, NumberMarksOf(locale)));
+    if (!std::isfinite(value)) return locale.toString(value);
+    return QString::fromStdString(text::StandardNumber(value, FiniteMarks(locale)));
 }
 
 QString ScientificNumber(double value, const QLocale& locale) {
@@ -37,7 +52,8 @@ QString ScientificNumber(double value, const QLocale& locale) {
 }
 
 QString ScientificDigits(double value, int significant, const QLocale& locale) {
-    return QString::fromStdString(text::ScientificDigits(value, significant, NumberMarksOf(locale)));
+    if (!std::isfinite(value)) return locale.toString(value);
+    return QString::fromStdString(text::ScientificDigits(value, significant, FiniteMarks(locale)));
 }
 
 QString FittingNumber(double value, const NumberForm& designed, const TextFits& fits, const QLocale& locale) {
