@@ -3,10 +3,10 @@
 #include "memory.h"
 #include "presentation.h"
 #include "random_draws.h"
+#include "shortest_double.h"
 
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <cmath>
 #include <exception>
 #include <map>
@@ -206,12 +206,6 @@ std::optional<std::vector<CapacityPoint>> RunUnits(const Pool& pool, const Capac
     return joiner.Points();
 }
 
-void AppendNumber(std::string& out, double v) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
-    out.append(buffer, end);
-}
-
 } // namespace
 
 std::optional<std::string> CapacityRefusal(const CapacitySettings& s, int poolPatterns) {
@@ -288,11 +282,11 @@ std::string CapacityCsv(const std::vector<CapacityPoint>& points) {
     for (const CapacityPoint& point : points) {
         out += std::to_string(point.patterns);
         out += point.rule == CapacityRule::Hebb ? ",hebb," : ",delta,";
-        AppendNumber(out, point.meanCosine);
+        mnemra::AppendShortestDouble(out, point.meanCosine);
         out += ',';
-        AppendNumber(out, point.sdCosine);
+        mnemra::AppendShortestDouble(out, point.sdCosine);
         out += ',';
-        AppendNumber(out, point.recalled);
+        mnemra::AppendShortestDouble(out, point.recalled);
         out += '\n';
     }
     return out;

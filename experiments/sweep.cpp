@@ -1,8 +1,9 @@
 #include "sweep.h"
 
+#include "shortest_double.h"
+
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <cmath>
 #include <exception>
 #include <memory>
@@ -184,23 +185,13 @@ std::optional<std::vector<SweepPoint>> RunSweep(const MemoryView& memory, const 
     return points;
 }
 
-namespace {
-
-void AppendNumber(std::string& out, double v) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
-    out.append(buffer, end);
-}
-
-} // namespace
-
 std::string SweepCsv(Damage damage, const std::vector<SweepPoint>& points) {
     std::string out = "damage,level,mean_cosine,sd_cosine,recalled\n";
     for (const SweepPoint& point : points) {
         out += DamageName(damage);
         for (const double v : {point.level, point.meanCosine, point.sdCosine, point.recalled}) {
             out += ',';
-            AppendNumber(out, v);
+            mnemra::AppendShortestDouble(out, v);
         }
         out += '\n';
     }

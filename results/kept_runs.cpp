@@ -1,20 +1,20 @@
 #include "kept_runs.h"
 
 #include "number_text.h"
+#include "shortest_double.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <charconv>
 
 namespace results {
 
 namespace {
 
+// The shortest text that reads back to the same double, whatever the locale.
 void AppendNumber(QByteArray& out, double value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr - buffer);
+    const std::string text = mnemra::ShortestDouble(value);
+    out.append(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // A text field: quoted, with its quotes doubled, so that the commas of "Delta 0.1, 200 epochs"

@@ -1,21 +1,20 @@
 #include "sse_history_text.h"
 
 #include "number_text.h"
+#include "shortest_double.h"
 
 #include <QCoreApplication>
 
-#include <charconv>
 #include <cmath>
 
 namespace results {
 
 namespace {
 
-// The shortest text that reads back to the same double; to_chars ignores the locale.
+// The shortest text that reads back to the same double, whatever the locale.
 void AppendNumber(QByteArray& out, double value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr - buffer);
+    const std::string text = mnemra::ShortestDouble(value);
+    out.append(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace
