@@ -4,6 +4,7 @@
 #include "presentation.h"
 #include "random_draws.h"
 #include "shortest_double.h"
+#include "worker_threads.h"
 
 #include <algorithm>
 #include <atomic>
@@ -190,7 +191,7 @@ std::optional<std::vector<CapacityPoint>> RunUnits(const Pool& pool, const Capac
         }
     };
     {
-        std::vector<std::jthread> helpers;
+        std::vector<mnemra::JoiningThread> helpers;
         const std::size_t extra =
             std::min(threads > 1 ? static_cast<std::size_t>(threads - 1) : std::size_t{0}, total);
         for (std::size_t n = 0; n < extra; ++n)

@@ -1,6 +1,7 @@
 #include "sweep.h"
 
 #include "shortest_double.h"
+#include "worker_threads.h"
 
 #include <algorithm>
 #include <atomic>
@@ -156,7 +157,7 @@ std::optional<std::vector<SweepPoint>> RunSweep(const MemoryView& memory, const 
     {
         // The workers outlive the threads that use them: the threads are joined first.
         std::vector<std::unique_ptr<Worker>> workers;
-        std::vector<std::jthread> helpers;
+        std::vector<mnemra::JoiningThread> helpers;
         const std::size_t extra =
             std::min(threads > 1 ? static_cast<std::size_t>(threads - 1) : std::size_t{0}, total);
         for (std::size_t n = 0; n < extra; ++n) {
