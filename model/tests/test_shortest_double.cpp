@@ -163,10 +163,9 @@ TEST(ShortestDouble, StoredTableOfNumbersGivesTheSameBytes) {
 }
 
 // Random doubles of every magnitude, and many near 1 where the results of training lie, against the
-// standard library's writer and reader.
+// standard library's writer and reader; where it has none, the stored table above holds the build.
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
 TEST(ShortestDouble, RandomDoublesMatchTheStandardLibrary) {
-    if (!HaveToChars)
-        GTEST_SKIP() << "this standard library cannot write doubles: the stored table holds this build";
     std::mt19937_64 bits(0x5eed);
     int wrong = 0;
     for (int i = 0; i < 300000; ++i) {
@@ -187,6 +186,7 @@ TEST(ShortestDouble, RandomDoublesMatchTheStandardLibrary) {
     }
     EXPECT_EQ(wrong, 0);
 }
+#endif
 
 // Texts the loader meets that are no one's shortest text: more digits than a double holds, halfway
 // cases, and numbers too large or too small, read as from_chars (or, out of its range, strtod) does.
