@@ -4,10 +4,11 @@
 #include "memory.h"
 #include "presentation.h"
 #include "random_draws.h"
+#include "shortest_double.h"
+#include "worker_threads.h"
 
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -237,7 +238,7 @@ std::optional<std::vector<CapacityPoint>> RunUnits(const Pool& pool, const Capac
         }
     };
     {
-        std::vector<std::jthread> helpers;
+        std::vector<mnemra::JoiningThread> helpers;
         const std::size_t extra =
             std::min(threads > 1 ? static_cast<std::size_t>(threads - 1) : std::size_t{0}, total);
         for (std::size_t n = 0; n < extra; ++n)
@@ -251,12 +252,6 @@ std::optional<std::vector<CapacityPoint>> RunUnits(const Pool& pool, const Capac
     if (failure) std::rethrow_exception(failure);
     if (stop) return std::nullopt;
     return joiner.Points();
-}
-
-void AppendNumber(std::string& out, double v) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
-    out.append(buffer, end);
 }
 
 } // namespace
@@ -380,11 +375,11 @@ std::string CapacityCsv(const std::vector<CapacityPoint>& points) {
     for (const CapacityPoint& point : points) {
         out += std::to_string(point.patterns);
         out += point.rule == CapacityRule::Hebb ? ",hebb," : ",delta,";
-        AppendNumber(out, point.meanCosine);
+        mnemra::AppendShortestDouble(out, point.meanCosine);
         out += ',';
-        AppendNumber(out, point.sdCosine);
+        mnemra::AppendShortestDouble(out, point.sdCosine);
         out += ',';
-        AppendNumber(out, point.recalled);
+        mnemra::AppendShortestDouble(out, point.recalled);
         out += '\n';
     }
     return out;

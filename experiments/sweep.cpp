@@ -1,8 +1,10 @@
 #include "sweep.h"
 
+#include "shortest_double.h"
+#include "worker_threads.h"
+
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <cmath>
 #include <exception>
 #include <memory>
@@ -155,7 +157,7 @@ std::optional<std::vector<SweepPoint>> RunSweep(const MemoryView& memory, const 
     {
         // The workers outlive the threads that use them: the threads are joined first.
         std::vector<std::unique_ptr<Worker>> workers;
-        std::vector<std::jthread> helpers;
+        std::vector<mnemra::JoiningThread> helpers;
         const std::size_t extra =
             std::min(threads > 1 ? static_cast<std::size_t>(threads - 1) : std::size_t{0}, total);
         for (std::size_t n = 0; n < extra; ++n) {
@@ -184,23 +186,13 @@ std::optional<std::vector<SweepPoint>> RunSweep(const MemoryView& memory, const 
     return points;
 }
 
-namespace {
-
-void AppendNumber(std::string& out, double v) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
-    out.append(buffer, end);
-}
-
-} // namespace
-
 std::string SweepCsv(Damage damage, const std::vector<SweepPoint>& points) {
     std::string out = "damage,level,mean_cosine,sd_cosine,recalled\n";
     for (const SweepPoint& point : points) {
         out += DamageName(damage);
         for (const double v : {point.level, point.meanCosine, point.sdCosine, point.recalled}) {
             out += ',';
-            AppendNumber(out, v);
+            mnemra::AppendShortestDouble(out, v);
         }
         out += '\n';
     }

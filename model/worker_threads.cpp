@@ -143,7 +143,7 @@ private:
     // without it.
     std::atomic<std::uint64_t> generation_{0};
     std::atomic<bool> stopping_{false};
-    std::vector<std::jthread> threads_;
+    std::vector<JoiningThread> threads_;
 };
 
 } // namespace

@@ -5,8 +5,34 @@
 #pragma once
 
 #include <functional>
+#include <thread>
+#include <utility>
 
 namespace mnemra {
+
+// A thread that is joined when it is destroyed, also while an exception passes: std::jthread
+// where the standard library has it. libc++ 14 (the WebAssembly build's) has not, and gets a
+// std::thread that joins.
+#if defined(__cpp_lib_jthread)
+using JoiningThread = std::jthread;
+#else
+class JoiningThread {
+public:
+    template <typename Function> explicit JoiningThread(Function&& f) : thread_(std::forward<Function>(f)) {}
+    JoiningThread(JoiningThread&&) noexcept = default;
+    JoiningThread& operator=(JoiningThread&& other) noexcept {
+        if (thread_.joinable()) thread_.join();
+        thread_ = std::move(other.thread_);
+        return *this;
+    }
+    ~JoiningThread() {
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    std::thread thread_;
+};
+#endif
 
 // MNEMRA_THREADS when it is a whole number from 1 to 256, else the number of cores (at least 1).
 // Read once; SetWorkerThreads overrides it.

@@ -8,10 +8,10 @@
 #include "failure.h"
 #include "memory.h"
 #include "problem_setup.h"
+#include "shortest_double.h"
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <numeric>
@@ -538,9 +538,8 @@ TEST(Sweep, CsvReadsBackToTheSameDoubles) {
         std::getline(fields, field, ',');
         EXPECT_EQ(field, "weight-noise");
         while (std::getline(fields, field, ',')) {
-            double v = 0;
-            const auto r = std::from_chars(field.data(), field.data() + field.size(), v);
-            EXPECT_EQ(r.ptr, field.data() + field.size()) << field;
+            const double v = mnemra::ReadDouble(field);
+            EXPECT_EQ(mnemra::ShortestDouble(v), field) << "not the shortest text of a number";
             read.push_back(v);
         }
         EXPECT_EQ(read, (std::vector<double>{point.level, point.meanCosine, point.sdCosine, point.recalled}));

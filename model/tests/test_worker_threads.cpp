@@ -63,7 +63,7 @@ TEST(ShareOut, CallsFromSeveralThreadsAtOnce) {
     constexpr int callers = 3, calls = 50, tasks = 9;
     std::vector<std::string> faults(callers);
     {
-        std::vector<std::jthread> threads;
+        std::vector<mnemra::JoiningThread> threads;
         for (int c = 0; c < callers; ++c)
             threads.emplace_back([&faults, c] {
                 for (int k = 0; k < calls && faults[static_cast<std::size_t>(c)].empty(); ++k) {
