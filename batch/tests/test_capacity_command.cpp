@@ -6,8 +6,10 @@
 #include "curve_chart.h"
 
 #include "loader.h"
+#include "physical_memory.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -72,6 +74,26 @@ private slots:
         QTest::newRow("a training option")
             << QStringList{"--capacity", "--inputs", "4", "--outputs", "4", "--rule", "hebb"}
             << "not \"--rule\"";
+        const QStringList pool{"--capacity", "--inputs", "4", "--outputs", "4", "--max-patterns", "4"};
+        QTest::newRow("the CSV's name missing before the next option")
+            << pool + QStringList{"--capacity-csv", "--seed", "3"}
+            << "--capacity-csv needs a value, not the option --seed (write --capacity-csv=--seed if that is "
+               "the value).";
+        QTest::newRow("the CSV on the standard output")
+            << pool + QStringList{"--capacity-csv", "-"}
+            << "--capacity-csv writes a file, not the standard output";
+        QTest::newRow("part of an epoch")
+            << pool + QStringList{"--max-epochs", "1.5", "--capacity-csv", "c.csv"}
+            << "--max-epochs needs a whole number from 0 to 32767, not \"1.5\".";
+        QTest::newRow("epochs beyond any")
+            << pool + QStringList{"--max-epochs", "1e12", "--capacity-csv", "c.csv"}
+            << "--max-epochs needs a whole number from 0 to 32767, not \"1e12\".";
+        QTest::newRow("a rate beyond the doubles")
+            << pool + QStringList{"--rate", "1e400", "--capacity-csv", "c.csv"}
+            << "--rate needs a number, not \"1e400\".";
+        QTest::newRow("trials of a fraction")
+            << pool + QStringList{"--trials", "2.5", "--capacity-csv", "c.csv"}
+            << "--trials needs a whole number from 1 to 100000, not \"2.5\".";
     }
     void commandLinesThatAreRefused() {
         QFETCH(QStringList, arguments);
@@ -216,6 +238,17 @@ private slots:
             << QStringList{"--capacity",     "--inputs",      "3", "--outputs", "3", "--max-patterns", "2",
                            "--capacity-csv", "@DIR@/no/c.csv"}
             << 2 << "does not exist; create it first.";
+        // Measured before anything is allocated: each thread's network of 32767 x 32767
+        // connections alone takes 17 GB (skipped on a machine that holds that much).
+        QTest::newRow("larger than the machine")
+            << QStringList{"--capacity", "--inputs",       "32767",      "--outputs",
+                           "32767",      "--max-patterns", "32767",      "--trials",
+                           "100000",     "--capacity-csv", "@DIR@/c.csv"}
+            << 2 << "Out of memory error: this would hold about";
+        QTest::newRow("an output that can never be written")
+            << QStringList{"--capacity", "--inputs",       "3",         "--outputs", "3", "--max-patterns",
+                           "2",          "--capacity-csv", "/sys/c.csv"}
+            << 2 << "The output /sys/c.csv cannot be saved";
         QTest::newRow("a diverging run")
             << QStringList{"--capacity", "--inputs", "50", "--outputs",    "5",    "--max-patterns",
                            "2",          "--rate",   "5",  "--max-epochs", "5000", "--capacity-csv",
@@ -229,11 +262,19 @@ private slots:
         QTemporaryDir dir;
         for (QString& a : arguments)
             a.replace(QStringLiteral("@DIR@"), dir.path());
+        if (QByteArray(QTest::currentDataTag()) == "larger than the machine" &&
+            experiments::CapacityMemoryBytes(32767, 32767, {32767, 100000}, true, 1) <=
+                mnemra::PhysicalMemoryBytes())
+            QSKIP("this machine holds a network of 32767 x 32767");
         QProcess program;
+        QElapsedTimer timer;
+        timer.start();
         program.start(MNEMRA_PROGRAM, arguments);
         QVERIFY(program.waitForFinished(60000));
         const QString err = QString::fromLocal8Bit(program.readAllStandardError());
         QVERIFY2(program.exitCode() == status, qPrintable(err));
+        // A refusal comes before any work.
+        if (status == 2) QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
         QVERIFY2(err.contains(stderrHas), qPrintable(err));
         QVERIFY(!QFile::exists(dir.filePath("c.csv")));
     }
