@@ -25,6 +25,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <map>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -1173,6 +1174,72 @@ private slots:
                  QStringList());
         QCOMPARE(runtime.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                  QStringList());
+    }
+
+    // A signal that lands while a file's outputs are being saved ends the run once they are: the
+    // outputs are there whole, and so is their line on the standard output. Every fsync of the
+    // program is slowed down, so that the signal is sent while the first temporary is written.
+    void aSignalDuringTheSaveKeepsTheSavedFilesLine() {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("a preloaded library does not go with the address sanitizer");
+#endif
+        QTemporaryDir work;
+        QVERIFY(QDir(work.path()).mkdir("out"));
+        const QString out = work.filePath("out");
+        const QByteArray program = MNEMRA_PROGRAM, net = MNEMRA_EXAMPLES "/xor.net",
+                         report = QFile::encodeName(out + "/r.txt"), csv = QFile::encodeName(out + "/h.csv"),
+                         said = QFile::encodeName(work.filePath("stdout.txt"));
+        std::vector<QByteArray> words{program, "--batch",   net, "--max-epochs", "3", "--report",
+                                      report,  "--sse-csv", csv};
+        std::vector<char*> argv;
+        for (QByteArray& w : words)
+            argv.push_back(w.data());
+        argv.push_back(nullptr);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LD_PRELOAD", MNEMRA_SLOW_FSYNC);
+        env.insert("TMPDIR", work.path());
+        std::vector<QByteArray> env8;
+        for (const QString& e : env.toStringList())
+            env8.push_back(QFile::encodeName(e));
+        std::vector<char*> envp;
+        for (QByteArray& e : env8)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, said.constData(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t both;
+        sigemptyset(&both);
+        sigaddset(&both, SIGINT);
+        sigaddset(&both, SIGTERM);
+        posix_spawnattr_setsigdefault(&attributes, &both);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+        pid_t pid = 0;
+        QCOMPARE(posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), envp.data()), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
+        int status = 0;
+        const auto reap = qScopeGuard([&pid, &status] {
+            if (pid != 0 && ::waitpid(pid, &status, WNOHANG) == 0) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+            }
+        });
+        // The save has begun when the first temporary is there.
+        const QDir folder(out);
+        QTRY_VERIFY_WITH_TIMEOUT(!folder.entryList(QDir::Files | QDir::Hidden).isEmpty() ||
+                                     ::waitpid(pid, &status, WNOHANG) != 0,
+                                 60000);
+        QCOMPARE(::kill(pid, SIGTERM), 0);
+        QCOMPARE(::waitpid(pid, &status, 0), pid);
+        pid = 0;
+        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM, "the run ended by the signal");
+        QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name), (QStringList{"h.csv", "r.txt"}));
+        QVERIFY(ReadAll(out + "/h.csv").startsWith("epoch,sse\n"));
+        QCOMPARE(ReadAll(work.filePath("stdout.txt")).left(19), QByteArray("xor.net: 3 epochs, "));
     }
 
     // Several files on 1, 2 and 3 threads: the same bytes on both streams, the same status and the
