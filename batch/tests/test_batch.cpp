@@ -1182,6 +1182,10 @@ private slots:
     void aSignalDuringTheSaveKeepsTheSavedFilesLine() {
 #if defined(__SANITIZE_ADDRESS__)
         QSKIP("a preloaded library does not go with the address sanitizer");
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+        QSKIP("a preloaded library does not go with the address sanitizer");
+#endif
 #endif
         QTemporaryDir work;
         QVERIFY(QDir(work.path()).mkdir("out"));
