@@ -11,6 +11,7 @@
 #include "sse_history_text.h"
 #include "sweep.h"
 #include "sweep_chart.h"
+#include "terminal_progress.h"
 #include "training_run.h"
 #include "training_settings.h"
 
@@ -284,7 +285,7 @@ FileWork PrepareComparison(const QString& file, const Options& o, bool several, 
 
 // One training file, trained and its outputs made, short of the pictures.
 FileWork PrepareOne(const QString& file, const Options& o, bool several, mnemra::PublicStuff& s,
-                    MemoryTurn turn) {
+                    MemoryTurn turn, const experiments::SweepProgress& progress) {
     FileWork work;
     try {
         if (const auto problem = TrainFile(file, o, s, turn)) {
@@ -327,8 +328,7 @@ FileWork PrepareOne(const QString& file, const Options& o, bool several, mnemra:
                     QCoreApplication::translate("Batch", "the units and patterns of the training file"));
                 return work;
             }
-            auto points = *experiments::RunSweep(experiments::MemoryOf(s), *o.sweep,
-                                                 experiments::SweepProgress(), threads);
+            auto points = *experiments::RunSweep(experiments::MemoryOf(s), *o.sweep, progress, threads);
             work.outputs.push_back({OutputPath(o.sweepCsv, file, several),
                                     QByteArray::fromStdString(experiments::SweepCsv(o.sweep->damage, points)),
                                     {}});
@@ -360,9 +360,11 @@ FileWork PrepareOne(const QString& file, const Options& o, bool several, mnemra:
     return work;
 }
 
-FileWork Prepare(const QString& file, const Options& o, bool several, mnemra::PublicStuff& s,
-                 MemoryTurn turn) {
-    return o.compare ? PrepareComparison(file, o, several, s, turn) : PrepareOne(file, o, several, s, turn);
+// progress hears of a sweep's trials (files trained side by side tell none).
+FileWork Prepare(const QString& file, const Options& o, bool several, mnemra::PublicStuff& s, MemoryTurn turn,
+                 const experiments::SweepProgress& progress = {}) {
+    return o.compare ? PrepareComparison(file, o, several, s, turn)
+                     : PrepareOne(file, o, several, s, turn, progress);
 }
 
 // Draws the pictures and saves every output together: a failure leaves every file as it was.
@@ -597,8 +599,10 @@ int RunBatch(const Options& o, QTextStream& out, QTextStream& err) {
     if (threads > 1) return RunSideBySide(o, threads, out, err) ? 0 : 1;
     const bool several = o.files.size() > 1;
     bool failed = false;
+    // A long sweep says how far it has come when the error stream is a terminal.
+    TerminalProgress progress(err);
     for (const QString& file : o.files) {
-        FileWork work = Prepare(file, o, several, mnemra::State(), MemoryTurn());
+        FileWork work = Prepare(file, o, several, mnemra::State(), MemoryTurn(), progress.Teller());
         failed |= !Report(file, work, out, err);
     }
     return failed ? 1 : 0;
