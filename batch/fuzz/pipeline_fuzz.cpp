@@ -208,7 +208,8 @@ int CommandLineInput(const QByteArray& line, const QByteArray& trainingFile) {
     }
     QStringList arguments;
     for (const QByteArray& word : line.simplified().split(' '))
-        if (!word.isEmpty()) arguments << QString::fromUtf8(word).replace(QLatin1Char('/'), QLatin1Char('_'));
+        if (!word.isEmpty()) // no argument of a real command line holds a NUL
+            arguments << QString::fromUtf8(word).remove(QChar(0)).replace(QLatin1Char('/'), QLatin1Char('_'));
     // The outputs are named relative to the scratch folder, which is the current one meanwhile.
     const QString previous = QDir::currentPath();
     Promise(QDir::setCurrent(scratch), "the scratch folder can be entered");
