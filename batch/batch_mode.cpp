@@ -6,10 +6,13 @@
 #include "interruption.h"
 #include "kept_runs.h"
 #include "load_error_text.h"
+#include "memory_check.h"
+#include "option_table.h"
 #include "sse_chart_export.h"
 #include "sse_history_text.h"
 #include "sweep.h"
 #include "sweep_chart.h"
+#include "terminal_progress.h"
 #include "training_run.h"
 #include "training_settings.h"
 
@@ -192,8 +195,11 @@ std::optional<TrainingProblem> TrainFile(const QString& file, const Options& o, 
     return std::nullopt;
 }
 
-// The outputs saved together, or the message naming the one that failed.
-std::optional<QString> SaveOutputs(const std::vector<shell::FileToSave>& outputs) {
+// The outputs saved together, or the message naming the one that failed. saved is called once
+// they are, before an interruption that came during the save may end the run: what was saved is
+// said.
+std::optional<QString> SaveOutputs(const std::vector<shell::FileToSave>& outputs,
+                                   const std::function<void()>& saved) {
     const UninterruptedSave saving;
     if (const auto failure = shell::SaveFilesTogether(outputs)) {
         const QString written =
@@ -204,6 +210,7 @@ std::optional<QString> SaveOutputs(const std::vector<shell::FileToSave>& outputs
         return QCoreApplication::translate("Batch", "%1 could not be saved: %2; %3.")
             .arg(failure->path, failure->reason, written);
     }
+    saved();
     return std::nullopt;
 }
 
@@ -280,7 +287,7 @@ FileWork PrepareComparison(const QString& file, const Options& o, bool several, 
 
 // One training file, trained and its outputs made, short of the pictures.
 FileWork PrepareOne(const QString& file, const Options& o, bool several, mnemra::PublicStuff& s,
-                    MemoryTurn turn) {
+                    MemoryTurn turn, const experiments::SweepProgress& progress) {
     FileWork work;
     try {
         if (const auto problem = TrainFile(file, o, s, turn)) {
@@ -315,8 +322,24 @@ FileWork PrepareOne(const QString& file, const Options& o, bool several, mnemra:
             // On copies of the trained memory: the report, the history and the chart above are
             // of the memory as trained.
             // Every core, or MNEMRA_THREADS: the numbers are the same bits on any number of threads.
-            auto points = *experiments::RunSweep(experiments::MemoryOf(s), *o.sweep,
-                                                 experiments::SweepProgress(), mnemra::WorkerThreads());
+            // Measured before its copies are made, beside the trained memory, on as many threads as
+            // fit.
+            const std::uint64_t physical = mnemra::PhysicalMemoryBytes();
+            const std::uint64_t held =
+                mnemra::TrainingMemoryBytes(s.NumInputUnits, s.NumOutputUnits, s.NumPatterns);
+            const std::uint64_t room = physical == 0 ? 0 : physical - std::min(physical - 1, held);
+            auto need = [&](int threads) {
+                return experiments::SweepMemoryBytes(s.NumInputUnits, s.NumOutputUnits, s.NumPatterns,
+                                                     *o.sweep, threads);
+            };
+            const int threads = ThreadsThatFit(need, mnemra::WorkerThreads(), room);
+            if (threads == 0) {
+                work.failure = TooLargeText(
+                    need(1), room,
+                    QCoreApplication::translate("Batch", "the units and patterns of the training file"));
+                return work;
+            }
+            auto points = *experiments::RunSweep(experiments::MemoryOf(s), *o.sweep, progress, threads);
             work.outputs.push_back({OutputPath(o.sweepCsv, file, several),
                                     QByteArray::fromStdString(experiments::SweepCsv(o.sweep->damage, points)),
                                     {}});
@@ -348,14 +371,16 @@ FileWork PrepareOne(const QString& file, const Options& o, bool several, mnemra:
     return work;
 }
 
-FileWork Prepare(const QString& file, const Options& o, bool several, mnemra::PublicStuff& s,
-                 MemoryTurn turn) {
-    return o.compare ? PrepareComparison(file, o, several, s, turn) : PrepareOne(file, o, several, s, turn);
+// progress hears of a sweep's trials (files trained side by side tell none).
+FileWork Prepare(const QString& file, const Options& o, bool several, mnemra::PublicStuff& s, MemoryTurn turn,
+                 const experiments::SweepProgress& progress = {}) {
+    return o.compare ? PrepareComparison(file, o, several, s, turn)
+                     : PrepareOne(file, o, several, s, turn, progress);
 }
 
 // Draws the pictures and saves every output together: a failure leaves every file as it was.
-// Returns the message for a failure, or nothing.
-std::optional<QString> Finish(FileWork& work) {
+// Returns the message for a failure, or nothing; saved is called as SaveOutputs calls it.
+std::optional<QString> Finish(FileWork& work, const std::function<void()>& saved) {
     if (work.failure) return work.failure;
     try {
         std::vector<shell::FileToSave> outputs;
@@ -365,7 +390,7 @@ std::optional<QString> Finish(FileWork& work) {
             if (planned.draw)
                 if (const auto refusal = UndrawnPicture(outputs.back())) return refusal;
         }
-        if (const auto failure = SaveOutputs(outputs)) return failure;
+        if (const auto failure = SaveOutputs(outputs, saved)) return failure;
     } catch (const mnemra::RunFailure& failure) {
         return ReportForTerminal(failure);
     } catch (const std::bad_alloc&) {
@@ -377,15 +402,15 @@ std::optional<QString> Finish(FileWork& work) {
 // Says how one file went, as soon as it is its turn: its lines once saved, or its message.
 // Returns false when it failed.
 bool Report(const QString& file, FileWork& work, QTextStream& out, QTextStream& err) {
-    const auto message = Finish(work);
-    if (message) {
-        err << file << ": " << *message << '\n';
-    } else {
+    const auto message = Finish(work, [&] {
         for (const QString& line : std::as_const(work.lines))
             out << line;
         // Said once a file: the chart, the CSV and the report's history all end there.
         if (!work.note.isEmpty()) err << file << ": " << work.note << '\n';
-    }
+        out.flush();
+        err.flush();
+    });
+    if (message) err << file << ": " << *message << '\n';
     out.flush();
     err.flush();
     return !message;
@@ -525,14 +550,7 @@ std::optional<QString> OutputsRefusal(const Options& o) {
         for (const QString& output : {o.report, o.sseCsv, o.chart, o.sweepCsv, o.sweepChart}) {
             if (output.isEmpty()) continue;
             const QString path = OutputPath(output, file, several);
-            const QString folder = QFileInfo(path).absolutePath();
-            if (!QFileInfo(folder).isDir())
-                return QCoreApplication::translate(
-                           "Batch", "The folder %1 of the output %2 does not exist; create it first.")
-                    .arg(folder, path);
-            if (const auto problem = shell::SaveTargetProblem(path))
-                return QCoreApplication::translate("Batch", "The output %1 cannot be saved: %2.")
-                    .arg(path, *problem);
+            if (const auto refusal = OutputRefusal(path)) return refusal;
             planned.push_back({path, f, shell::FileKey(path)});
         }
     }
@@ -592,8 +610,10 @@ int RunBatch(const Options& o, QTextStream& out, QTextStream& err) {
     if (threads > 1) return RunSideBySide(o, threads, out, err) ? 0 : 1;
     const bool several = o.files.size() > 1;
     bool failed = false;
+    // A long sweep says how far it has come when the error stream is a terminal.
+    TerminalProgress progress(err);
     for (const QString& file : o.files) {
-        FileWork work = Prepare(file, o, several, mnemra::State(), MemoryTurn());
+        FileWork work = Prepare(file, o, several, mnemra::State(), MemoryTurn(), progress.Teller());
         failed |= !Report(file, work, out, err);
     }
     return failed ? 1 : 0;

@@ -2,6 +2,7 @@
 
 #include "failure.h"
 #include "memory.h"
+#include "physical_memory.h"
 #include "presentation.h"
 #include "random_draws.h"
 #include "shortest_double.h"
@@ -255,6 +256,21 @@ std::optional<std::vector<CapacityPoint>> RunUnits(const Pool& pool, const Capac
 }
 
 } // namespace
+
+std::uint64_t CapacityMemoryBytes(int nI, int nO, const CapacitySettings& s, bool madePools, int threads) {
+    const double most = std::max(s.maxPatterns, 1);
+    const double slots = most + 1;
+    // Each thread: its pool (when made), the memory it trains (the network and its tables), the
+    // presenter's copy of it and the nearest-pattern table of the desired outputs.
+    const double network = static_cast<double>(mnemra::TrainingMemoryBytes(nI, nO, s.maxPatterns));
+    const double pool = madePools ? (nI + 1.0 + nO + 1.0) * slots * sizeof(double) : 0.0;
+    const double worker = pool + 2 * network + (nO + 1.0) * (most + 4) * sizeof(double);
+    // The results: the trials under way, one unit a P each, and the curve's tallies.
+    const double t = std::max(threads, 1);
+    const double results = (t + 1) * most * sizeof(UnitResult) + 2 * most * sizeof(CosineTally);
+    const double need = t * worker + results;
+    return need >= 1.8e19 ? std::numeric_limits<std::uint64_t>::max() : static_cast<std::uint64_t>(need);
+}
 
 std::optional<std::string> CapacityRefusal(const CapacitySettings& s, int poolPatterns) {
     if (s.maxPatterns < 1 || s.maxPatterns > mnemra::MaxCount)

@@ -70,6 +70,12 @@ constexpr int MaxCapacityTrials = 100000;
 // pass maxPatterns itself), else one sentence saying what is wrong.
 std::optional<std::string> CapacityRefusal(const CapacitySettings& settings, int poolPatterns);
 
+// The bytes a capacity run of N inputs and M outputs holds at once on this many threads, beside a
+// problem's own pool (madePools: each thread makes its pools, as random ones are): what a caller
+// measures against the machine before it starts.
+std::uint64_t CapacityMemoryBytes(int numInputUnits, int numOutputUnits, const CapacitySettings& settings,
+                                  bool madePools, int threads);
+
 // The curve of a problem's own patterns (inputs, desired outputs, counts as in a state record).
 // Both rules for each P, Hebb first. Refused settings give no points; a rule that overflows in
 // training or in a response is marked diverged at that P (the other rule is measured all the

@@ -34,6 +34,10 @@ struct SweepSettings {
 constexpr int MaxSweepLevels = 10001;
 constexpr int MaxSweepTrials = 100000;
 
+// The largest noise level: a multiple of the cue's or the weights' root mean square. Far beyond
+// any level that still shows a curve, a larger one only overflows the responses.
+constexpr double MaxNoiseLevel = 1e6;
+
 // Nothing when the settings can be swept, else one sentence saying what is wrong.
 std::optional<std::string> SweepRefusal(const SweepSettings& settings);
 
@@ -63,6 +67,11 @@ using SweepProgress = std::function<bool(long long done, long long total)>;
 // same bits for any number of threads.
 std::optional<std::vector<SweepPoint>> RunSweep(const MemoryView& memory, const SweepSettings& settings,
                                                 const SweepProgress& progress, int threads = 1);
+
+// The bytes a sweep of a memory of these sizes holds at once on this many threads, beside the
+// memory itself: what a caller measures against the machine before it starts.
+std::uint64_t SweepMemoryBytes(int numInputUnits, int numOutputUnits, int numPatterns,
+                               const SweepSettings& settings, int threads);
 
 // The curve as CSV: the header damage,level,mean_cosine,sd_cosine,recalled and one line a
 // level, each number in the shortest form that reads back to the same double; LF line ends.

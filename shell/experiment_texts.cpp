@@ -50,6 +50,10 @@ QString SweepRefusalText(const std::string& refusal) {
         "Experiments", refusal,
         {{"^The levels of (\\S+) are fractions: the last cannot be above 1\\.$",
           QT_TRANSLATE_NOOP("Experiments", "The levels of %1 are fractions: the last cannot be above 1.")},
+         {"^The levels of (\\S+) are multiples of the root mean square: the last cannot be above (\\d+)\\.$",
+          QT_TRANSLATE_NOOP(
+              "Experiments",
+              "The levels of %1 are multiples of the root mean square: the last cannot be above %2.")},
          {"^A sweep takes at most (\\d+) levels\\.$",
           QT_TRANSLATE_NOOP("Experiments", "A sweep takes at most %1 levels.")},
          {"^The trials a level must be from 1 to (\\d+)\\.$",

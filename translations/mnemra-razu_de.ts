@@ -72,10 +72,6 @@
         <translation>Die Ausgabedatei %1 von %2 und die Ausgabedatei %3 von %4 sind ein und dieselbe Datei; geben Sie den Trainingsdateien verschiedene Namen.</translation>
     </message>
     <message>
-        <source>--capacity is given twice.</source>
-        <translation>--capacity ist doppelt angegeben.</translation>
-    </message>
-    <message>
         <source>Unexpected argument &quot;%1&quot;.</source>
         <translation>Unerwartetes Argument &quot;%1&quot;.</translation>
     </message>
@@ -168,14 +164,6 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
 </translation>
     </message>
     <message>
-        <source>--batch is given twice.</source>
-        <translation>--batch ist doppelt angegeben.</translation>
-    </message>
-    <message>
-        <source>--compare is given twice.</source>
-        <translation>--compare ist doppelt angegeben.</translation>
-    </message>
-    <message>
         <source>Unknown option &quot;%1&quot;.</source>
         <translation>Unbekannte Option &quot;%1&quot;.</translation>
     </message>
@@ -204,10 +192,6 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
         <translation>--levels nimmt FIRST:LAST:STEP, drei Zahlen, nicht &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>--trials needs a whole number from 1 to %1, not &quot;%2&quot;.</source>
-        <translation>--trials braucht eine ganze Zahl von 1 bis %1, nicht &quot;%2&quot;.</translation>
-    </message>
-    <message>
         <source>%1 writes a .png or a .svg file, not &quot;%2&quot;.</source>
         <translation>%1 schreibt eine .png- oder eine .svg-Datei, nicht &quot;%2&quot;.</translation>
     </message>
@@ -232,10 +216,6 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
         <translation>%1 gehört zu --sweep.</translation>
     </message>
     <message>
-        <source>--auto is given twice.</source>
-        <translation>--auto ist doppelt angegeben.</translation>
-    </message>
-    <message>
         <source>--generate goes with --inputs, --outputs, --patterns, --seed, --auto and --out only, not &quot;%1&quot;.</source>
         <translation>--generate gehört nur mit --inputs, --outputs, --patterns, --seed, --auto und --out zusammen, nicht mit &quot;%1&quot;.</translation>
     </message>
@@ -244,28 +224,12 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
         <translation>--generate ist onehot, hadamard, random oder overlap:F (F eine Zahl von 0 bis 1), nicht &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>--out needs a file name.</source>
-        <translation>--out braucht einen Dateinamen.</translation>
-    </message>
-    <message>
-        <source>%1 needs a whole number from 1 to %2, not &quot;%3&quot;.</source>
-        <translation>%1 braucht eine ganze Zahl von 1 bis %2, nicht &quot;%3&quot;.</translation>
-    </message>
-    <message>
         <source>--generate needs %1.</source>
         <translation>--generate braucht %1.</translation>
     </message>
     <message>
         <source>--generate needs --outputs, or --auto for desired output = input.</source>
         <translation>--generate braucht --outputs, oder --auto für Soll-Ausgabe = Eingabe.</translation>
-    </message>
-    <message>
-        <source>mnemra-razu: The folder %1 of the output %2 does not exist; create it first.</source>
-        <translation>mnemra-razu: Der Ordner %1 der Ausgabedatei %2 existiert nicht; legen Sie ihn zuerst an.</translation>
-    </message>
-    <message>
-        <source>mnemra-razu: The output %1 cannot be saved: %2.</source>
-        <translation>mnemra-razu: Die Ausgabedatei %1 kann nicht gespeichert werden: %2.</translation>
     </message>
     <message>
         <source>mnemra-razu: The problem could not be saved as &quot;%1&quot;: %2.</source>
@@ -454,6 +418,30 @@ Exit-Status: 0 Erfolg; 1 eine Datei wurde nicht geladen oder ihr Lauf schlug feh
 (nichts für sie geschrieben); 2 ein Aufruffehler, oder Einstellungen oder
 Ausgabedateien abgelehnt (nichts trainiert).
 </translation>
+    </message>
+    <message>
+        <source>Out of memory error: this would hold about %1 MB at once and this machine has %2 MB; reduce %3.</source>
+        <translation>Fehler wegen Speichermangels: Dies bräuchte auf einmal etwa %1 MB, und dieser Rechner hat %2 MB; verkleinern Sie %3.</translation>
+    </message>
+    <message>
+        <source>%1 writes a file, not the standard output; give it a file name.</source>
+        <translation>%1 schreibt eine Datei, nicht die Standardausgabe; geben Sie einen Dateinamen an.</translation>
+    </message>
+    <message>
+        <source>%1 takes no value, not &quot;%2&quot;.</source>
+        <translation>%1 nimmt keinen Wert, nicht &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 needs a value, not the option %2 (write %1=%2 if that is the value).</source>
+        <translation>%1 braucht einen Wert, nicht die Option %2 (schreiben Sie %1=%2, wenn das der Wert ist).</translation>
+    </message>
+    <message>
+        <source>%1 of %2 done</source>
+        <translation>%1 von %2 erledigt</translation>
+    </message>
+    <message>
+        <source>the units and patterns of the training file</source>
+        <translation>die Einheiten und Muster der Trainingsdatei</translation>
     </message>
 </context>
 <context>
@@ -905,6 +893,10 @@ Ausgabedateien abgelehnt (nichts trainiert).
     <message>
         <source>The Delta rule at rate %1 diverged at %2: its error grew instead of shrinking. These patterns give the rate bound B = 2 / max ||x||^2 = %3; a rate of B / 4 or below, such as %4, is safe.</source>
         <translation>Die Delta-Regel mit Lernrate %1 ist bei %2 divergiert: Ihr Fehler ist gewachsen, statt zu schrumpfen. Diese Muster ergeben die Ratenschranke B = 2 / max ||x||^2 = %3; eine Lernrate von B / 4 oder darunter, etwa %4, ist sicher.</translation>
+    </message>
+    <message>
+        <source>The levels of %1 are multiples of the root mean square: the last cannot be above %2.</source>
+        <translation>Die Stufen von %1 sind Vielfache des quadratischen Mittels: Die letzte kann nicht über %2 liegen.</translation>
     </message>
 </context>
 <context>

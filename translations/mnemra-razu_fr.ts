@@ -72,10 +72,6 @@
         <translation>La sortie %1 de %2 et la sortie %3 de %4 sont un seul et même fichier&#xa0;; donnez des noms différents aux fichiers d&apos;apprentissage.</translation>
     </message>
     <message>
-        <source>--capacity is given twice.</source>
-        <translation>--capacity est donné deux fois.</translation>
-    </message>
-    <message>
         <source>Unexpected argument &quot;%1&quot;.</source>
         <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -168,14 +164,6 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
 </translation>
     </message>
     <message>
-        <source>--batch is given twice.</source>
-        <translation>--batch est donné deux fois.</translation>
-    </message>
-    <message>
-        <source>--compare is given twice.</source>
-        <translation>--compare est donné deux fois.</translation>
-    </message>
-    <message>
         <source>Unknown option &quot;%1&quot;.</source>
         <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -204,10 +192,6 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
         <translation>--levels prend FIRST:LAST:STEP, trois nombres, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <source>--trials needs a whole number from 1 to %1, not &quot;%2&quot;.</source>
-        <translation>--trials demande un nombre entier de 1 à %1, pas «&#xa0;%2&#xa0;».</translation>
-    </message>
-    <message>
         <source>%1 writes a .png or a .svg file, not &quot;%2&quot;.</source>
         <translation>%1 écrit un fichier .png ou .svg, pas «&#xa0;%2&#xa0;».</translation>
     </message>
@@ -232,10 +216,6 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
         <translation>%1 va avec --sweep.</translation>
     </message>
     <message>
-        <source>--auto is given twice.</source>
-        <translation>--auto est donné deux fois.</translation>
-    </message>
-    <message>
         <source>--generate goes with --inputs, --outputs, --patterns, --seed, --auto and --out only, not &quot;%1&quot;.</source>
         <translation>--generate ne va qu&apos;avec --inputs, --outputs, --patterns, --seed, --auto et --out, pas avec «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -244,28 +224,12 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
         <translation>--generate vaut onehot, hadamard, random ou overlap:F (F un nombre de 0 à 1), pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <source>--out needs a file name.</source>
-        <translation>--out demande un nom de fichier.</translation>
-    </message>
-    <message>
-        <source>%1 needs a whole number from 1 to %2, not &quot;%3&quot;.</source>
-        <translation>%1 demande un nombre entier de 1 à %2, pas «&#xa0;%3&#xa0;».</translation>
-    </message>
-    <message>
         <source>--generate needs %1.</source>
         <translation>--generate demande %1.</translation>
     </message>
     <message>
         <source>--generate needs --outputs, or --auto for desired output = input.</source>
         <translation>--generate demande --outputs, ou --auto pour sortie désirée = entrée.</translation>
-    </message>
-    <message>
-        <source>mnemra-razu: The folder %1 of the output %2 does not exist; create it first.</source>
-        <translation>mnemra-razu&#xa0;: Le dossier %1 de la sortie %2 n&apos;existe pas&#xa0;; créez-le d&apos;abord.</translation>
-    </message>
-    <message>
-        <source>mnemra-razu: The output %1 cannot be saved: %2.</source>
-        <translation>mnemra-razu&#xa0;: La sortie %1 ne peut pas être enregistrée&#xa0;: %2.</translation>
     </message>
     <message>
         <source>mnemra-razu: The problem could not be saved as &quot;%1&quot;: %2.</source>
@@ -458,6 +422,30 @@ Code de sortie&#xa0;: 0 succès&#xa0;; 1 un fichier ne s&apos;est pas chargé ou
 échoué (rien n&apos;est écrit pour lui)&#xa0;; 2 erreur d&apos;utilisation, ou réglages ou sorties
 refusés (rien n&apos;est entraîné).
 </translation>
+    </message>
+    <message>
+        <source>Out of memory error: this would hold about %1 MB at once and this machine has %2 MB; reduce %3.</source>
+        <translation>Erreur, mémoire insuffisante&#xa0;: il faudrait environ %1 Mo à la fois et cette machine a %2 Mo&#xa0;; réduisez %3.</translation>
+    </message>
+    <message>
+        <source>%1 writes a file, not the standard output; give it a file name.</source>
+        <translation>%1 écrit un fichier, pas la sortie standard&#xa0;; donnez-lui un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>%1 takes no value, not &quot;%2&quot;.</source>
+        <translation>%1 ne prend pas de valeur, pas «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>%1 needs a value, not the option %2 (write %1=%2 if that is the value).</source>
+        <translation>%1 demande une valeur, pas l'option %2 (écrivez %1=%2 si c'est la valeur).</translation>
+    </message>
+    <message>
+        <source>%1 of %2 done</source>
+        <translation>%1 sur %2 faits</translation>
+    </message>
+    <message>
+        <source>the units and patterns of the training file</source>
+        <translation>les unités et les motifs du fichier d'apprentissage</translation>
     </message>
 </context>
 <context>
@@ -909,6 +897,10 @@ refusés (rien n&apos;est entraîné).
     <message>
         <source>The Delta rule at rate %1 diverged at %2: its error grew instead of shrinking. These patterns give the rate bound B = 2 / max ||x||^2 = %3; a rate of B / 4 or below, such as %4, is safe.</source>
         <translation>La règle delta au taux %1 a divergé à %2&#xa0;: son erreur a grandi au lieu de diminuer. Ces motifs donnent la borne de taux B = 2 / max ||x||^2 = %3&#xa0;; un taux de B / 4 ou moins, par exemple %4, est sûr.</translation>
+    </message>
+    <message>
+        <source>The levels of %1 are multiples of the root mean square: the last cannot be above %2.</source>
+        <translation>Les niveaux de %1 sont des multiples de la moyenne quadratique&#xa0;: le dernier ne peut pas dépasser %2.</translation>
     </message>
 </context>
 <context>

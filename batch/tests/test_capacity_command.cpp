@@ -6,6 +6,8 @@
 #include "curve_chart.h"
 
 #include "loader.h"
+#include "physical_memory.h"
+#include "sanitizer.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +17,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
+
+#include <cstdint>
 #include <set>
 
 class CapacityCommandTest : public QObject {
@@ -72,6 +77,26 @@ private slots:
         QTest::newRow("a training option")
             << QStringList{"--capacity", "--inputs", "4", "--outputs", "4", "--rule", "hebb"}
             << "not \"--rule\"";
+        const QStringList pool{"--capacity", "--inputs", "4", "--outputs", "4", "--max-patterns", "4"};
+        QTest::newRow("the CSV's name missing before the next option")
+            << pool + QStringList{"--capacity-csv", "--seed", "3"}
+            << "--capacity-csv needs a value, not the option --seed (write --capacity-csv=--seed if that is "
+               "the value).";
+        QTest::newRow("the CSV on the standard output")
+            << pool + QStringList{"--capacity-csv", "-"}
+            << "--capacity-csv writes a file, not the standard output";
+        QTest::newRow("part of an epoch")
+            << pool + QStringList{"--max-epochs", "1.5", "--capacity-csv", "c.csv"}
+            << "--max-epochs needs a whole number from 0 to 32767, not \"1.5\".";
+        QTest::newRow("epochs beyond any")
+            << pool + QStringList{"--max-epochs", "1e12", "--capacity-csv", "c.csv"}
+            << "--max-epochs needs a whole number from 0 to 32767, not \"1e12\".";
+        QTest::newRow("a rate beyond the doubles")
+            << pool + QStringList{"--rate", "1e400", "--capacity-csv", "c.csv"}
+            << "--rate needs a number, not \"1e400\".";
+        QTest::newRow("trials of a fraction")
+            << pool + QStringList{"--trials", "2.5", "--capacity-csv", "c.csv"}
+            << "--trials needs a whole number from 1 to 100000, not \"2.5\".";
     }
     void commandLinesThatAreRefused() {
         QFETCH(QStringList, arguments);
@@ -216,6 +241,17 @@ private slots:
             << QStringList{"--capacity",     "--inputs",      "3", "--outputs", "3", "--max-patterns", "2",
                            "--capacity-csv", "@DIR@/no/c.csv"}
             << 2 << "does not exist; create it first.";
+        // Measured before anything is allocated: each thread's network of 32767 x 32767
+        // connections alone takes 17 GB (skipped on a machine that holds that much).
+        QTest::newRow("larger than the machine")
+            << QStringList{"--capacity", "--inputs",       "32767",      "--outputs",
+                           "32767",      "--max-patterns", "32767",      "--trials",
+                           "100000",     "--capacity-csv", "@DIR@/c.csv"}
+            << 2 << "Out of memory error: this would hold about";
+        QTest::newRow("an output that can never be written")
+            << QStringList{"--capacity", "--inputs",       "3",         "--outputs", "3", "--max-patterns",
+                           "2",          "--capacity-csv", "/sys/c.csv"}
+            << 2 << "The output /sys/c.csv cannot be saved";
         // A rule that diverges is said in the experiment's words, with its rate, the size it
         // diverged at and the bound of those patterns, never as the training screen's error report.
         QTest::newRow("a diverging run")
@@ -251,7 +287,20 @@ private slots:
         QTemporaryDir dir;
         for (QString& a : arguments)
             a.replace(QStringLiteral("@DIR@"), dir.path());
+        if (QByteArray(QTest::currentDataTag()) == "larger than the machine" &&
+            experiments::CapacityMemoryBytes(32767, 32767, {32767, 100000}, true, 1) <=
+                mnemra::PhysicalMemoryBytes())
+            QSKIP("this machine holds a network of 32767 x 32767");
         QProcess program;
+#if !MNEMRA_ADDRESS_SANITIZER
+        // A refusal comes before any work: with the address space capped far below what the run
+        // would hold, a program that allocated first would fail in another way.
+        if (status == 2)
+            program.setChildProcessModifier([] {
+                const rlimit cap{std::uint64_t{4} << 30, std::uint64_t{4} << 30};
+                ::setrlimit(RLIMIT_AS, &cap);
+            });
+#endif
         program.start(MNEMRA_PROGRAM, arguments);
         QVERIFY(program.waitForFinished(60000));
         const QString err = QString::fromLocal8Bit(program.readAllStandardError());

@@ -220,7 +220,11 @@ TEST(Sweep, RefusesLevelsAndTrialsItCannotSweep) {
           Case{with(Damage::Zero, 0.5, 0.2, 0.1), true}, Case{with(Damage::Zero, 0, 1, 0), true},
           Case{with(Damage::Zero, 0, 1, -0.1), true}, Case{with(Damage::Zero, 0, 1, NAN), true},
           Case{with(Damage::WeightNoise, 0, INFINITY, 1), true}, Case{with(Damage::Flip, 0, 1, 1e-9), true},
-          Case{with(Damage::Flip, 0, 1, 0.1, 0), true}, Case{with(Damage::Flip, 0, 1, 0.1, 1), false}})
+          Case{with(Damage::Flip, 0, 1, 0.1, 0), true}, Case{with(Damage::Flip, 0, 1, 0.1, 1), false},
+          // Noise far beyond any curve only overflows the responses; up to a million rms it is swept.
+          Case{with(Damage::Noise, 0, 1e308, 1e305), true},
+          Case{with(Damage::WeightNoise, 0, 2e6, 1e4), true},
+          Case{with(Damage::WeightNoise, 0, 1e6, 1e4), false}})
         EXPECT_EQ(experiments::SweepRefusal(c.s).has_value(), c.refused)
             << experiments::DamageName(c.s.damage) << " " << c.s.first << ":" << c.s.last << ":" << c.s.step;
 }
