@@ -52,8 +52,9 @@ int RunCapacityCommand(const CapacityOptions& o, QTextStream& out, QTextStream& 
     std::vector<experiments::CapacityPoint> points;
     try {
         if (o.file.isEmpty()) {
-            points = *experiments::RunRandomCapacity(
-                o.inputs, o.outputs, o.settings, experiments::CapacityProgress(), mnemra::WorkerThreads());
+            points = experiments::RunRandomCapacity(o.inputs, o.outputs, o.settings,
+                                                    experiments::CapacityProgress(), mnemra::WorkerThreads())
+                         .points;
         } else {
             mnemra::PublicStuff pool;
             if (const auto error = mnemra::LoadTrainingFile(pool, QFile::encodeName(o.file).toStdString())) {
@@ -65,9 +66,10 @@ int RunCapacityCommand(const CapacityOptions& o, QTextStream& out, QTextStream& 
                 return 2;
             }
             inputs = pool.NumInputUnits;
-            points = *experiments::RunCapacity(pool.InputPatterns, pool.DesiredOutputs, pool.NumInputUnits,
-                                               pool.NumOutputUnits, o.settings,
-                                               experiments::CapacityProgress(), mnemra::WorkerThreads());
+            points = experiments::RunCapacity(pool.InputPatterns, pool.DesiredOutputs, pool.NumInputUnits,
+                                              pool.NumOutputUnits, o.settings,
+                                              experiments::CapacityProgress(), mnemra::WorkerThreads())
+                         .points;
         }
     } catch (const mnemra::RunFailure& failure) {
         QString text = training::ErrorReportText(failure.number, QString::fromStdString(failure.description),

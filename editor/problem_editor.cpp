@@ -698,7 +698,7 @@ void ProblemEditor::RunCapacity_Click() {
         inputs = std::move(tables.inputs);
         desired = std::move(tables.desired);
     };
-    std::optional<std::vector<experiments::CapacityPoint>> points;
+    experiments::CapacityOutcome outcome;
     std::optional<QString> failure;
     const int threads = mnemra::WorkerThreads();
     const bool done = shell::RunWithProgress(
@@ -713,12 +713,12 @@ void ProblemEditor::RunCapacity_Click() {
             };
             try {
                 if (random) {
-                    points = experiments::RunMadeCapacity(generator.inputs, generator.outputs, settings, make,
-                                                          told, threads);
+                    outcome = experiments::RunMadeCapacity(generator.inputs, generator.outputs, settings,
+                                                           make, told, threads);
                 } else {
                     const problems::PatternTables tables = problems::TablesOf(*problem);
-                    points = experiments::RunCapacity(tables.inputs, tables.desired, problem->inputs,
-                                                      problem->outputs, settings, told, threads);
+                    outcome = experiments::RunCapacity(tables.inputs, tables.desired, problem->inputs,
+                                                       problem->outputs, settings, told, threads);
                 }
             } catch (const mnemra::RunFailure& f) {
                 // The memory's failures are named in English; the error report's texts translate them.
@@ -733,8 +733,8 @@ void ProblemEditor::RunCapacity_Click() {
                  .arg(*failure));
         return;
     }
-    if (!done || !points) return; // cancelled: the chart before stays as it was
-    ShowCapacity(std::move(*points), problem->inputs, random);
+    if (!done || outcome.cancelled) return; // cancelled: the chart before stays as it was
+    ShowCapacity(std::move(outcome.points), problem->inputs, random);
 }
 
 void ProblemEditor::ShowCapacity(std::vector<experiments::CapacityPoint> points, int inputs, bool random) {

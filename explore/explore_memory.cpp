@@ -602,7 +602,7 @@ void ExploreMemory::DrawCurve_Click() {
     // The trained memory as copied here: the sweep's thread reads nothing the program may change.
     const auto memory =
         std::make_shared<const experiments::MemoryCopy>(experiments::CopyOf(exploration_->Trained()));
-    std::optional<std::vector<experiments::SweepPoint>> points;
+    experiments::SweepOutcome outcome;
     std::optional<QString> failure;
     const int threads = mnemra::WorkerThreads();
     const bool done = shell::RunWithProgress(
@@ -610,7 +610,7 @@ void ExploreMemory::DrawCurve_Click() {
         QCoreApplication::translate("ExploreMemory", "Presenting every pattern at every level..."),
         [&](shell::WorkProgress& progress) {
             try {
-                points = experiments::RunSweep(
+                outcome = experiments::RunSweep(
                     memory->View(), settings,
                     [&](long long count, long long total) {
                         progress.setTotal(total);
@@ -627,8 +627,8 @@ void ExploreMemory::DrawCurve_Click() {
              title);
         return;
     }
-    if (!done || !points) return; // cancelled: the curve before stays
-    ShowCurve(settings.damage, std::move(*points));
+    if (!done || outcome.cancelled) return; // cancelled: the curve before stays
+    ShowCurve(settings.damage, std::move(outcome.points));
 }
 
 void ExploreMemory::ShowCurve(Damage damage, std::vector<experiments::SweepPoint> points) {

@@ -146,19 +146,22 @@ TEST(Capacity, AnyNumberOfThreadsGivesTheSameBytes) {
             return true;
         };
         const auto shared = RunRandomCapacity(14, 5, settings, told, threads);
-        ASSERT_TRUE(shared);
-        EXPECT_EQ(CapacityCsv(*shared), one) << threads << " threads";
+        ASSERT_FALSE(shared.cancelled);
+        EXPECT_EQ(CapacityCsv(shared.points), one) << threads << " threads";
         EXPECT_EQ(lastTold, 45);
         EXPECT_EQ(lastTotal, 45);
         lastTold = 0;
         const auto ownShared = RunCapacity(s.InputPatterns, s.DesiredOutputs, 5, 2, own, told, threads);
-        ASSERT_TRUE(ownShared);
-        EXPECT_EQ(CapacityCsv(*ownShared), ownOne) << threads << " threads";
+        ASSERT_FALSE(ownShared.cancelled);
+        EXPECT_EQ(CapacityCsv(ownShared.points), ownOne) << threads << " threads";
     }
-    // Stopped: nothing at all, on one thread or several.
-    for (const int threads : {1, 3})
-        EXPECT_FALSE(RunRandomCapacity(
-            14, 5, settings, [](long long, long long) { return false; }, threads));
+    // Stopped: cancelled, with nothing at all, on one thread or several.
+    for (const int threads : {1, 3}) {
+        const auto stopped = RunRandomCapacity(
+            14, 5, settings, [](long long, long long) { return false; }, threads);
+        EXPECT_TRUE(stopped.cancelled) << threads << " threads";
+        EXPECT_TRUE(stopped.points.empty()) << threads << " threads";
+    }
 }
 
 // A Delta rate that makes the memory overflow is the run's failure, as it is for a training run.
