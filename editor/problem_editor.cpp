@@ -6,6 +6,7 @@
 #include "atomic_save.h"
 #include "capacity_chart.h"
 #include "chart_colours.h"
+#include "chart_print.h"
 #include "cosine_map.h"
 #include "curve_chart.h"
 #include "dialogs.h"
@@ -797,7 +798,7 @@ void ProblemEditor::SaveCapacityPicture_Click() {
 
 void ProblemEditor::PrintCapacity_Click() {
     if (RefusedWithoutCapacity(QCoreApplication::translate("ProblemEditor", "Print The Chart"))) return;
-    explore::PrintChartView(chartView_);
+    results::PrintChartView(chartView_);
 }
 
 void ProblemEditor::Command2_Click() {

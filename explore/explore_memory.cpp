@@ -3,6 +3,7 @@
 #include "accessible_names.h"
 #include "atomic_save.h"
 #include "chart_colours.h"
+#include "chart_print.h"
 #include "controls.h"
 #include "curve_chart.h"
 #include "dialogs.h"
@@ -734,7 +735,7 @@ void ExploreMemory::SaveCurvePicture_Click() {
 
 void ExploreMemory::PrintCurve_Click() {
     if (RefusedWithoutCurve(QCoreApplication::translate("ExploreMemory", "Print The Curve"))) return;
-    PrintChartView(chartView_);
+    results::PrintChartView(chartView_);
 }
 
 void ExploreMemory::PrintCue_Click() {
