@@ -250,12 +250,13 @@ void SetWorkerThreads(int n) {
 }
 
 void ShareOut(int threads, int tasks, const std::function<void(int)>& task) {
-    const SeatedTask seated = [&task](int n, int) { task(n); };
-    if (threads > 1 && tasks > 1 && !inSharedTask &&
-        TheHelpers().TryRun(threads - 1, tasks, seated, nullptr, nullptr))
-        return;
+    if (threads > 1 && tasks > 1 && !inSharedTask) {
+        const SeatedTask seated = [&task](int n, int) { task(n); };
+        if (TheHelpers().TryRun(threads - 1, tasks, seated, nullptr, nullptr)) return;
+    }
     // Busy with another call, or nothing to share: this thread does it all.
-    RunAlone(tasks, seated, nullptr);
+    for (int n = 0; n < tasks; ++n)
+        task(n);
 }
 
 ShareEnd ShareOut(int threads, int tasks, const SeatedTask& task, const ShareProgress& progress) {
