@@ -41,7 +41,6 @@
 #include <memory>
 #include <mutex>
 #include <new>
-#include <thread>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -173,7 +172,7 @@ std::optional<TrainingProblem> TrainFile(const QString& file, const Options& o, 
     s.NewNetwork = 1;
     if (turn.shares && !turn.shares->Take(turn.file, mnemra::TrainingMemoryBytes(
                                                          s.NumInputUnits, s.NumOutputUnits, s.NumPatterns)))
-        throw std::bad_alloc(); // the batch is ending; nobody reads this file's outcome
+        return TrainingProblem{}; // the batch is ending: nobody reads this file's outcome
     // As on the screen: refused before asking, since an overcommitting system may grant it.
     if (!mnemra::NetworkFitsInPhysicalMemory(s)) throw std::bad_alloc();
     s.RebuildNetwork();
@@ -339,7 +338,7 @@ FileWork PrepareOne(const QString& file, const Options& o, bool several, mnemra:
                     QCoreApplication::translate("Batch", "the units and patterns of the training file"));
                 return work;
             }
-            auto points = *experiments::RunSweep(experiments::MemoryOf(s), *o.sweep, progress, threads);
+            auto points = experiments::RunSweep(experiments::MemoryOf(s), *o.sweep, progress, threads).points;
             work.outputs.push_back({OutputPath(o.sweepCsv, file, several),
                                     QByteArray::fromStdString(experiments::SweepCsv(o.sweep->damage, points)),
                                     {}});
@@ -433,75 +432,73 @@ bool RunSideBySide(const Options& o, int threads, QTextStream& out, QTextStream&
     std::vector<Slot> outcomes(files);
     std::mutex mutex;
     std::condition_variable changed;
-    std::size_t nextFile = 0, reported = 0;
+    std::size_t reported = 0;
     bool ending = false;
     const std::size_t ahead = 2 * static_cast<std::size_t>(threads);
     MemoryShares shares(mnemra::PhysicalMemoryBytes(), files);
 
-    auto trainFiles = [&] {
-        for (;;) {
-            std::size_t f;
-            {
-                std::unique_lock lock(mutex);
-                changed.wait(lock,
-                             [&] { return ending || nextFile >= files || nextFile < reported + ahead; });
-                if (ending || nextFile >= files) return;
-                f = nextFile++;
-            }
-            std::unique_ptr<mnemra::PublicStuff> state;
-            FileWork work;
-            std::exception_ptr unexpected;
-            try {
-                state = std::make_unique<mnemra::PublicStuff>();
-                work = Prepare(o.files[static_cast<qsizetype>(f)], o, several, *state, {&shares, f});
-            } catch (const std::bad_alloc&) {
-                work.failure = OutOfMemoryText(); // as when one thread's state cannot be had
-            } catch (...) {
-                unexpected = std::current_exception(); // rethrown in its turn, as one thread would
-            }
-            shares.Pass(f);
+    // File f, on a helper: it catches whatever the file throws, so that the reporting beside it,
+    // which waits for the file, always hears of it.
+    const mnemra::SeatedTask trainFile = [&](const int n, int) {
+        const std::size_t f = static_cast<std::size_t>(n);
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return ending || f < reported + ahead; });
+            if (ending) return;
+        }
+        std::unique_ptr<mnemra::PublicStuff> state;
+        FileWork work;
+        std::exception_ptr unexpected;
+        try {
+            state = std::make_unique<mnemra::PublicStuff>();
+            work = Prepare(o.files[static_cast<qsizetype>(f)], o, several, *state, {&shares, f});
+        } catch (const std::bad_alloc&) {
+            work.failure = OutOfMemoryText(); // as when one thread's state cannot be had
+        } catch (...) {
+            unexpected = std::current_exception(); // rethrown in its turn, as one thread would
+        }
+        shares.Pass(f);
+        {
+            std::lock_guard lock(mutex);
+            outcomes[f].state = std::move(state);
+            outcomes[f].work = std::move(work);
+            outcomes[f].unexpected = unexpected;
+            outcomes[f].ready = true;
+        }
+        changed.notify_all();
+    };
+
+    bool failed = false;
+    const auto reportFiles = [&] {
+        // However the reporting ends, the files still waiting for their turn stop waiting.
+        const auto endTraining = qScopeGuard([&] {
             {
                 std::lock_guard lock(mutex);
-                outcomes[f].state = std::move(state);
-                outcomes[f].work = std::move(work);
-                outcomes[f].unexpected = unexpected;
-                outcomes[f].ready = true;
+                ending = true;
+            }
+            changed.notify_all();
+            shares.End();
+        });
+        for (std::size_t f = 0; f < files; ++f) {
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return outcomes[f].ready; });
+            }
+            Slot& slot = outcomes[f];
+            if (slot.unexpected) std::rethrow_exception(slot.unexpected);
+            failed |= !Report(o.files[static_cast<qsizetype>(f)], slot.work, out, err);
+            slot.work = FileWork();
+            if (f + 1 == files) mnemra::State() = slot.state ? std::move(*slot.state) : mnemra::PublicStuff();
+            slot.state.reset();
+            shares.Release(f);
+            {
+                std::lock_guard lock(mutex);
+                reported = f + 1;
             }
             changed.notify_all();
         }
     };
-
-    bool failed = false;
-    std::vector<std::jthread> pool;
-    // Declared after the pool, so it runs first: the threads stop taking files before they are joined.
-    const auto endPool = qScopeGuard([&] {
-        {
-            std::lock_guard lock(mutex);
-            ending = true;
-        }
-        changed.notify_all();
-        shares.End();
-    });
-    for (int n = 0; n < threads; ++n)
-        pool.emplace_back(trainFiles);
-    for (std::size_t f = 0; f < files; ++f) {
-        {
-            std::unique_lock lock(mutex);
-            changed.wait(lock, [&] { return outcomes[f].ready; });
-        }
-        Slot& slot = outcomes[f];
-        if (slot.unexpected) std::rethrow_exception(slot.unexpected);
-        failed |= !Report(o.files[static_cast<qsizetype>(f)], slot.work, out, err);
-        slot.work = FileWork();
-        if (f + 1 == files) mnemra::State() = slot.state ? std::move(*slot.state) : mnemra::PublicStuff();
-        slot.state.reset();
-        shares.Release(f);
-        {
-            std::lock_guard lock(mutex);
-            reported = f + 1;
-        }
-        changed.notify_all();
-    }
+    mnemra::ShareOutBeside(threads, static_cast<int>(files), trainFile, reportFiles);
     return !failed;
 }
 

@@ -66,7 +66,8 @@ int RunCapacityCommand(const CapacityOptions& o, QTextStream& out, QTextStream& 
             const auto threads = threadsFor(o.inputs, o.outputs, true);
             if (!threads) return 2;
             points =
-                *experiments::RunRandomCapacity(o.inputs, o.outputs, o.settings, progress.Teller(), *threads);
+                experiments::RunRandomCapacity(o.inputs, o.outputs, o.settings, progress.Teller(), *threads)
+                    .points;
         } else {
             mnemra::PublicStuff pool;
             if (const auto error = mnemra::LoadTrainingFile(pool, QFile::encodeName(o.file).toStdString())) {
@@ -81,8 +82,9 @@ int RunCapacityCommand(const CapacityOptions& o, QTextStream& out, QTextStream& 
             outputUnits = pool.NumOutputUnits;
             const auto threads = threadsFor(pool.NumInputUnits, pool.NumOutputUnits, false);
             if (!threads) return 2;
-            points = *experiments::RunCapacity(pool.InputPatterns, pool.DesiredOutputs, pool.NumInputUnits,
-                                               pool.NumOutputUnits, o.settings, progress.Teller(), *threads);
+            points = experiments::RunCapacity(pool.InputPatterns, pool.DesiredOutputs, pool.NumInputUnits,
+                                              pool.NumOutputUnits, o.settings, progress.Teller(), *threads)
+                         .points;
         }
     } catch (const mnemra::RunFailure& failure) {
         QString text = training::ErrorReportText(failure.number, QString::fromStdString(failure.description),

@@ -6,6 +6,7 @@
 #include "atomic_save.h"
 #include "capacity_chart.h"
 #include "chart_colours.h"
+#include "chart_print.h"
 #include "cosine_map.h"
 #include "curve_chart.h"
 #include "dialogs.h"
@@ -724,7 +725,7 @@ void ProblemEditor::RunCapacity_Click() {
         inputs = std::move(tables.inputs);
         desired = std::move(tables.desired);
     };
-    std::optional<std::vector<experiments::CapacityPoint>> points;
+    experiments::CapacityOutcome outcome;
     std::optional<QString> failure;
     const int threads = mnemra::WorkerThreads();
     const bool done = shell::RunWithProgress(
@@ -739,12 +740,12 @@ void ProblemEditor::RunCapacity_Click() {
             };
             try {
                 if (random) {
-                    points = experiments::RunMadeCapacity(generator.inputs, generator.outputs, settings, make,
-                                                          told, threads);
+                    outcome = experiments::RunMadeCapacity(generator.inputs, generator.outputs, settings,
+                                                           make, told, threads);
                 } else {
                     const problems::PatternTables tables = problems::TablesOf(*problem);
-                    points = experiments::RunCapacity(tables.inputs, tables.desired, problem->inputs,
-                                                      problem->outputs, settings, told, threads);
+                    outcome = experiments::RunCapacity(tables.inputs, tables.desired, problem->inputs,
+                                                       problem->outputs, settings, told, threads);
                 }
             } catch (const mnemra::RunFailure& f) {
                 // The memory's failures are named in English; the error report's texts translate them.
@@ -759,8 +760,8 @@ void ProblemEditor::RunCapacity_Click() {
                  .arg(*failure));
         return;
     }
-    if (!done || !points) return; // cancelled: the chart before stays as it was
-    ShowCapacity(std::move(*points), problem->inputs, random);
+    if (!done || outcome.cancelled) return; // cancelled: the chart before stays as it was
+    ShowCapacity(std::move(outcome.points), problem->inputs, random);
     // A rule that diverged is marked on the chart; the sentence says at which rate and what the
     // bound is.
     QStringList diverged;
@@ -832,7 +833,7 @@ void ProblemEditor::SaveCapacityPicture_Click() {
 
 void ProblemEditor::PrintCapacity_Click() {
     if (RefusedWithoutCapacity(QCoreApplication::translate("ProblemEditor", "Print The Chart"))) return;
-    explore::PrintChartView(chartView_);
+    results::PrintChartView(chartView_);
 }
 
 void ProblemEditor::Command2_Click() {

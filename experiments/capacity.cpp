@@ -9,13 +9,11 @@
 #include "worker_threads.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <exception>
 #include <limits>
 #include <map>
 #include <mutex>
-#include <thread>
+#include <optional>
 #include <utility>
 
 namespace experiments {
@@ -199,60 +197,30 @@ private:
 };
 
 // Every P of every trial, shared among this thread and threads - 1 more.
-std::optional<std::vector<CapacityPoint>> RunUnits(const Pool& pool, const CapacitySettings& settings,
-                                                   const CapacityProgress& progress, int threads) {
+CapacityOutcome RunUnits(const Pool& pool, const CapacitySettings& settings, const CapacityProgress& progress,
+                         int threads) {
     const std::size_t most = static_cast<std::size_t>(settings.maxPatterns);
     const std::size_t total = most * static_cast<std::size_t>(settings.trials);
     Joiner joiner(settings.maxPatterns);
-    std::atomic<std::size_t> next{0};
-    std::atomic<long long> done{0};
-    std::atomic<bool> stop{false};
-    long long told = 0; // the last count progress was told, on this thread
-    // The failure of the earliest unit (by trial, then P) that failed, whichever thread met it.
-    std::mutex failed;
-    std::exception_ptr failure;
-    std::size_t failureAt = total;
+    // A pool holder a thread, made on that thread; they outlive the threads, which have all left
+    // their units when ShareOut returns (a unit's failure included: the earliest unit's is thrown).
+    threads = std::max(1, threads);
+    std::vector<std::optional<PoolHolder>> holders(static_cast<std::size_t>(threads));
     // Unit u is of trial u / Pmax, the largest P first, so that the longest units do not come last.
-    auto work = [&](bool reports) {
-        PoolHolder holder(pool, settings);
-        for (std::size_t unit; !stop && (unit = next++) < total;) {
-            const int trial = static_cast<int>(unit / most);
-            const int patterns = static_cast<int>(most - unit % most);
-            try {
-                const auto [inputs, desired] = holder.Of(trial);
-                joiner.Add(trial, patterns, RunUnit(*inputs, *desired, pool.nI, pool.nO, patterns, settings));
-            } catch (...) {
-                const std::size_t at =
-                    static_cast<std::size_t>(trial) * most + static_cast<std::size_t>(patterns - 1);
-                const std::lock_guard<std::mutex> lock(failed);
-                if (at < failureAt) {
-                    failureAt = at;
-                    failure = std::current_exception();
-                }
-                stop = true;
-            }
-            const long long finished = ++done;
-            if (reports && progress) {
-                told = finished;
-                if (!progress(finished, static_cast<long long>(total))) stop = true;
-            }
-        }
-    };
-    {
-        std::vector<mnemra::JoiningThread> helpers;
-        const std::size_t extra =
-            std::min(threads > 1 ? static_cast<std::size_t>(threads - 1) : std::size_t{0}, total);
-        for (std::size_t n = 0; n < extra; ++n)
-            helpers.emplace_back([&work] { work(false); });
-        work(true);
-    }
-    // The other threads may have done the last units: progress hears of the end all the same.
-    if (progress && !stop && told != static_cast<long long>(total) &&
-        !progress(done, static_cast<long long>(total)))
-        stop = true;
-    if (failure) std::rethrow_exception(failure);
-    if (stop) return std::nullopt;
-    return joiner.Points();
+    const mnemra::ShareEnd end = mnemra::ShareOut(
+        threads, static_cast<int>(total),
+        [&](const int unit, const int seat) {
+            std::optional<PoolHolder>& holder = holders[static_cast<std::size_t>(seat)];
+            if (!holder) holder.emplace(pool, settings);
+            const std::size_t u = static_cast<std::size_t>(unit);
+            const int trial = static_cast<int>(u / most);
+            const int patterns = static_cast<int>(most - u % most);
+            const auto [inputs, desired] = holder->Of(trial);
+            joiner.Add(trial, patterns, RunUnit(*inputs, *desired, pool.nI, pool.nO, patterns, settings));
+        },
+        progress);
+    if (end == mnemra::ShareEnd::Cancelled) return {{}, true};
+    return {joiner.Points(), false};
 }
 
 } // namespace
@@ -294,30 +262,26 @@ std::optional<std::string> CapacityRefusal(const CapacitySettings& s, int poolPa
 std::vector<CapacityPoint> RunCapacity(const mnemra::Table2D<double>& inputs,
                                        const mnemra::Table2D<double>& desired, int nI, int nO,
                                        const CapacitySettings& settings) {
-    return RunCapacity(inputs, desired, nI, nO, settings, CapacityProgress())
-        .value_or(std::vector<CapacityPoint>());
+    return RunCapacity(inputs, desired, nI, nO, settings, CapacityProgress()).points;
 }
 
-std::optional<std::vector<CapacityPoint>> RunCapacity(const mnemra::Table2D<double>& inputs,
-                                                      const mnemra::Table2D<double>& desired, int nI, int nO,
-                                                      const CapacitySettings& settings,
-                                                      const CapacityProgress& progress, int threads) {
+CapacityOutcome RunCapacity(const mnemra::Table2D<double>& inputs, const mnemra::Table2D<double>& desired,
+                            int nI, int nO, const CapacitySettings& settings,
+                            const CapacityProgress& progress, int threads) {
     const int poolPatterns = std::min(inputs.Upper2(), desired.Upper2());
-    if (CapacityRefusal(settings, poolPatterns) || inputs.Upper1() < nI || desired.Upper1() < nO)
-        return std::vector<CapacityPoint>();
+    if (CapacityRefusal(settings, poolPatterns) || inputs.Upper1() < nI || desired.Upper1() < nO) return {};
     CapacitySettings one = settings;
     one.trials = 1; // a problem's own patterns are one pool
     return RunUnits(Pool{&inputs, &desired, nI, nO}, one, progress, threads);
 }
 
 std::vector<CapacityPoint> RunRandomCapacity(int nI, int nO, const CapacitySettings& settings) {
-    return RunRandomCapacity(nI, nO, settings, CapacityProgress()).value_or(std::vector<CapacityPoint>());
+    return RunRandomCapacity(nI, nO, settings, CapacityProgress()).points;
 }
 
-std::optional<std::vector<CapacityPoint>> RunRandomCapacity(int nI, int nO, const CapacitySettings& settings,
-                                                            const CapacityProgress& progress, int threads) {
-    if (CapacityRefusal(settings, settings.maxPatterns) || nI < 0 || nO < 0)
-        return std::vector<CapacityPoint>();
+CapacityOutcome RunRandomCapacity(int nI, int nO, const CapacitySettings& settings,
+                                  const CapacityProgress& progress, int threads) {
+    if (CapacityRefusal(settings, settings.maxPatterns) || nI < 0 || nO < 0) return {};
     const CapacityPoolMaker draw = [&settings](int trial, mnemra::Table2D<double>& inputs,
                                                mnemra::Table2D<double>& desired) {
         Draws draws(TrialSeed(settings.seed, 0, static_cast<std::uint64_t>(trial)));
@@ -329,11 +293,10 @@ std::optional<std::vector<CapacityPoint>> RunRandomCapacity(int nI, int nO, cons
     return RunUnits(Pool{nullptr, nullptr, nI, nO, &draw}, settings, progress, threads);
 }
 
-std::optional<std::vector<CapacityPoint>> RunMadeCapacity(int nI, int nO, const CapacitySettings& settings,
-                                                          const CapacityPoolMaker& make,
-                                                          const CapacityProgress& progress, int threads) {
-    if (CapacityRefusal(settings, settings.maxPatterns) || nI < 0 || nO < 0 || !make)
-        return std::vector<CapacityPoint>();
+CapacityOutcome RunMadeCapacity(int nI, int nO, const CapacitySettings& settings,
+                                const CapacityPoolMaker& make, const CapacityProgress& progress,
+                                int threads) {
+    if (CapacityRefusal(settings, settings.maxPatterns) || nI < 0 || nO < 0 || !make) return {};
     return RunUnits(Pool{nullptr, nullptr, nI, nO, &make}, settings, progress, threads);
 }
 

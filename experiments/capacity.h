@@ -7,6 +7,7 @@
 #pragma once
 
 #include "network_state.h"
+#include "run_outcome.h"
 
 #include <cstdint>
 #include <functional>
@@ -97,18 +98,16 @@ using CapacityProgress = std::function<bool(long long done, long long total)>;
 // The same curves, telling progress (a screen runs them on a thread of its own and shows a
 // progress bar with a Cancel), with every P of every trial a unit of work shared among this thread
 // and threads - 1 more. Progress is told on the calling thread after each unit it works through,
-// with the count done on all threads. Nothing when progress stopped it. The numbers are the same
-// bits for any number of threads: each trial's pool is drawn from its own seed, and the units'
-// cosines are joined in trial order.
-std::optional<std::vector<CapacityPoint>> RunCapacity(const mnemra::Table2D<double>& inputs,
-                                                      const mnemra::Table2D<double>& desired,
-                                                      int numInputUnits, int numOutputUnits,
-                                                      const CapacitySettings& settings,
-                                                      const CapacityProgress& progress, int threads = 1);
-std::optional<std::vector<CapacityPoint>> RunRandomCapacity(int numInputUnits, int numOutputUnits,
-                                                            const CapacitySettings& settings,
-                                                            const CapacityProgress& progress,
-                                                            int threads = 1);
+// with the count done on all threads. Cancelled, with no points, when progress stopped it. The
+// numbers are the same bits for any number of threads: each trial's pool is drawn from its own
+// seed, and the units' cosines are joined in trial order. A failure is that of the earliest unit
+// (by trial, the largest P first), as on one thread.
+using CapacityOutcome = RunOutcome<CapacityPoint>;
+CapacityOutcome RunCapacity(const mnemra::Table2D<double>& inputs, const mnemra::Table2D<double>& desired,
+                            int numInputUnits, int numOutputUnits, const CapacitySettings& settings,
+                            const CapacityProgress& progress, int threads = 1);
+CapacityOutcome RunRandomCapacity(int numInputUnits, int numOutputUnits, const CapacitySettings& settings,
+                                  const CapacityProgress& progress, int threads = 1);
 
 // Fills trial t's pool (inputs N x Pmax and desired outputs M x Pmax, zero-filled, from 1) with
 // the patterns of that trial; called on the run's threads, several at a time, so it must make
@@ -118,10 +117,9 @@ using CapacityPoolMaker =
 
 // The curve of pools that make gives, one a trial: the random pools above are such pools, and a
 // screen can give the pools of a generator.
-std::optional<std::vector<CapacityPoint>> RunMadeCapacity(int numInputUnits, int numOutputUnits,
-                                                          const CapacitySettings& settings,
-                                                          const CapacityPoolMaker& make,
-                                                          const CapacityProgress& progress, int threads = 1);
+CapacityOutcome RunMadeCapacity(int numInputUnits, int numOutputUnits, const CapacitySettings& settings,
+                                const CapacityPoolMaker& make, const CapacityProgress& progress,
+                                int threads = 1);
 
 // What the Hebb rule gives on average for random +-1 patterns of N inputs: 1 / sqrt(1 + (P - 1) / N).
 double HebbCapacityCurve(int patterns, int numInputUnits);

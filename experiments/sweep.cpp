@@ -5,14 +5,12 @@
 #include "worker_threads.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <exception>
 #include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <thread>
+#include <utility>
 
 namespace experiments {
 
@@ -123,12 +121,12 @@ struct Worker {
 } // namespace
 
 std::vector<SweepPoint> RunSweep(const MemoryView& memory, const SweepSettings& settings) {
-    return *RunSweep(memory, settings, SweepProgress());
+    return RunSweep(memory, settings, SweepProgress()).points;
 }
 
-std::optional<std::vector<SweepPoint>> RunSweep(const MemoryView& memory, const SweepSettings& s,
-                                                const SweepProgress& progress, int threads) {
-    if (SweepRefusal(s)) return std::vector<SweepPoint>();
+SweepOutcome RunSweep(const MemoryView& memory, const SweepSettings& s, const SweepProgress& progress,
+                      int threads) {
+    if (SweepRefusal(s)) return {};
     const std::vector<double> levels = SweepLevels(s.first, s.last, s.step);
     const std::size_t trials = static_cast<std::size_t>(s.trials);
     const std::size_t total = levels.size() * trials;
@@ -153,62 +151,28 @@ std::optional<std::vector<SweepPoint>> RunSweep(const MemoryView& memory, const 
             ++joined;
         }
     };
-    std::atomic<std::size_t> next{0};
-    std::atomic<long long> done{0};
-    std::atomic<bool> stop{false};
-    long long told = 0; // the last count progress was told, on this thread
-    // The failure of the earliest trial that failed, whichever thread met it.
-    std::mutex failed;
-    std::exception_ptr failure;
-    std::size_t failureAt = total;
-    auto work = [&](Worker& worker, bool reports) {
-        for (std::size_t unit; !stop && (unit = next++) < total;) {
-            const std::size_t l = unit / trials;
-            try {
-                join(unit, worker.Trial(s, order, levels[l], l, static_cast<int>(unit % trials)));
-            } catch (...) {
-                const std::lock_guard<std::mutex> lock(failed);
-                if (unit < failureAt) {
-                    failureAt = unit;
-                    failure = std::current_exception();
-                }
-                stop = true;
-            }
-            const long long finished = ++done;
-            if (reports && progress) {
-                told = finished;
-                if (!progress(finished, static_cast<long long>(total))) stop = true;
-            }
-        }
-    };
-    Worker own(memory);
-    {
-        // The workers outlive the threads that use them: the threads are joined first.
-        std::vector<std::unique_ptr<Worker>> workers;
-        std::vector<mnemra::JoiningThread> helpers;
-        const std::size_t extra =
-            std::min(threads > 1 ? static_cast<std::size_t>(threads - 1) : std::size_t{0}, total);
-        for (std::size_t n = 0; n < extra; ++n) {
-            workers.push_back(std::make_unique<Worker>(memory));
-            helpers.emplace_back([&work, w = workers.back().get()] { work(*w, false); });
-        }
-        work(own, true);
-    }
-    // The other threads may have done the last trials: progress hears of the end all the same,
-    // and may still stop the sweep there.
-    if (progress && !stop && told != static_cast<long long>(total) &&
-        !progress(done, static_cast<long long>(total)))
-        stop = true;
-    // The failure of the earliest trial, whichever thread met it first.
-    if (failure) std::rethrow_exception(failure);
-    if (stop) return std::nullopt;
+    // A worker a thread, made on that thread when it takes its first trial; they outlive the
+    // threads, which have all left their trials when ShareOut returns. A failed trial ends the
+    // sweep with the failure of the earliest trial that failed, as on one thread.
+    threads = std::max(1, threads);
+    std::vector<std::unique_ptr<Worker>> workers(static_cast<std::size_t>(threads));
+    const mnemra::ShareEnd end = mnemra::ShareOut(
+        threads, static_cast<int>(total),
+        [&](const int unit, const int seat) {
+            std::unique_ptr<Worker>& worker = workers[static_cast<std::size_t>(seat)];
+            if (!worker) worker = std::make_unique<Worker>(memory);
+            const std::size_t u = static_cast<std::size_t>(unit), l = u / trials;
+            join(u, worker->Trial(s, order, levels[l], l, static_cast<int>(u % trials)));
+        },
+        progress);
+    if (end == mnemra::ShareEnd::Cancelled) return {{}, true};
 
     std::vector<SweepPoint> points;
     for (std::size_t l = 0; l < levels.size(); ++l) {
         const Tally& level = levelTallies[l];
         points.push_back({levels[l], level.MeanCosine(), level.SdCosine(), level.Recalled()});
     }
-    return points;
+    return {std::move(points), false};
 }
 
 std::string SweepCsv(Damage damage, const std::vector<SweepPoint>& points) {

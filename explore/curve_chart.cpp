@@ -1,14 +1,10 @@
 #include "curve_chart.h"
 
-#include "chart_colours.h"
 #include "design.h"
-#include "dialogs.h"
 #include "fonts.h"
-#include "print_job.h"
 
 #include <QChart>
 #include <QChartView>
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
@@ -140,23 +136,6 @@ QByteArray RenderCurveChart(QChart* chart, QSize size, results::PictureFormat fo
     const QRectF area(QPointF(0, 0), QSizeF(size));
     return results::ChartPicture(size, 96, format, title,
                                  [&](QPainter& painter) { scene.render(&painter, area, area); });
-}
-
-void PrintChartView(QChartView* view) {
-    // Paper is white, whatever the screen's palette.
-    const results::DesignedColours onPaper(view);
-    QImage picture = view->grab().toImage();
-    picture.setDotsPerMeterX(static_cast<int>(std::lround(view->logicalDpiX() / 0.0254)));
-    picture.setDotsPerMeterY(static_cast<int>(std::lround(view->logicalDpiY() / 0.0254)));
-    QGuiApplication::clipboard()->setImage(picture);
-    shell::PrintJob job;
-    job.Print(QStringLiteral(" "));
-    job.PaintDrawing(0, job.CurrentY(), view->width() * 1440.0 / view->logicalDpiX(),
-                     view->height() * 1440.0 / view->logicalDpiY(),
-                     [view](QPainter& painter, const QRectF& target) {
-                         view->render(&painter, target, view->viewport()->rect(), Qt::IgnoreAspectRatio);
-                     });
-    if (const auto problem = job.EndDoc()) shell::MsgBox(*problem, shell::Icon::Warning);
 }
 
 } // namespace explore

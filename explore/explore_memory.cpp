@@ -3,6 +3,7 @@
 #include "accessible_names.h"
 #include "atomic_save.h"
 #include "chart_colours.h"
+#include "chart_print.h"
 #include "controls.h"
 #include "curve_chart.h"
 #include "dialogs.h"
@@ -607,7 +608,7 @@ void ExploreMemory::DrawCurve_Click() {
     // The trained memory as copied here: the sweep's thread reads nothing the program may change.
     const auto memory =
         std::make_shared<const experiments::MemoryCopy>(experiments::CopyOf(exploration_->Trained()));
-    std::optional<std::vector<experiments::SweepPoint>> points;
+    experiments::SweepOutcome outcome;
     std::optional<QString> failure;
     const int threads = mnemra::WorkerThreads();
     const bool done = shell::RunWithProgress(
@@ -615,7 +616,7 @@ void ExploreMemory::DrawCurve_Click() {
         QCoreApplication::translate("ExploreMemory", "Presenting every pattern at every level..."),
         [&](shell::WorkProgress& progress) {
             try {
-                points = experiments::RunSweep(
+                outcome = experiments::RunSweep(
                     memory->View(), settings,
                     [&](long long count, long long total) {
                         progress.setTotal(total);
@@ -632,8 +633,8 @@ void ExploreMemory::DrawCurve_Click() {
              title);
         return;
     }
-    if (!done || !points) return; // cancelled: the curve before stays
-    ShowCurve(settings.damage, std::move(*points));
+    if (!done || outcome.cancelled) return; // cancelled: the curve before stays
+    ShowCurve(settings.damage, std::move(outcome.points));
 }
 
 void ExploreMemory::ShowCurve(Damage damage, std::vector<experiments::SweepPoint> points) {
@@ -739,7 +740,7 @@ void ExploreMemory::SaveCurvePicture_Click() {
 
 void ExploreMemory::PrintCurve_Click() {
     if (RefusedWithoutCurve(QCoreApplication::translate("ExploreMemory", "Print The Curve"))) return;
-    PrintChartView(chartView_);
+    results::PrintChartView(chartView_);
 }
 
 void ExploreMemory::PrintCue_Click() {

@@ -17,6 +17,7 @@
 #include "memory.h"
 #include "network_state.h"
 #include "print_target.h"
+#include "record_bytes.h"
 
 #include <QApplication>
 #include <QChart>
@@ -60,30 +61,6 @@ ProblemEditor* Open(const problems::Problem& problem, const QString& path = QStr
     auto* editor = static_cast<ProblemEditor*>(shell::Screens::instance().show(shell::screen::ProblemEditor));
     editor->resize(900, 700);
     return editor;
-}
-
-// The program's record, byte for byte: what the capacity run must leave as it was.
-std::vector<unsigned char> RecordBytes() {
-    const mnemra::PublicStuff& s = mnemra::State();
-    std::vector<unsigned char> bytes;
-    const auto add = [&](const void* p, std::size_t n) {
-        const auto* c = static_cast<const unsigned char*>(p);
-        bytes.insert(bytes.end(), c, c + n);
-    };
-    for (int i = 0; i <= s.Connections.Upper2(); ++i)
-        for (int k = 0; k <= s.Connections.Upper1(); ++k)
-            add(&s.Connections(k, i), sizeof(mnemra::ConnectionRecord));
-    for (const auto* t : {&s.InputPatterns, &s.DesiredOutputs, &s.SSEHistory})
-        for (int p = 0; p <= t->Upper2(); ++p)
-            for (int u = 0; u <= t->Upper1(); ++u)
-                add(&(*t)(u, p), sizeof(double));
-    const long long counts[] = {s.NumInputUnits, s.NumOutputUnits, s.NumPatterns, s.EpochCount,
-                                s.SSEPointCount};
-    add(counts, sizeof counts);
-    for (const double v : {s.TotalSSE, s.LearningRate})
-        add(&v, sizeof v);
-    add(s.LearningRule.data(), s.LearningRule.size());
-    return bytes;
 }
 
 // A student's memory: the small problem trained for a few Delta epochs.
@@ -500,7 +477,7 @@ private slots:
     void theCapacityRunDrawsSavesAndPrintsTheCurveOnCopies() {
         shell::testing::ScriptedDialogs boxes;
         TrainedRecord();
-        const std::vector<unsigned char> before = RecordBytes();
+        const std::vector<unsigned char> before = mnemra::testing::RecordBytes(mnemra::State());
         problems::GenerateRequest request;
         request.kind = problems::Generator::Random;
         request.inputs = 16;
@@ -567,7 +544,7 @@ private slots:
         const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
         QVERIFY2(printed.contains(QStringLiteral("How Many Patterns The Memory Holds")), qPrintable(printed));
         QVERIFY2(printed.contains(QStringLiteral("Patterns stored (P)")), qPrintable(printed));
-        QVERIFY(before == RecordBytes());
+        QVERIFY(before == mnemra::testing::RecordBytes(mnemra::State()));
         QVERIFY(e->document().problem().SameBits(pool));
         QVERIFY(!e->document().Modified());
     }

@@ -147,19 +147,22 @@ TEST(Capacity, AnyNumberOfThreadsGivesTheSameBytes) {
             return true;
         };
         const auto shared = RunRandomCapacity(14, 5, settings, told, threads);
-        ASSERT_TRUE(shared);
-        EXPECT_EQ(CapacityCsv(*shared), one) << threads << " threads";
+        ASSERT_FALSE(shared.cancelled);
+        EXPECT_EQ(CapacityCsv(shared.points), one) << threads << " threads";
         EXPECT_EQ(lastTold, 45);
         EXPECT_EQ(lastTotal, 45);
         lastTold = 0;
         const auto ownShared = RunCapacity(s.InputPatterns, s.DesiredOutputs, 5, 2, own, told, threads);
-        ASSERT_TRUE(ownShared);
-        EXPECT_EQ(CapacityCsv(*ownShared), ownOne) << threads << " threads";
+        ASSERT_FALSE(ownShared.cancelled);
+        EXPECT_EQ(CapacityCsv(ownShared.points), ownOne) << threads << " threads";
     }
-    // Stopped: nothing at all, on one thread or several.
-    for (const int threads : {1, 3})
-        EXPECT_FALSE(RunRandomCapacity(
-            14, 5, settings, [](long long, long long) { return false; }, threads));
+    // Stopped: cancelled, with nothing at all, on one thread or several.
+    for (const int threads : {1, 3}) {
+        const auto stopped = RunRandomCapacity(
+            14, 5, settings, [](long long, long long) { return false; }, threads);
+        EXPECT_TRUE(stopped.cancelled) << threads << " threads";
+        EXPECT_TRUE(stopped.points.empty()) << threads << " threads";
+    }
 }
 
 // A rule that diverges is marked at every P where it did, with no numbers there and the bound of
@@ -217,7 +220,7 @@ TEST(Capacity, ADivergingRuleIsMarkedWhereItDivergedAndTheOtherIsStillMeasured) 
         }
         const auto delta = FirstDivergence(points, CapacityRule::Delta);
         EXPECT_EQ(delta ? delta->patterns : 0, c.deltaFrom);
-        EXPECT_EQ(CapacityCsv(*RunRandomCapacity(64, 64, settings, CapacityProgress(), 3)),
+        EXPECT_EQ(CapacityCsv(RunRandomCapacity(64, 64, settings, CapacityProgress(), 3).points),
                   CapacityCsv(points));
     }
     // A problem's own patterns: the bound said is that of the patterns stored when it diverged.

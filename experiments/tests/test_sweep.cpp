@@ -347,16 +347,18 @@ TEST(Sweep, AnyNumberOfThreadsGivesTheSameBytes) {
                     return true;
                 },
                 threads);
-            ASSERT_TRUE(shared);
-            EXPECT_EQ(experiments::SweepCsv(damage, *shared), one)
+            ASSERT_FALSE(shared.cancelled);
+            EXPECT_EQ(experiments::SweepCsv(damage, shared.points), one)
                 << experiments::DamageName(damage) << " on " << threads << " threads";
         }
     }
-    // Stopped on several threads: nothing, and no trial runs on long after.
+    // Stopped on several threads: cancelled, with nothing.
     SweepSettings settings;
     settings.trials = 50;
-    EXPECT_FALSE(experiments::RunSweep(
-        experiments::MemoryOf(s), settings, [](long long, long long) { return false; }, 4));
+    const auto stopped = experiments::RunSweep(
+        experiments::MemoryOf(s), settings, [](long long, long long) { return false; }, 4);
+    EXPECT_TRUE(stopped.cancelled);
+    EXPECT_TRUE(stopped.points.empty());
 }
 
 TEST(Sweep, TheMemoryAndTheRecordGivenAreLeftAsTheyWere) {
@@ -503,15 +505,17 @@ TEST(Sweep, TellsItsProgressAndStopsWhenTold) {
             told.push_back(done);
             return true;
         });
-    ASSERT_TRUE(followed);
-    EXPECT_EQ(experiments::SweepCsv(Damage::Zero, *followed), experiments::SweepCsv(Damage::Zero, plain));
+    ASSERT_FALSE(followed.cancelled);
+    EXPECT_EQ(experiments::SweepCsv(Damage::Zero, followed.points),
+              experiments::SweepCsv(Damage::Zero, plain));
     ASSERT_EQ(told.size(), 33u);
     for (std::size_t n = 0; n < told.size(); ++n)
         EXPECT_EQ(told[n], static_cast<long long>(n) + 1);
 
     int calls = 0;
-    EXPECT_FALSE(experiments::RunSweep(experiments::MemoryOf(s), settings,
-                                       [&](long long, long long) { return ++calls < 5; }));
+    EXPECT_TRUE(experiments::RunSweep(experiments::MemoryOf(s), settings, [&](long long, long long) {
+                    return ++calls < 5;
+                }).cancelled);
     EXPECT_EQ(calls, 5);
 
     // On a copy taken before the memory changes, the sweep is the one of the memory as copied.

@@ -10,6 +10,7 @@
 #include "memory.h"
 #include "network_state.h"
 #include "problem_setup.h"
+#include "record_bytes.h"
 #include "sweep_chart.h"
 #include "weight_view.h"
 
@@ -39,26 +40,6 @@ void Trained(int nI, int nO, int patterns) {
     s = mnemra::PublicStuff();
     mnemra::testing::TrainSmallWholeNumberProblem(s, nI, nO, patterns, 4);
     s.TrainingFileName = "explore.net";
-}
-
-std::vector<unsigned char> RecordBytes() {
-    const mnemra::PublicStuff& s = mnemra::State();
-    std::vector<unsigned char> bytes;
-    const auto add = [&](const void* p, std::size_t n) {
-        const auto* c = static_cast<const unsigned char*>(p);
-        bytes.insert(bytes.end(), c, c + n);
-    };
-    for (int i = 0; i <= s.Connections.Upper2(); ++i)
-        for (int k = 0; k <= s.Connections.Upper1(); ++k)
-            add(&s.Connections(k, i), sizeof(mnemra::ConnectionRecord));
-    for (const auto* t : {&s.InputPatterns, &s.DesiredOutputs})
-        for (int p = 0; p <= t->Upper2(); ++p)
-            for (int u = 0; u <= t->Upper1(); ++u)
-                add(&(*t)(u, p), sizeof(double));
-    add(&s.NumInputUnits, sizeof s.NumInputUnits);
-    add(&s.NumOutputUnits, sizeof s.NumOutputUnits);
-    add(&s.NumPatterns, sizeof s.NumPatterns);
-    return bytes;
 }
 
 bool SameBits(double a, double b) {
@@ -143,7 +124,7 @@ private slots:
 
     void everyControlLeavesTheTrainedMemoryAsItWas() {
         Trained(10, 4, 3);
-        const std::vector<unsigned char> before = RecordBytes();
+        const std::vector<unsigned char> before = mnemra::testing::RecordBytes(mnemra::State());
         QTemporaryDir dir;
         ScriptedDialogs dialogs;
         const QString pdf = dir.filePath("print.pdf");
@@ -213,7 +194,7 @@ private slots:
             Click(m, "Command2");
         }
         shell::testing::SetPrintTarget({});
-        QVERIFY(before == RecordBytes());
+        QVERIFY(before == mnemra::testing::RecordBytes(mnemra::State()));
     }
 
     // A curve of 10,001 levels is drawn as a curve of 11 is, but with a bounded number of bars and
