@@ -76,7 +76,10 @@ std::vector<double> DrawnValues() {
     for (int k = 0; k <= 20000; ++k) {
         values.push_back(k / 1000.0);
         values.push_back(k / 1000.0 + 0.005); // halves of a hundredth, or a hair beside them
-        values.push_back(std::ldexp(static_cast<double>(draw() >> 11), static_cast<int>(draw() % 120) - 60));
+        // Two statements: the order in which a call's arguments draw is each compiler's own, and
+        // the values must be the same wherever the digest below is checked.
+        const double mantissa = static_cast<double>(draw() >> 11);
+        values.push_back(std::ldexp(mantissa, static_cast<int>(draw() % 120) - 60));
     }
     return values;
 }
@@ -111,7 +114,7 @@ TEST(EngineDigits, AreTheTableWrittenOnTheDesktop) {
     EXPECT_EQ(lines, TableOfValues().size());
 }
 
-const std::uint64_t DrawnDigest = 997774116828633507u;
+const std::uint64_t DrawnDigest = 14107116552104407555u;
 
 // The drawn values are too many for a file: their texts are checked through one FNV-1a digest,
 // recorded on the desktop, where the test above and the one against the standard writer hold.
