@@ -28,14 +28,25 @@ std::string ReadFile(const std::string& path) {
     return bytes.str();
 }
 
+// Line ends and tabs as \r, \n and \t, so that a difference in them shows.
+std::string Visible(const std::string& text) {
+    std::string out;
+    for (const char c : text)
+        out += c == '\r'   ? std::string("\\r")
+               : c == '\n' ? std::string("\\n")
+               : c == '\t' ? std::string("\\t")
+                           : std::string(1, c);
+    return out;
+}
+
 // Where two texts part, with what each holds there, so a failure says more than "not equal".
 std::string FirstDifference(const std::string& actual, const std::string& expected) {
     const auto parted = std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end());
     const std::size_t at = static_cast<std::size_t>(parted.first - actual.begin());
     const std::size_t from = at < 40 ? 0 : at - 40;
     return "at byte " + std::to_string(at) +
-           "\nactual:   " + actual.substr(std::min(from, actual.size()), 80) +
-           "\nexpected: " + expected.substr(std::min(from, expected.size()), 80);
+           "\nactual:   " + Visible(actual.substr(std::min(from, actual.size()), 80)) +
+           "\nexpected: " + Visible(expected.substr(std::min(from, expected.size()), 80));
 }
 
 // The report's words as an English desktop writes them, with the date and time the screen's
