@@ -16,7 +16,7 @@ export NODE_PATH=/usr/share/nodejs
 # read from the disk instead.
 node=(node --no-experimental-fetch)
 launcher=()
-command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache) && export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 emcmake cmake -S . -B build-wasm -DMNEMRA_ENGINE_ONLY=ON -DMNEMRA_GTEST_SOURCE_DIR=/usr/src/googletest \
     -DMNEMRA_WERROR="$werror" -DMNEMRA_HARDEN=OFF -DCMAKE_BUILD_TYPE=Release \
     "-DCMAKE_CROSSCOMPILING_EMULATOR=$(IFS=';'; echo "${node[*]}")" "${launcher[@]}" >/dev/null
