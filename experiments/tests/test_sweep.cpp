@@ -210,10 +210,13 @@ TEST(Statistics, NearestDotsAreThePlainLoopsSums) {
 
 TEST(Sweep, LevelsReachTheLastExactly) {
     const std::vector<double> levels = experiments::SweepLevels(0, 1, 0.1);
-    ASSERT_EQ(levels.size(), 11u);
-    for (std::size_t i = 0; i + 1 < levels.size(); ++i)
-        EXPECT_EQ(levels[i], static_cast<double>(i) * 0.1);
-    EXPECT_EQ(levels.back(), 1.0);
+    // Each level is the double its decimal text reads as: 0.3, not 3 x 0.1 (0.30000000000000004).
+    EXPECT_EQ(levels, (std::vector<double>{0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0}));
+    EXPECT_EQ(experiments::SweepLevels(0.05, 0.4, 0.05),
+              (std::vector<double>{0.05, 0.1, 0.15, 0.2, 0.25, 0.3, 0.35, 0.4}));
+    EXPECT_EQ(experiments::SweepLevels(0.7, 1, 0.01)[3], 0.73);
+    EXPECT_EQ(experiments::SweepLevels(0.0015, 0.004, 0.001), (std::vector<double>{0.0015, 0.0025, 0.0035}));
+    EXPECT_EQ(experiments::SweepLevels(2.5, 4, 0.5), (std::vector<double>{2.5, 3, 3.5, 4}));
     EXPECT_EQ(experiments::SweepLevels(0.2, 0.9, 0.3), (std::vector<double>{0.2, 0.5, 0.8}));
     EXPECT_EQ(experiments::SweepLevels(0.5, 0.5, 0.1), (std::vector<double>{0.5}));
     EXPECT_EQ(experiments::SweepLevels(0, 0.3, 0.1).back(), 0.3);
