@@ -322,8 +322,6 @@ ProblemEditor::ProblemEditor()
     });
     document_.Reset(problems::NewProblem());
     ShowNaturalColumns();
-    get<QLineEdit>(QStringLiteral("CapacityMaxBox"))
-        ->setText(shell::PlainInteger(std::max(1, document_.problem().PatternCount())));
     TakeOffer();
     growWhenEnlarged(QStringLiteral("PatternGrid"));
     LoadTimeStep();
@@ -355,11 +353,11 @@ void ProblemEditor::TakeOffer() {
         const auto* same = std::get_if<problems::Problem>(&loaded);
         if (!same || !same->SameBits(offer->problem)) path_.clear();
     }
+    // Another problem: Largest P takes its number of patterns whatever the box held.
+    followedPatterns_ = get<QLineEdit>(QStringLiteral("CapacityMaxBox"))->text();
     document_.Reset(offer->problem);
     ShowNaturalColumns();
     SelectPattern(0);
-    get<QLineEdit>(QStringLiteral("CapacityMaxBox"))
-        ->setText(shell::PlainInteger(std::max(1, document_.problem().PatternCount())));
 }
 
 void ProblemEditor::ShowNaturalColumns() {
@@ -413,6 +411,12 @@ void ProblemEditor::Refresh() {
         }
     }
     SelectPattern(grid_->pattern());
+    // Largest P follows the number of patterns (Apply Sizes, Generate, a pattern added or
+    // removed, another problem) unless the student has put another number in the box.
+    auto* most = get<QLineEdit>(QStringLiteral("CapacityMaxBox"));
+    const QString count = shell::PlainInteger(std::max(1, problem.PatternCount()));
+    if (most->text() == followedPatterns_) most->setText(count);
+    followedPatterns_ = count;
     get<QPushButton>(QStringLiteral("Undo"))->setEnabled(document_.undoStack().canUndo());
     get<QPushButton>(QStringLiteral("Redo"))->setEnabled(document_.undoStack().canRedo());
     const QString name = path_.isEmpty() ? QCoreApplication::translate("ProblemEditor", "a new problem")

@@ -494,6 +494,34 @@ private slots:
         QVERIFY(e->document().problem().SameBits(Small()));
     }
 
+    // Largest P follows the number of patterns through Apply Sizes, Generate, Add Pattern and
+    // Undo, and keeps a number the student typed.
+    void largestPFollowsThePatternsUntilTheStudentChoosesOne() {
+        shell::testing::ScriptedDialogs boxes;
+        ProblemEditor* e = Open(Small());
+        auto* most = e->findChild<QLineEdit*>(QStringLiteral("CapacityMaxBox"));
+        const QString own = QString::number(Small().PatternCount());
+        QCOMPARE(most->text(), own);
+        Type(e, "PatternsBox", QStringLiteral("6"));
+        e->ApplySizes_Click();
+        QCOMPARE(most->text(), QStringLiteral("6"));
+        Type(e, "InputsBox", QStringLiteral("8"));
+        Type(e, "PatternsBox", QStringLiteral("9"));
+        e->findChild<QRadioButton*>(QStringLiteral("RandomOption"))->setChecked(true);
+        e->Generate_Click();
+        QVERIFY2(boxes.messages.empty(), boxes.messages.empty() ? "" : qPrintable(boxes.messages[0].text));
+        QCOMPARE(most->text(), QStringLiteral("9"));
+        e->AddPattern_Click();
+        QCOMPARE(most->text(), QStringLiteral("10"));
+        e->Undo_Click();
+        QCOMPARE(most->text(), QStringLiteral("9"));
+        Type(e, "CapacityMaxBox", QStringLiteral("4"));
+        Type(e, "PatternsBox", QStringLiteral("12"));
+        e->ApplySizes_Click();
+        QCOMPARE(e->document().problem().PatternCount(), 12);
+        QCOMPARE(most->text(), QStringLiteral("4"));
+    }
+
     // The capacity run of the problem's own patterns and of random pools of its sizes: the curve
     // is the library's for the boxes' settings, drawn, saved as CSV, PNG and SVG, and printed; the
     // student's memory and the record are left as they were.
