@@ -25,6 +25,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
@@ -265,6 +267,15 @@ private slots:
         QVERIFY2(names.contains(QStringLiteral("Delta diverged")), qPrintable(names.join(", ")));
         QVERIFY(names.contains(QStringLiteral("Hebb cosine")));
         QVERIFY(!names.contains(QStringLiteral("Hebb diverged")));
+        // Diverged at every P, the Delta rule has no curves: the legend lists none for it.
+        QStringList legend;
+        for (QLegendMarker* marker : e->capacityView()->chart()->legend()->markers())
+            if (marker->isVisible()) legend << marker->label();
+        QVERIFY2(!legend.contains(QStringLiteral("Delta cosine")) &&
+                     !legend.contains(QStringLiteral("Delta recalled")),
+                 qPrintable(legend.join(", ")));
+        for (const char* shown : {"Hebb cosine", "Hebb recalled", "Delta diverged"})
+            QVERIFY2(legend.contains(QLatin1String(shown)), qPrintable(legend.join(", ")));
 
         // The rate typed stays when the problem changes.
         e->document().SetValue(Side::Input, 0, 0, 3);
