@@ -142,7 +142,7 @@ QByteArray RenderCurveChart(QChart* chart, QSize size, results::PictureFormat fo
                                  [&](QPainter& painter) { scene.render(&painter, area, area); });
 }
 
-void PrintChartView(QChartView* view) {
+void PrintChartView(QChartView* view, const QString& heading) {
     // Paper is white, whatever the screen's palette.
     const results::DesignedColours onPaper(view);
     QImage picture = view->grab().toImage();
@@ -150,7 +150,8 @@ void PrintChartView(QChartView* view) {
     picture.setDotsPerMeterY(static_cast<int>(std::lround(view->logicalDpiY() / 0.0254)));
     QGuiApplication::clipboard()->setImage(picture);
     shell::PrintJob job;
-    job.Print(QStringLiteral(" "));
+    // A line that says how the curve was made, so that a sheet on the desk still says it.
+    job.Print(heading.isEmpty() ? QStringLiteral(" ") : heading);
     job.PaintDrawing(0, job.CurrentY(), view->width() * 1440.0 / view->logicalDpiX(),
                      view->height() * 1440.0 / view->logicalDpiY(),
                      [view](QPainter& painter, const QRectF& target) {

@@ -86,8 +86,8 @@ void SetCurveAxes(const CurveChartParts& parts, double left, double right, doubl
 QByteArray RenderCurveChart(QChart* chart, QSize size, results::PictureFormat format, const QString& title);
 
 // Prints the chart view as the SSE chart prints: to the clipboard as a picture, and drawn afresh on
-// paper at the printer's resolution, at the size it has on the screen. A print that fails says
-// why in a message box.
-void PrintChartView(QChartView* view);
+// paper at the printer's resolution, at the size it has on the screen, under heading (a blank line
+// without one). A print that fails says why in a message box.
+void PrintChartView(QChartView* view, const QString& heading = QString());
 
 } // namespace explore
