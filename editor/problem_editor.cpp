@@ -142,7 +142,8 @@ shell::FormDesign Design() {
         {"CosineMap", Kind::Custom, {}, 8820, 4440, 2160, 2160, {}, -1},
         {"VerdictLabel", Kind::Label, {}, 240, 5940, 8400, 660, sentence, -1},
         {"RankLabel", Kind::Label, {}, 240, 6600, 8400, 285, label, -1},
-        {"RateLabel", Kind::Label, {}, 240, 6900, 11760, 495, label, -1},
+        // Three lines: the bound's two sentences take them in German and French.
+        {"RateLabel", Kind::Label, {}, 240, 6885, 11760, 660, label, -1},
         //: button of 72 x 33 pixels; it wraps at blanks: keep within it
         {"Undo", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Undo"), 240, 7560, 1080, 495, button, 21},
         //: button of 72 x 33 pixels; it wraps at blanks: keep within it
