@@ -111,7 +111,7 @@ std::size_t Padded(int patterns) {
 Nearest::Nearest(const mnemra::Table2D<double>& desiredOutputs, int numOutputUnits, int numPatterns)
     : nO_(numOutputUnits), patterns_(numPatterns),
       scaled_(static_cast<std::size_t>(numOutputUnits) * Padded(numPatterns), 0.0),
-      norms_(static_cast<std::size_t>(numPatterns)),
+      norms_(static_cast<std::size_t>(numPatterns)), scaleExponents_(static_cast<std::size_t>(numPatterns)),
       dots_(Padded(numPatterns) + static_cast<std::size_t>(numOutputUnits)) {
     const std::size_t stride = Padded(numPatterns);
     for (int q = 1; q <= numPatterns; ++q) {
@@ -120,6 +120,7 @@ Nearest::Nearest(const mnemra::Table2D<double>& desiredOutputs, int numOutputUni
         for (int k = 0; k < nO_; ++k)
             scaled_[static_cast<std::size_t>(k) * stride + static_cast<std::size_t>(q - 1)] = d[k] * f;
         norms_[static_cast<std::size_t>(q - 1)] = std::sqrt(Dot(d, f, d, f, static_cast<std::size_t>(nO_)));
+        scaleExponents_[static_cast<std::size_t>(q - 1)] = std::ilogb(f);
     }
 }
 
@@ -150,8 +151,13 @@ Nearest::Result Nearest::Of(std::span<const double> response, int p) const {
             second = c;
         }
     }
-    if (bestPattern > 0 && best > TieTolerance && !(second >= best - TieTolerance))
-        result.pattern = bestPattern;
+    if (bestPattern > 0 && best > TieTolerance && !(second >= best - TieTolerance)) {
+        // |r| / |d| from the scaled lengths and the two powers of two, which ldexp joins without
+        // overflowing or underflowing on the way.
+        const std::size_t b = static_cast<std::size_t>(bestPattern - 1);
+        const double ratio = std::ldexp(nr / norms_[b], scaleExponents_[b] - std::ilogb(fr));
+        if (ratio >= RecallFloor) result.pattern = bestPattern;
+    }
     return result;
 }
 
