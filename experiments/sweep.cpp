@@ -11,7 +11,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <string_view>
 #include <utility>
 
 namespace experiments {
@@ -40,14 +39,13 @@ namespace {
 // The decimals of v's shortest text that reads back as v (0.1 has 1, 2.5e-3 has 4, 300 has 0);
 // -1 for more than 22, where powers of ten stop being exact doubles.
 int DecimalsOf(double v) {
-    char text[64];
-    const auto [end, ec] = std::to_chars(text, text + sizeof text, v, std::chars_format::scientific);
-    if (ec != std::errc()) return -1;
-    const std::string_view s(text, static_cast<std::size_t>(end - text));
-    const std::size_t e = s.find('e');
-    const std::size_t point = s.find('.');
-    const int fraction = point == std::string_view::npos ? 0 : static_cast<int>(e - point - 1);
-    const int exponent = std::atoi(std::string(s.substr(e + 1)).c_str());
+    if (!std::isfinite(v)) return -1;
+    const std::string text = mnemra::ShortestDouble(v);
+    const std::size_t e = text.find('e');
+    const std::size_t point = text.find('.');
+    const std::size_t digitsEnd = e == std::string::npos ? text.size() : e;
+    const int fraction = point == std::string::npos ? 0 : static_cast<int>(digitsEnd - point - 1);
+    const int exponent = e == std::string::npos ? 0 : std::atoi(text.c_str() + e + 1);
     const int decimals = std::max(0, fraction - exponent);
     return decimals > 22 ? -1 : decimals;
 }
