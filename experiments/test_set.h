@@ -36,6 +36,7 @@ struct TestRecall {
     int pattern = 0;               // in the test set, from 1
     std::vector<double> response;  // output unit 1 first
     std::vector<double> desired;   // the test pattern's own desired output
+    std::vector<double> error;     // desired minus response, as ComputeResponse leaves it
     double sse = 0.0;              // PatternSSE of response against the test pattern's desired output
     double cosine = 0.0;           // of response and the test pattern's desired output
     std::optional<int> recalledAs; // the training pattern it is recalled as (Nearest), if any
@@ -45,6 +46,8 @@ struct TestRecall {
 // connections (a copy), in pattern order. Sizes that TestSetMismatch refuses, or a response
 // beyond the range of numbers, are a RunFailure.
 std::vector<TestRecall> RecallTestSet(const MemoryView& trained, const PatternSetView& test);
+// Test pattern p (1..numPatterns) alone, as RecallTestSet gives it; another p is a RunFailure.
+TestRecall RecallTestPattern(const MemoryView& trained, const PatternSetView& test, int p);
 
 // The SSE of the memory's weights as they stand on a set of patterns: ComputeResponse(p) then
 // PatternSSE, summed in pattern order. On the training set this is the SSE of the final weights,

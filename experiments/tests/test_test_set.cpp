@@ -46,7 +46,13 @@ TEST(TestSet, TheTrainingSetItselfGivesTheProbesBitsAndTheSseOfTheFinalWeights) 
             EXPECT_EQ(r.response[static_cast<std::size_t>(k - 1)],
                       s.OutputUnits[static_cast<std::size_t>(k)].Activity);
             EXPECT_EQ(r.desired[static_cast<std::size_t>(k - 1)], s.DesiredOutputs(k, p));
+            EXPECT_EQ(r.error[static_cast<std::size_t>(k - 1)],
+                      s.OutputUnits[static_cast<std::size_t>(k)].Error);
         }
+        const auto alone = experiments::RecallTestPattern(experiments::MemoryOf(s), SetOf(s), p);
+        EXPECT_EQ(alone.response, r.response);
+        EXPECT_EQ(alone.sse, r.sse);
+        EXPECT_EQ(alone.recalledAs, r.recalledAs);
         EXPECT_EQ(r.sse, mnemra::PatternSSE(s.OutputUnits, 5));
         EXPECT_EQ(r.cosine, experiments::Cosine(r.response, r.desired));
         total += r.sse;
@@ -116,12 +122,17 @@ TEST(TestSet, OtherSizesAreRefusedAndNothingIsChanged) {
         EXPECT_EQ(mismatch->testInputs, other->NumInputUnits);
         EXPECT_EQ(mismatch->testOutputs, other->NumOutputUnits);
         EXPECT_THROW(experiments::RecallTestSet(experiments::MemoryOf(s), SetOf(*other)), mnemra::RunFailure);
+        EXPECT_THROW(experiments::RecallTestPattern(experiments::MemoryOf(s), SetOf(*other), 1),
+                     mnemra::RunFailure);
     }
     // A test set of more patterns than the training set is fine.
     EXPECT_FALSE(experiments::TestSetMismatch(experiments::MemoryOf(s), SetOf(same)));
     const mnemra::PublicStuff sameBefore = same;
     const auto recalls = experiments::RecallTestSet(experiments::MemoryOf(s), SetOf(same));
     EXPECT_EQ(recalls.size(), 3u);
+    for (const int p : {0, 4})
+        EXPECT_THROW(experiments::RecallTestPattern(experiments::MemoryOf(s), SetOf(same), p),
+                     mnemra::RunFailure);
     for (int c = 0; c <= s.Connections.Upper2(); ++c)
         EXPECT_EQ(std::memcmp(s.Connections.Column(c), before.Column(c),
                               sizeof(mnemra::ConnectionRecord) * s.Connections.Stride()),
@@ -143,9 +154,9 @@ TEST(TestSet, OverflowingResponsesAreARunFailure) {
 
 TEST(TestSet, CsvHasOneLineAPatternInTheShortestExactForm) {
     std::vector<experiments::TestRecall> recalls(3);
-    recalls[0] = {1, {}, {}, 0.1 + 0.2, 1.0, 2};
-    recalls[1] = {2, {}, {}, 0.0, -0.5, std::nullopt};
-    recalls[2] = {3, {}, {}, 1e-300, 0.7071067811865476, 1};
+    recalls[0] = {1, {}, {}, {}, 0.1 + 0.2, 1.0, 2};
+    recalls[1] = {2, {}, {}, {}, 0.0, -0.5, std::nullopt};
+    recalls[2] = {3, {}, {}, {}, 1e-300, 0.7071067811865476, 1};
     EXPECT_EQ(experiments::TestSetCsv(recalls), "pattern,sse,cosine,recalled_as\n"
                                                 "1,0.30000000000000004,1,2\n"
                                                 "2,0,-0.5,0\n"
