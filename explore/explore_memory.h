@@ -8,6 +8,7 @@
 
 #include "exploration.h"
 #include "form.h"
+#include "staged_training.h"
 #include "sweep.h"
 #include "sweep_chart.h"
 
@@ -58,6 +59,10 @@ public:
     void PrintCurve_Click();
     void PrintCue_Click();
     void Command2_Click();
+    // Cues from a test file of the memory's sizes, recalled with the trained weights; and from
+    // the training file again.
+    void TestFile_Click();
+    void TrainingFile_Click();
 
 protected:
     void Form_Activate() override;
@@ -67,6 +72,8 @@ private:
     // problem was trained): the damage done to the old copy goes with it.
     void FollowMemory();
     void ShowRecall();
+    // Where the cues come from, and the SSE of the final weights over those patterns.
+    void ShowSource();
     void CueClicked(int first, int last);
     std::optional<double> Amount(const QString& box, experiments::Damage damage, const QString& title);
     std::optional<std::uint64_t> Seed(const QString& title);
@@ -95,6 +102,8 @@ private:
     experiments::Damage curveDamage_ = experiments::Damage::Flip;
     SweepChart chart_;
     QString lastDirectory_;
+    // The test file the cues come from; none while they come from the training file.
+    std::optional<training::TrainingSet> testSet_;
 };
 
 } // namespace explore
