@@ -119,40 +119,63 @@ std::variant<GenerateOptions, QString> ParseGenerate(const QStringList& argument
 }
 
 int RunGenerate(const GenerateOptions& o, QTextStream& out, QTextStream& err) {
+    QStringList outputs{o.out};
+    if (!o.prototypesOut.isEmpty()) outputs << o.prototypesOut;
     // Refused as the batch mode refuses an output, before anything is made.
-    const QString folder = QFileInfo(o.out).absolutePath();
-    if (!QFileInfo(folder).isDir()) {
-        err << QCoreApplication::translate(
-                   "Batch", "mnemra-razu: The folder %1 of the output %2 does not exist; create it first.")
-                   .arg(folder, o.out)
+    for (const QString& path : outputs) {
+        const QString folder = QFileInfo(path).absolutePath();
+        if (!QFileInfo(folder).isDir()) {
+            err << QCoreApplication::translate(
+                       "Batch",
+                       "mnemra-razu: The folder %1 of the output %2 does not exist; create it first.")
+                       .arg(folder, path)
+                << Qt::endl;
+            return 2;
+        }
+        if (const auto problem = shell::SaveTargetProblem(path)) {
+            err << QCoreApplication::translate("Batch", "mnemra-razu: The output %1 cannot be saved: %2.")
+                       .arg(path, *problem)
+                << Qt::endl;
+            return 2;
+        }
+    }
+    if (outputs.size() == 2 && shell::FileKey(outputs[0]) == shell::FileKey(outputs[1])) {
+        err << QStringLiteral("mnemra-razu: ")
+            << QCoreApplication::translate("Batch",
+                                           "The outputs %1 and %2 are one file; give them different names.")
+                   .arg(outputs[0], outputs[1])
             << Qt::endl;
         return 2;
     }
-    if (const auto problem = shell::SaveTargetProblem(o.out)) {
-        err << QCoreApplication::translate("Batch", "mnemra-razu: The output %1 cannot be saved: %2.")
-                   .arg(o.out, *problem)
-            << Qt::endl;
-        return 2;
+    std::vector<problems::Problem> made;
+    for (const bool prototypes : {false, true}) {
+        if (prototypes && o.prototypesOut.isEmpty()) break;
+        auto problem = prototypes ? problems::GeneratePrototypes(o.request) : problems::Generate(o.request);
+        if (const auto* refusal = std::get_if<std::string>(&problem)) {
+            err << QStringLiteral("mnemra-razu: ") << QString::fromStdString(*refusal) << Qt::endl;
+            return 1;
+        }
+        made.push_back(std::move(std::get<problems::Problem>(problem)));
     }
-    auto made = problems::Generate(o.request);
-    if (const auto* refusal = std::get_if<std::string>(&made)) {
-        err << QStringLiteral("mnemra-razu: ") << QString::fromStdString(*refusal) << Qt::endl;
-        return 1;
-    }
-    const problems::Problem& problem = std::get<problems::Problem>(made);
-    if (const auto reason = problems::SaveProblem(o.out, problem)) {
+    // The exemplars and their prototypes are saved together: both or neither.
+    std::vector<shell::FileToSave> files;
+    for (std::size_t n = 0; n < made.size(); ++n)
+        files.push_back(
+            {outputs[static_cast<qsizetype>(n)], QByteArray::fromStdString(problems::NetText(made[n]))});
+    if (const auto failure = shell::SaveFilesTogether(files)) {
         err << QCoreApplication::translate("Batch",
                                            "mnemra-razu: The problem could not be saved as \"%1\": %2.")
-                   .arg(o.out, *reason)
+                   .arg(failure->path, failure->reason)
             << Qt::endl;
         return 1;
     }
-    out << QCoreApplication::translate("Batch", "%1: %2 patterns, %3 inputs, %4 outputs")
-               .arg(QFileInfo(o.out).fileName())
-               .arg(problem.PatternCount())
-               .arg(problem.inputs)
-               .arg(problem.outputs)
-        << Qt::endl;
+    for (std::size_t n = 0; n < made.size(); ++n)
+        out << QCoreApplication::translate("Batch", "%1: %2 patterns, %3 inputs, %4 outputs")
+                   .arg(QFileInfo(outputs[static_cast<qsizetype>(n)]).fileName())
+                   .arg(made[n].PatternCount())
+                   .arg(made[n].inputs)
+                   .arg(made[n].outputs)
+            << Qt::endl;
     return 0;
 }
 
