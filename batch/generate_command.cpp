@@ -22,6 +22,7 @@ std::optional<problems::Generator> KindOf(const QString& name, double& overlap) 
     if (name == QStringLiteral("onehot")) return problems::Generator::OneHot;
     if (name == QStringLiteral("hadamard")) return problems::Generator::Hadamard;
     if (name == QStringLiteral("random")) return problems::Generator::Random;
+    if (name == QStringLiteral("exemplars")) return problems::Generator::Exemplars;
     if (name.startsWith(QStringLiteral("overlap:"))) {
         QLocale c = QLocale::c();
         c.setNumberOptions(QLocale::RejectGroupSeparator);
@@ -62,14 +63,17 @@ std::variant<GenerateOptions, QString> ParseGenerate(const QStringList& argument
             o.request.autoAssociative = true;
             continue;
         }
-        static const QStringList valued = {QStringLiteral("--generate"), QStringLiteral("--inputs"),
-                                           QStringLiteral("--outputs"),  QStringLiteral("--patterns"),
-                                           QStringLiteral("--seed"),     QStringLiteral("--out")};
+        static const QStringList valued = {
+            QStringLiteral("--generate"),   QStringLiteral("--inputs"),        QStringLiteral("--outputs"),
+            QStringLiteral("--patterns"),   QStringLiteral("--seed"),          QStringLiteral("--out"),
+            QStringLiteral("--prototypes"), QStringLiteral("--per-prototype"), QStringLiteral("--noise"),
+            QStringLiteral("--coding"),     QStringLiteral("--prototypes-out")};
         const auto read = ReadValuedOption(
             arguments, i, valued,
             QCoreApplication::translate(
-                "Batch", "--generate goes with --inputs, --outputs, --patterns, --seed, --auto and "
-                         "--out only, not \"%1\"."),
+                "Batch",
+                "--generate goes with --inputs, --outputs, --patterns, --seed, --auto, --coding, "
+                "--prototypes, --per-prototype, --noise, --prototypes-out and --out only, not \"%1\"."),
             seen);
         if (const QString* refusal = std::get_if<QString>(&read)) return *refusal;
         arg = std::get<NamedValue>(read).name;
@@ -78,11 +82,26 @@ std::variant<GenerateOptions, QString> ParseGenerate(const QStringList& argument
             const auto kind = KindOf(value, o.request.overlap);
             if (!kind)
                 return QCoreApplication::translate(
-                           "Batch",
-                           "--generate is onehot, hadamard, random or overlap:F (F a number from 0 to "
-                           "1), not \"%1\".")
+                           "Batch", "--generate is onehot, hadamard, random, overlap:F (F a number from 0 to "
+                                    "1) or exemplars, not \"%1\".")
                     .arg(value);
             o.request.kind = *kind;
+        } else if (arg == QStringLiteral("--coding")) {
+            if (value == QStringLiteral("01"))
+                o.request.coding = problems::Coding::ZeroOne;
+            else if (value == QStringLiteral("pm1"))
+                o.request.coding = problems::Coding::PlusMinusOne;
+            else
+                return QCoreApplication::translate("Batch", "--coding is 01 or pm1, not \"%1\".").arg(value);
+        } else if (arg == QStringLiteral("--noise")) {
+            const auto noise = CNumber(value);
+            if (!noise)
+                return QCoreApplication::translate("Batch", "%1 needs a number, not \"%2\".").arg(arg, value);
+            o.request.noise = *noise;
+        } else if (arg == QStringLiteral("--prototypes-out")) {
+            if (value.isEmpty())
+                return QCoreApplication::translate("Batch", "%1 needs a file name.").arg(arg);
+            o.prototypesOut = value;
         } else if (arg == QStringLiteral("--seed")) {
             const auto seed = SeedOf(value);
             if (!seed) return SeedRefusal(value);
@@ -102,14 +121,36 @@ std::variant<GenerateOptions, QString> ParseGenerate(const QStringList& argument
                 o.request.inputs = *n;
             else if (arg == QStringLiteral("--outputs"))
                 outputs = *n;
+            else if (arg == QStringLiteral("--prototypes"))
+                o.request.prototypes = *n;
+            else if (arg == QStringLiteral("--per-prototype"))
+                o.request.perPrototype = *n;
             else
                 o.request.patterns = *n;
         }
     }
-    for (const char* needed : {"--inputs", "--patterns", "--out"})
-        if (!seen.count(QString::fromLatin1(needed)))
-            return QCoreApplication::translate("Batch", "--generate needs %1.")
-                .arg(QString::fromLatin1(needed));
+    const bool exemplars = o.request.kind == problems::Generator::Exemplars;
+    // Exemplars are counted as prototypes times exemplars of each; the other kinds by --patterns.
+    const QStringList needed =
+        exemplars
+            ? QStringList{QStringLiteral("--inputs"), QStringLiteral("--prototypes"),
+                          QStringLiteral("--per-prototype"), QStringLiteral("--noise"),
+                          QStringLiteral("--out")}
+            : QStringList{QStringLiteral("--inputs"), QStringLiteral("--patterns"), QStringLiteral("--out")};
+    for (const QString& option : needed)
+        if (!seen.count(option))
+            return QCoreApplication::translate("Batch", "--generate needs %1.").arg(option);
+    const QStringList others =
+        exemplars ? QStringList{QStringLiteral("--patterns")}
+                  : QStringList{QStringLiteral("--prototypes"), QStringLiteral("--per-prototype"),
+                                QStringLiteral("--noise"), QStringLiteral("--prototypes-out")};
+    for (const QString& option : others)
+        if (seen.count(option))
+            return exemplars ? QCoreApplication::translate(
+                                   "Batch", "--generate exemplars makes --prototypes times --per-prototype "
+                                            "patterns: leave out --patterns.")
+                             : QCoreApplication::translate("Batch", "%1 goes with --generate exemplars.")
+                                   .arg(option);
     if (!outputs && !o.request.autoAssociative)
         return QCoreApplication::translate(
             "Batch", "--generate needs --outputs, or --auto for desired output = input.");
