@@ -60,6 +60,10 @@ int main(int argc, char** argv) {
         // Ctrl+C or a kill ends the run as interrupted, never as a success, and takes the folder
         // with it (its destructor does not run then).
         batch::EndOnInterruption(runtimeDir->path());
+    } else if (action == batch::Action::Generate) {
+        // A problem being made is no problem written: Ctrl+C or a kill ends it as interrupted,
+        // after a save under way, even when the signal came ignored from the parent.
+        batch::EndOnInterruption(QByteArray());
     }
     if (draws || action == batch::Action::Screens)
         application = std::make_unique<QApplication>(qtArgc, argv);

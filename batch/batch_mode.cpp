@@ -2,19 +2,24 @@
 
 #include "atomic_save.h"
 #include "error_report_text.h"
+#include "experiment_texts.h"
 #include "interruption.h"
 #include "kept_runs.h"
 #include "load_error_text.h"
+#include "memory_check.h"
+#include "option_table.h"
 #include "pattern_file.h"
 #include "sse_chart_export.h"
 #include "sse_history_text.h"
 #include "staged_training.h"
 #include "sweep.h"
 #include "sweep_chart.h"
+#include "terminal_progress.h"
 #include "test_set.h"
 #include "training_run.h"
 #include "training_settings.h"
 
+#include "capacity.h"
 #include "failure.h"
 #include "loader.h"
 #include "memory.h"
@@ -39,7 +44,6 @@
 #include <memory>
 #include <mutex>
 #include <new>
-#include <thread>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -171,7 +175,7 @@ std::optional<TrainingProblem> TrainFile(const QString& file, const Options& o, 
     s.NewNetwork = 1;
     if (turn.shares && !turn.shares->Take(turn.file, mnemra::TrainingMemoryBytes(
                                                          s.NumInputUnits, s.NumOutputUnits, s.NumPatterns)))
-        throw std::bad_alloc(); // the batch is ending; nobody reads this file's outcome
+        return TrainingProblem{}; // the batch is ending: nobody reads this file's outcome
     // As on the screen: refused before asking, since an overcommitting system may grant it.
     if (!mnemra::NetworkFitsInPhysicalMemory(s)) throw std::bad_alloc();
     s.RebuildNetwork();
@@ -193,8 +197,11 @@ std::optional<TrainingProblem> TrainFile(const QString& file, const Options& o, 
     return std::nullopt;
 }
 
-// The outputs saved together, or the message naming the one that failed.
-std::optional<QString> SaveOutputs(const std::vector<shell::FileToSave>& outputs) {
+// The outputs saved together, or the message naming the one that failed. saved is called once
+// they are, before an interruption that came during the save may end the run: what was saved is
+// said.
+std::optional<QString> SaveOutputs(const std::vector<shell::FileToSave>& outputs,
+                                   const std::function<void()>& saved) {
     const UninterruptedSave saving;
     if (const auto failure = shell::SaveFilesTogether(outputs)) {
         const QString written =
@@ -205,6 +212,7 @@ std::optional<QString> SaveOutputs(const std::vector<shell::FileToSave>& outputs
         return QCoreApplication::translate("Batch", "%1 could not be saved: %2; %3.")
             .arg(failure->path, failure->reason, written);
     }
+    saved();
     return std::nullopt;
 }
 
@@ -319,11 +327,20 @@ std::optional<QString> TrainLaterFiles(const Options& o, mnemra::PublicStuff& s,
 
 // One training file, trained and its outputs made, short of the pictures.
 FileWork PrepareOne(const QString& file, const Options& o, bool several, mnemra::PublicStuff& s,
-                    MemoryTurn turn) {
+                    MemoryTurn turn, const experiments::SweepProgress& progress) {
     FileWork work;
     try {
         if (const auto problem = TrainFile(file, o, s, turn)) {
             work.failure = problem->message;
+            // A sweep's training that diverged is said in the experiment's words, with the bound
+            // the file's patterns give, rather than as the training screen's error report.
+            if (o.sweep && problem->overflow) {
+                const double bound =
+                    experiments::DeltaRateBound(s.InputPatterns, s.NumInputUnits, s.NumPatterns);
+                work.failure = shell::DivergenceText(o.rule == training::RuleName(training::Rule::Delta),
+                                                     o.rate, s.NumPatterns, s.NumInputUnits, s.NumOutputUnits,
+                                                     bound, experiments::SafeDeltaRate(bound), QLocale::c());
+            }
             return work;
         }
         if (!o.thenFiles.isEmpty()) {
@@ -365,8 +382,24 @@ FileWork PrepareOne(const QString& file, const Options& o, bool several, mnemra:
             // On copies of the trained memory: the report, the history and the chart above are
             // of the memory as trained.
             // Every core, or MNEMRA_THREADS: the numbers are the same bits on any number of threads.
-            auto points = *experiments::RunSweep(experiments::MemoryOf(s), *o.sweep,
-                                                 experiments::SweepProgress(), mnemra::WorkerThreads());
+            // Measured before its copies are made, beside the trained memory, on as many threads as
+            // fit.
+            const std::uint64_t physical = mnemra::PhysicalMemoryBytes();
+            const std::uint64_t held =
+                mnemra::TrainingMemoryBytes(s.NumInputUnits, s.NumOutputUnits, s.NumPatterns);
+            const std::uint64_t room = physical == 0 ? 0 : physical - std::min(physical - 1, held);
+            auto need = [&](int threads) {
+                return experiments::SweepMemoryBytes(s.NumInputUnits, s.NumOutputUnits, s.NumPatterns,
+                                                     *o.sweep, threads);
+            };
+            const int threads = ThreadsThatFit(need, mnemra::WorkerThreads(), room);
+            if (threads == 0) {
+                work.failure = TooLargeText(
+                    need(1), room,
+                    QCoreApplication::translate("Batch", "the units and patterns of the training file"));
+                return work;
+            }
+            auto points = experiments::RunSweep(experiments::MemoryOf(s), *o.sweep, progress, threads).points;
             work.outputs.push_back({OutputPath(o.sweepCsv, file, several),
                                     QByteArray::fromStdString(experiments::SweepCsv(o.sweep->damage, points)),
                                     {}});
@@ -398,14 +431,16 @@ FileWork PrepareOne(const QString& file, const Options& o, bool several, mnemra:
     return work;
 }
 
-FileWork Prepare(const QString& file, const Options& o, bool several, mnemra::PublicStuff& s,
-                 MemoryTurn turn) {
-    return o.compare ? PrepareComparison(file, o, several, s, turn) : PrepareOne(file, o, several, s, turn);
+// progress hears of a sweep's trials (files trained side by side tell none).
+FileWork Prepare(const QString& file, const Options& o, bool several, mnemra::PublicStuff& s, MemoryTurn turn,
+                 const experiments::SweepProgress& progress = {}) {
+    return o.compare ? PrepareComparison(file, o, several, s, turn)
+                     : PrepareOne(file, o, several, s, turn, progress);
 }
 
 // Draws the pictures and saves every output together: a failure leaves every file as it was.
-// Returns the message for a failure, or nothing.
-std::optional<QString> Finish(FileWork& work) {
+// Returns the message for a failure, or nothing; saved is called as SaveOutputs calls it.
+std::optional<QString> Finish(FileWork& work, const std::function<void()>& saved) {
     if (work.failure) return work.failure;
     try {
         std::vector<shell::FileToSave> outputs;
@@ -415,7 +450,7 @@ std::optional<QString> Finish(FileWork& work) {
             if (planned.draw)
                 if (const auto refusal = UndrawnPicture(outputs.back())) return refusal;
         }
-        if (const auto failure = SaveOutputs(outputs)) return failure;
+        if (const auto failure = SaveOutputs(outputs, saved)) return failure;
     } catch (const mnemra::RunFailure& failure) {
         return ReportForTerminal(failure);
     } catch (const std::bad_alloc&) {
@@ -427,15 +462,15 @@ std::optional<QString> Finish(FileWork& work) {
 // Says how one file went, as soon as it is its turn: its lines once saved, or its message.
 // Returns false when it failed.
 bool Report(const QString& file, FileWork& work, QTextStream& out, QTextStream& err) {
-    const auto message = Finish(work);
-    if (message) {
-        err << file << ": " << *message << '\n';
-    } else {
+    const auto message = Finish(work, [&] {
         for (const QString& line : std::as_const(work.lines))
             out << line;
         // Said once a file: the chart, the CSV and the report's history all end there.
         if (!work.note.isEmpty()) err << file << ": " << work.note << '\n';
-    }
+        out.flush();
+        err.flush();
+    });
+    if (message) err << file << ": " << *message << '\n';
     out.flush();
     err.flush();
     return !message;
@@ -458,75 +493,73 @@ bool RunSideBySide(const Options& o, int threads, QTextStream& out, QTextStream&
     std::vector<Slot> outcomes(files);
     std::mutex mutex;
     std::condition_variable changed;
-    std::size_t nextFile = 0, reported = 0;
+    std::size_t reported = 0;
     bool ending = false;
     const std::size_t ahead = 2 * static_cast<std::size_t>(threads);
     MemoryShares shares(mnemra::PhysicalMemoryBytes(), files);
 
-    auto trainFiles = [&] {
-        for (;;) {
-            std::size_t f;
-            {
-                std::unique_lock lock(mutex);
-                changed.wait(lock,
-                             [&] { return ending || nextFile >= files || nextFile < reported + ahead; });
-                if (ending || nextFile >= files) return;
-                f = nextFile++;
-            }
-            std::unique_ptr<mnemra::PublicStuff> state;
-            FileWork work;
-            std::exception_ptr unexpected;
-            try {
-                state = std::make_unique<mnemra::PublicStuff>();
-                work = Prepare(o.files[static_cast<qsizetype>(f)], o, several, *state, {&shares, f});
-            } catch (const std::bad_alloc&) {
-                work.failure = OutOfMemoryText(); // as when one thread's state cannot be had
-            } catch (...) {
-                unexpected = std::current_exception(); // rethrown in its turn, as one thread would
-            }
-            shares.Pass(f);
+    // File f, on a helper: it catches whatever the file throws, so that the reporting beside it,
+    // which waits for the file, always hears of it.
+    const mnemra::SeatedTask trainFile = [&](const int n, int) {
+        const std::size_t f = static_cast<std::size_t>(n);
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return ending || f < reported + ahead; });
+            if (ending) return;
+        }
+        std::unique_ptr<mnemra::PublicStuff> state;
+        FileWork work;
+        std::exception_ptr unexpected;
+        try {
+            state = std::make_unique<mnemra::PublicStuff>();
+            work = Prepare(o.files[static_cast<qsizetype>(f)], o, several, *state, {&shares, f});
+        } catch (const std::bad_alloc&) {
+            work.failure = OutOfMemoryText(); // as when one thread's state cannot be had
+        } catch (...) {
+            unexpected = std::current_exception(); // rethrown in its turn, as one thread would
+        }
+        shares.Pass(f);
+        {
+            std::lock_guard lock(mutex);
+            outcomes[f].state = std::move(state);
+            outcomes[f].work = std::move(work);
+            outcomes[f].unexpected = unexpected;
+            outcomes[f].ready = true;
+        }
+        changed.notify_all();
+    };
+
+    bool failed = false;
+    const auto reportFiles = [&] {
+        // However the reporting ends, the files still waiting for their turn stop waiting.
+        const auto endTraining = qScopeGuard([&] {
             {
                 std::lock_guard lock(mutex);
-                outcomes[f].state = std::move(state);
-                outcomes[f].work = std::move(work);
-                outcomes[f].unexpected = unexpected;
-                outcomes[f].ready = true;
+                ending = true;
+            }
+            changed.notify_all();
+            shares.End();
+        });
+        for (std::size_t f = 0; f < files; ++f) {
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return outcomes[f].ready; });
+            }
+            Slot& slot = outcomes[f];
+            if (slot.unexpected) std::rethrow_exception(slot.unexpected);
+            failed |= !Report(o.files[static_cast<qsizetype>(f)], slot.work, out, err);
+            slot.work = FileWork();
+            if (f + 1 == files) mnemra::State() = slot.state ? std::move(*slot.state) : mnemra::PublicStuff();
+            slot.state.reset();
+            shares.Release(f);
+            {
+                std::lock_guard lock(mutex);
+                reported = f + 1;
             }
             changed.notify_all();
         }
     };
-
-    bool failed = false;
-    std::vector<std::jthread> pool;
-    // Declared after the pool, so it runs first: the threads stop taking files before they are joined.
-    const auto endPool = qScopeGuard([&] {
-        {
-            std::lock_guard lock(mutex);
-            ending = true;
-        }
-        changed.notify_all();
-        shares.End();
-    });
-    for (int n = 0; n < threads; ++n)
-        pool.emplace_back(trainFiles);
-    for (std::size_t f = 0; f < files; ++f) {
-        {
-            std::unique_lock lock(mutex);
-            changed.wait(lock, [&] { return outcomes[f].ready; });
-        }
-        Slot& slot = outcomes[f];
-        if (slot.unexpected) std::rethrow_exception(slot.unexpected);
-        failed |= !Report(o.files[static_cast<qsizetype>(f)], slot.work, out, err);
-        slot.work = FileWork();
-        if (f + 1 == files) mnemra::State() = slot.state ? std::move(*slot.state) : mnemra::PublicStuff();
-        slot.state.reset();
-        shares.Release(f);
-        {
-            std::lock_guard lock(mutex);
-            reported = f + 1;
-        }
-        changed.notify_all();
-    }
+    mnemra::ShareOutBeside(threads, static_cast<int>(files), trainFile, reportFiles);
     return !failed;
 }
 
@@ -576,14 +609,7 @@ std::optional<QString> OutputsRefusal(const Options& o) {
              {o.report, o.sseCsv, o.chart, o.sweepCsv, o.sweepChart, o.testCsv, o.thenCsv}) {
             if (output.isEmpty()) continue;
             const QString path = OutputPath(output, file, several);
-            const QString folder = QFileInfo(path).absolutePath();
-            if (!QFileInfo(folder).isDir())
-                return QCoreApplication::translate(
-                           "Batch", "The folder %1 of the output %2 does not exist; create it first.")
-                    .arg(folder, path);
-            if (const auto problem = shell::SaveTargetProblem(path))
-                return QCoreApplication::translate("Batch", "The output %1 cannot be saved: %2.")
-                    .arg(path, *problem);
+            if (const auto refusal = OutputRefusal(path)) return refusal;
             planned.push_back({path, f, shell::FileKey(path)});
         }
     }
@@ -646,8 +672,10 @@ int RunBatch(const Options& o, QTextStream& out, QTextStream& err) {
     if (threads > 1) return RunSideBySide(o, threads, out, err) ? 0 : 1;
     const bool several = o.files.size() > 1;
     bool failed = false;
+    // A long sweep says how far it has come when the error stream is a terminal.
+    TerminalProgress progress(err);
     for (const QString& file : o.files) {
-        FileWork work = Prepare(file, o, several, mnemra::State(), MemoryTurn());
+        FileWork work = Prepare(file, o, several, mnemra::State(), MemoryTurn(), progress.Teller());
         failed |= !Report(file, work, out, err);
     }
     return failed ? 1 : 0;

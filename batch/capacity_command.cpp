@@ -3,6 +3,9 @@
 #include "experiment_texts.h"
 #include "interruption.h"
 #include "load_error_text.h"
+#include "memory_check.h"
+#include "option_table.h"
+#include "terminal_progress.h"
 
 #include "atomic_save.h"
 #include "capacity_chart.h"
@@ -13,6 +16,7 @@
 #include "failure.h"
 #include "loader.h"
 #include "network_state.h"
+#include "physical_memory.h"
 #include "worker_threads.h"
 
 #include <QCoreApplication>
@@ -29,16 +33,8 @@ int RunCapacityCommand(const CapacityOptions& o, QTextStream& out, QTextStream& 
     QStringList outputs{o.csv};
     if (!o.chart.isEmpty()) outputs << o.chart;
     for (const QString& output : outputs) {
-        const QString folder = QFileInfo(output).absolutePath();
-        if (!QFileInfo(folder).isDir()) {
-            say(QCoreApplication::translate("Batch",
-                                            "The folder %1 of the output %2 does not exist; create it first.")
-                    .arg(folder, output));
-            return 2;
-        }
-        if (const auto problem = shell::SaveTargetProblem(output)) {
-            say(QCoreApplication::translate("Batch", "The output %1 cannot be saved: %2.")
-                    .arg(output, *problem));
+        if (const auto refusal = OutputRefusal(output)) {
+            say(*refusal);
             return 2;
         }
         if (!o.file.isEmpty() && shell::FileKey(o.file) == shell::FileKey(output)) {
@@ -48,12 +44,30 @@ int RunCapacityCommand(const CapacityOptions& o, QTextStream& out, QTextStream& 
             return 2;
         }
     }
-    int inputs = o.inputs;
+    // Measured before anything is allocated, on as many threads as fit: the numbers are the same
+    // on any number of them.
+    const std::uint64_t physical = mnemra::PhysicalMemoryBytes();
+    auto threadsFor = [&](int nI, int nO, bool made) -> std::optional<int> {
+        auto need = [&](int threads) {
+            return experiments::CapacityMemoryBytes(nI, nO, o.settings, made, threads);
+        };
+        const int threads = ThreadsThatFit(need, mnemra::WorkerThreads(), physical);
+        if (threads > 0) return threads;
+        say(TooLargeText(need(1), physical,
+                         made ? QStringLiteral("--inputs, --outputs, --max-patterns")
+                              : QStringLiteral("--max-patterns")));
+        return std::nullopt;
+    };
+    TerminalProgress progress(err);
+    int inputs = o.inputs, outputUnits = o.outputs;
     std::vector<experiments::CapacityPoint> points;
     try {
         if (o.file.isEmpty()) {
-            points = *experiments::RunRandomCapacity(
-                o.inputs, o.outputs, o.settings, experiments::CapacityProgress(), mnemra::WorkerThreads());
+            const auto threads = threadsFor(o.inputs, o.outputs, true);
+            if (!threads) return 2;
+            points =
+                experiments::RunRandomCapacity(o.inputs, o.outputs, o.settings, progress.Teller(), *threads)
+                    .points;
         } else {
             mnemra::PublicStuff pool;
             if (const auto error = mnemra::LoadTrainingFile(pool, QFile::encodeName(o.file).toStdString())) {
@@ -65,9 +79,12 @@ int RunCapacityCommand(const CapacityOptions& o, QTextStream& out, QTextStream& 
                 return 2;
             }
             inputs = pool.NumInputUnits;
-            points = *experiments::RunCapacity(pool.InputPatterns, pool.DesiredOutputs, pool.NumInputUnits,
-                                               pool.NumOutputUnits, o.settings,
-                                               experiments::CapacityProgress(), mnemra::WorkerThreads());
+            outputUnits = pool.NumOutputUnits;
+            const auto threads = threadsFor(pool.NumInputUnits, pool.NumOutputUnits, false);
+            if (!threads) return 2;
+            points = experiments::RunCapacity(pool.InputPatterns, pool.DesiredOutputs, pool.NumInputUnits,
+                                              pool.NumOutputUnits, o.settings, progress.Teller(), *threads)
+                         .points;
         }
     } catch (const mnemra::RunFailure& failure) {
         QString text = training::ErrorReportText(failure.number, QString::fromStdString(failure.description),
@@ -79,6 +96,17 @@ int RunCapacityCommand(const CapacityOptions& o, QTextStream& out, QTextStream& 
         say(QCoreApplication::translate("Batch", "The capacity run is too large for the memory."));
         return 1;
     }
+    // A rule that diverged has no curve from there on: said in the experiment's words, with the
+    // bound its patterns give, and nothing is written.
+    bool diverged = false;
+    for (const auto rule : {experiments::CapacityRule::Hebb, experiments::CapacityRule::Delta})
+        if (const auto at = experiments::FirstDivergence(points, rule)) {
+            say(shell::DivergenceText(rule == experiments::CapacityRule::Delta, o.settings.rate, at->patterns,
+                                      inputs, outputUnits, at->bound, experiments::SafeDeltaRate(at->bound),
+                                      QLocale::c()));
+            diverged = true;
+        }
+    if (diverged) return 1;
     const std::string csv = experiments::CapacityCsv(points);
     std::vector<shell::FileToSave> files{{o.csv, QByteArray(csv.data(), static_cast<qsizetype>(csv.size()))}};
     if (!o.chart.isEmpty()) {
@@ -94,12 +122,9 @@ int RunCapacityCommand(const CapacityOptions& o, QTextStream& out, QTextStream& 
             return 1;
         }
     }
-    std::optional<shell::SaveFailure> failure;
-    {
-        const UninterruptedSave saving;
-        failure = shell::SaveFilesTogether(files);
-    }
-    if (failure) {
+    // Its line is said before an interruption during the save may end the run: the files are there.
+    const UninterruptedSave saving;
+    if (const auto failure = shell::SaveFilesTogether(files)) {
         const QString written =
             failure->saved == 0 ? QCoreApplication::translate("Batch", "none of the outputs was written")
                                 : QCoreApplication::translate("Batch", "%1 of the %2 outputs were written")

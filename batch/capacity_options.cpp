@@ -1,6 +1,7 @@
 #include "capacity_options.h"
 
 #include "experiment_texts.h"
+#include "option_table.h"
 #include "option_values.h"
 
 #include "atomic_save.h"
@@ -16,19 +17,6 @@
 
 namespace batch {
 
-namespace {
-
-std::optional<int> Whole(const QString& text, int least, int most) {
-    bool ok = false;
-    const uint n = text.trimmed().toUInt(&ok, 10);
-    if (!ok || text.trimmed().startsWith(QLatin1Char('+')) || n < static_cast<uint>(least) ||
-        n > static_cast<uint>(most))
-        return std::nullopt;
-    return static_cast<int>(n);
-}
-
-} // namespace
-
 bool AsksForCapacity(const QStringList& arguments) {
     return arguments.contains(QStringLiteral("--capacity"));
 }
@@ -39,74 +27,54 @@ std::variant<CapacityOptions, QString> ParseCapacity(const QStringList& argument
     o.settings.rate = screen.rate;
     o.settings.maxEpochs = static_cast<int>(screen.maxEpochs);
     o.settings.trials = 20;
+    const auto read = ReadArguments(
+        arguments, CapacityCommand,
+        QCoreApplication::translate(
+            "Batch", "--capacity goes with --batch, --inputs, --outputs, --max-patterns, --trials, "
+                     "--seed, --rate, --max-epochs, --min-sse, --capacity-csv and --capacity-chart only, "
+                     "not \"%1\"."),
+        nullptr);
+    if (const QString* refusal = std::get_if<QString>(&read)) return *refusal;
+    const GivenArguments& given = std::get<GivenArguments>(read);
     std::set<QString> seen;
-    for (int i = 0; i < arguments.size(); ++i) {
-        QString arg = arguments[i];
-        if (arg == QStringLiteral("--capacity")) {
-            if (!seen.insert(arg).second)
-                return QCoreApplication::translate("Batch", "--capacity is given twice.");
-            continue;
-        }
-        static const QStringList valued = {
-            QStringLiteral("--batch"),        QStringLiteral("--inputs"),        QStringLiteral("--outputs"),
-            QStringLiteral("--max-patterns"), QStringLiteral("--trials"),        QStringLiteral("--seed"),
-            QStringLiteral("--rate"),         QStringLiteral("--max-epochs"),    QStringLiteral("--min-sse"),
-            QStringLiteral("--capacity-csv"), QStringLiteral("--capacity-chart")};
-        const auto read = ReadValuedOption(
-            arguments, i, valued,
-            QCoreApplication::translate(
-                "Batch", "--capacity goes with --batch, --inputs, --outputs, --max-patterns, --trials, "
-                         "--seed, --rate, --max-epochs, --min-sse, --capacity-csv and --capacity-chart only, "
-                         "not \"%1\"."),
-            seen);
-        if (const QString* refusal = std::get_if<QString>(&read)) return *refusal;
-        arg = std::get<NamedValue>(read).name;
-        const QString value = std::get<NamedValue>(read).value;
+    for (const GivenOption& option : given.options) {
+        const QString arg = QString::fromLatin1(option.row->name);
+        const QString& value = option.value;
+        seen.insert(arg);
+        if (arg == QStringLiteral("--capacity")) continue;
         if (arg == QStringLiteral("--capacity-chart")) {
             if (!results::PictureFormatOf(value))
                 return QCoreApplication::translate(
                            "Batch", "--capacity-chart writes a .png or a .svg file, not \"%1\".")
                     .arg(value);
             o.chart = value;
-        } else if (arg == QStringLiteral("--batch") || arg == QStringLiteral("--capacity-csv")) {
-            if (value.isEmpty())
-                return QCoreApplication::translate("Batch", "%1 needs a file name.").arg(arg);
-            (arg == QStringLiteral("--batch") ? o.file : o.csv) = value;
+        } else if (arg == QStringLiteral("--batch")) {
+            o.file = value;
+        } else if (arg == QStringLiteral("--capacity-csv")) {
+            o.csv = value;
         } else if (arg == QStringLiteral("--seed")) {
-            const auto seed = SeedOf(value);
-            if (!seed) return SeedRefusal(value);
-            o.settings.seed = *seed;
+            o.settings.seed = *SeedOf(value);
         } else if (arg == QStringLiteral("--rate") || arg == QStringLiteral("--min-sse")) {
-            const auto n = CNumber(value);
-            if (!n || *n < 0)
+            const double n = option.number;
+            if (n < 0)
                 return QCoreApplication::translate("Batch", "%1 needs a number of at least 0, not \"%2\".")
                     .arg(arg, value);
             if (arg == QStringLiteral("--rate"))
-                o.settings.rate = *n;
+                o.settings.rate = n;
             else
-                o.settings.minSSE = *n;
+                o.settings.minSSE = n;
         } else {
-            const int least = arg == QStringLiteral("--max-epochs") ? 0 : 1;
-            const int most =
-                arg == QStringLiteral("--trials") ? experiments::MaxCapacityTrials : mnemra::MaxCount;
-            const auto n = Whole(value, least, most);
-            if (!n)
-                return QCoreApplication::translate("Batch",
-                                                   "%1 needs a whole number from %2 to %3, not \"%4\".")
-                    .arg(arg)
-                    .arg(least)
-                    .arg(most)
-                    .arg(value);
+            const int n = static_cast<int>(option.number); // whole and in range: read by the table
             if (arg == QStringLiteral("--inputs"))
-                o.inputs = *n;
+                o.inputs = n;
             else if (arg == QStringLiteral("--outputs"))
-                o.outputs = *n;
+                o.outputs = n;
             else if (arg == QStringLiteral("--max-patterns"))
-                o.settings.maxPatterns = *n;
+                o.settings.maxPatterns = n;
             else if (arg == QStringLiteral("--trials"))
-                o.settings.trials = *n;
+                o.settings.trials = n;
             else
-                o.settings.maxEpochs = *n;
+                o.settings.maxEpochs = n;
         }
     }
     const bool file = seen.count(QStringLiteral("--batch")) != 0;

@@ -1,7 +1,9 @@
 #include "command_line.h"
 
 #include "experiment_texts.h"
+#include "option_table.h"
 #include "option_values.h"
+#include "picture_format.h"
 
 #include "training_settings.h"
 
@@ -99,6 +101,20 @@ std::optional<QString> CompareProblem(const Options& o, const std::set<QString>&
             return QCoreApplication::translate("Batch", "%1 does not go with --compare.")
                 .arg(QString::fromLatin1(option));
     return std::nullopt;
+}
+
+// A language code as the translations are named: DE is de, de-de is de_DE, as the locale
+// names of the environment are written.
+QString LanguageCode(const QString& typed) {
+    QString code = typed.trimmed();
+    qsizetype end = code.size(); // the codeset or modifier after it stays as typed
+    for (const QChar mark : {QLatin1Char('.'), QLatin1Char('@')})
+        if (const qsizetype at = code.indexOf(mark); at >= 0) end = std::min(end, at);
+    for (qsizetype i = 0; i < end; ++i)
+        if (code[i] == QLatin1Char('-')) code[i] = QLatin1Char('_');
+    const qsizetype region = code.left(end).indexOf(QLatin1Char('_'));
+    if (region < 0) return code.left(end).toLower() + code.mid(end);
+    return code.left(region).toLower() + code.mid(region, end - region).toUpper() + code.mid(end);
 }
 
 } // namespace
@@ -219,8 +235,11 @@ LanguageOption TakeLanguageOption(QStringList& arguments) {
             continue;
         }
         const int at = i;
-        const std::optional<QString> value = OptionValue(word, arguments, i);
-        if (!value || value->isEmpty()) {
+        // The next option is never the code: --lang --batch x.net is a code missing.
+        const bool optionNext =
+            !word.value && i + 1 < arguments.size() && arguments[i + 1].startsWith(QStringLiteral("--"));
+        const std::optional<QString> value = optionNext ? std::nullopt : OptionValue(word, arguments, i);
+        if (!value || value->trimmed().isEmpty()) {
             result.error =
                 QCoreApplication::translate("Batch", "--lang needs a language code, such as de or fr.");
             return result;
@@ -230,7 +249,7 @@ LanguageOption TakeLanguageOption(QStringList& arguments) {
                 QCoreApplication::translate("Batch", "%1 is given twice.").arg(QStringLiteral("--lang"));
             return result;
         }
-        result.code = *value;
+        result.code = LanguageCode(*value);
         arguments.erase(arguments.begin() + at, arguments.begin() + i + 1);
         i = at;
     }
@@ -275,90 +294,44 @@ CommandLine ParseCommandLine(const QStringList& given) {
         return result;
     }
 
+    const auto read = ReadArguments(
+        arguments, BatchCommand, QCoreApplication::translate("Batch", "Unknown option \"%1\"."), "--batch");
+    if (const QString* refusal = std::get_if<QString>(&read)) return usage(*refusal);
+    const GivenArguments& options = std::get<GivenArguments>(read);
     Options& o = result.options;
-    bool batch = false;
+    const bool batch = options.Has("--batch");
+    o.files = options.operands;
+    o.compare = options.Has("--compare");
     std::set<QString> seen;
     experiments::SweepSettings sweep;
-    for (int i = 0; i < arguments.size(); ++i) {
-        QString arg = arguments[i];
-        if (!arg.startsWith(QStringLiteral("--"))) {
-            if (!batch)
-                return usage(QCoreApplication::translate("Batch", "Unexpected argument \"%1\".").arg(arg));
-            o.files << arg;
-            continue;
-        }
-        if (arg == QStringLiteral("--batch")) {
-            if (batch) return usage(QCoreApplication::translate("Batch", "--batch is given twice."));
-            batch = true;
-            continue;
-        }
-        if (arg == QStringLiteral("--compare")) {
-            if (o.compare) return usage(QCoreApplication::translate("Batch", "--compare is given twice."));
-            o.compare = true;
-            continue;
-        }
-        // --name value or --name=value
-        const OptionWord word = SplitOption(arg);
-        arg = word.name;
-        static const QStringList valued = {
-            QStringLiteral("--rule"),     QStringLiteral("--rate"),      QStringLiteral("--max-epochs"),
-            QStringLiteral("--min-sse"),  QStringLiteral("--print"),     QStringLiteral("--report"),
-            QStringLiteral("--sections"), QStringLiteral("--sse-csv"),   QStringLiteral("--chart"),
-            QStringLiteral("--sweep"),    QStringLiteral("--levels"),    QStringLiteral("--trials"),
-            QStringLiteral("--seed"),     QStringLiteral("--sweep-csv"), QStringLiteral("--sweep-chart"),
-            QStringLiteral("--run"),      QStringLiteral("--test"),      QStringLiteral("--test-csv"),
-            QStringLiteral("--then"),     QStringLiteral("--then-csv")};
-        if (!valued.contains(arg))
-            return usage(QCoreApplication::translate("Batch", "Unknown option \"%1\".").arg(arg));
-        const std::optional<QString> given = OptionValue(word, arguments, i);
-        if (!given) return usage(QCoreApplication::translate("Batch", "%1 needs a value.").arg(arg));
-        const QString value = *given;
+    QString levels = QStringLiteral("0:1:0.1"); // as typed, for a refusal to echo
+    for (const GivenOption& option : options.options) {
+        const QString arg = QString::fromLatin1(option.row->name);
+        const QString& value = option.value;
+        seen.insert(arg);
         if (arg == QStringLiteral("--run")) {
-            seen.insert(arg);
             const auto run = ParseRunSetting(value);
             if (!run)
                 return usage(QCoreApplication::translate(
                                  "Batch", "--run takes RULE:RATE, hebb or delta and a number, not \"%1\".")
                                  .arg(value));
             o.runs.push_back(*run);
-            continue;
-        }
-        if (arg == QStringLiteral("--then")) {
-            seen.insert(arg);
-            if (value.isEmpty())
-                return usage(QCoreApplication::translate("Batch", "%1 needs a file name.").arg(arg));
+        } else if (arg == QStringLiteral("--then")) {
             o.thenFiles << value;
-            continue;
-        }
-        if (!seen.insert(arg).second)
-            return usage(QCoreApplication::translate("Batch", "%1 is given twice.").arg(arg));
-
-        auto number = [&](double& into) {
-            const auto n = CNumber(value);
-            if (!n) return false;
-            into = *n;
-            return true;
-        };
-        if (arg == QStringLiteral("--rule")) {
+        } else if (arg == QStringLiteral("--rule")) {
             if (const auto rule = RuleOfName(value))
                 o.rule = *rule;
             else
                 return usage(
                     QCoreApplication::translate("Batch", "--rule is hebb or delta, not \"%1\".").arg(value));
-        } else if (arg == QStringLiteral("--rate") || arg == QStringLiteral("--max-epochs") ||
-                   arg == QStringLiteral("--print") || arg == QStringLiteral("--min-sse")) {
-            double n = 0;
-            if (!number(n))
-                return usage(
-                    QCoreApplication::translate("Batch", "%1 needs a number, not \"%2\".").arg(arg, value));
-            if (arg == QStringLiteral("--rate"))
-                o.rate = n;
-            else if (arg == QStringLiteral("--max-epochs"))
-                o.maxEpochs = n;
-            else if (arg == QStringLiteral("--print"))
-                o.print = n;
-            else
-                o.minSSE = n;
+        } else if (arg == QStringLiteral("--rate")) {
+            o.rate = option.number;
+        } else if (arg == QStringLiteral("--min-sse")) {
+            o.minSSE = option.number;
+        } else if (arg == QStringLiteral("--max-epochs")) {
+            o.maxEpochs = option.number;
+        } else if (arg == QStringLiteral("--print")) {
+            o.print = option.number;
         } else if (arg == QStringLiteral("--sections")) {
             const auto sections = ParseSections(value);
             if (!sections)
@@ -393,27 +366,17 @@ CommandLine ParseCommandLine(const QStringList& given) {
             sweep.first = *first;
             sweep.last = *last;
             sweep.step = *step;
+            levels = value;
         } else if (arg == QStringLiteral("--trials")) {
-            const auto n = CNumber(value);
-            if (!n || *n != std::floor(*n) || *n < 1 || *n > experiments::MaxSweepTrials)
-                return usage(QCoreApplication::translate(
-                                 "Batch", "--trials needs a whole number from 1 to %1, not \"%2\".")
-                                 .arg(experiments::MaxSweepTrials)
-                                 .arg(value));
-            sweep.trials = static_cast<int>(*n);
+            sweep.trials = static_cast<int>(option.number);
         } else if (arg == QStringLiteral("--seed")) {
-            const auto seed = SeedOf(value);
-            if (!seed) return usage(SeedRefusal(value));
-            sweep.seed = *seed;
-        } else if (value.isEmpty()) {
-            return usage(QCoreApplication::translate("Batch", "%1 needs a file name.").arg(arg));
+            sweep.seed = *SeedOf(value);
         } else if (arg == QStringLiteral("--report")) {
             o.report = value;
         } else if (arg == QStringLiteral("--sse-csv")) {
             o.sseCsv = value;
         } else if (arg == QStringLiteral("--chart") || arg == QStringLiteral("--sweep-chart")) {
-            if (!value.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) &&
-                !value.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+            if (!results::PictureFormatOf(value))
                 return usage(
                     QCoreApplication::translate("Batch", "%1 writes a .png or a .svg file, not \"%2\".")
                         .arg(arg, value));
@@ -445,11 +408,7 @@ CommandLine ParseCommandLine(const QStringList& given) {
                              .arg(QString::fromLatin1(option)));
     if (sweepGiven) {
         if (const auto refusal = experiments::SweepRefusal(sweep))
-            return usage(QStringLiteral("--levels %1:%2:%3: %4")
-                             .arg(QLocale::c().toString(sweep.first, 'g', 17),
-                                  QLocale::c().toString(sweep.last, 'g', 17),
-                                  QLocale::c().toString(sweep.step, 'g', 17),
-                                  shell::SweepRefusalText(*refusal)));
+            return usage(QStringLiteral("--levels %1: %2").arg(levels, shell::SweepRefusalText(*refusal)));
         o.sweep = sweep;
     }
     if (o.testFile.isEmpty() != o.testCsv.isEmpty())

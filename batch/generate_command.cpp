@@ -1,10 +1,14 @@
 #include "generate_command.h"
 
+#include "interruption.h"
+#include "memory_check.h"
+#include "option_table.h"
 #include "option_values.h"
 
 #include "atomic_save.h"
 #include "net_file.h"
 #include "network_state.h"
+#include "physical_memory.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -33,16 +37,6 @@ std::optional<problems::Generator> KindOf(const QString& name, double& overlap) 
     return std::nullopt;
 }
 
-// A count as the options take it: digits only, 1 to 32767.
-std::optional<int> Count(const QString& text) {
-    bool ok = false;
-    const uint n = text.trimmed().toUInt(&ok, 10);
-    if (!ok || text.trimmed().startsWith(QLatin1Char('+')) || n < 1 ||
-        n > static_cast<uint>(mnemra::MaxCount))
-        return std::nullopt;
-    return static_cast<int>(n);
-}
-
 } // namespace
 
 bool AsksToGenerate(const QStringList& arguments) {
@@ -53,32 +47,23 @@ bool AsksToGenerate(const QStringList& arguments) {
 
 std::variant<GenerateOptions, QString> ParseGenerate(const QStringList& arguments) {
     GenerateOptions o;
+    const auto read = ReadArguments(
+        arguments, GenerateCommand,
+        QCoreApplication::translate(
+            "Batch", "--generate goes with --inputs, --outputs, --patterns, --seed, --auto, --coding, "
+                     "--prototypes, --per-prototype, --noise, --prototypes-out and --out only, not \"%1\"."),
+        nullptr);
+    if (const QString* refusal = std::get_if<QString>(&read)) return *refusal;
+    const GivenArguments& given = std::get<GivenArguments>(read);
     std::set<QString> seen;
     std::optional<int> outputs;
-    for (int i = 0; i < arguments.size(); ++i) {
-        QString arg = arguments[i];
+    for (const GivenOption& option : given.options) {
+        const QString arg = QString::fromLatin1(option.row->name);
+        const QString& value = option.value;
+        seen.insert(arg);
         if (arg == QStringLiteral("--auto")) {
-            if (!seen.insert(arg).second)
-                return QCoreApplication::translate("Batch", "--auto is given twice.");
             o.request.autoAssociative = true;
-            continue;
-        }
-        static const QStringList valued = {
-            QStringLiteral("--generate"),   QStringLiteral("--inputs"),        QStringLiteral("--outputs"),
-            QStringLiteral("--patterns"),   QStringLiteral("--seed"),          QStringLiteral("--out"),
-            QStringLiteral("--prototypes"), QStringLiteral("--per-prototype"), QStringLiteral("--noise"),
-            QStringLiteral("--coding"),     QStringLiteral("--prototypes-out")};
-        const auto read = ReadValuedOption(
-            arguments, i, valued,
-            QCoreApplication::translate(
-                "Batch",
-                "--generate goes with --inputs, --outputs, --patterns, --seed, --auto, --coding, "
-                "--prototypes, --per-prototype, --noise, --prototypes-out and --out only, not \"%1\"."),
-            seen);
-        if (const QString* refusal = std::get_if<QString>(&read)) return *refusal;
-        arg = std::get<NamedValue>(read).name;
-        const QString value = std::get<NamedValue>(read).value;
-        if (arg == QStringLiteral("--generate")) {
+        } else if (arg == QStringLiteral("--generate")) {
             const auto kind = KindOf(value, o.request.overlap);
             if (!kind)
                 return QCoreApplication::translate(
@@ -94,39 +79,25 @@ std::variant<GenerateOptions, QString> ParseGenerate(const QStringList& argument
             else
                 return QCoreApplication::translate("Batch", "--coding is 01 or pm1, not \"%1\".").arg(value);
         } else if (arg == QStringLiteral("--noise")) {
-            const auto noise = CNumber(value);
-            if (!noise)
-                return QCoreApplication::translate("Batch", "%1 needs a number, not \"%2\".").arg(arg, value);
-            o.request.noise = *noise;
+            o.request.noise = option.number; // a finite number: read by the table
         } else if (arg == QStringLiteral("--prototypes-out")) {
-            if (value.isEmpty())
-                return QCoreApplication::translate("Batch", "%1 needs a file name.").arg(arg);
             o.prototypesOut = value;
         } else if (arg == QStringLiteral("--seed")) {
-            const auto seed = SeedOf(value);
-            if (!seed) return SeedRefusal(value);
-            o.request.seed = *seed;
+            o.request.seed = *SeedOf(value);
         } else if (arg == QStringLiteral("--out")) {
-            if (value.isEmpty()) return QCoreApplication::translate("Batch", "--out needs a file name.");
             o.out = value;
         } else {
-            const auto n = Count(value);
-            if (!n)
-                return QCoreApplication::translate("Batch",
-                                                   "%1 needs a whole number from 1 to %2, not \"%3\".")
-                    .arg(arg)
-                    .arg(mnemra::MaxCount)
-                    .arg(value);
+            const int n = static_cast<int>(option.number); // whole and in range: read by the table
             if (arg == QStringLiteral("--inputs"))
-                o.request.inputs = *n;
+                o.request.inputs = n;
             else if (arg == QStringLiteral("--outputs"))
-                outputs = *n;
+                outputs = n;
             else if (arg == QStringLiteral("--prototypes"))
-                o.request.prototypes = *n;
+                o.request.prototypes = n;
             else if (arg == QStringLiteral("--per-prototype"))
-                o.request.perPrototype = *n;
+                o.request.perPrototype = n;
             else
-                o.request.patterns = *n;
+                o.request.patterns = n;
         }
     }
     const bool exemplars = o.request.kind == problems::Generator::Exemplars;
@@ -163,28 +134,27 @@ int RunGenerate(const GenerateOptions& o, QTextStream& out, QTextStream& err) {
     QStringList outputs{o.out};
     if (!o.prototypesOut.isEmpty()) outputs << o.prototypesOut;
     // Refused as the batch mode refuses an output, before anything is made.
-    for (const QString& path : outputs) {
-        const QString folder = QFileInfo(path).absolutePath();
-        if (!QFileInfo(folder).isDir()) {
-            err << QCoreApplication::translate(
-                       "Batch",
-                       "mnemra-razu: The folder %1 of the output %2 does not exist; create it first.")
-                       .arg(folder, path)
-                << Qt::endl;
+    for (const QString& path : outputs)
+        if (const auto refusal = OutputRefusal(path)) {
+            err << QStringLiteral("mnemra-razu: ") << *refusal << Qt::endl;
             return 2;
         }
-        if (const auto problem = shell::SaveTargetProblem(path)) {
-            err << QCoreApplication::translate("Batch", "mnemra-razu: The output %1 cannot be saved: %2.")
-                       .arg(path, *problem)
-                << Qt::endl;
-            return 2;
-        }
-    }
     if (outputs.size() == 2 && shell::FileKey(outputs[0]) == shell::FileKey(outputs[1])) {
         err << QStringLiteral("mnemra-razu: ")
             << QCoreApplication::translate("Batch",
                                            "The outputs %1 and %2 are one file; give them different names.")
                    .arg(outputs[0], outputs[1])
+            << Qt::endl;
+        return 2;
+    }
+    // Measured before it is made: an overcommitting system may grant what the machine lacks.
+    const std::uint64_t need = problems::GenerateMemoryBytes(o.request);
+    if (!mnemra::FitsInPhysicalMemory(need, mnemra::PhysicalMemoryBytes())) {
+        err << QStringLiteral("mnemra-razu: ")
+            << TooLargeText(need, mnemra::PhysicalMemoryBytes(),
+                            o.request.kind == problems::Generator::Exemplars
+                                ? QStringLiteral("--inputs, --outputs, --prototypes, --per-prototype")
+                                : QStringLiteral("--inputs, --outputs, --patterns"))
             << Qt::endl;
         return 2;
     }
@@ -203,6 +173,8 @@ int RunGenerate(const GenerateOptions& o, QTextStream& out, QTextStream& err) {
     for (std::size_t n = 0; n < made.size(); ++n)
         files.push_back(
             {outputs[static_cast<qsizetype>(n)], QByteArray::fromStdString(problems::NetText(made[n]))});
+    // Its lines are said before an interruption during the save may end the run: the files are there.
+    const UninterruptedSave saving;
     if (const auto failure = shell::SaveFilesTogether(files)) {
         err << QCoreApplication::translate("Batch",
                                            "mnemra-razu: The problem could not be saved as \"%1\": %2.")

@@ -19,21 +19,6 @@ std::optional<QString> OptionValue(const OptionWord& word, const QStringList& ar
     return arguments[++i];
 }
 
-std::variant<NamedValue, QString> ReadValuedOption(const QStringList& arguments, int& i,
-                                                   const QStringList& offered, const QString& elsewhere,
-                                                   std::set<QString>& seen) {
-    const QString& arg = arguments[i];
-    if (!arg.startsWith(QStringLiteral("--")))
-        return QCoreApplication::translate("Batch", "Unexpected argument \"%1\".").arg(arg);
-    const OptionWord word = SplitOption(arg);
-    if (!offered.contains(word.name)) return QString(elsewhere).arg(word.name);
-    const std::optional<QString> given = OptionValue(word, arguments, i);
-    if (!given) return QCoreApplication::translate("Batch", "%1 needs a value.").arg(word.name);
-    if (!seen.insert(word.name).second)
-        return QCoreApplication::translate("Batch", "%1 is given twice.").arg(word.name);
-    return NamedValue{word.name, *given};
-}
-
 std::optional<double> CNumber(const QString& text) {
     QLocale c = QLocale::c();
     c.setNumberOptions(QLocale::RejectGroupSeparator);

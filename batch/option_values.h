@@ -7,8 +7,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <set>
-#include <variant>
 
 namespace batch {
 
@@ -21,18 +19,6 @@ OptionWord SplitOption(const QString& argument);
 // The option's value: after its '=', else the next argument (i moves on to it); nothing when no
 // argument is left.
 std::optional<QString> OptionValue(const OptionWord& word, const QStringList& arguments, int& i);
-
-// The next option of a command whose options all take a value (its flags read before): its name
-// and value, or the sentence refusing it. offered: the names the command takes; elsewhere: the
-// sentence for any other name (%1 the name); seen: the names read so far, none of which may come
-// again (i moves on past the value).
-struct NamedValue {
-    QString name;
-    QString value;
-};
-std::variant<NamedValue, QString> ReadValuedOption(const QStringList& arguments, int& i,
-                                                   const QStringList& offered, const QString& elsewhere,
-                                                   std::set<QString>& seen);
 
 // A number written as in a C program, whatever the regional settings. The C locale would take a
 // comma as a thousands separator, so that "0,002" typed by a student used to a decimal comma

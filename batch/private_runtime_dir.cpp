@@ -4,16 +4,29 @@
 #include <QFile>
 
 #include <cstdlib>
+#include <vector>
+
+#include <stdlib.h>
 
 namespace batch {
 
 PrivateRuntimeDir::PrivateRuntimeDir() {
-    const char* tmp = std::getenv("TMPDIR");
-    QByteArray pattern = (tmp && *tmp ? QByteArray(tmp) : QByteArray("/tmp")) + "/mnemra-razu-runtime-XXXXXX";
-    // mkdtemp makes the folder with mode 0700, owned by this process's user: what Qt asks of it.
-    if (::mkdtemp(pattern.data()) == nullptr) return;
-    path_ = pattern;
-    ::setenv("XDG_RUNTIME_DIR", path_.constData(), 1);
+    // TMPDIR when it is a folder this user may make one in (not one missing, nor /proc), else the
+    // system's usual ones: Qt's own fallback beside an unusable TMPDIR is a folder in / (left
+    // behind, or refused with messages for a user who may not write there).
+    std::vector<QByteArray> candidates;
+    if (const char* tmp = std::getenv("TMPDIR"); tmp && *tmp == '/') candidates.emplace_back(tmp);
+    for (const char* folder : {"/tmp", "/var/tmp", "/dev/shm"})
+        candidates.emplace_back(folder);
+    for (const QByteArray& folder : candidates) {
+        QByteArray pattern = folder + "/mnemra-razu-runtime-XXXXXX";
+        // mkdtemp makes the folder with mode 0700, owned by this process's user: what Qt asks of
+        // it. It fails, touching nothing, where this user may not make one.
+        if (::mkdtemp(pattern.data()) == nullptr) continue;
+        path_ = pattern;
+        ::setenv("XDG_RUNTIME_DIR", path_.constData(), 1);
+        return;
+    }
 }
 
 PrivateRuntimeDir::~PrivateRuntimeDir() {

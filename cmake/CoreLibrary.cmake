@@ -1,16 +1,17 @@
 # A folder's widget-free core: the library its screens and the batch mode build on, which links
-# at most Qt Core and Qt Gui (the model: nothing of Qt), so its tests run without a display and
-# without building any screen.
+# at most Qt Core and Qt Gui, so its tests run without a display and without building any screen.
+# An ENGINE library (the model, the experiments, the texts) links nothing of Qt at all: it is what
+# every front end shares, the desktop program as well as one that has no Qt to link.
 #
-#   mnemra_core_library(<name> SOURCES <file>... [LIBRARIES <target>...])
+#   mnemra_core_library(<name> [ENGINE] SOURCES <file>... [LIBRARIES <target>...])
 #
 # mnemra_check_core_libraries(), called once every target exists, stops the configuration when a
-# core library reaches any other Qt module, through its own links or any project library's
-# it links, naming the way it got there. With the tests it also adds core_includes_test, which
+# core library reaches any other Qt module, or an engine library any Qt module, through its own
+# links or any project library's it links, naming the way it got there. With the tests it also adds core_includes_test, which
 # fails when a core's object read a header of a widget module after all (Qt's include root lets
 # <QLabel> compile anywhere): see CheckCoreIncludes.cmake.
 function(mnemra_core_library name)
-  cmake_parse_arguments(PARSE_ARGV 1 core "" "" "SOURCES;LIBRARIES")
+  cmake_parse_arguments(PARSE_ARGV 1 core "ENGINE" "" "SOURCES;LIBRARIES")
   if(core_UNPARSED_ARGUMENTS OR NOT core_SOURCES)
     message(FATAL_ERROR "mnemra_core_library(${name}): give SOURCES, and LIBRARIES if any")
   endif()
@@ -20,6 +21,9 @@ function(mnemra_core_library name)
     target_link_libraries(${name} PUBLIC ${core_LIBRARIES})
   endif()
   set_property(GLOBAL APPEND PROPERTY MNEMRA_CORE_LIBRARIES ${name})
+  if(core_ENGINE)
+    set_property(GLOBAL APPEND PROPERTY MNEMRA_ENGINE_LIBRARIES ${name})
+  endif()
   # A folder of screens beside it leaves these sources to the core (mnemra_screen_folder).
   foreach(source IN LISTS core_SOURCES)
     get_filename_component(source "${source}" ABSOLUTE)
@@ -59,10 +63,14 @@ endfunction()
 
 function(mnemra_check_core_libraries)
   get_property(cores GLOBAL PROPERTY MNEMRA_CORE_LIBRARIES)
+  get_property(engines GLOBAL PROPERTY MNEMRA_ENGINE_LIBRARIES)
   foreach(core IN LISTS cores)
     _mnemra_core_reach(${core} ${core} reached)
     foreach(chain IN LISTS reached)
       string(REGEX MATCH "[^ ]+$" end "${chain}")
+      if(core IN_LIST engines AND end MATCHES "^Qt6?::")
+        message(FATAL_ERROR "The engine library ${core} may link nothing of Qt, but reaches ${end}: ${chain}")
+      endif()
       if(end MATCHES "^Qt6?::" AND NOT end IN_LIST MNEMRA_CORE_QT_ALLOWED)
         message(FATAL_ERROR "The core library ${core} may link at most Qt Core and Qt Gui, but reaches "
                             "${end}: ${chain}")
@@ -71,6 +79,14 @@ function(mnemra_check_core_libraries)
   endforeach()
   if(BUILD_TESTING)
     _mnemra_add_core_includes_test("${cores}")
+    # The check itself, on a made-up project whose engine reaches Qt through another library.
+    mnemra_add_test(engine_libraries_check_test COMMAND ${CMAKE_COMMAND} -S ${PROJECT_SOURCE_DIR}/cmake/engine_check
+                    -B ${CMAKE_BINARY_DIR}/engine_check)
+    set_tests_properties(
+      engine_libraries_check_test
+      PROPERTIES PASS_REGULAR_EXPRESSION
+                 "The engine library mnemra_fake_engine may link nothing of Qt, but reaches[ \n]+Qt6::Core: mnemra_fake_engine -> mnemra_fake_between -> Qt6::Core"
+                 FAIL_REGULAR_EXPRESSION "mnemra_fake_core")
   endif()
 endfunction()
 

@@ -15,6 +15,14 @@ namespace editor {
 
 using problems::Side;
 
+int NaturalColumns(int units) {
+    if (units <= 8) return std::max(1, units);
+    const int root = static_cast<int>(std::floor(std::sqrt(static_cast<double>(units))));
+    for (int columns = root; columns > 1; --columns)
+        if (units % columns == 0) return columns;
+    return static_cast<int>(std::ceil(std::sqrt(static_cast<double>(units))));
+}
+
 PatternGrid::PatternGrid(QWidget* parent) : QWidget(parent), typing_(new QLineEdit(this)) {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -70,7 +78,8 @@ PatternGrid::Geometry PatternGrid::layout() const {
     const int rows = std::max(1, g.inputRows + g.outputRows);
     const int byWidth =
         (width() - 8) / std::min(columns, std::max({1, units(Side::Input), units(Side::Output)}));
-    const int byHeight = (height() - 2 * g.labelHeight - 16) / rows;
+    // Below the grids, a line of key.
+    const int byHeight = (height() - 3 * g.labelHeight - 16) / rows;
     g.cell = std::clamp(std::min(byWidth, byHeight), 4, 40);
     g.inputOrigin = QPoint(4, g.labelHeight);
     g.outputOrigin = QPoint(4, g.labelHeight + g.inputRows * g.cell + 8 + g.labelHeight);
@@ -111,6 +120,11 @@ void PatternGrid::paintEvent(QPaintEvent*) {
                      tr("Input Of Pattern %1").arg(pattern_ + 1));
     painter.drawText(QRect(4, g.outputOrigin.y() - g.labelHeight, width() - 8, g.labelHeight),
                      Qt::AlignLeft | Qt::AlignVCenter, tr("Desired Output Of Pattern %1").arg(pattern_ + 1));
+    const int keyTop = g.outputOrigin.y() + g.outputRows * g.cell + 4;
+    painter.drawText(QRect(4, keyTop, width() - 8, height() - keyTop),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                     //: the key under the editor's grids, about 360 pixels wide: keep it short
+                     tr("Black +1, white -1, grey 0. Click a cell, or type a number into it."));
     QFont small = font();
     small.setPixelSize(std::max(6, g.cell / 3));
     painter.setFont(small);
@@ -123,7 +137,8 @@ void PatternGrid::paintEvent(QPaintEvent*) {
             const double shade = std::clamp((1.0 - v) / 2.0, 0.0, 1.0);
             const int level = std::isfinite(shade) ? static_cast<int>(std::lround(shade * 255)) : 128;
             painter.fillRect(r, QColor(level, level, level));
-            painter.setPen(Qt::darkGray);
+            // A border that shows on every shade: grey cells side by side stay cells.
+            painter.setPen(std::abs(level - 128) < 64 ? QColor(224, 224, 224) : QColor(Qt::darkGray));
             painter.drawRect(r.adjusted(0, 0, -1, -1));
             if (v != 1.0 && v != -1.0 && v != 0.0 && g.cell >= 16) {
                 painter.setPen(level < 128 ? Qt::white : Qt::black);

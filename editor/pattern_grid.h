@@ -14,6 +14,13 @@ class QLineEdit;
 
 namespace editor {
 
+// The columns a pattern of that many units is drawn in when a problem opens: up to 8 units one
+// row; more, the largest divisor
+// no larger than its square root, so that a digit drawn 6 high and 5 wide (30 units) shows as
+// it looks and an 8 x 8 one as a square; a count with no such divisor but 1 (a prime) gets its
+// square root rounded up.
+int NaturalColumns(int units);
+
 class PatternGrid : public QWidget {
     Q_OBJECT
 public:

@@ -6,6 +6,7 @@
 #include "atomic_save.h"
 #include "capacity_chart.h"
 #include "chart_colours.h"
+#include "chart_print.h"
 #include "cosine_map.h"
 #include "curve_chart.h"
 #include "dialogs.h"
@@ -48,6 +49,7 @@
 #include <cmath>
 #include <memory>
 #include <new>
+#include <variant>
 
 namespace editor {
 
@@ -254,8 +256,8 @@ ProblemEditor::ProblemEditor()
     chartView_ = get<QChartView>(QStringLiteral("CapacityChart"));
     get<QRadioButton>(QStringLiteral("CapacityPoolOption"))->setChecked(true);
     {
-        const training::TrainingSettings screen; // the training screen's rate and maximum
-        get<QLineEdit>(QStringLiteral("CapacityRateBox"))->setText(shell::GeneralNumber(screen.rate));
+        // The training screen's maximum; the rate is the problem's own (ShowAnalysis).
+        const training::TrainingSettings screen;
         get<QLineEdit>(QStringLiteral("CapacityEpochsBox"))->setText(shell::GeneralNumber(screen.maxEpochs));
     }
     get<QLabel>(QStringLiteral("CapacityHint"))->setWordWrap(true);
@@ -320,9 +322,11 @@ ProblemEditor::ProblemEditor()
         return MayDiscardEdits(QCoreApplication::translate("ProblemEditor", "ending the program"));
     });
     document_.Reset(problems::NewProblem());
+    ShowNaturalColumns();
     get<QLineEdit>(QStringLiteral("CapacityMaxBox"))
         ->setText(shell::PlainInteger(std::max(1, document_.problem().PatternCount())));
     TakeOffer();
+    growWhenEnlarged(QStringLiteral("PatternGrid"));
     LoadTimeStep();
 }
 
@@ -345,17 +349,26 @@ void ProblemEditor::TakeOffer() {
     path_ = offer->path;
     // The problem the program loaded may no longer be what its file holds (saved over since, by
     // this editor or anything else): then it is the problem as loaded, with no file of its own,
-    // rather than an unchanged copy of a file it is not.
+    // rather than an unchanged copy of a file it is not. The file is read as the loader reads
+    // it: blanks, line ends and the way a number is written (1e-9, 0.50) change no value.
     if (!path_.isEmpty()) {
-        QFile file(path_);
-        if (!file.open(QIODevice::ReadOnly) ||
-            file.readAll().toStdString() != problems::NetText(offer->problem))
-            path_.clear();
+        const auto loaded = problems::LoadProblem(QFile::encodeName(path_).toStdString());
+        const auto* same = std::get_if<problems::Problem>(&loaded);
+        if (!same || !same->SameBits(offer->problem)) path_.clear();
     }
     document_.Reset(offer->problem);
+    ShowNaturalColumns();
     SelectPattern(0);
     get<QLineEdit>(QStringLiteral("CapacityMaxBox"))
         ->setText(shell::PlainInteger(std::max(1, document_.problem().PatternCount())));
+}
+
+void ProblemEditor::ShowNaturalColumns() {
+    // A problem opens drawn in the columns its patterns suggest (a 6 x 5 digit in 5); the box
+    // still changes them.
+    const int columns = NaturalColumns(document_.problem().inputs);
+    grid_->setColumns(columns);
+    get<QLineEdit>(QStringLiteral("ColumnsBox"))->setText(shell::PlainInteger(columns));
 }
 
 bool ProblemEditor::MayDiscardEdits(const QString& before) {
@@ -364,9 +377,11 @@ bool ProblemEditor::MayDiscardEdits(const QString& before) {
         shell::MsgBox(QCoreApplication::translate(
                           "ProblemEditor", "The problem has changes that are not saved. Save them before %1?")
                           .arg(before),
-                      shell::Icon::Question, shell::Buttons::YesNo,
-                      QCoreApplication::translate("ProblemEditor", "Unsaved Changes"), shell::Answer::Yes);
-    if (answer == shell::Answer::No) return true;
+                      shell::Icon::Question, shell::Buttons::SaveDiscardCancel,
+                      QCoreApplication::translate("ProblemEditor", "Unsaved Changes"), shell::Answer::Save);
+    // Only Discard gives the edits up; Cancel (and Escape) keeps them and the editor open.
+    if (answer == shell::Answer::Discard) return true;
+    if (answer != shell::Answer::Save) return false;
     return SaveProblem_Click();
 }
 
@@ -435,8 +450,17 @@ void ProblemEditor::ShowAnalysis() {
     rate->setText(
         QCoreApplication::translate("ProblemEditor", problems::RateBoundSentence().c_str()) +
         (std::isfinite(bound)
-             ? QCoreApplication::translate("ProblemEditor", " Here R = %1.").arg(shell::GeneralNumber(bound))
-             : QCoreApplication::translate("ProblemEditor", " Every input is zero, so no rate overshoots.")));
+             ? QCoreApplication::translate("ProblemEditor", " Here B = %1.")
+                   .arg(shell::ReadableNumber(bound, QLocale()))
+             : QCoreApplication::translate("ProblemEditor", " Every input is zero, so no rate overshoots.")) +
+        QLatin1Char(' ') +
+        QCoreApplication::translate("ProblemEditor", problems::RateBoundEpochSentence().c_str()));
+    // The capacity run's Delta rate follows the problem, safely below its bound, until the student
+    // types a rate of their own.
+    auto* rateBox = get<QLineEdit>(QStringLiteral("CapacityRateBox"));
+    const QString proposed = shell::GeneralNumber(experiments::SafeDeltaRate(bound));
+    if (rateBox->text() == proposedRate_) rateBox->setText(proposed);
+    proposedRate_ = proposed;
 }
 
 std::optional<ProblemEditor::Sizes> ProblemEditor::SizesFromBoxes() {
@@ -614,8 +638,11 @@ void ProblemEditor::TrainProblem_Click() {
     if (document_.Modified() || path_.isEmpty()) {
         if (!SaveProblem_Click()) return;
     }
-    shell::Screens::instance().show(shell::screen::Network1);
+    // Loaded first, then brought forward: the start screen comes in front of the editor with the
+    // problem's summary and its file listed and chosen.
+    shell::Screens::instance().load(shell::screen::Network1);
     problems::EditorLink::instance().RequestLoad(path_);
+    shell::Screens::instance().show(shell::screen::Network1);
 }
 
 void ProblemEditor::RunCapacity_Click() {
@@ -698,7 +725,7 @@ void ProblemEditor::RunCapacity_Click() {
         inputs = std::move(tables.inputs);
         desired = std::move(tables.desired);
     };
-    std::optional<std::vector<experiments::CapacityPoint>> points;
+    experiments::CapacityOutcome outcome;
     std::optional<QString> failure;
     const int threads = mnemra::WorkerThreads();
     const bool done = shell::RunWithProgress(
@@ -713,12 +740,12 @@ void ProblemEditor::RunCapacity_Click() {
             };
             try {
                 if (random) {
-                    points = experiments::RunMadeCapacity(generator.inputs, generator.outputs, settings, make,
-                                                          told, threads);
+                    outcome = experiments::RunMadeCapacity(generator.inputs, generator.outputs, settings,
+                                                           make, told, threads);
                 } else {
                     const problems::PatternTables tables = problems::TablesOf(*problem);
-                    points = experiments::RunCapacity(tables.inputs, tables.desired, problem->inputs,
-                                                      problem->outputs, settings, told, threads);
+                    outcome = experiments::RunCapacity(tables.inputs, tables.desired, problem->inputs,
+                                                       problem->outputs, settings, told, threads);
                 }
             } catch (const mnemra::RunFailure& f) {
                 // The memory's failures are named in English; the error report's texts translate them.
@@ -733,8 +760,17 @@ void ProblemEditor::RunCapacity_Click() {
                  .arg(*failure));
         return;
     }
-    if (!done || !points) return; // cancelled: the chart before stays as it was
-    ShowCapacity(std::move(*points), problem->inputs, random);
+    if (!done || outcome.cancelled) return; // cancelled: the chart before stays as it was
+    ShowCapacity(std::move(outcome.points), problem->inputs, random);
+    // A rule that diverged is marked on the chart; the sentence says at which rate and what the
+    // bound is.
+    QStringList diverged;
+    for (const auto rule : {experiments::CapacityRule::Hebb, experiments::CapacityRule::Delta})
+        if (const auto at = experiments::FirstDivergence(capacity_, rule))
+            diverged << shell::DivergenceText(rule == experiments::CapacityRule::Delta, settings.rate,
+                                              at->patterns, generator.inputs, generator.outputs, at->bound,
+                                              experiments::SafeDeltaRate(at->bound), QLocale());
+    if (!diverged.isEmpty()) warn(diverged.join(QChar(13)));
 }
 
 void ProblemEditor::ShowCapacity(std::vector<experiments::CapacityPoint> points, int inputs, bool random) {
@@ -797,7 +833,7 @@ void ProblemEditor::SaveCapacityPicture_Click() {
 
 void ProblemEditor::PrintCapacity_Click() {
     if (RefusedWithoutCapacity(QCoreApplication::translate("ProblemEditor", "Print The Chart"))) return;
-    explore::PrintChartView(chartView_);
+    results::PrintChartView(chartView_);
 }
 
 void ProblemEditor::Command2_Click() {

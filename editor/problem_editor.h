@@ -70,6 +70,8 @@ private:
     // so and there are none.
     std::optional<Sizes> SizesFromBoxes();
     void TakeOffer();
+    // Draws the problem's patterns in the columns they suggest, and shows them in the box.
+    void ShowNaturalColumns();
     void Refresh();
     void ShowAnalysis();
     void SelectPattern(int pattern);
@@ -87,6 +89,7 @@ private:
     CosineMap* map_;
     QChartView* chartView_ = nullptr;
     std::vector<experiments::CapacityPoint> capacity_;
+    QString proposedRate_; // the capacity rate last proposed for the problem, as the box showed it
     bool closing_ = false;
 };
 

@@ -1,17 +1,19 @@
 #include "capacity.h"
 
+#include "failure.h"
 #include "memory.h"
+#include "physical_memory.h"
 #include "presentation.h"
 #include "random_draws.h"
+#include "shortest_double.h"
+#include "worker_threads.h"
 
 #include <algorithm>
-#include <atomic>
-#include <charconv>
 #include <cmath>
-#include <exception>
+#include <limits>
 #include <map>
 #include <mutex>
-#include <thread>
+#include <optional>
 #include <utility>
 
 namespace experiments {
@@ -35,39 +37,66 @@ void StoreFirst(mnemra::PublicStuff& s, const mnemra::Table2D<double>& inputs,
 }
 
 // One unit of work: a fresh memory storing the first P patterns of one trial's pool, trained once
-// with each rule, with its P presentations tallied per rule (Hebb, then Delta).
+// with each rule, with its P presentations tallied per rule (Hebb, then Delta), or the rule marked
+// diverged.
 struct UnitResult {
     CosineTally rules[2];
+    bool diverged[2] = {false, false};
+    double bound = 0.0; // of the P patterns, when a rule diverged
 };
+
+// The SSE of zero weights, sum of ||d(p)||^2: the Delta rule's final weights doing worse than that
+// have made the error grow instead of shrink.
+double ZeroWeightsSSE(const mnemra::Table2D<double>& desired, int nO, int patterns) {
+    double sum = 0.0;
+    for (int p = 1; p <= patterns; ++p)
+        for (int k = 1; k <= nO; ++k)
+            sum += desired(k, p) * desired(k, p);
+    return sum;
+}
 
 UnitResult RunUnit(const mnemra::Table2D<double>& inputs, const mnemra::Table2D<double>& desired, int nI,
                    int nO, int patterns, const CapacitySettings& settings) {
     UnitResult result;
     for (CapacityRule rule : {CapacityRule::Hebb, CapacityRule::Delta}) {
+        const int r = rule == CapacityRule::Delta;
         mnemra::PublicStuff s;
         StoreFirst(s, inputs, desired, nI, nO, patterns);
         s.LearningRule = rule == CapacityRule::Hebb ? "Hebb" : "Delta";
         s.LearningRate = settings.rate;
         s.RebuildNetwork();
-        if (rule == CapacityRule::Hebb) {
-            mnemra::TrainEpoch(s);
-        } else {
-            for (int epoch = 1;; ++epoch) {
-                const double sse = mnemra::TrainEpoch(s);
-                if (settings.minSSE && sse < *settings.minSSE) break;
-                if (settings.maxEpochs > 0 && epoch >= settings.maxEpochs) break;
+        CosineTally tally;
+        try {
+            if (rule == CapacityRule::Hebb) {
+                mnemra::TrainEpoch(s);
+            } else {
+                for (int epoch = 1;; ++epoch) {
+                    mnemra::TrainEpoch(s);
+                    if (settings.minSSE && mnemra::UntrainedSSE(s) < *settings.minSSE) break;
+                    if (settings.maxEpochs > 0 && epoch >= settings.maxEpochs) break;
+                }
+                if (mnemra::UntrainedSSE(s) > ZeroWeightsSSE(s.DesiredOutputs, nO, patterns))
+                    result.diverged[r] = true;
             }
+            if (!result.diverged[r]) {
+                const MemoryView memory{s.Connections, s.InputPatterns, s.DesiredOutputs, nI, nO, patterns};
+                Presenter presenter(memory);
+                const Nearest nearest(s.DesiredOutputs, nO, patterns);
+                for (int p = 1; p <= patterns; ++p) {
+                    presenter.Present(p);
+                    const Nearest::Result found = nearest.Of(presenter.Response(), p);
+                    tally.Add(found.cosine);
+                    tally.recalled += found.pattern == p;
+                }
+            }
+        } catch (const mnemra::RunFailure& failure) {
+            if (failure.number != mnemra::RunFailure::Overflow) throw;
+            result.diverged[r] = true;
         }
-        const MemoryView memory{s.Connections, s.InputPatterns, s.DesiredOutputs, nI, nO, patterns};
-        Presenter presenter(memory);
-        const Nearest nearest(s.DesiredOutputs, nO, patterns);
-        CosineTally& tally = result.rules[rule == CapacityRule::Delta];
-        for (int p = 1; p <= patterns; ++p) {
-            presenter.Present(p);
-            const Nearest::Result found = nearest.Of(presenter.Response(), p);
-            tally.Add(found.cosine);
-            tally.recalled += found.pattern == p;
-        }
+        if (result.diverged[r])
+            result.bound = DeltaRateBound(s.InputPatterns, nI, patterns);
+        else
+            result.rules[r] = tally;
     }
     return result;
 }
@@ -77,7 +106,9 @@ UnitResult RunUnit(const mnemra::Table2D<double>& inputs, const mnemra::Table2D<
 // the trials under way are kept.
 class Joiner {
 public:
-    explicit Joiner(int maxPatterns) : most_(static_cast<std::size_t>(maxPatterns)), totals_(2 * most_) {}
+    explicit Joiner(int maxPatterns)
+        : most_(static_cast<std::size_t>(maxPatterns)), totals_(2 * most_), diverged_(2 * most_, false),
+          bounds_(2 * most_, 0.0) {}
 
     void Add(int trial, int patterns, const UnitResult& unit) {
         const std::lock_guard<std::mutex> lock(mutex_);
@@ -89,8 +120,15 @@ public:
              first != pending_.end() && first->first == joined_ && first->second.done == most_;
              first = pending_.begin()) {
             for (std::size_t p = 0; p < most_; ++p)
-                for (int r = 0; r < 2; ++r)
-                    totals_[2 * p + static_cast<std::size_t>(r)].Join(first->second.units[p].rules[r]);
+                for (std::size_t r = 0; r < 2; ++r) {
+                    const UnitResult& unit = first->second.units[p];
+                    totals_[2 * p + r].Join(unit.rules[r]);
+                    // The earliest trial's bound is the one said.
+                    if (unit.diverged[r] && !diverged_[2 * p + r]) {
+                        diverged_[2 * p + r] = true;
+                        bounds_[2 * p + r] = unit.bound;
+                    }
+                }
             pending_.erase(first);
             ++joined_;
         }
@@ -100,8 +138,15 @@ public:
         std::vector<CapacityPoint> points;
         for (std::size_t p = 0; p < most_; ++p)
             for (CapacityRule rule : {CapacityRule::Hebb, CapacityRule::Delta}) {
-                const CosineTally& t = totals_[2 * p + (rule == CapacityRule::Delta)];
-                points.push_back({static_cast<int>(p + 1), rule, t.MeanCosine(), t.SdCosine(), t.Recalled()});
+                const std::size_t at = 2 * p + (rule == CapacityRule::Delta);
+                const CosineTally& t = totals_[at];
+                if (diverged_[at]) {
+                    const double none = std::numeric_limits<double>::quiet_NaN();
+                    points.push_back({static_cast<int>(p + 1), rule, none, none, none, true, bounds_[at]});
+                } else {
+                    points.push_back(
+                        {static_cast<int>(p + 1), rule, t.MeanCosine(), t.SdCosine(), t.Recalled()});
+                }
             }
         return points;
     }
@@ -113,6 +158,8 @@ private:
     };
     std::size_t most_;
     std::vector<CosineTally> totals_; // at 2 (P - 1) + rule
+    std::vector<bool> diverged_;      // in any trial joined, at 2 (P - 1) + rule
+    std::vector<double> bounds_;      // of the earliest trial that diverged
     std::map<int, Trial> pending_;
     int joined_ = 0; // the trials before this one are in totals_
     std::mutex mutex_;
@@ -150,69 +197,48 @@ private:
 };
 
 // Every P of every trial, shared among this thread and threads - 1 more.
-std::optional<std::vector<CapacityPoint>> RunUnits(const Pool& pool, const CapacitySettings& settings,
-                                                   const CapacityProgress& progress, int threads) {
+CapacityOutcome RunUnits(const Pool& pool, const CapacitySettings& settings, const CapacityProgress& progress,
+                         int threads) {
     const std::size_t most = static_cast<std::size_t>(settings.maxPatterns);
     const std::size_t total = most * static_cast<std::size_t>(settings.trials);
     Joiner joiner(settings.maxPatterns);
-    std::atomic<std::size_t> next{0};
-    std::atomic<long long> done{0};
-    std::atomic<bool> stop{false};
-    long long told = 0; // the last count progress was told, on this thread
-    // The failure of the earliest unit (by trial, then P) that failed, whichever thread met it.
-    std::mutex failed;
-    std::exception_ptr failure;
-    std::size_t failureAt = total;
+    // A pool holder a thread, made on that thread; they outlive the threads, which have all left
+    // their units when ShareOut returns (a unit's failure included: the earliest unit's is thrown).
+    threads = std::max(1, threads);
+    std::vector<std::optional<PoolHolder>> holders(static_cast<std::size_t>(threads));
     // Unit u is of trial u / Pmax, the largest P first, so that the longest units do not come last.
-    auto work = [&](bool reports) {
-        PoolHolder holder(pool, settings);
-        for (std::size_t unit; !stop && (unit = next++) < total;) {
-            const int trial = static_cast<int>(unit / most);
-            const int patterns = static_cast<int>(most - unit % most);
-            try {
-                const auto [inputs, desired] = holder.Of(trial);
-                joiner.Add(trial, patterns, RunUnit(*inputs, *desired, pool.nI, pool.nO, patterns, settings));
-            } catch (...) {
-                const std::size_t at =
-                    static_cast<std::size_t>(trial) * most + static_cast<std::size_t>(patterns - 1);
-                const std::lock_guard<std::mutex> lock(failed);
-                if (at < failureAt) {
-                    failureAt = at;
-                    failure = std::current_exception();
-                }
-                stop = true;
-            }
-            const long long finished = ++done;
-            if (reports && progress) {
-                told = finished;
-                if (!progress(finished, static_cast<long long>(total))) stop = true;
-            }
-        }
-    };
-    {
-        std::vector<std::jthread> helpers;
-        const std::size_t extra =
-            std::min(threads > 1 ? static_cast<std::size_t>(threads - 1) : std::size_t{0}, total);
-        for (std::size_t n = 0; n < extra; ++n)
-            helpers.emplace_back([&work] { work(false); });
-        work(true);
-    }
-    // The other threads may have done the last units: progress hears of the end all the same.
-    if (progress && !stop && told != static_cast<long long>(total) &&
-        !progress(done, static_cast<long long>(total)))
-        stop = true;
-    if (failure) std::rethrow_exception(failure);
-    if (stop) return std::nullopt;
-    return joiner.Points();
-}
-
-void AppendNumber(std::string& out, double v) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
-    out.append(buffer, end);
+    const mnemra::ShareEnd end = mnemra::ShareOut(
+        threads, static_cast<int>(total),
+        [&](const int unit, const int seat) {
+            std::optional<PoolHolder>& holder = holders[static_cast<std::size_t>(seat)];
+            if (!holder) holder.emplace(pool, settings);
+            const std::size_t u = static_cast<std::size_t>(unit);
+            const int trial = static_cast<int>(u / most);
+            const int patterns = static_cast<int>(most - u % most);
+            const auto [inputs, desired] = holder->Of(trial);
+            joiner.Add(trial, patterns, RunUnit(*inputs, *desired, pool.nI, pool.nO, patterns, settings));
+        },
+        progress);
+    if (end == mnemra::ShareEnd::Cancelled) return {{}, true};
+    return {joiner.Points(), false};
 }
 
 } // namespace
+
+std::uint64_t CapacityMemoryBytes(int nI, int nO, const CapacitySettings& s, bool madePools, int threads) {
+    const double most = std::max(s.maxPatterns, 1);
+    const double slots = most + 1;
+    // Each thread: its pool (when made), the memory it trains (the network and its tables), the
+    // presenter's copy of it and the nearest-pattern table of the desired outputs.
+    const double network = static_cast<double>(mnemra::TrainingMemoryBytes(nI, nO, s.maxPatterns));
+    const double pool = madePools ? (nI + 1.0 + nO + 1.0) * slots * sizeof(double) : 0.0;
+    const double worker = pool + 2 * network + (nO + 1.0) * (most + 4) * sizeof(double);
+    // The results: the trials under way, one unit a P each, and the curve's tallies.
+    const double t = std::max(threads, 1);
+    const double results = (t + 1) * most * sizeof(UnitResult) + 2 * most * sizeof(CosineTally);
+    const double need = t * worker + results;
+    return need >= 1.8e19 ? std::numeric_limits<std::uint64_t>::max() : static_cast<std::uint64_t>(need);
+}
 
 std::optional<std::string> CapacityRefusal(const CapacitySettings& s, int poolPatterns) {
     if (s.maxPatterns < 1 || s.maxPatterns > mnemra::MaxCount)
@@ -236,30 +262,26 @@ std::optional<std::string> CapacityRefusal(const CapacitySettings& s, int poolPa
 std::vector<CapacityPoint> RunCapacity(const mnemra::Table2D<double>& inputs,
                                        const mnemra::Table2D<double>& desired, int nI, int nO,
                                        const CapacitySettings& settings) {
-    return RunCapacity(inputs, desired, nI, nO, settings, CapacityProgress())
-        .value_or(std::vector<CapacityPoint>());
+    return RunCapacity(inputs, desired, nI, nO, settings, CapacityProgress()).points;
 }
 
-std::optional<std::vector<CapacityPoint>> RunCapacity(const mnemra::Table2D<double>& inputs,
-                                                      const mnemra::Table2D<double>& desired, int nI, int nO,
-                                                      const CapacitySettings& settings,
-                                                      const CapacityProgress& progress, int threads) {
+CapacityOutcome RunCapacity(const mnemra::Table2D<double>& inputs, const mnemra::Table2D<double>& desired,
+                            int nI, int nO, const CapacitySettings& settings,
+                            const CapacityProgress& progress, int threads) {
     const int poolPatterns = std::min(inputs.Upper2(), desired.Upper2());
-    if (CapacityRefusal(settings, poolPatterns) || inputs.Upper1() < nI || desired.Upper1() < nO)
-        return std::vector<CapacityPoint>();
+    if (CapacityRefusal(settings, poolPatterns) || inputs.Upper1() < nI || desired.Upper1() < nO) return {};
     CapacitySettings one = settings;
     one.trials = 1; // a problem's own patterns are one pool
     return RunUnits(Pool{&inputs, &desired, nI, nO}, one, progress, threads);
 }
 
 std::vector<CapacityPoint> RunRandomCapacity(int nI, int nO, const CapacitySettings& settings) {
-    return RunRandomCapacity(nI, nO, settings, CapacityProgress()).value_or(std::vector<CapacityPoint>());
+    return RunRandomCapacity(nI, nO, settings, CapacityProgress()).points;
 }
 
-std::optional<std::vector<CapacityPoint>> RunRandomCapacity(int nI, int nO, const CapacitySettings& settings,
-                                                            const CapacityProgress& progress, int threads) {
-    if (CapacityRefusal(settings, settings.maxPatterns) || nI < 0 || nO < 0)
-        return std::vector<CapacityPoint>();
+CapacityOutcome RunRandomCapacity(int nI, int nO, const CapacitySettings& settings,
+                                  const CapacityProgress& progress, int threads) {
+    if (CapacityRefusal(settings, settings.maxPatterns) || nI < 0 || nO < 0) return {};
     const CapacityPoolMaker draw = [&settings](int trial, mnemra::Table2D<double>& inputs,
                                                mnemra::Table2D<double>& desired) {
         Draws draws(TrialSeed(settings.seed, 0, static_cast<std::uint64_t>(trial)));
@@ -271,12 +293,56 @@ std::optional<std::vector<CapacityPoint>> RunRandomCapacity(int nI, int nO, cons
     return RunUnits(Pool{nullptr, nullptr, nI, nO, &draw}, settings, progress, threads);
 }
 
-std::optional<std::vector<CapacityPoint>> RunMadeCapacity(int nI, int nO, const CapacitySettings& settings,
-                                                          const CapacityPoolMaker& make,
-                                                          const CapacityProgress& progress, int threads) {
-    if (CapacityRefusal(settings, settings.maxPatterns) || nI < 0 || nO < 0 || !make)
-        return std::vector<CapacityPoint>();
+CapacityOutcome RunMadeCapacity(int nI, int nO, const CapacitySettings& settings,
+                                const CapacityPoolMaker& make, const CapacityProgress& progress,
+                                int threads) {
+    if (CapacityRefusal(settings, settings.maxPatterns) || nI < 0 || nO < 0 || !make) return {};
     return RunUnits(Pool{nullptr, nullptr, nI, nO, &make}, settings, progress, threads);
+}
+
+std::optional<CapacityPoint> FirstDivergence(const std::vector<CapacityPoint>& points) {
+    for (const CapacityPoint& point : points)
+        if (point.diverged) return point;
+    return std::nullopt;
+}
+
+std::optional<CapacityPoint> FirstDivergence(const std::vector<CapacityPoint>& points, CapacityRule rule) {
+    for (const CapacityPoint& point : points)
+        if (point.diverged && point.rule == rule) return point;
+    return std::nullopt;
+}
+
+double DeltaRateBound(const mnemra::Table2D<double>& inputs, int nI, int count) {
+    double largest = 0.0; // max ||x||
+    std::vector<double> column(static_cast<std::size_t>(std::max(nI, 0)));
+    for (int p = 1; p <= count; ++p) {
+        for (int i = 1; i <= nI; ++i)
+            column[static_cast<std::size_t>(i - 1)] = inputs(i, p);
+        const double scale = PowerOfTwoScale(column.data(), column.size());
+        double sum = 0.0;
+        for (const double v : column)
+            sum += (v * scale) * (v * scale);
+        largest = std::max(largest, std::sqrt(sum) / scale);
+    }
+    if (largest == 0.0) return std::numeric_limits<double>::infinity();
+    return 2.0 / largest / largest;
+}
+
+double SafeDeltaRate(double bound) {
+    if (!std::isfinite(bound)) return 0.1;
+    const double most = bound / 4; // the largest rate proposed
+    if (!(most > 0)) return 0.0;
+    // Two significant digits, rounded down: n x 10^e with n from 10 to 99. A whole number divided
+    // by an exact power of ten is the double nearest that decimal, so the box shows it as written.
+    const int e = static_cast<int>(std::floor(std::log10(most))) - 1;
+    const auto value = [e](double n) {
+        return e >= 0 ? n * std::pow(10.0, e) : (e >= -22 ? n / std::pow(10.0, -e) : n * std::pow(10.0, e));
+    };
+    double n = std::floor(most / std::pow(10.0, e) * (1 + 1e-12));
+    while (n > 1 && value(n) > most)
+        --n;
+    const double rate = value(n);
+    return rate > 0 && rate <= most ? rate : most;
 }
 
 double HebbCapacityCurve(int patterns, int numInputUnits) {
@@ -288,11 +354,11 @@ std::string CapacityCsv(const std::vector<CapacityPoint>& points) {
     for (const CapacityPoint& point : points) {
         out += std::to_string(point.patterns);
         out += point.rule == CapacityRule::Hebb ? ",hebb," : ",delta,";
-        AppendNumber(out, point.meanCosine);
+        mnemra::AppendShortestDouble(out, point.meanCosine);
         out += ',';
-        AppendNumber(out, point.sdCosine);
+        mnemra::AppendShortestDouble(out, point.sdCosine);
         out += ',';
-        AppendNumber(out, point.recalled);
+        mnemra::AppendShortestDouble(out, point.recalled);
         out += '\n';
     }
     return out;

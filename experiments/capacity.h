@@ -7,6 +7,7 @@
 #pragma once
 
 #include "network_state.h"
+#include "run_outcome.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,6 +23,9 @@ struct CapacitySettings {
     std::uint64_t seed = 1;
     double rate = 0.1;   // both rules
     int maxEpochs = 100; // the Delta rule's maximum; 0: none, then minSSE must be given
+    // The Delta rule stops after the epoch whose final weights give an SSE below it (the SSE of
+    // every pattern's response once the epoch is over, not the SSE summed during the epoch, which
+    // at rate 1 / ||x||^2 is each pattern's error right after its own step).
     std::optional<double> minSSE;
 };
 
@@ -33,7 +37,32 @@ struct CapacityPoint {
     double meanCosine = 0.0;
     double sdCosine = 0.0; // sample standard deviation over every presentation of every trial
     double recalled = 0.0; // a fraction, 0..1
+    // The rule diverged at this P in some trial: its training or a response overflowed, or (the
+    // Delta rule) the SSE of its final weights is above the SSE of zero weights, its error grown
+    // instead of shrunk. The three numbers are then NaN (no number), and bound is the rate bound
+    // 2 / max ||x||^2 of the P patterns it diverged on (of the earliest such trial).
+    bool diverged = false;
+    double bound = 0.0;
 };
+
+// The first point where a rule diverged (the smallest P, Hebb before Delta at the same P), if any.
+std::optional<CapacityPoint> FirstDivergence(const std::vector<CapacityPoint>& points);
+// The first point where the given rule diverged, if any.
+std::optional<CapacityPoint> FirstDivergence(const std::vector<CapacityPoint>& points, CapacityRule rule);
+
+// 2 / max ||x(p)||^2 over patterns 1..count of an input table (inputs in rows 1..N): a Delta step
+// on pattern p multiplies its error by 1 - rate x ||x(p)||^2, which grows above that rate.
+// Infinite when every input is zero (or there is none). The squares are summed on values scaled
+// by a power of two, so inputs beyond 1e154 still give their bound.
+double DeltaRateBound(const mnemra::Table2D<double>& inputs, int numInputUnits, int count);
+
+// A Delta rate safely below the bound for a whole epoch, not one pattern only: a quarter of the
+// bound, rounded down to two significant digits so that it reads well in a box. Half the bound
+// learns as fast where the patterns are fewer than the inputs, but with more patterns than inputs
+// the epochs' steps keep the weights circling far from the least SSE (random +-1 patterns, 50
+// inputs, 75 patterns, 100 epochs: mean cosine 0.64 at half the bound, 0.78 at a quarter). 0.1
+// (the training screen's rate) when the bound is infinite.
+double SafeDeltaRate(double bound);
 
 // The most trials a capacity run takes.
 constexpr int MaxCapacityTrials = 100000;
@@ -42,9 +71,16 @@ constexpr int MaxCapacityTrials = 100000;
 // pass maxPatterns itself), else one sentence saying what is wrong.
 std::optional<std::string> CapacityRefusal(const CapacitySettings& settings, int poolPatterns);
 
+// The bytes a capacity run of N inputs and M outputs holds at once on this many threads, beside a
+// problem's own pool (madePools: each thread makes its pools, as random ones are): what a caller
+// measures against the machine before it starts.
+std::uint64_t CapacityMemoryBytes(int numInputUnits, int numOutputUnits, const CapacitySettings& settings,
+                                  bool madePools, int threads);
+
 // The curve of a problem's own patterns (inputs, desired outputs, counts as in a state record).
-// Both rules for each P, Hebb first. Refused settings give no points; an overflow in training or
-// in a response is a RunFailure.
+// Both rules for each P, Hebb first. Refused settings give no points; a rule that overflows in
+// training or in a response is marked diverged at that P (the other rule is measured all the
+// same); any other failure is a RunFailure.
 std::vector<CapacityPoint> RunCapacity(const mnemra::Table2D<double>& inputs,
                                        const mnemra::Table2D<double>& desired, int numInputUnits,
                                        int numOutputUnits, const CapacitySettings& settings);
@@ -62,18 +98,16 @@ using CapacityProgress = std::function<bool(long long done, long long total)>;
 // The same curves, telling progress (a screen runs them on a thread of its own and shows a
 // progress bar with a Cancel), with every P of every trial a unit of work shared among this thread
 // and threads - 1 more. Progress is told on the calling thread after each unit it works through,
-// with the count done on all threads. Nothing when progress stopped it. The numbers are the same
-// bits for any number of threads: each trial's pool is drawn from its own seed, and the units'
-// cosines are joined in trial order.
-std::optional<std::vector<CapacityPoint>> RunCapacity(const mnemra::Table2D<double>& inputs,
-                                                      const mnemra::Table2D<double>& desired,
-                                                      int numInputUnits, int numOutputUnits,
-                                                      const CapacitySettings& settings,
-                                                      const CapacityProgress& progress, int threads = 1);
-std::optional<std::vector<CapacityPoint>> RunRandomCapacity(int numInputUnits, int numOutputUnits,
-                                                            const CapacitySettings& settings,
-                                                            const CapacityProgress& progress,
-                                                            int threads = 1);
+// with the count done on all threads. Cancelled, with no points, when progress stopped it. The
+// numbers are the same bits for any number of threads: each trial's pool is drawn from its own
+// seed, and the units' cosines are joined in trial order. A failure is that of the earliest unit
+// (by trial, the largest P first), as on one thread.
+using CapacityOutcome = RunOutcome<CapacityPoint>;
+CapacityOutcome RunCapacity(const mnemra::Table2D<double>& inputs, const mnemra::Table2D<double>& desired,
+                            int numInputUnits, int numOutputUnits, const CapacitySettings& settings,
+                            const CapacityProgress& progress, int threads = 1);
+CapacityOutcome RunRandomCapacity(int numInputUnits, int numOutputUnits, const CapacitySettings& settings,
+                                  const CapacityProgress& progress, int threads = 1);
 
 // Fills trial t's pool (inputs N x Pmax and desired outputs M x Pmax, zero-filled, from 1) with
 // the patterns of that trial; called on the run's threads, several at a time, so it must make
@@ -83,10 +117,9 @@ using CapacityPoolMaker =
 
 // The curve of pools that make gives, one a trial: the random pools above are such pools, and a
 // screen can give the pools of a generator.
-std::optional<std::vector<CapacityPoint>> RunMadeCapacity(int numInputUnits, int numOutputUnits,
-                                                          const CapacitySettings& settings,
-                                                          const CapacityPoolMaker& make,
-                                                          const CapacityProgress& progress, int threads = 1);
+CapacityOutcome RunMadeCapacity(int numInputUnits, int numOutputUnits, const CapacitySettings& settings,
+                                const CapacityPoolMaker& make, const CapacityProgress& progress,
+                                int threads = 1);
 
 // What the Hebb rule gives on average for random +-1 patterns of N inputs: 1 / sqrt(1 + (P - 1) / N).
 double HebbCapacityCurve(int patterns, int numInputUnits);

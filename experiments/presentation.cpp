@@ -135,21 +135,23 @@ Nearest::Result Nearest::Of(std::span<const double> response, int p) const {
     double* dots = dots_.data();
     NearestDots(rs, scaled_.data(), n, stride, dots);
     Result result;
-    double best = 0.0;
-    bool tie = false;
+    // The largest cosine and the largest of the others: a tie is decided on the two alone.
+    double best = -2.0, second = -2.0;
+    int bestPattern = 0;
     for (int q = 1; q <= patterns_; ++q) {
         const double nd = norms_[static_cast<std::size_t>(q - 1)];
         const double c = (nr == 0.0 || nd == 0.0) ? 0.0 : dots[q - 1] / (nr * nd);
         if (q == p) result.cosine = c;
         if (c > best) {
+            second = best;
             best = c;
-            result.pattern = q;
-            tie = false;
-        } else if (c == best && result.pattern) {
-            tie = true;
+            bestPattern = q;
+        } else if (c > second) {
+            second = c;
         }
     }
-    if (tie) result.pattern.reset();
+    if (bestPattern > 0 && best > TieTolerance && !(second >= best - TieTolerance))
+        result.pattern = bestPattern;
     return result;
 }
 

@@ -90,9 +90,17 @@ double PowerOfTwoScale(const double* v, std::size_t n);
 // 1e-154, whose squares leave the double range, still give their cosine.
 double Cosine(std::span<const double> a, std::span<const double> b);
 
+// Cosines closer than this are one cosine when a response is matched to the stored outputs. Two
+// responses that differ only by rounding (the same integer sums scaled by another learning rate,
+// or summed in another order) give cosines a few units in the last place apart for every unit
+// summed, at most about 2 x 32767 x 2^-52 (1.5e-11) for the largest memory; a tie stays a tie
+// whatever the rate, and a real difference this small is none a student could see.
+constexpr double TieTolerance = 1e-9;
+
 // Which stored desired output a response is nearest to: the pattern q with the largest cosine.
-// None when that largest cosine is shared by two patterns (a tie) or is not above 0 (a response
-// that points towards no stored output, such as all zeros).
+// None when another pattern's cosine lies within TieTolerance of that largest one (a tie), or the
+// largest is not above TieTolerance (a response that points towards no stored output, such as all
+// zeros).
 class Nearest {
 public:
     Nearest(const mnemra::Table2D<double>& desiredOutputs, int numOutputUnits, int numPatterns);

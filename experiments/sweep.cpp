@@ -1,12 +1,16 @@
 #include "sweep.h"
 
+#include "physical_memory.h"
+#include "shortest_double.h"
+#include "worker_threads.h"
+
 #include <algorithm>
-#include <atomic>
-#include <charconv>
 #include <cmath>
-#include <exception>
+#include <limits>
+#include <map>
 #include <memory>
-#include <thread>
+#include <mutex>
+#include <utility>
 
 namespace experiments {
 
@@ -19,6 +23,9 @@ std::optional<std::string> SweepRefusal(const SweepSettings& s) {
     if (LevelIsFraction(s.damage) && s.last > 1.0)
         return "The levels of " + std::string(DamageName(s.damage)) +
                " are fractions: the last cannot be above 1.";
+    if (!LevelIsFraction(s.damage) && s.last > MaxNoiseLevel)
+        return "The levels of " + std::string(DamageName(s.damage)) +
+               " are multiples of the root mean square: the last cannot be above 1000000.";
     if ((s.last - s.first) / s.step >= MaxSweepLevels)
         return "A sweep takes at most " + std::to_string(MaxSweepLevels) + " levels.";
     if (s.trials < 1 || s.trials > MaxSweepTrials)
@@ -114,12 +121,12 @@ struct Worker {
 } // namespace
 
 std::vector<SweepPoint> RunSweep(const MemoryView& memory, const SweepSettings& settings) {
-    return *RunSweep(memory, settings, SweepProgress());
+    return RunSweep(memory, settings, SweepProgress()).points;
 }
 
-std::optional<std::vector<SweepPoint>> RunSweep(const MemoryView& memory, const SweepSettings& s,
-                                                const SweepProgress& progress, int threads) {
-    if (SweepRefusal(s)) return std::vector<SweepPoint>();
+SweepOutcome RunSweep(const MemoryView& memory, const SweepSettings& s, const SweepProgress& progress,
+                      int threads) {
+    if (SweepRefusal(s)) return {};
     const std::vector<double> levels = SweepLevels(s.first, s.last, s.step);
     const std::size_t trials = static_cast<std::size_t>(s.trials);
     const std::size_t total = levels.size() * trials;
@@ -127,72 +134,46 @@ std::optional<std::vector<SweepPoint>> RunSweep(const MemoryView& memory, const 
     if (s.damage == Damage::LesionSmallest)
         order = SmallestFirst(memory.connections, memory.numInputUnits, memory.numOutputUnits);
 
-    // Every trial's tally, kept apart and joined in trial order at the end, so that how the
-    // trials were shared among the threads changes no bit.
-    std::vector<Tally> tallies(total);
-    std::atomic<std::size_t> next{0};
-    std::atomic<long long> done{0};
-    std::atomic<bool> stop{false};
-    long long told = 0; // the last count progress was told, on this thread
-    std::vector<std::exception_ptr> failures(total);
-    auto work = [&](Worker& worker, bool reports) {
-        for (std::size_t unit; !stop && (unit = next++) < total;) {
-            const std::size_t l = unit / trials;
-            try {
-                tallies[unit] = worker.Trial(s, order, levels[l], l, static_cast<int>(unit % trials));
-            } catch (...) {
-                failures[unit] = std::current_exception();
-                stop = true;
-            }
-            const long long finished = ++done;
-            if (reports && progress) {
-                told = finished;
-                if (!progress(finished, static_cast<long long>(total))) stop = true;
-            }
+    // Each trial's tally is joined to its level's in trial order as soon as every trial before
+    // it is in: the same bits however the trials were shared among the threads, and only the
+    // trials finished ahead of a slower one are kept, so memory does not grow with the trials.
+    std::vector<Tally> levelTallies(levels.size());
+    std::map<std::size_t, Tally> ahead;
+    std::size_t joined = 0; // the trials before this unit are in levelTallies
+    std::mutex joining;
+    auto join = [&](std::size_t unit, const Tally& tally) {
+        const std::lock_guard<std::mutex> lock(joining);
+        ahead.emplace(unit, tally);
+        for (auto first = ahead.begin(); first != ahead.end() && first->first == joined;
+             first = ahead.begin()) {
+            levelTallies[joined / trials].Join(first->second);
+            ahead.erase(first);
+            ++joined;
         }
     };
-    Worker own(memory);
-    {
-        // The workers outlive the threads that use them: the threads are joined first.
-        std::vector<std::unique_ptr<Worker>> workers;
-        std::vector<std::jthread> helpers;
-        const std::size_t extra =
-            std::min(threads > 1 ? static_cast<std::size_t>(threads - 1) : std::size_t{0}, total);
-        for (std::size_t n = 0; n < extra; ++n) {
-            workers.push_back(std::make_unique<Worker>(memory));
-            helpers.emplace_back([&work, w = workers.back().get()] { work(*w, false); });
-        }
-        work(own, true);
-    }
-    // The other threads may have done the last trials: progress hears of the end all the same,
-    // and may still stop the sweep there.
-    if (progress && !stop && told != static_cast<long long>(total) &&
-        !progress(done, static_cast<long long>(total)))
-        stop = true;
-    // The failure of the earliest trial, whichever thread met it first.
-    for (const auto& failure : failures)
-        if (failure) std::rethrow_exception(failure);
-    if (stop) return std::nullopt;
+    // A worker a thread, made on that thread when it takes its first trial; they outlive the
+    // threads, which have all left their trials when ShareOut returns. A failed trial ends the
+    // sweep with the failure of the earliest trial that failed, as on one thread.
+    threads = std::max(1, threads);
+    std::vector<std::unique_ptr<Worker>> workers(static_cast<std::size_t>(threads));
+    const mnemra::ShareEnd end = mnemra::ShareOut(
+        threads, static_cast<int>(total),
+        [&](const int unit, const int seat) {
+            std::unique_ptr<Worker>& worker = workers[static_cast<std::size_t>(seat)];
+            if (!worker) worker = std::make_unique<Worker>(memory);
+            const std::size_t u = static_cast<std::size_t>(unit), l = u / trials;
+            join(u, worker->Trial(s, order, levels[l], l, static_cast<int>(u % trials)));
+        },
+        progress);
+    if (end == mnemra::ShareEnd::Cancelled) return {{}, true};
 
     std::vector<SweepPoint> points;
     for (std::size_t l = 0; l < levels.size(); ++l) {
-        Tally level;
-        for (std::size_t t = 0; t < trials; ++t)
-            level.Join(tallies[l * trials + t]);
+        const Tally& level = levelTallies[l];
         points.push_back({levels[l], level.MeanCosine(), level.SdCosine(), level.Recalled()});
     }
-    return points;
+    return {std::move(points), false};
 }
-
-namespace {
-
-void AppendNumber(std::string& out, double v) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
-    out.append(buffer, end);
-}
-
-} // namespace
 
 std::string SweepCsv(Damage damage, const std::vector<SweepPoint>& points) {
     std::string out = "damage,level,mean_cosine,sd_cosine,recalled\n";
@@ -200,11 +181,28 @@ std::string SweepCsv(Damage damage, const std::vector<SweepPoint>& points) {
         out += DamageName(damage);
         for (const double v : {point.level, point.meanCosine, point.sdCosine, point.recalled}) {
             out += ',';
-            AppendNumber(out, v);
+            mnemra::AppendShortestDouble(out, v);
         }
         out += '\n';
     }
     return out;
+}
+
+std::uint64_t SweepMemoryBytes(int nI, int nO, int patterns, const SweepSettings& s, int threads) {
+    // Each thread's worker: a copy of the connections, the cues, the units and the scaled desired
+    // outputs, as the network itself holds them, and a scratch of one int and one double a
+    // connection (the lesions' choices, the weight noise's copy). The levels' tallies are the
+    // only results kept: trials are joined as they come.
+    const double connections = (static_cast<double>(nI) + 1) * (static_cast<double>(nO) + 1);
+    const double worker =
+        static_cast<double>(mnemra::TrainingMemoryBytes(nI, nO, patterns)) +
+        connections * (sizeof(int) + sizeof(double)) +
+        (static_cast<double>(nO) + 1) * (static_cast<double>(patterns) + 4) * sizeof(double);
+    const double levels =
+        SweepRefusal(s) ? 0.0 : static_cast<double>(SweepLevels(s.first, s.last, s.step).size());
+    const double need = static_cast<double>(std::max(threads, 1)) * worker + levels * sizeof(CosineTally) +
+                        (s.damage == Damage::LesionSmallest ? connections * (sizeof(int) + 16.0) : 0.0);
+    return need >= 1.8e19 ? std::numeric_limits<std::uint64_t>::max() : static_cast<std::uint64_t>(need);
 }
 
 } // namespace experiments

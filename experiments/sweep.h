@@ -12,6 +12,7 @@
 
 #include "damage.h"
 #include "presentation.h"
+#include "run_outcome.h"
 
 #include <cstdint>
 #include <functional>
@@ -33,6 +34,10 @@ struct SweepSettings {
 // The most levels and trials a sweep takes.
 constexpr int MaxSweepLevels = 10001;
 constexpr int MaxSweepTrials = 100000;
+
+// The largest noise level: a multiple of the cue's or the weights' root mean square. Far beyond
+// any level that still shows a curve, a larger one only overflows the responses.
+constexpr double MaxNoiseLevel = 1e6;
 
 // Nothing when the settings can be swept, else one sentence saying what is wrong.
 std::optional<std::string> SweepRefusal(const SweepSettings& settings);
@@ -59,10 +64,16 @@ using SweepProgress = std::function<bool(long long done, long long total)>;
 // The same sweep, telling progress (a screen runs it on a thread of its own, on a MemoryCopy,
 // and shows a progress bar with a Cancel), with its trials shared among this thread and
 // threads - 1 more. Progress is told on the calling thread after each trial it works through,
-// with the count done on all threads. Nothing when progress stopped it. The numbers are the
-// same bits for any number of threads.
-std::optional<std::vector<SweepPoint>> RunSweep(const MemoryView& memory, const SweepSettings& settings,
-                                                const SweepProgress& progress, int threads = 1);
+// with the count done on all threads. Cancelled, with no points, when progress stopped it. The
+// numbers are the same bits for any number of threads; a failure is that of the earliest trial.
+using SweepOutcome = RunOutcome<SweepPoint>;
+SweepOutcome RunSweep(const MemoryView& memory, const SweepSettings& settings, const SweepProgress& progress,
+                      int threads = 1);
+
+// The bytes a sweep of a memory of these sizes holds at once on this many threads, beside the
+// memory itself: what a caller measures against the machine before it starts.
+std::uint64_t SweepMemoryBytes(int numInputUnits, int numOutputUnits, int numPatterns,
+                               const SweepSettings& settings, int threads);
 
 // The curve as CSV: the header damage,level,mean_cosine,sd_cosine,recalled and one line a
 // level, each number in the shortest form that reads back to the same double; LF line ends.

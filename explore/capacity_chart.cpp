@@ -87,12 +87,18 @@ CapacityChart BuildCapacityChart(const std::vector<CapacityPoint>& points, int n
         QColor colour;
         std::vector<DeviationSample> samples;
         std::vector<QPointF> cosine, recalled;
+        int divergedAt = 0; // the first P where it diverged, 0: none
     };
-    Rule rules[] = {{CapacityRule::Hebb, QStringLiteral("Hebb"), CurveBlue, {}, {}, {}},
-                    {CapacityRule::Delta, QStringLiteral("Delta"), CurveOrange, {}, {}, {}}};
+    Rule rules[] = {{CapacityRule::Hebb, QStringLiteral("Hebb"), CurveBlue, {}, {}, {}, 0},
+                    {CapacityRule::Delta, QStringLiteral("Delta"), CurveOrange, {}, {}, {}, 0}};
     for (const CapacityPoint& p : points)
         for (Rule& r : rules)
             if (p.rule == r.rule) {
+                // A diverged point has no numbers: the curve leaves it out and the line marks it.
+                if (p.diverged) {
+                    if (r.divergedAt == 0) r.divergedAt = p.patterns;
+                    continue;
+                }
                 if ((p.patterns - 1) % every == 0 || p.patterns == most)
                     r.samples.push_back({p.patterns + (r.rule == CapacityRule::Hebb ? -apart : apart),
                                          p.meanCosine, p.sdCosine});
@@ -127,6 +133,14 @@ CapacityChart BuildCapacityChart(const std::vector<CapacityPoint>& points, int n
         (r.rule == CapacityRule::Hebb ? c.hebbCosine : c.deltaCosine) = cosine;
         (r.rule == CapacityRule::Hebb ? c.hebbRecalled : c.deltaRecalled) = recalled;
     }
+    for (Rule& r : rules)
+        if (r.divergedAt > 0)
+            (r.rule == CapacityRule::Hebb ? c.hebbDiverged : c.deltaDiverged) = AddCurve(
+                parts,
+                //: a legend entry, short: rule %1 (Hebb or Delta) diverged at the P where its line stands
+                QCoreApplication::translate("ProblemEditor", "%1 diverged").arg(r.name),
+                {QPointF(r.divergedAt, bottom), QPointF(r.divergedAt, 1)}, QPen(r.colour, 2, Qt::DashDotLine),
+                false);
     // What the Hebb rule gives on average, sampled finely enough to look smooth between the Ps, and
     // drawn last: thin and dashed, it hides little of the curve it is to be compared with.
     std::vector<QPointF> average;

@@ -28,7 +28,11 @@ struct CapacityChart {
     QLineSeries* deltaCosine = nullptr;
     QLineSeries* deltaRecalled = nullptr;
     QLineSeries* hebbAverage = nullptr; // 1 / sqrt(1 + (P - 1) / N), dashed
-    std::vector<QLineSeries*> bars;     // both rules', when drawn
+    // A rule that diverged: a vertical line at the first P where it did, in its colour, its curves
+    // drawn only where it did not.
+    QLineSeries* hebbDiverged = nullptr;
+    QLineSeries* deltaDiverged = nullptr;
+    std::vector<QLineSeries*> bars; // both rules', when drawn
     QValueAxis* axisX = nullptr;
     QValueAxis* axisY = nullptr;
 };

@@ -1,19 +1,16 @@
 #include "curve_chart.h"
 
-#include "chart_colours.h"
 #include "design.h"
-#include "dialogs.h"
 #include "fonts.h"
-#include "print_job.h"
 
 #include <QChart>
 #include <QChartView>
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
@@ -45,6 +42,9 @@ CurveChartParts NewCurveChart(const QString& title, const QString& xTitle, const
     c.chart->addAxis(c.axisX, Qt::AlignBottom);
     c.chart->addAxis(c.axisY, Qt::AlignLeft);
     c.chart->legend()->setAlignment(Qt::AlignBottom);
+    // Each entry a piece of its own line, so that the solid curves are told from the dotted
+    // ones of the same colour, on paper too.
+    c.chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     return c;
 }
 
@@ -58,12 +58,31 @@ void Attach(const CurveChartParts& parts, QLineSeries* series) {
 
 } // namespace
 
+std::vector<std::size_t> EvenSamples(std::size_t samples, std::size_t most) {
+    std::vector<std::size_t> picked;
+    if (samples == 0) return picked;
+    most = std::max<std::size_t>(most, 2);
+    // k so that 0, k, 2k, ... with the last added stays within the bound.
+    std::size_t every = 1;
+    while ((samples - 1 + every - 1) / every + 1 > most)
+        ++every;
+    for (std::size_t n = 0; n < samples; n += every)
+        picked.push_back(n);
+    if (picked.back() != samples - 1) picked.push_back(samples - 1);
+    return picked;
+}
+
+std::vector<std::size_t> DeviationBarSamples(std::size_t samples) {
+    return EvenSamples(samples, MaxDeviationBars);
+}
+
 std::vector<QLineSeries*> AddDeviationBars(const CurveChartParts& parts,
                                            const std::vector<DeviationSample>& samples, double cap,
                                            const QPen& pen, const QString& name) {
     const auto within = [](double v) { return std::clamp(v, -1.0, 1.0); };
     std::vector<QLineSeries*> bars;
-    for (const DeviationSample& s : samples) {
+    for (const std::size_t n : DeviationBarSamples(samples.size())) {
+        const DeviationSample& s = samples[n];
         auto* bar = new QLineSeries(parts.chart);
         const double low = within(s.mean - s.sd), high = within(s.mean + s.sd);
         *bar << QPointF(s.x - cap, low) << QPointF(s.x + cap, low) << QPointF(s.x, low) << QPointF(s.x, high)
@@ -83,10 +102,12 @@ QLineSeries* AddCurve(const CurveChartParts& parts, const QString& name, const s
                       const QPen& pen, bool marked) {
     auto* curve = new QLineSeries(parts.chart);
     curve->setName(name);
-    for (const QPointF& p : points)
-        *curve << p;
+    QList<QPointF> drawn;
+    for (const std::size_t n : EvenSamples(points.size(), MaxCurvePoints))
+        drawn << points[n];
+    curve->replace(drawn);
     curve->setPen(pen);
-    curve->setPointsVisible(marked);
+    curve->setPointsVisible(marked && points.size() <= MaxDeviationBars);
     curve->setMarkerSize(5);
     Attach(parts, curve);
     return curve;
@@ -115,23 +136,6 @@ QByteArray RenderCurveChart(QChart* chart, QSize size, results::PictureFormat fo
     const QRectF area(QPointF(0, 0), QSizeF(size));
     return results::ChartPicture(size, 96, format, title,
                                  [&](QPainter& painter) { scene.render(&painter, area, area); });
-}
-
-void PrintChartView(QChartView* view) {
-    // Paper is white, whatever the screen's palette.
-    const results::DesignedColours onPaper(view);
-    QImage picture = view->grab().toImage();
-    picture.setDotsPerMeterX(static_cast<int>(std::lround(view->logicalDpiX() / 0.0254)));
-    picture.setDotsPerMeterY(static_cast<int>(std::lround(view->logicalDpiY() / 0.0254)));
-    QGuiApplication::clipboard()->setImage(picture);
-    shell::PrintJob job;
-    job.Print(QStringLiteral(" "));
-    job.PaintDrawing(0, job.CurrentY(), view->width() * 1440.0 / view->logicalDpiX(),
-                     view->height() * 1440.0 / view->logicalDpiY(),
-                     [view](QPainter& painter, const QRectF& target) {
-                         view->render(&painter, target, view->viewport()->rect(), Qt::IgnoreAspectRatio);
-                     });
-    if (const auto problem = job.EndDoc()) shell::MsgBox(*problem, shell::Icon::Warning);
 }
 
 } // namespace explore

@@ -14,6 +14,7 @@
 #include <QSize>
 #include <QString>
 
+#include <cstddef>
 #include <vector>
 
 class QChart;
@@ -45,15 +46,32 @@ struct DeviationSample {
     double sd = 0.0;
 };
 
-// A bar from mean - sd to mean + sd at each sample, with caps cap wide on either side, in pen.
-// A cosine lies in -1..1, so a bar is cut there: beyond, it would stand for no cosine at all. Only
-// the first bar is named (name) in the legend. Added before the curves, so that they are drawn
-// over the bars.
+// At most this many bars of one standard deviation are drawn on a curve, and its points are
+// marked only while it has at most this many: a curve of ten thousand levels would otherwise be
+// ten thousand series on the chart, each laid out and drawn again on every change of the window,
+// and marks closer than a pixel show nothing.
+constexpr std::size_t MaxDeviationBars = 101;
+
+// A curve is drawn through at most this many of its points: more are closer than a pixel even on
+// a large screen, and a dashed curve through ten thousand of them took seconds to draw.
+constexpr std::size_t MaxCurvePoints = 1001;
+
+// Of samples in order, the ones drawn when at most most may be: all of them up to most, else every
+// k-th (k as small as keeps within the bound), the first and the last always.
+std::vector<std::size_t> EvenSamples(std::size_t samples, std::size_t most);
+// The samples that get a bar: EvenSamples up to MaxDeviationBars.
+std::vector<std::size_t> DeviationBarSamples(std::size_t samples);
+
+// A bar from mean - sd to mean + sd at each sample DeviationBarSamples picks, with caps cap wide on
+// either side, in pen. A cosine lies in -1..1, so a bar is cut there: beyond, it would stand for no
+// cosine at all. Only the first bar is named (name) in the legend. Added before the curves, so
+// that they are drawn over the bars.
 std::vector<QLineSeries*> AddDeviationBars(const CurveChartParts& parts,
                                            const std::vector<DeviationSample>& samples, double cap,
                                            const QPen& pen, const QString& name);
 
-// A curve through points, named name in the legend, drawn with pen, its points marked when marked.
+// A curve through points (through EvenSamples of them up to MaxCurvePoints), named name in the
+// legend, drawn with pen, its points marked when marked and no more than MaxDeviationBars.
 QLineSeries* AddCurve(const CurveChartParts& parts, const QString& name, const std::vector<QPointF>& points,
                       const QPen& pen, bool marked);
 
@@ -66,10 +84,5 @@ void SetCurveAxes(const CurveChartParts& parts, double left, double right, doubl
 // The file's bytes: chart, which this takes over and deletes, drawn at size logical pixels,
 // titled title. Needs a QApplication (the offscreen platform serves) but no window.
 QByteArray RenderCurveChart(QChart* chart, QSize size, results::PictureFormat format, const QString& title);
-
-// Prints the chart view as the SSE chart prints: to the clipboard as a picture, and drawn afresh on
-// paper at the printer's resolution, at the size it has on the screen. A print that fails says
-// why in a message box.
-void PrintChartView(QChartView* view);
 
 } // namespace explore

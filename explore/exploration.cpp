@@ -3,6 +3,7 @@
 #include "failure.h"
 #include "memory.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -81,6 +82,11 @@ Exploration::Exploration(const experiments::MemoryView& trained)
     : trained_(std::make_unique<experiments::MemoryCopy>(experiments::CopyOf(trained))),
       presenter_(std::make_unique<experiments::Presenter>(trained_->View())),
       nearest_(trained_->desiredOutputs, trained_->numOutputUnits, trained_->numPatterns) {
+    for (int k = 1; k <= Outputs(); ++k)
+        for (int i = 1; i <= Inputs(); ++i) {
+            const double w = std::abs(trained_->connections(k, i).Weight);
+            if (std::isfinite(w)) trainedLargest_ = std::max(trainedLargest_, w);
+        }
     if (Patterns() >= 1) {
         DrawCue(1, Damage::Flip, 0.0, 1);
     } else {

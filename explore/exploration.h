@@ -43,6 +43,10 @@ public:
     int Inputs() const { return trained_->numInputUnits; }
     int Outputs() const { return trained_->numOutputUnits; }
     int Patterns() const { return trained_->numPatterns; }
+    // The largest finite |weight| of the trained memory: a damaged copy is drawn
+    // on its scale, so that removed and weakened weights look smaller rather than the survivors
+    // larger.
+    double TrainedLargestWeight() const { return trainedLargest_; }
 
     // Cues from the patterns of a test file of the memory's sizes instead of the stored ones
     // (copied; other sizes are a RunFailure): a cue is then test pattern p's input, its desired
@@ -110,6 +114,7 @@ private:
     std::vector<Mark> marks_;
     std::vector<int> scratch_;
     bool weightsDamaged_ = false;
+    double trainedLargest_ = 0;
 };
 
 } // namespace explore

@@ -3,6 +3,7 @@
 #include "accessible_names.h"
 #include "atomic_save.h"
 #include "chart_colours.h"
+#include "chart_print.h"
 #include "controls.h"
 #include "curve_chart.h"
 #include "dialogs.h"
@@ -276,6 +277,7 @@ ExploreMemory::ExploreMemory()
         picture.connections = &exploration_->Connections();
         picture.inputs = exploration_->Inputs();
         picture.outputs = exploration_->Outputs();
+        picture.scale = exploration_->TrainedLargestWeight();
         if (exploration_->Pattern() >= 1) {
             picture.cue.assign(1, 0.0);
             picture.cue.insert(picture.cue.end(), exploration_->Cue().begin(), exploration_->Cue().end());
@@ -342,6 +344,9 @@ ExploreMemory::ExploreMemory()
     for (QLineEdit* box :
          {get<QLineEdit>(QStringLiteral("LevelsBox")), get<QLineEdit>(QStringLiteral("TrialsBox"))})
         connect(box, &QLineEdit::returnPressed, this, &ExploreMemory::DrawCurve_Click);
+    // Removing input units takes no amount: the box is greyed while it would be ignored.
+    connect(get<QRadioButton>(Member("WeightKind", 3)), &QRadioButton::toggled,
+            get<QLineEdit>(QStringLiteral("WeightAmountBox")), &QWidget::setDisabled);
 
     chartView_->setVisible(false);
 
@@ -361,6 +366,7 @@ ExploreMemory::ExploreMemory()
                                    }
                                    FollowMemory();
                                });
+    growWhenEnlarged(QStringLiteral("MemoryPicture"));
     LoadTimeStep();
 }
 
@@ -711,7 +717,7 @@ void ExploreMemory::DrawCurve_Click() {
     // The trained memory as copied here: the sweep's thread reads nothing the program may change.
     const auto memory =
         std::make_shared<const experiments::MemoryCopy>(experiments::CopyOf(exploration_->Trained()));
-    std::optional<std::vector<experiments::SweepPoint>> points;
+    experiments::SweepOutcome outcome;
     std::optional<QString> failure;
     const int threads = mnemra::WorkerThreads();
     const bool done = shell::RunWithProgress(
@@ -719,7 +725,7 @@ void ExploreMemory::DrawCurve_Click() {
         QCoreApplication::translate("ExploreMemory", "Presenting every pattern at every level..."),
         [&](shell::WorkProgress& progress) {
             try {
-                points = experiments::RunSweep(
+                outcome = experiments::RunSweep(
                     memory->View(), settings,
                     [&](long long count, long long total) {
                         progress.setTotal(total);
@@ -736,8 +742,8 @@ void ExploreMemory::DrawCurve_Click() {
              title);
         return;
     }
-    if (!done || !points) return; // cancelled: the curve before stays
-    ShowCurve(settings.damage, std::move(*points));
+    if (!done || outcome.cancelled) return; // cancelled: the curve before stays
+    ShowCurve(settings.damage, std::move(outcome.points));
 }
 
 void ExploreMemory::ShowCurve(Damage damage, std::vector<experiments::SweepPoint> points) {
@@ -843,7 +849,7 @@ void ExploreMemory::SaveCurvePicture_Click() {
 
 void ExploreMemory::PrintCurve_Click() {
     if (RefusedWithoutCurve(QCoreApplication::translate("ExploreMemory", "Print The Curve"))) return;
-    PrintChartView(chartView_);
+    results::PrintChartView(chartView_);
 }
 
 void ExploreMemory::PrintCue_Click() {

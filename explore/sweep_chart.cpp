@@ -9,17 +9,19 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <string>
 
 namespace explore {
 
 using experiments::Damage;
 
 QString SweepChartTitle(Damage damage) {
+    // The damage as its option on the exploring screen names it in the student's language.
+    const std::string name(experiments::DamageName(damage));
+    const QString shown = QCoreApplication::translate("ExploreMemory", name.c_str());
     return DamagesCue(damage)
-               ? QCoreApplication::translate("ExploreMemory", "Recall From Damaged Cues (%1)")
-                     .arg(QString::fromLatin1(experiments::DamageName(damage)))
-               : QCoreApplication::translate("ExploreMemory", "Recall From A Damaged Memory (%1)")
-                     .arg(QString::fromLatin1(experiments::DamageName(damage)));
+               ? QCoreApplication::translate("ExploreMemory", "Recall From Damaged Cues (%1)").arg(shown)
+               : QCoreApplication::translate("ExploreMemory", "Recall From A Damaged Memory (%1)").arg(shown);
 }
 
 QString SweepLevelTitle(Damage damage) {

@@ -1,14 +1,14 @@
 #include "loader.h"
 
+#include "shortest_double.h"
+
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <locale.h>
 #include <new>
 #include <string_view>
 #include <sys/stat.h>
@@ -198,13 +198,9 @@ Conversion ToDouble(std::string_view t, double& value) {
     if (!IsNumberText(t)) return Conversion::NotANumber;
     std::string_view body = t;
     if (!body.empty() && body.front() == '+') body.remove_prefix(1);
-    const auto result = std::from_chars(body.data(), body.data() + body.size(), value);
-    if (result.ec == std::errc{} && result.ptr == body.data() + body.size()) return Conversion::Ok;
-    if (result.ec != std::errc::result_out_of_range) return Conversion::NotANumber;
-    // Too large, or so small that it underflows: the C library tells the two apart.
-    static const locale_t cLocale = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    const std::string copy(body);
-    value = ::strtod_l(copy.c_str(), nullptr, cLocale);
+    // Too small a number reads as zero or a subnormal, which the file may mean; too large a
+    // number as infinity, which no table may hold.
+    value = ReadDouble(body);
     return std::isfinite(value) ? Conversion::Ok : Conversion::OutOfRange;
 }
 

@@ -71,7 +71,8 @@ struct Kernels {
 
 // The kernel set for this processor (memory_kernels.cpp).
 const Kernels& Sweeps();
-// The plain kernels from now on even where AVX2 is there (or the processor's own again): the
+// The plain kernels from now on even where AVX2 or WebAssembly's SIMD is there (or the
+// processor's own again): the
 // hook that the model's test support turns, so that tests cover what machines without it compute.
 void ForceGenericKernels(bool on);
 

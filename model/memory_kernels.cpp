@@ -2,7 +2,10 @@
 // runs on them; they keep the reference order of every sum (see memory_kernels.inc).
 //
 // On x86-64 there are two sets: one for any x86-64 and one for processors with AVX2, chosen at
-// run time. Every other processor gets the same sweeps once, in the portable vector extensions.
+// run time. WebAssembly has two as well: the plain one, and one in its 128-bit SIMD, which is the
+// one used (a module that holds SIMD instructions does not load without it, so there is nothing
+// to choose at run time); the plain one is there for the tests. Every other processor gets the
+// same sweeps once, in the portable vector extensions.
 // No fused multiply-add is ever formed (fp contraction is off for the whole build) and no sum is
 // reassociated, so every set gives the same bits.
 #include "memory_fast.h"
@@ -29,6 +32,14 @@ namespace mnemra::fast::avx2_kernels {
 }
 #pragma GCC pop_options
 #endif
+#if defined(__wasm__)
+#define MNEMRA_WASM_SIMD_KERNELS 1
+#pragma clang attribute push(__attribute__((target("simd128"))), apply_to = function)
+namespace mnemra::fast::wasm_simd_kernels {
+#include "memory_kernels.inc"
+}
+#pragma clang attribute pop
+#endif
 #pragma GCC diagnostic pop
 
 namespace mnemra::fast {
@@ -45,6 +56,12 @@ constexpr Kernels Avx2Kernels{avx2_kernels::ResponseSweep,  avx2_kernels::Respon
                               avx2_kernels::ResponsePacked, avx2_kernels::LearnPacked,
                               avx2_kernels::PackBlock,      avx2_kernels::UnpackBlock};
 #endif
+#if defined(MNEMRA_WASM_SIMD_KERNELS)
+constexpr Kernels WasmSimdKernels{wasm_simd_kernels::ResponseSweep,  wasm_simd_kernels::ResponseAndMax,
+                                  wasm_simd_kernels::MaxAbsWeight,   wasm_simd_kernels::LearnSweep,
+                                  wasm_simd_kernels::ResponsePacked, wasm_simd_kernels::LearnPacked,
+                                  wasm_simd_kernels::PackBlock,      wasm_simd_kernels::UnpackBlock};
+#endif
 
 bool genericForced = false;
 
@@ -57,6 +74,9 @@ const Kernels& Sweeps() {
         return __builtin_cpu_supports("avx2") != 0;
     }();
     if (avx2 && !genericForced) return Avx2Kernels;
+#endif
+#if defined(MNEMRA_WASM_SIMD_KERNELS)
+    if (!genericForced) return WasmSimdKernels;
 #endif
     return GenericKernels;
 }

@@ -6,7 +6,9 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -52,58 +54,141 @@ template <typename Done> bool SpinUntil(std::chrono::microseconds limit, Done do
 constexpr std::chrono::microseconds helperWatch{200};
 constexpr std::chrono::microseconds callerWatch{2000};
 
+// Set while this thread works on tasks shared with other threads: a call from within such a task
+// runs on its own thread, since the other threads are busy with the call it came from.
+thread_local bool inSharedTask = false;
+
+struct InSharedTask {
+    bool was = inSharedTask;
+    InSharedTask() { inSharedTask = true; }
+    ~InSharedTask() { inSharedTask = was; }
+    InSharedTask(const InSharedTask&) = delete;
+    InSharedTask& operator=(const InSharedTask&) = delete;
+};
+
+// One call's tasks, on this thread alone: the first exception is the lowest task's already.
+ShareEnd RunAlone(int tasks, const SeatedTask& task, const ShareProgress* progress) {
+    for (int n = 0; n < tasks; ++n) {
+        task(n, 0);
+        if (progress && *progress && !(*progress)(n + 1, tasks)) return ShareEnd::Cancelled;
+    }
+    return ShareEnd::Done;
+}
+
 // Helpers that sleep between calls of ShareOut: an epoch of a few milliseconds would otherwise
 // spend a good part of them starting and ending threads.
 class Helpers {
 public:
+    Helpers() = default;
+    Helpers(const Helpers&) = delete;
+    Helpers& operator=(const Helpers&) = delete;
+
     ~Helpers() {
         {
             std::lock_guard lock(mutex_);
             stopping_.store(true, std::memory_order_relaxed);
         }
         wake_.notify_all();
-        threads_.clear(); // joins
+        for (std::thread& thread : threads_)
+            thread.join();
     }
 
-    void Run(int threads, int tasks, const std::function<void(int)>& task) {
-        Call call{&task, tasks, threads - 1};
-        bool shared = false;
+    // Runs the call with helpers helpers, or nothing when another call is under way. With beside,
+    // the calling thread runs it first and then takes what tasks are left; with progress, it
+    // tells progress after each task it finished.
+    std::optional<ShareEnd> TryRun(int helpers, int tasks, const SeatedTask& task,
+                                   const ShareProgress* progress, const std::function<void()>* beside) {
+        Call call(task, tasks, progress, helpers);
         {
             std::lock_guard lock(mutex_);
-            // Busy with another call, or nothing to share: this thread does it all.
-            if (!call_ && threads > 1 && tasks > 1) {
-                while (static_cast<int>(threads_.size()) < threads - 1)
-                    threads_.emplace_back([this] { Serve(); });
-                call_ = &call;
-                generation_.fetch_add(1, std::memory_order_release);
-                shared = true;
+            if (call_) return std::nullopt;
+            while (static_cast<int>(threads_.size()) < helpers)
+                threads_.emplace_back([this] { Serve(); });
+            call_ = &call;
+            generation_.fetch_add(1, std::memory_order_release);
+        }
+        wake_.notify_all();
+        if (beside) {
+            try {
+                (*beside)();
+            } catch (...) {
+                call.Fail(BesideFailed, std::current_exception());
             }
         }
-        if (shared) wake_.notify_all();
-        Work(call);
-        if (!shared) return;
-        std::unique_lock lock(mutex_);
-        call_ = nullptr; // no helper joins from now on
-        if (call.active.load(std::memory_order_relaxed) != 0) {
-            lock.unlock();
-            SpinUntil(callerWatch, [&] { return call.active.load(std::memory_order_acquire) == 0; });
-            lock.lock();
+        Work(call, 0, true);
+        {
+            std::unique_lock lock(mutex_);
+            call_ = nullptr; // no helper joins from now on
+            if (call.active.load(std::memory_order_relaxed) != 0) {
+                lock.unlock();
+                SpinUntil(callerWatch, [&] { return call.active.load(std::memory_order_acquire) == 0; });
+                lock.lock();
+            }
+            done_.wait(lock, [&] { return call.active.load(std::memory_order_relaxed) == 0; });
         }
-        done_.wait(lock, [&] { return call.active.load(std::memory_order_relaxed) == 0; });
+        // Every helper has left the call: what it kept may go.
+        if (call.failure) std::rethrow_exception(call.failure);
+        // The other threads may have finished the last tasks: progress hears of the end all the same.
+        if (progress && *progress && !call.cancelled && call.told != tasks) {
+            const long long done = call.done.load(std::memory_order_relaxed);
+            if (!(*progress)(done, tasks)) call.cancelled = true;
+        }
+        return call.cancelled ? ShareEnd::Cancelled : ShareEnd::Done;
     }
 
 private:
+    // beside's own failure comes before any task's.
+    static constexpr int BesideFailed = -1;
+
     struct Call {
-        const std::function<void(int)>* task;
-        int tasks;
-        int seats; // helpers that may still join
+        Call(const SeatedTask& t, int n, const ShareProgress* p, int helpers)
+            : task(t), tasks(n), progress(p), seats(helpers) {}
+        const SeatedTask& task;
+        const int tasks;
+        const ShareProgress* progress; // told on the calling thread
+        int seats;                     // helpers that may still join (changed under the lock)
+        int seated = 0;                // helpers that joined (changed under the lock)
         std::atomic<int> next{0};
         std::atomic<int> active{0}; // helpers at work on it (changed under the lock)
+        std::atomic<bool> stop{false};
+        std::atomic<long long> done{0};
+        long long told = 0;     // on the calling thread
+        bool cancelled = false; // on the calling thread
+        std::mutex failing;
+        std::exception_ptr failure; // of the lowest task that threw
+        int failedTask = 0;
+
+        void Fail(int n, std::exception_ptr e) {
+            {
+                std::lock_guard lock(failing);
+                if (!failure || n < failedTask) {
+                    failure = std::move(e);
+                    failedTask = n;
+                }
+            }
+            stop.store(true, std::memory_order_relaxed);
+        }
     };
 
-    static void Work(Call& call) {
-        for (int n; (n = call.next.fetch_add(1, std::memory_order_relaxed)) < call.tasks;)
-            (*call.task)(n);
+    static void Work(Call& call, int seat, bool caller) {
+        const InSharedTask inside;
+        const bool tells = caller && call.progress && *call.progress;
+        for (int n; !call.stop.load(std::memory_order_relaxed) &&
+                    (n = call.next.fetch_add(1, std::memory_order_relaxed)) < call.tasks;) {
+            try {
+                call.task(n, seat);
+                const long long finished = call.done.fetch_add(1, std::memory_order_relaxed) + 1;
+                if (tells) {
+                    call.told = finished;
+                    if (!(*call.progress)(finished, call.tasks)) {
+                        call.cancelled = true;
+                        call.stop.store(true, std::memory_order_relaxed);
+                    }
+                }
+            } catch (...) {
+                call.Fail(n, std::current_exception());
+            }
+        }
     }
 
     void Serve() {
@@ -128,9 +213,10 @@ private:
             Call& call = *call_;
             if (call.seats == 0) continue;
             --call.seats;
+            const int seat = ++call.seated;
             call.active.fetch_add(1, std::memory_order_relaxed);
             lock.unlock();
-            Work(call);
+            Work(call, seat, false);
             lock.lock();
             if (call.active.fetch_sub(1, std::memory_order_release) == 1) done_.notify_all();
         }
@@ -143,8 +229,13 @@ private:
     // without it.
     std::atomic<std::uint64_t> generation_{0};
     std::atomic<bool> stopping_{false};
-    std::vector<std::jthread> threads_;
+    std::vector<std::thread> threads_;
 };
+
+Helpers& TheHelpers() {
+    static Helpers helpers;
+    return helpers;
+}
 
 } // namespace
 
@@ -159,8 +250,28 @@ void SetWorkerThreads(int n) {
 }
 
 void ShareOut(int threads, int tasks, const std::function<void(int)>& task) {
-    static Helpers helpers;
-    helpers.Run(threads, tasks, task);
+    if (threads > 1 && tasks > 1 && !inSharedTask) {
+        const SeatedTask seated = [&task](int n, int) { task(n); };
+        if (TheHelpers().TryRun(threads - 1, tasks, seated, nullptr, nullptr)) return;
+    }
+    // Busy with another call, or nothing to share: this thread does it all.
+    for (int n = 0; n < tasks; ++n)
+        task(n);
+}
+
+ShareEnd ShareOut(int threads, int tasks, const SeatedTask& task, const ShareProgress& progress) {
+    if (threads <= 1 || tasks <= 1 || inSharedTask) return RunAlone(tasks, task, &progress);
+    if (const auto end = TheHelpers().TryRun(threads - 1, tasks, task, &progress, nullptr)) return *end;
+    // Long work beside another call (a sweep while an epoch runs): threads of its own.
+    Helpers own;
+    return *own.TryRun(threads - 1, tasks, task, &progress, nullptr);
+}
+
+void ShareOutBeside(int helpers, int tasks, const SeatedTask& task, const std::function<void()>& beside) {
+    helpers = std::max(1, helpers);
+    if (!inSharedTask && TheHelpers().TryRun(helpers, tasks, task, nullptr, &beside)) return;
+    Helpers own;
+    own.TryRun(helpers, tasks, task, nullptr, &beside);
 }
 
 } // namespace mnemra

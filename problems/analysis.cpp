@@ -1,5 +1,6 @@
 #include "analysis.h"
 
+#include "capacity.h"
 #include "presentation.h"
 
 #include <QtGlobal>
@@ -16,14 +17,15 @@ constexpr double Epsilon = 0x1p-52;
 
 // The input patterns as columns, all scaled by one power of two (exact) so that the largest
 // magnitude lies in [0.5, 1): sums of squares then neither overflow nor vanish.
-std::vector<std::vector<double>> ScaledColumns(const Problem& problem) {
+std::vector<std::vector<double>> ScaledColumns(const Problem& problem,
+                                               std::vector<double> Pattern::*part = &Pattern::input) {
     std::vector<std::vector<double>> columns;
     columns.reserve(problem.patterns.size());
     double scale = std::numeric_limits<double>::infinity();
     for (const Pattern& p : problem.patterns)
-        scale = std::min(scale, experiments::PowerOfTwoScale(p.input.data(), p.input.size()));
+        scale = std::min(scale, experiments::PowerOfTwoScale((p.*part).data(), (p.*part).size()));
     for (const Pattern& p : problem.patterns) {
-        std::vector<double> column = p.input;
+        std::vector<double> column = p.*part;
         for (double& v : column)
             v *= scale;
         columns.push_back(std::move(column));
@@ -41,13 +43,15 @@ double Norm(const std::vector<double>& v, std::size_t from) {
 } // namespace
 
 double RankTolerance(int inputs, int patterns) {
-    return std::max(inputs, patterns) * Epsilon;
+    return std::max(0x1p-26, std::max(inputs, patterns) * Epsilon);
 }
 
-int InputRank(const Problem& problem) {
-    auto a = ScaledColumns(problem);
-    const std::size_t n = static_cast<std::size_t>(problem.inputs);
+namespace {
+
+// The numerical rank of columns of rows values (see InputRank).
+int RankOf(std::vector<std::vector<double>> a, std::size_t n) {
     const std::size_t cols = a.size();
+    const double tolerance = RankTolerance(static_cast<int>(n), static_cast<int>(cols));
     double first = 0.0;
     int rank = 0;
     for (std::size_t k = 0; k < std::min(n, cols); ++k) {
@@ -60,8 +64,7 @@ int InputRank(const Problem& problem) {
             if (norm > bestNorm) bestNorm = norm, best = j;
         }
         if (k == 0) first = bestNorm;
-        if (!(bestNorm > RankTolerance(problem.inputs, static_cast<int>(cols)) * first) || bestNorm == 0.0)
-            break;
+        if (!(bestNorm > tolerance * first) || bestNorm == 0.0) break;
         ++rank;
         std::swap(a[k], a[best]);
         // The Householder reflection that maps column k below row k onto row k.
@@ -84,6 +87,21 @@ int InputRank(const Problem& problem) {
         }
     }
     return rank;
+}
+
+} // namespace
+
+int InputRank(const Problem& problem) {
+    return RankOf(ScaledColumns(problem, &Pattern::input), static_cast<std::size_t>(problem.inputs));
+}
+
+bool OutputsFollowInputs(const Problem& problem) {
+    auto joined = ScaledColumns(problem, &Pattern::input);
+    const auto outputs = ScaledColumns(problem, &Pattern::output);
+    for (std::size_t p = 0; p < joined.size(); ++p)
+        joined[p].insert(joined[p].end(), outputs[p].begin(), outputs[p].end());
+    return RankOf(std::move(joined), static_cast<std::size_t>(problem.inputs + problem.outputs)) ==
+           InputRank(problem);
 }
 
 bool InputsOrthogonal(const Problem& problem) {
@@ -119,7 +137,8 @@ Verdict Judge(const Problem& problem) {
     verdict.patterns = problem.PatternCount();
     verdict.rank = InputRank(problem);
     if (verdict.rank < verdict.patterns)
-        verdict.kind = Learnability::Dependent;
+        verdict.kind =
+            OutputsFollowInputs(problem) ? Learnability::DependentOutputsFollow : Learnability::Dependent;
     else if (InputsOrthogonal(problem))
         verdict.kind = Learnability::Orthogonal;
     else
@@ -138,6 +157,11 @@ std::string VerdictSentence(Learnability kind) {
             "ProblemEditor",
             "The inputs are linearly independent (rank R = P): the Delta rule can recall every pattern "
             "exactly; the Hebb rule leaves crosstalk.");
+    case Learnability::DependentOutputsFollow:
+        return QT_TRANSLATE_NOOP(
+            "ProblemEditor",
+            "The inputs are linearly dependent (rank R < P), but the outputs obey the same dependence: a "
+            "linear memory can still recall every pattern exactly.");
     case Learnability::Dependent:
         break;
     }
@@ -148,25 +172,22 @@ std::string VerdictSentence(Learnability kind) {
 }
 
 double DeltaRateBound(const Problem& problem) {
-    double largest = 0.0;
-    for (const Pattern& p : problem.patterns) {
-        // Scaled, so that inputs beyond 1e154 still give their bound (which is then 0 in doubles).
-        const double scale = experiments::PowerOfTwoScale(p.input.data(), p.input.size());
-        std::vector<double> scaled = p.input;
-        for (double& v : scaled)
-            v *= scale;
-        const double norm = Norm(scaled, 0) / scale;
-        largest = std::max(largest, norm);
-    }
-    if (largest == 0.0) return std::numeric_limits<double>::infinity();
-    return 2.0 / largest / largest;
+    const PatternTables tables = TablesOf(problem);
+    return experiments::DeltaRateBound(tables.inputs, problem.inputs, problem.PatternCount());
 }
 
 std::string RateBoundSentence() {
     return QT_TRANSLATE_NOOP(
         "ProblemEditor",
-        "For the Delta rule, rates above R = 2 / max ||x||^2 overshoot on the pattern with the "
+        "For the Delta rule, rates above B = 2 / max ||x||^2 overshoot on the pattern with the "
         "largest input.");
+}
+
+std::string RateBoundEpochSentence() {
+    return QT_TRANSLATE_NOOP(
+        "ProblemEditor",
+        "That is one pattern's bound: over an epoch the steps add up, and a rate near B can leave "
+        "the SSE high; B / 4 is safe.");
 }
 
 } // namespace problems

@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <new>
 
 namespace problems {
@@ -208,6 +209,15 @@ std::optional<std::string> GenerateRefusal(const GenerateRequest& r) {
     if (!r.autoAssociative)
         if (auto refusal = SideRefusal(r.kind, r.outputs, r.patterns, false)) return refusal;
     return std::nullopt;
+}
+
+std::uint64_t GenerateMemoryBytes(const GenerateRequest& r) {
+    // Every value as a double of its pattern, and as the training file's text: at most "-1," each,
+    // held by the text as it grows (up to twice its length) and once more by the save.
+    const double values = static_cast<double>(r.patterns) * (static_cast<double>(r.inputs) + r.outputs);
+    const double perPattern = 2 * (sizeof(std::vector<double>) + 16.0);
+    const double need = values * (sizeof(double) + 3.0 * 3.0) + r.patterns * perPattern;
+    return need >= 1.8e19 ? std::numeric_limits<std::uint64_t>::max() : static_cast<std::uint64_t>(need);
 }
 
 std::variant<Problem, std::string> Generate(const GenerateRequest& r) {

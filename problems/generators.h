@@ -44,6 +44,10 @@ struct GenerateRequest {
 // The one sentence that says why a request cannot be made, or nothing when it can.
 std::optional<std::string> GenerateRefusal(const GenerateRequest& request);
 
+// The bytes making and saving the problem holds at once: what a caller measures against the
+// machine before it starts.
+std::uint64_t GenerateMemoryBytes(const GenerateRequest& request);
+
 // The problem a request makes: the inputs by its kind, then the desired outputs made the same
 // way over the output units (or copied from the inputs when auto-associative). A refused request
 // comes back as its sentence, and so does one too large for the memory.

@@ -1,24 +1,18 @@
 #include "net_file.h"
 
 #include "atomic_save.h"
+#include "shortest_double.h"
 
-#include <charconv>
 #include <stdexcept>
 
 namespace problems {
-
-std::string ShortestText(double value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
 
 namespace {
 
 void AppendRow(std::string& text, const std::vector<double>& values) {
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0) text += ',';
-        text += ShortestText(values[i]);
+        mnemra::AppendShortestDouble(text, values[i]);
     }
     text += '\n';
 }

@@ -16,9 +16,6 @@
 
 namespace problems {
 
-// The shortest text that reads back to exactly value (0.1, 1e-300, -0), whatever the locale.
-std::string ShortestText(double value);
-
 // The training file's text of a consistent problem.
 std::string NetText(const Problem& problem);
 

@@ -92,6 +92,15 @@ std::pair<int, int> HintonLayout::outputsOf(int c) const {
     return {c * block + 1, std::min(cols, (c + 1) * block)};
 }
 
+int ProblemBlock(int inputs, int outputs) {
+    constexpr double Digit = 7, Line = 16, Margin = 6;
+    const double key = 3 * Line + Margin;
+    return LayOutHinton(inputs, outputs,
+                        QSizeF(BlockRoomWidth - 2 * Margin, BlockRoomHeight - key - 2 * Margin), {},
+                        HintonNumbers{Digit, Line})
+        .block;
+}
+
 std::vector<int> NumberedUnits(int units, int block, double cell, double extent) {
     std::vector<int> numbered;
     if (units <= 0 || cell <= 0) return numbered;
@@ -118,7 +127,8 @@ std::vector<int> NumberedUnits(int units, int block, double cell, double extent)
     return {1};
 }
 
-HintonLayout LayOutHinton(int inputs, int outputs, QSizeF area, QPointF topLeft, HintonNumbers numbers) {
+HintonLayout LayOutHinton(int inputs, int outputs, QSizeF area, QPointF topLeft, HintonNumbers numbers,
+                          int givenBlock) {
     HintonLayout l;
     l.rows = std::max(inputs, 0);
     l.cols = std::max(outputs, 0);
@@ -143,7 +153,9 @@ HintonLayout LayOutHinton(int inputs, int outputs, QSizeF area, QPointF topLeft,
     // close, the loop corrects it for the strips and the rounding.
     const double units = std::max(1, std::max(l.rows, l.cols));
     int block = 1;
-    if (fit(1) < MinCellPixels) {
+    if (givenBlock > 0) {
+        block = givenBlock;
+    } else if (fit(1) < MinCellPixels) {
         const double room = std::max(1.0, std::min(width, height) / MinCellPixels - 2);
         block = std::max(1, static_cast<int>(units / room));
         while (block > 1 && fit(block - 1) >= MinCellPixels)

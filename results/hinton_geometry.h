@@ -78,9 +78,21 @@ struct HintonLayout {
 
 // Lays out a matrix of inputs x outputs units in an area (the whole view less its key),
 // centred, with whole-pixel cells as large as fit, at most MaxCellPixels, aggregated into
-// blocks when they would be smaller than MinCellPixels, and room for the units' numbers.
+// blocks when they would be smaller than MinCellPixels, and room for the units' numbers. A
+// block given (above 0) is taken as it is, and the cells are as large as fit for it.
 HintonLayout LayOutHinton(int inputs, int outputs, QSizeF area, QPointF topLeft = {},
-                          HintonNumbers numbers = {});
+                          HintonNumbers numbers = {}, int block = 0);
+
+// The room in which the block of a problem's drawing is chosen: the exploring screen's drawing at
+// its design size, the smaller of the two screens that draw the memory. A square then stands for
+// the same units on both screens and at every window size; a larger drawing only draws it larger.
+constexpr double BlockRoomWidth = 488;
+constexpr double BlockRoomHeight = 384;
+
+// The block of a problem of inputs x outputs units: laid out in that room less three lines of key,
+// with the numbers of the design's font (Arial 9: 7 pixels a digit, 16 a line), so that neither
+// the window nor the font of a screen changes it.
+int ProblemBlock(int inputs, int outputs);
 
 // The units, from 1, whose numbers are drawn along an axis of units in cells of block units,
 // cell pixels each, when a number needs extent pixels along the axis: unit 1 and the

@@ -1,52 +1,27 @@
 #include "kept_runs.h"
 
+#include "history_text.h"
 #include "number_text.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <charconv>
+#include <string>
 
 namespace results {
-
-namespace {
-
-void AppendNumber(QByteArray& out, double value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr - buffer);
-}
-
-// A text field: quoted, with its quotes doubled, so that the commas of "Delta 0.1, 200 epochs"
-// stay inside it.
-void AppendText(QByteArray& out, const QString& text) {
-    QByteArray bytes = text.toUtf8();
-    bytes.replace('"', "\"\"");
-    out.append('"');
-    out.append(bytes);
-    out.append('"');
-}
-
-} // namespace
 
 ProblemSizes SizesOf(const mnemra::PublicStuff& s) {
     return {s.NumInputUnits, s.NumOutputUnits, s.NumPatterns};
 }
 
 QString RunSettingsText(const std::string& rule, double rate, const QLocale& locale) {
-    return QStringLiteral("%1 %2").arg(QString::fromStdString(rule), shell::GeneralNumber(rate, locale));
+    return QString::fromStdString(text::RunSettingsText(rule, rate, shell::NumberMarksOf(locale)));
 }
 
 QString KeptRunLabel(const std::string& rule, double rate, std::int32_t epochs,
                      std::optional<std::int32_t> divergedAt, const QLocale& locale) {
-    const QString settings = RunSettingsText(rule, rate, locale);
-    if (divergedAt)
-        // Stays English in every language: the label is data, written to the CSV with the runs.
-        return QStringLiteral("%1, diverged at epoch %2")
-            .arg(settings, shell::PlainInteger(*divergedAt, locale));
-    return QStringLiteral("%1, %2 %3")
-        .arg(settings, shell::PlainInteger(epochs, locale),
-             epochs == 1 ? QStringLiteral("epoch") : QStringLiteral("epochs"));
+    return QString::fromStdString(
+        text::KeptRunLabel(rule, rate, epochs, divergedAt, shell::NumberMarksOf(locale)));
 }
 
 KeptRun RunOf(const mnemra::PublicStuff& s, std::optional<std::int32_t> divergedAt, const QLocale& locale) {
@@ -135,22 +110,13 @@ double EpochPosition(const std::vector<double>& rows, double epoch) {
 }
 
 QByteArray LongSseCsv(const std::vector<KeptRun>& runs) {
-    QByteArray csv("run,label,epoch,sse\n");
-    for (std::size_t r = 0; r < runs.size(); ++r) {
-        QByteArray prefix;
-        AppendNumber(prefix, static_cast<double>(r + 1));
-        prefix.append(',');
-        AppendText(prefix, runs[r].label);
-        prefix.append(',');
-        for (const mnemra::SsePoint point : runs[r].points) {
-            csv.append(prefix);
-            AppendNumber(csv, point.epoch);
-            csv.append(',');
-            AppendNumber(csv, point.sse);
-            csv.append('\n');
-        }
-    }
-    return csv;
+    std::vector<std::string> labels;
+    for (const KeptRun& run : runs)
+        labels.push_back(run.label.toStdString());
+    std::vector<text::CsvRun> csvRuns;
+    for (std::size_t r = 0; r < runs.size(); ++r)
+        csvRuns.push_back({labels[r], runs[r].points});
+    return QByteArray::fromStdString(text::LongSseCsv(csvRuns));
 }
 
 } // namespace results

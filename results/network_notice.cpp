@@ -38,6 +38,7 @@ NetworkNotice::NetworkNotice(QLabel* label, const mnemra::PublicStuff& state,
     // Not at the run's start: the state then still holds the old history and sizes until the
     // run's first slice, which ends in a printout or the run's end.
     connect(&progress, &shell::TrainingProgress::problemLoaded, this, &NetworkNotice::update);
+    connect(&progress, &shell::TrainingProgress::networkReset, this, &NetworkNotice::update);
     connect(&progress, &shell::TrainingProgress::advanced, this, &NetworkNotice::update);
     connect(&progress, &shell::TrainingProgress::finished, this, &NetworkNotice::update);
     trained_ = TrainedNetworkLoaded(state_);

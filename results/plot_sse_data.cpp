@@ -3,6 +3,7 @@
 #include "accessible_names.h"
 #include "atomic_save.h"
 #include "chart_colours.h"
+#include "chart_print.h"
 #include "dialogs.h"
 #include "kept_run_lines.h"
 #include "kept_runs.h"
@@ -10,7 +11,6 @@
 #include "network_state.h"
 #include "number_text.h"
 #include "point_readout.h"
-#include "print_job.h"
 #include "run_follower.h"
 #include "screen_names.h"
 #include "screens.h"
@@ -25,14 +25,12 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -164,6 +162,7 @@ PlotSSEdata::PlotSSEdata()
         view_->setVisible(trained);
         if (trained) FollowHistory();
     });
+    growWhenEnlarged(QStringLiteral("SSEgraph"));
     LoadTimeStep();
 }
 
@@ -316,14 +315,18 @@ void PlotSSEdata::SaveGraphData_Click() {
     if (RefusedWithoutTrainedNetwork(mnemra::State(), title)) return;
     // With runs kept beside this one, the student chooses: all of them in one long table, or
     // this run's table as ever.
-    const bool allRuns =
-        KeptRunStore::instance().size() > 0 &&
-        shell::MsgBox(
+    bool allRuns = false;
+    if (KeptRunStore::instance().size() > 0) {
+        const auto answer = shell::MsgBox(
             QCoreApplication::translate(
                 "PlotSSEdata", "Save every run on the chart in one file, with the columns run, label, "
                                "epoch and sse?\r\rYes: the kept runs and this one.  No: this run "
                                "alone, with the columns epoch and sse."),
-            shell::Icon::Question, shell::Buttons::YesNo, title, shell::Answer::Yes) == shell::Answer::Yes;
+            shell::Icon::Question, shell::Buttons::YesNoCancel, title, shell::Answer::Yes);
+        // Cancel (and Escape) saves nothing: no file dialog follows.
+        if (answer == shell::Answer::Cancel) return;
+        allRuns = answer == shell::Answer::Yes;
+    }
     const QString path = shell::SaveFileBox(
         title,
         QDir(StartDirectory()).filePath(allRuns ? QStringLiteral("sse-runs.csv") : QStringLiteral("sse.csv")),
@@ -389,23 +392,7 @@ void PlotSSEdata::PrintThisGraph_Click() {
     if (RefusedWithoutTrainedNetwork(mnemra::State(),
                                      QCoreApplication::translate("PlotSSEdata", "Print The Graph")))
         return;
-    const DesignedColours onPaper(view_);
-    // The chart goes to the clipboard as a picture, and stays there.
-    QImage picture = view_->grab().toImage();
-    picture.setDotsPerMeterX(static_cast<int>(std::lround(view_->logicalDpiX() / 0.0254)));
-    picture.setDotsPerMeterY(static_cast<int>(std::lround(view_->logicalDpiY() / 0.0254)));
-    QGuiApplication::clipboard()->setImage(picture);
-
-    // On paper the chart is drawn afresh at the printer's resolution, below the blank line and
-    // at the size it has on the screen, instead of the screen's pixels blown up.
-    shell::PrintJob job;
-    job.Print(QStringLiteral(" "));
-    job.PaintDrawing(0, job.CurrentY(), view_->width() * 1440.0 / view_->logicalDpiX(),
-                     view_->height() * 1440.0 / view_->logicalDpiY(),
-                     [this](QPainter& painter, const QRectF& target) {
-                         view_->render(&painter, target, view_->viewport()->rect(), Qt::IgnoreAspectRatio);
-                     });
-    if (const auto problem = job.EndDoc()) shell::MsgBox(*problem, shell::Icon::Warning);
+    PrintChartView(view_);
 }
 
 void PlotSSEdata::CloseThisForm_Click() {

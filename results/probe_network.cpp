@@ -170,6 +170,7 @@ ProbeNetwork::ProbeNetwork()
         ShowSource();
     });
     ShowSource();
+    growWhenEnlarged(QStringLiteral("ResultsText"));
     LoadTimeStep();
 }
 

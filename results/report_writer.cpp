@@ -1,39 +1,15 @@
 #include "report_writer.h"
 
-#include "memory.h"
 #include "number_text.h"
 #include "sse_history.h"
 
 #include <QCoreApplication>
 
+#include <vector>
+
 namespace results {
 
-using mnemra::Count16;
-using shell::PlainInteger;
-using shell::SignedTwoDecimal;
-
 namespace {
-
-const QString DoubleRule = QStringLiteral("=============================================");
-const QString SingleRule = QStringLiteral("---------------");
-// The report appends a CR to a line and the line writer ends it with CR LF.
-const QString LineEnd = QStringLiteral("\r\r\n");
-// Only the rows of the SSE history end with the line writer's CR LF alone.
-const QString HistoryRowEnd = QStringLiteral("\r\n");
-const QChar Tab = QLatin1Char('\t');
-
-class ReportText {
-public:
-    void Line(const QString& text) { text_ += text + LineEnd; }
-    // One value piece of a table row: the value and its own trailing TAB.
-    void Piece(const QString& text) { text_ += text + Tab; }
-    void EndRow() { text_ += LineEnd; }
-    void Raw(const QString& text) { text_ += text; }
-    const QString& text() const { return text_; }
-
-private:
-    QString text_;
-};
 
 // Drops the time-zone field ('t', outside quoted text) from a time format.
 QString WithoutZone(const QString& format) {
@@ -56,16 +32,67 @@ bool HasSeconds(const QString& format) {
     return false;
 }
 
+// The network of a record, as the report reads it. Names pass through QString as the report
+// always wrote them, so bytes that are no UTF-8 come out as they did.
+struct RecordNetwork {
+    explicit RecordNetwork(const mnemra::PublicStuff& s)
+        : fileName(QString::fromStdString(s.TrainingFileName).toStdString()),
+          rule(QString::fromStdString(s.LearningRule).toStdString()), history([&s] {
+              const mnemra::SseHistory view(s);
+              return std::vector<mnemra::SsePoint>(view.begin(), view.end());
+          }()),
+          network{fileName,         rule,          s.LearningRate,
+                  s.EpochCount,     s.TotalSSE,    s.NumInputUnits,
+                  s.NumOutputUnits, s.NumPatterns, s.InputPatterns,
+                  s.DesiredOutputs, s.Connections, history} {}
+
+    std::string fileName, rule;
+    std::vector<mnemra::SsePoint> history;
+    text::ReportNetwork network;
+};
+
 } // namespace
 
-ReportSections DefaultReportSections() {
-    return {0, 1, 1, 1, 1, 0, 0};
+text::ReportPhrases ReportPhrasesInLanguage() {
+    text::ReportPhrases say;
+    say.title = QCoreApplication::translate("Report", "Distributed Associative Memory Program").toStdString();
+    say.trainingFile = QCoreApplication::translate("Report", "Results Of Training With File: ").toStdString();
+    say.dateOfAnalysis = QCoreApplication::translate("Report", "Date Of Analysis: ").toStdString();
+    say.timeOfAnalysis = QCoreApplication::translate("Report", "Time Of Analysis: ").toStdString();
+    say.learningRule = QCoreApplication::translate("Report", "Learning rule: ").toStdString();
+    say.learningRate = QCoreApplication::translate("Report", "Learning rate: ").toStdString();
+    say.completedAfter = QCoreApplication::translate("Report", "Training completed after ").toStdString();
+    say.epochs = QCoreApplication::translate("Report", " epochs").toStdString();
+    say.responsesHeading =
+        QCoreApplication::translate("Report", "Network Responses To Each Input Pattern:").toStdString();
+    say.sseAfterTraining =
+        QCoreApplication::translate("Report", "After training, sum of squared error was: ").toStdString();
+    say.errorsHeading =
+        QCoreApplication::translate("Report", "Network Response Errors To Each Input Pattern:").toStdString();
+    say.weightsHeading =
+        QCoreApplication::translate("Report",
+                                    "Connection weights from input units (rows) to output units (columns):")
+            .toStdString();
+    //: a column heading of the weight table: the output unit's number follows; keep it short
+    say.outputColumn = QCoreApplication::translate("Report", "Out ").toStdString();
+    //: a row heading of the weight table: the input unit's number follows; keep it short
+    say.inputRow = QCoreApplication::translate("Report", "INP ").toStdString();
+    say.inputsHeading = QCoreApplication::translate("Report", "The set of input patterns was:").toStdString();
+    say.outputsHeading =
+        QCoreApplication::translate("Report", "The set of desired outputs was:").toStdString();
+    say.historyHeading =
+        QCoreApplication::translate("Report", "Network SSE as a function of sweeps of training was:")
+            .toStdString();
+    say.sweepsColumn = QCoreApplication::translate("Report", "Sweeps").toStdString();
+    say.sseColumn = QCoreApplication::translate("Report", "Network SSE").toStdString();
+    //: begins a row of the report's tables; the pattern's number follows
+    say.patternRow = QCoreApplication::translate("Report", "Pattern ").toStdString();
+    return say;
 }
 
-const std::array<const char*, 7>& ReportSectionNames() {
-    static const std::array<const char*, 7> names = {"inputs",  "general", "responses", "errors",
-                                                     "weights", "outputs", "history"};
-    return names;
+text::ReportWording ReportWordingOf(const QDate& date, const QTime& time, const QLocale& locale) {
+    return {ReportPhrasesInLanguage(), ReportDateText(date, locale).toStdString(),
+            ReportTimeText(time, locale).toStdString(), shell::NumberMarksOf(locale)};
 }
 
 QString ReportDateText(const QDate& date, const QLocale& locale) {
@@ -83,162 +110,20 @@ QByteArray BuildResultsReport(mnemra::PublicStuff& s, const ReportSections& sect
     return *BuildResultsReport(s, s.InputUnits, s.OutputUnits, sections, date, time, locale, {});
 }
 
-namespace {
-
-// Steps count numbers written; a presented pattern's row adds its sums, at about this many
-// multiply-adds for the cost of writing one number.
-constexpr qint64 SumsPerNumber = 1000;
-
-qint64 PresentedRowSteps(qint64 inputs, qint64 outputs) {
-    return outputs + inputs * outputs / SumsPerNumber;
-}
-
-} // namespace
-
 qint64 ReportSteps(const mnemra::PublicStuff& s, const ReportSections& sections) {
-    auto ticked = [&sections](int box) { return sections[static_cast<std::size_t>(box)] == 1 ? 1 : 0; };
-    const qint64 patterns = std::max(0, s.NumPatterns);
-    const qint64 inputs = std::max(0, s.NumInputUnits);
-    const qint64 outputs = std::max(0, s.NumOutputUnits);
-    const qint64 points = mnemra::SseHistory(s).size();
-    return (ticked(2) + ticked(3)) * patterns * PresentedRowSteps(inputs, outputs) +
-           ticked(4) * inputs * outputs + ticked(0) * patterns * inputs + ticked(5) * patterns * outputs +
-           ticked(6) * points;
+    return text::ReportSteps(RecordNetwork(s).network, sections);
 }
 
 std::optional<QByteArray> BuildResultsReport(const mnemra::PublicStuff& s, mnemra::UnitArray& inputUnits,
                                              mnemra::UnitArray& outputUnits, const ReportSections& sections,
                                              const QDate& date, const QTime& time, const QLocale& locale,
                                              const ReportProgress& progress) {
-    auto ticked = [&sections](int box) { return sections[static_cast<std::size_t>(box)] == 1; };
-    const std::int16_t patterns = Count16(s.NumPatterns);
-    const std::int16_t inputs = Count16(s.NumInputUnits);
-    const std::int16_t outputs = Count16(s.NumOutputUnits);
-    // Presenting a pattern reads the connections and writes only the units.
-    auto& connections = const_cast<mnemra::ConnectionTable&>(s.Connections);
-    const mnemra::Problem problem = mnemra::ProblemOf(s);
-    // Pattern numbers run in an int: an int16_t counter could never pass the largest count.
-    auto present = [&, inputs, outputs](int p) {
-        mnemra::ComputeResponse(problem, connections, inputUnits, outputUnits, Count16(p), inputs, outputs);
-    };
-    auto outputUnit = [&outputUnits](int k) -> const mnemra::UnitRecord& {
-        return outputUnits[static_cast<std::size_t>(k)];
-    };
-    auto patternRow = [&locale](ReportText& r, int p) {
-        //: begins a row of the report's tables; the pattern's number follows
-        r.Piece(QCoreApplication::translate("Report", "Pattern ") + PlainInteger(p, locale));
-    };
-    // Told once a row, in the steps ReportSteps counts; false asks to stop.
-    qint64 done = 0;
-    auto step = [&progress, &done](qint64 steps) {
-        done += steps;
-        return !progress || progress(done);
-    };
-    const qint64 presentSteps = PresentedRowSteps(std::max<int>(inputs, 0), std::max<int>(outputs, 0));
-
-    ReportText r;
-    r.Line(QCoreApplication::translate("Report", "Distributed Associative Memory Program"));
-    r.Line(DoubleRule);
-    r.Line(QString());
-    r.Line(QCoreApplication::translate("Report", "Results Of Training With File: ") +
-           QString::fromStdString(s.TrainingFileName));
-    r.Line(QCoreApplication::translate("Report", "Date Of Analysis: ") + ReportDateText(date, locale));
-    r.Line(QCoreApplication::translate("Report", "Time Of Analysis: ") + ReportTimeText(time, locale));
-    r.Line(DoubleRule);
-
-    if (ticked(1)) {
-        r.Line(QCoreApplication::translate("Report", "Learning rule: ") +
-               QString::fromStdString(s.LearningRule));
-        r.Line(QCoreApplication::translate("Report", "Learning rate: ") +
-               shell::GeneralNumber(s.LearningRate, locale));
-        r.Line(QCoreApplication::translate("Report", "Training completed after ") +
-               PlainInteger(s.EpochCount, locale) + QCoreApplication::translate("Report", " epochs"));
-        r.Line(DoubleRule);
-    }
-    if (ticked(2)) {
-        r.Line(QCoreApplication::translate("Report", "Network Responses To Each Input Pattern:"));
-        r.Line(SingleRule);
-        for (int p = 1; p <= patterns; ++p) {
-            patternRow(r, p);
-            present(p);
-            for (int k = 1; k <= outputs; ++k)
-                r.Piece(SignedTwoDecimal(outputUnit(k).Activity, locale));
-            r.EndRow();
-            if (!step(presentSteps)) return std::nullopt;
-        }
-        r.Line(DoubleRule);
-    }
-    if (ticked(3)) {
-        r.Line(QCoreApplication::translate("Report", "After training, sum of squared error was: ") +
-               shell::GeneralNumber(s.TotalSSE, locale));
-        r.Line(QCoreApplication::translate("Report", "Network Response Errors To Each Input Pattern:"));
-        r.Line(SingleRule);
-        for (int p = 1; p <= patterns; ++p) {
-            patternRow(r, p);
-            present(p);
-            for (int k = 1; k <= outputs; ++k)
-                r.Piece(SignedTwoDecimal(outputUnit(k).Error, locale));
-            r.EndRow();
-            if (!step(presentSteps)) return std::nullopt;
-        }
-        r.Line(DoubleRule);
-    }
-    if (ticked(4)) {
-        r.Line(QCoreApplication::translate(
-            "Report", "Connection weights from input units (rows) to output units (columns):"));
-        r.Line(SingleRule);
-        r.Raw(Tab);
-        for (int k = 1; k <= outputs; ++k)
-            //: a column heading of the weight table: the output unit's number follows; keep it short
-            r.Piece(QCoreApplication::translate("Report", "Out ") + PlainInteger(k, locale));
-        r.EndRow();
-        for (int i = 1; i <= inputs; ++i) {
-            //: a row heading of the weight table: the input unit's number follows; keep it short
-            r.Piece(QCoreApplication::translate("Report", "INP ") + PlainInteger(i, locale));
-            for (int k = 1; k <= outputs; ++k)
-                r.Piece(SignedTwoDecimal(s.Connections(k, i).Weight, locale));
-            r.EndRow();
-            if (!step(outputs)) return std::nullopt;
-        }
-        r.Line(DoubleRule);
-    }
-    if (ticked(0)) {
-        r.Line(QCoreApplication::translate("Report", "The set of input patterns was:"));
-        r.Line(SingleRule);
-        for (int p = 1; p <= patterns; ++p) {
-            patternRow(r, p);
-            for (int i = 1; i <= inputs; ++i)
-                r.Piece(SignedTwoDecimal(s.InputPatterns(i, p), locale));
-            r.EndRow();
-            if (!step(inputs)) return std::nullopt;
-        }
-        r.Line(DoubleRule);
-    }
-    if (ticked(5)) {
-        r.Line(QCoreApplication::translate("Report", "The set of desired outputs was:"));
-        r.Line(SingleRule);
-        for (int p = 1; p <= patterns; ++p) {
-            patternRow(r, p);
-            for (int k = 1; k <= outputs; ++k)
-                r.Piece(SignedTwoDecimal(s.DesiredOutputs(k, p), locale));
-            r.EndRow();
-            if (!step(outputs)) return std::nullopt;
-        }
-        r.Line(DoubleRule);
-    }
-    if (ticked(6)) {
-        r.Line(QCoreApplication::translate("Report", "Network SSE as a function of sweeps of training was:"));
-        r.Line(SingleRule);
-        r.Line(QCoreApplication::translate("Report", "Sweeps") + Tab +
-               QCoreApplication::translate("Report", "Network SSE"));
-        for (const mnemra::SsePoint point : mnemra::SseHistory(s)) {
-            r.Raw(shell::StandardNumber(point.epoch, locale) + Tab +
-                  shell::ScientificNumber(point.sse, locale) + HistoryRowEnd);
-            if (!step(1)) return std::nullopt;
-        }
-        r.Line(DoubleRule);
-    }
-    return r.text().toLocal8Bit();
+    const RecordNetwork record(s);
+    // Qt's 8-bit local text is UTF-8 on every system the program runs on, as the engine's is.
+    const auto bytes = text::BuildReport(record.network, inputUnits, outputUnits, sections,
+                                         ReportWordingOf(date, time, locale), progress);
+    if (!bytes) return std::nullopt;
+    return QByteArray::fromStdString(*bytes);
 }
 
 } // namespace results

@@ -1,10 +1,12 @@
 // The results report: the plain-text record of a training run that the student saves from
-// the report screen. The bytes are built by one pure function so that tests can compare them
-// with expected files; the screen only reads the clock and its check boxes and saves the
-// bytes (shell::SaveFile).
+// the report screen. The bytes are the engine's (text/report_text.h), built by one pure function
+// so that tests can compare them with expected files; here the report is worded in the student's
+// language and read from the record. The screen only reads the clock and its check boxes and
+// saves the bytes (shell::SaveFile).
 #pragma once
 
 #include "network_state.h"
+#include "report_text.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -18,18 +20,15 @@
 
 namespace results {
 
-// The values of the check boxes Check1(0)..Check1(6), indexed as the array on the screen. A
-// section is written when its box holds 1 (ticked), and left out for any other value.
-using ReportSections = std::array<int, 7>;
+// The check boxes' values, the boxes the screen opens with and the sections' short names.
+using text::DefaultReportSections;
+using text::ReportSectionNames;
+using text::ReportSections;
 
-// The states in which the report screen opens: general information, responses, errors and
-// weights ticked; input patterns, desired outputs and SSE history not.
-ReportSections DefaultReportSections();
-
-// Each section's short name, indexed as the boxes: the first word of the box's caption as a
-// teacher would type it on a command line (inputs, general, responses, errors, weights,
-// outputs, history).
-const std::array<const char*, 7>& ReportSectionNames();
+// The report's phrases in the student's language: the one place they are worded.
+text::ReportPhrases ReportPhrasesInLanguage();
+// Those phrases with the date, the time and the number marks as the locale writes them.
+text::ReportWording ReportWordingOf(const QDate& date, const QTime& time, const QLocale& locale = QLocale());
 
 // The locale's short date.
 QString ReportDateText(const QDate& date, const QLocale& locale = QLocale());
@@ -45,7 +44,7 @@ QByteArray BuildResultsReport(mnemra::PublicStuff& state, const ReportSections& 
 
 // How far a report has got: the steps done so far, of ReportSteps for the same state and
 // sections, told once a row. Returning false stops the report.
-using ReportProgress = std::function<bool(qint64 done)>;
+using ReportProgress = text::ReportProgress;
 qint64 ReportSteps(const mnemra::PublicStuff& state, const ReportSections& sections);
 
 // The same bytes, built without writing to state: the patterns are presented on the units given

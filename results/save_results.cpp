@@ -149,6 +149,7 @@ SaveResults::SaveResults() : Form(Design()) {
     shell::CloseWithEscape(get<QPushButton>(QStringLiteral("Command2")));
 
     new NetworkNotice(get<QLabel>(QStringLiteral("NetworkNotice")), mnemra::State());
+    centreWhenEnlarged();
     LoadTimeStep();
 }
 

@@ -1,45 +1,24 @@
 #include "sse_history_text.h"
 
-#include "number_text.h"
+#include "history_text.h"
 
 #include <QCoreApplication>
 
-#include <charconv>
-#include <cmath>
+#include <vector>
 
 namespace results {
 
-namespace {
-
-// The shortest text that reads back to the same double; to_chars ignores the locale.
-void AppendNumber(QByteArray& out, double value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr - buffer);
-}
-
-} // namespace
-
 QByteArray SseHistoryCsv(const mnemra::PublicStuff& state) {
-    QByteArray csv("epoch,sse\n");
     const mnemra::SseHistory history(state);
-    csv.reserve(csv.size() + history.size() * 32);
-    for (const mnemra::SsePoint point : history) {
-        AppendNumber(csv, point.epoch);
-        csv.append(',');
-        AppendNumber(csv, point.sse);
-        csv.append('\n');
-    }
-    return csv;
+    const std::vector<mnemra::SsePoint> points(history.begin(), history.end());
+    return QByteArray::fromStdString(text::SseHistoryCsv(points));
 }
 
-QString HistoryLimitNote(const mnemra::SseHistory& history, const QLocale& locale) {
+QString HistoryLimitNote(const mnemra::SseHistory& history, const QLocale& /*locale*/) {
     if (!history.Truncated()) return QString();
-    // Epochs are whole counts; the table keeps them as doubles.
-    const auto last = static_cast<long long>(std::llround(history.back().epoch));
-    return QCoreApplication::translate(
-               "PlotSSEdata", "The history holds the first %1 printouts; epochs after %2 are not charted.")
-        .arg(shell::PlainInteger(mnemra::MaxHistoryPoints, locale), shell::PlainInteger(last, locale));
+    const QString sentence = QCoreApplication::translate(
+        "PlotSSEdata", "The history holds the first %1 printouts; epochs after %2 are not charted.");
+    return QString::fromStdString(text::HistoryLimitNote(true, history.back().epoch, sentence.toStdString()));
 }
 
 } // namespace results

@@ -1,5 +1,6 @@
 // The SSE history written out as text, without any chart: the CSV that Save Data and the batch
-// mode write, and the sentence that says the history stopped before the run did.
+// mode write, and the sentence that says the history stopped before the run did. The text is
+// the engine's (text/history_text.h); here it is read from the record and worded.
 #pragma once
 
 #include "network_state.h"

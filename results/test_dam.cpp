@@ -105,6 +105,9 @@ TestDAM::TestDAM() : Form(TestDAMDesign()) {
             &TestDAM::TrainOnAnotherFile_Click);
 
     control("ExcelProgressBar")->hide();
+    // The menu opens on the ways of examining the network just trained, not on starting again.
+    testList->setFocus();
+    centreWhenEnlarged();
     LoadTimeStep();
 }
 

@@ -158,12 +158,14 @@ void WeightView::gather() {
     const QFontMetrics fm = fontMetrics();
     // Three lines of key above the drawing.
     const int keyHeight = 3 * fm.height() + Margin;
+    const HintonNumbers numbers{fm.horizontalAdvance(QLatin1Char('0')) * 1.0, fm.height() * 1.0};
+    // The block is the problem's: the same on every screen that draws it, whatever its size.
+    const int block = ProblemBlock(inputs, outputs);
     layout_ = LayOutHinton(inputs, outputs, QSizeF(width() - 2 * Margin, height() - keyHeight - 2 * Margin),
-                           QPointF(Margin, keyHeight + Margin),
-                           HintonNumbers{fm.horizontalAdvance(QLatin1Char('0')) * 1.0, fm.height() * 1.0});
+                           QPointF(Margin, keyHeight + Margin), numbers, block);
     cells_ = AggregateWeights(own ? *drawn_.connections : st.Connections, layout_,
                               showChange_ && !own ? ConnectionField::WeightChange : ConnectionField::Weight);
-    scale_ = LargestMagnitude(cells_);
+    scale_ = own && drawn_.scale > 0 && !showChange_ ? drawn_.scale : LargestMagnitude(cells_);
 
     inputCells_.clear();
     responseCells_.clear();

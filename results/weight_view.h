@@ -25,6 +25,9 @@ struct WeightPicture {
     // The values of the strips, unit 1 at index 1; empty for none.
     std::vector<double> cue, response, desired;
     QString responseProblem; // why there is no response, or empty
+    // The |weight| of a full square; 0 takes the largest |weight| drawn. A damaged copy is drawn
+    // on its undamaged memory's scale.
+    double scale = 0;
 };
 
 class WeightView : public QWidget {

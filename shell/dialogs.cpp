@@ -65,6 +65,20 @@ public:
             box.setEscapeButton(QMessageBox::No);
             return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
         }
+        if (r.buttons == Buttons::YesNoCancel || r.buttons == Buttons::SaveDiscardCancel) {
+            const bool yesNo = r.buttons == Buttons::YesNoCancel;
+            const QMessageBox::StandardButton first = yesNo ? QMessageBox::Yes : QMessageBox::Save;
+            const QMessageBox::StandardButton second = yesNo ? QMessageBox::No : QMessageBox::Discard;
+            box.setStandardButtons(first | second | QMessageBox::Cancel);
+            const bool firstDefault = r.defaultButton == Answer::Yes || r.defaultButton == Answer::Save;
+            const bool secondDefault = r.defaultButton == Answer::No || r.defaultButton == Answer::Discard;
+            box.setDefaultButton(firstDefault ? first : secondDefault ? second : QMessageBox::Cancel);
+            box.setEscapeButton(QMessageBox::Cancel);
+            const int pressed = box.exec();
+            if (pressed == first) return yesNo ? Answer::Yes : Answer::Save;
+            if (pressed == second) return yesNo ? Answer::No : Answer::Discard;
+            return Answer::Cancel;
+        }
         box.setStandardButtons(QMessageBox::Ok);
         box.exec();
         return Answer::Ok;

@@ -10,8 +10,10 @@ class QWidget;
 namespace shell {
 
 enum class Icon { None, Warning, Question, Information, Critical };
-enum class Buttons { Ok, YesNo };
-enum class Answer { Ok, Yes, No };
+// A question that guards work (unsaved edits, a file about to be chosen) offers a way back:
+// YesNoCancel and SaveDiscardCancel answer Escape and the window's close button with Cancel.
+enum class Buttons { Ok, YesNo, YesNoCancel, SaveDiscardCancel };
+enum class Answer { Ok, Yes, No, Save, Discard, Cancel };
 
 struct MessageRequest {
     QString text;

@@ -2,6 +2,7 @@
 // no Qt and writes them in English, in the student's language.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 #include <string>
@@ -11,5 +12,15 @@ namespace shell {
 // Each is the refusal itself when no translation is installed.
 QString SweepRefusalText(const std::string& refusal);
 QString CapacityRefusalText(const std::string& refusal);
+
+// A number said in a sentence rather than written for reading back: three significant digits in
+// the form GeneralNumber uses (2 / 30 -> 0.0667).
+QString ReadableNumber(double value, const QLocale& locale);
+
+// What a rule that diverged did, and what to do about it: the rule ("Hebb" or "Delta"), its rate,
+// the patterns it stored with the memory's sizes, and the rate bound B = 2 / max ||x||^2 of those
+// patterns with the safe rate for it (SafeDeltaRate).
+QString DivergenceText(bool delta, double rate, int patterns, int inputs, int outputs, double bound,
+                       double safeRate, const QLocale& locale);
 
 } // namespace shell

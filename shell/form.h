@@ -16,6 +16,7 @@
 #include "fonts.h"
 
 #include <QLine>
+#include <QMargins>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -84,6 +85,23 @@ public:
     void resizeOuterTwips(int width, int height);
     void resizeClientTwips(int width, int height);
 
+    // Makes the window no larger than room (the desktop's area less its taskbar) leaves for it
+    // with the title bar and frame the desktop draws around it; the scroll bars reach what no
+    // longer shows. A window that fits keeps its size.
+    void FitInto(const QSize& room);
+    // What the desktop draws around the client area: an allowance for a title bar and a thin
+    // frame, more where the desktop has shown the window with more.
+    QMargins frameAllowance() const;
+
+    // How the screen uses a window larger than its design (maximised). By default the controls
+    // stay where the design puts them. Centred, they keep their design places about the
+    // middle of the window. Grown, the named control (a drawing, a chart) takes all the room,
+    // and every other control keeps its place about it: one above or below it moves along as
+    // far as it stands along it (one as wide as it grows with it), one beside it moves with its
+    // edge.
+    void centreWhenEnlarged();
+    void growWhenEnlarged(const QString& name);
+
     // The scrollable layout.
     void LoadTimeStep();
     void Form_Resize();
@@ -118,6 +136,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     struct Placed {
@@ -133,6 +152,12 @@ private:
     const Placed& placed(const QString& name) const;
     void setOrder();
     void setUpScrollBars();
+    // Places the controls for a window larger than the design, as centreWhenEnlarged or
+    // growWhenEnlarged asked.
+    void placeForEnlargedWindow();
+    enum class Enlarged { Stay, Centre, Grow };
+    Enlarged enlarged_ = Enlarged::Stay;
+    QString growing_;
 
     FormDesign design_;
     std::vector<Placed> placed_;

@@ -2,6 +2,7 @@
 // the screen's logical DPI; window sizes read back in the twips they were set in.
 #include "controls.h"
 #include "form.h"
+#include "scroll_layout.h"
 
 #include <QLabel>
 
@@ -111,6 +112,35 @@ void Form::resizeClientTwips(int width, int height) {
 void Form::resizeOuterTwips(int width, int height) {
     resizeClientTwips(width - (design_.designWidth - design_.clientWidth),
                       height - (design_.designHeight - design_.clientHeight));
+}
+
+QMargins Form::frameAllowance() const {
+    // A title bar of 30 pixels and a frame of 4 hold for the usual desktops; a desktop that
+    // draws more, once it has shown the window, gets what it draws.
+    QMargins allowance(4, 30, 4, 4);
+    const QRect outer = frameGeometry(), inner = geometry();
+    if (isVisible() && outer != inner)
+        allowance = QMargins(std::max(allowance.left(), inner.left() - outer.left()),
+                             std::max(allowance.top(), inner.top() - outer.top()),
+                             std::max(allowance.right(), outer.right() - inner.right()),
+                             std::max(allowance.bottom(), outer.bottom() - inner.bottom()));
+    return allowance;
+}
+
+void Form::FitInto(const QSize& room) {
+    const QMargins frame = frameAllowance();
+    const int roomWidth = room.width() - frame.left() - frame.right();
+    const int roomHeight = room.height() - frame.top() - frame.bottom();
+    int width = std::min(this->width(), roomWidth);
+    int height = std::min(this->height(), roomHeight);
+    // A bar along one edge would cover the design's last pixels along the other: the window
+    // takes the bar's thickness more that way, where there is room.
+    if (height < this->height() && width == this->width())
+        width = std::min(roomWidth, width + toPixelsX(ScrollBarThickness));
+    if (width < this->width() && height == this->height())
+        height = std::min(roomHeight, height + toPixelsY(ScrollBarThickness));
+    if (width < 1 || height < 1 || QSize(width, height) == size()) return;
+    resize(width, height);
 }
 
 void Form::resizeEvent(QResizeEvent* e) {

@@ -3,7 +3,10 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
+
+class QUrl;
 
 namespace shell {
 
@@ -15,5 +18,13 @@ QString LessonsPageBeside(const QString& programFolder);
 // Opens the running program's lesson book in the desktop's viewer. Returns nothing when the
 // desktop took it, else a sentence for the student saying where the pages are (or would be).
 std::optional<QString> OpenLessons();
+
+// What hands a page to the desktop: true when a viewer took it. The desktop's own opener waits a
+// moment for the answer, since an opener that starts and then finds no viewer (only a terminal
+// program, and no terminal) would otherwise count as one that opened the page. Tests install
+// their own; an empty one restores the desktop's.
+using PageOpener = std::function<bool(const QUrl& page)>;
+void SetPageOpener(PageOpener opener);
+bool OpenPageOnTheDesktop(const QUrl& page);
 
 } // namespace shell

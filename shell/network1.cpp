@@ -128,6 +128,7 @@ Network1::Network1(const QString& examplesFolder) : Form(Network1Design()) {
     const QString start = StartFolder(dir->path(), examplesFolder);
     if (start != dir->path() && dir->setPath(start)) drive->selectDriveOf(start);
 
+    centreWhenEnlarged();
     LoadTimeStep();
 }
 
@@ -169,9 +170,32 @@ void Network1::LoadFile(const QString& path) {
     }
     state.TrainingFileName = name.toStdString();
     loadedPath_ = path;
+    // A file saved since the list was read (by the editor's Train This Problem) is listed and
+    // shown chosen, as a double-click leaves it.
+    RefreshFileList();
+    SelectLoadedFile();
     ShowSummary();
     // The screens left open on the last problem's network must stop showing it as this one's.
     TrainingProgress::instance().announceProblemLoaded(path);
+}
+
+void Network1::Form_Activate() {
+    RefreshFileList();
+}
+
+void Network1::RefreshFileList() {
+    auto* file = get<FileList>("File1");
+    QStringList listed;
+    for (int row = 0; row < file->count(); ++row)
+        listed << file->item(row)->text();
+    QDir dir(file->path());
+    dir.setNameFilters(file->pattern().split(QLatin1Char(';'), Qt::SkipEmptyParts));
+    dir.setFilter(QDir::Files);
+    dir.setSorting(QDir::Name | QDir::IgnoreCase);
+    if (dir.entryList() == listed) return;
+    const QString selected = file->fileName();
+    file->refresh();
+    if (!selected.isEmpty()) file->selectFile(selected);
 }
 
 void Network1::SelectLoadedFile() {

@@ -26,7 +26,14 @@ public:
     // Loads the training file at path as a double-click on it does.
     void LoadFile(const QString& path);
 
+protected:
+    // Back in front (from the editor, after a save anywhere): the file list shows the folder as
+    // it is now.
+    void Form_Activate() override;
+
 private:
+    // Lists the folder's training files again when they changed, keeping the one selected.
+    void RefreshFileList();
     void ShowSummary();
     // Selects in File1 the file whose problem is loaded, or nothing when it is not listed.
     void SelectLoadedFile();

@@ -1,154 +1,50 @@
 #include "number_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
-#include <string>
 
 namespace shell {
 
+text::NumberMarks NumberMarksOf(const QLocale& locale) {
+    text::NumberMarks marks;
+    marks.decimalPoint = locale.decimalPoint().toStdString();
+    marks.groupSeparator = locale.groupSeparator().toStdString();
+    marks.infinity = locale.toString(std::numeric_limits<double>::infinity()).toStdString();
+    marks.negativeInfinity = locale.toString(-std::numeric_limits<double>::infinity()).toStdString();
+    marks.notANumber = locale.toString(std::numeric_limits<double>::quiet_NaN()).toStdString();
+    return marks;
+}
+
 namespace {
 
-// The decimal digits of a non-negative finite value, exact enough to round at any place a
-// number text needs: a digit string and the position of the decimal point within it.
-// std::to_chars is used because it ignores the process locale (printf would not).
-struct Digits {
-    std::string digits; // no sign, no point, no leading zeros beyond what the value needs
-    int pointAt = 0;    // digits[0 .. pointAt) is the integer part
-};
-
-Digits FixedDigits(double magnitude) {
-    char buffer[512];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, 80);
-    std::string text(buffer, result.ptr);
-    Digits d;
-    const auto point = text.find('.');
-    d.pointAt = static_cast<int>(point == std::string::npos ? text.size() : point);
-    if (point != std::string::npos) text.erase(point, 1);
-    d.digits = text;
-    return d;
-}
-
-// Keeps `keep` digits, rounding half away from zero (a digit of 5 or more after them rounds up);
-// a carry out of the first digit grows the string by one and moves the point.
-void RoundDigits(Digits& d, std::size_t keep) {
-    if (d.digits.size() <= keep) {
-        d.digits.append(keep - d.digits.size(), '0');
-        return;
-    }
-    const bool up = d.digits[keep] >= '5';
-    d.digits.resize(keep);
-    if (!up) return;
-    int i = static_cast<int>(keep) - 1;
-    for (; i >= 0; --i) {
-        if (d.digits[static_cast<std::size_t>(i)] == '9') {
-            d.digits[static_cast<std::size_t>(i)] = '0';
-        } else {
-            ++d.digits[static_cast<std::size_t>(i)];
-            break;
-        }
-    }
-    if (i < 0) {
-        d.digits.insert(d.digits.begin(), '1');
-        ++d.pointAt;
-    }
-}
-
-// Integer digits and exactly two decimals of |value|, rounded half away from zero.
-void TwoDecimals(double value, std::string& integer, std::string& decimals) {
-    Digits d = FixedDigits(std::fabs(value));
-    RoundDigits(d, static_cast<std::size_t>(d.pointAt) + 2);
-    integer = d.digits.substr(0, static_cast<std::size_t>(d.pointAt));
-    decimals = d.digits.substr(static_cast<std::size_t>(d.pointAt), 2);
-    const auto firstNonZero = integer.find_first_not_of('0');
-    integer = firstNonZero == std::string::npos ? std::string() : integer.substr(firstNonZero);
-}
-
-bool RoundsToZero(const std::string& integer, const std::string& decimals) {
-    return integer.empty() && decimals == "00";
-}
-
-QString Grouped(const std::string& integer, const QLocale& locale) {
-    const QString separator = locale.groupSeparator();
-    QString text;
-    const std::size_t n = integer.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) text += separator;
-        text += QChar(integer[i]);
-    }
-    return text;
+// A screen writes one number at a time: a finite one needs only the point and the separator.
+text::NumberMarks FiniteMarks(const QLocale& locale) {
+    text::NumberMarks marks;
+    marks.decimalPoint = locale.decimalPoint().toStdString();
+    marks.groupSeparator = locale.groupSeparator().toStdString();
+    return marks;
 }
 
 } // namespace
 
-// A value that rounds to zero is written "+.00", never "-.00": the minus sign would claim a
-// negative amount that the two decimals cannot show.
 QString SignedTwoDecimal(double value, const QLocale& locale) {
     if (!std::isfinite(value)) return locale.toString(value);
-    std::string integer, decimals;
-    TwoDecimals(value, integer, decimals);
-    const bool negative = value < 0 && !RoundsToZero(integer, decimals);
-    return QString(negative ? QChar('-') : QChar('+')) + QString::fromStdString(integer) +
-           locale.decimalPoint() + QString::fromStdString(decimals);
+    return QString::fromStdString(text::SignedTwoDecimal(value, FiniteMarks(locale)));
 }
 
 QString PlainInteger(long long value, const QLocale& /*locale*/) {
-    return QString::number(value);
+    return QString::fromStdString(text::PlainInteger(value));
 }
 
 QString GeneralNumber(double value, const QLocale& locale) {
     if (!std::isfinite(value)) return locale.toString(value);
-    if (value == 0.0) return QStringLiteral("0");
-    // Up to 15 significant digits, trailing zeros dropped; exponent form below 1E-04 and from 1E+15.
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
-    std::string sci(buffer, result.ptr); // d.dddddddddddddde±XX
-    const auto e = sci.find('e');
-    const int exponent = std::stoi(sci.substr(e + 1));
-    std::string mantissa = sci.substr(0, e);
-    const bool negative = mantissa[0] == '-';
-    if (negative) mantissa.erase(0, 1);
-    std::string digits = mantissa.substr(0, 1) + mantissa.substr(2);
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-
-    const QString point = locale.decimalPoint();
-    QString text = negative ? QStringLiteral("-") : QString();
-    if (exponent < -4 || exponent >= 15) {
-        text += QChar(digits[0]);
-        if (digits.size() > 1) text += point + QString::fromStdString(digits.substr(1));
-        const int magnitude = std::abs(exponent);
-        text += QStringLiteral("E") + (exponent < 0 ? QChar('-') : QChar('+')) +
-                (magnitude < 10 ? QStringLiteral("0") : QString()) + QString::number(magnitude);
-        return text;
-    }
-    if (exponent < 0) {
-        text +=
-            QStringLiteral("0") + point + QString(-exponent - 1, QChar('0')) + QString::fromStdString(digits);
-        return text;
-    }
-    const std::size_t integerDigits = static_cast<std::size_t>(exponent) + 1;
-    if (digits.size() <= integerDigits) {
-        text += QString::fromStdString(digits) +
-                QString(static_cast<int>(integerDigits - digits.size()), QChar('0'));
-    } else {
-        text += QString::fromStdString(digits.substr(0, integerDigits)) + point +
-                QString::fromStdString(digits.substr(integerDigits));
-    }
-    return text;
+    return QString::fromStdString(text::GeneralNumber(value, FiniteMarks(locale)));
 }
 
 QString StandardNumber(double value, const QLocale& locale) {
     if (!std::isfinite(value)) return locale.toString(value);
-    std::string integer, decimals;
-    TwoDecimals(value, integer, decimals);
-    const bool negative = value < 0 && !RoundsToZero(integer, decimals);
-    if (integer.empty()) integer = "0";
-    return (negative ? QStringLiteral("-") : QString()) + Grouped(integer, locale) + locale.decimalPoint() +
-           QString::fromStdString(decimals);
+    return QString::fromStdString(text::StandardNumber(value, FiniteMarks(locale)));
 }
 
 QString ScientificNumber(double value, const QLocale& locale) {
@@ -157,36 +53,7 @@ QString ScientificNumber(double value, const QLocale& locale) {
 
 QString ScientificDigits(double value, int significant, const QLocale& locale) {
     if (!std::isfinite(value)) return locale.toString(value);
-    const std::size_t keep = static_cast<std::size_t>(std::clamp(significant, 1, 17));
-    const double magnitude = std::fabs(value);
-    int exponent = 0;
-    std::string digits(keep, '0');
-    if (magnitude != 0.0) {
-        // Exact digits from the first significant one, then `keep` kept, rounded half away
-        // from zero.
-        char buffer[128];
-        const auto result =
-            std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 60);
-        const std::string sci(buffer, result.ptr);
-        const auto e = sci.find('e');
-        exponent = std::stoi(sci.substr(e + 1));
-        Digits d;
-        d.digits = sci.substr(0, 1) + sci.substr(2, e - 2);
-        d.pointAt = 1;
-        RoundDigits(d, keep);
-        if (d.pointAt == 2) { // 9.995 became 10.0
-            ++exponent;
-            d.digits.resize(keep);
-        }
-        digits = d.digits;
-    }
-    const bool negative = value < 0 && magnitude != 0.0;
-    const int e = std::abs(exponent);
-    QString text = negative ? QStringLiteral("-") : QString();
-    text += QChar(digits[0]);
-    if (keep > 1) text += locale.decimalPoint() + QString::fromStdString(digits.substr(1));
-    return text + QStringLiteral("E") + (exponent < 0 ? QChar('-') : QChar('+')) +
-           (e < 10 ? QStringLiteral("0") : QString()) + QString::number(e);
+    return QString::fromStdString(text::ScientificDigits(value, significant, FiniteMarks(locale)));
 }
 
 QString FittingNumber(double value, const NumberForm& designed, const TextFits& fits, const QLocale& locale) {
@@ -263,15 +130,6 @@ std::optional<double> TextToNumber(const QString& text, const QLocale& locale) {
     QLocale plain = QLocale::c();
     plain.setNumberOptions(QLocale::RejectGroupSeparator);
     return Read(trimmed, plain);
-}
-
-double RoundHalfEven(double value) {
-    if (!std::isfinite(value)) return value;
-    const double below = std::floor(value);
-    const double fraction = value - below; // exact
-    if (fraction < 0.5) return below;
-    if (fraction > 0.5) return below + 1.0;
-    return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
 }
 
 std::optional<std::int32_t> ToInt32(double value) {

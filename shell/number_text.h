@@ -1,7 +1,10 @@
 // The number texts every screen and the report use. Each number shown or written goes
 // through one of these; the decimal point and thousands separator come from the locale
-// (the system's by default), so a test can pass a locale of its own.
+// (the system's by default), so a test can pass a locale of its own. The formats themselves are
+// the engine's (text/number_formats.h): these put a locale's marks into them.
 #pragma once
+
+#include "number_formats.h"
 
 #include <QLocale>
 #include <QString>
@@ -11,6 +14,9 @@
 #include <optional>
 
 namespace shell {
+
+// The marks the engine's number texts put around the digits, as the locale writes them.
+text::NumberMarks NumberMarksOf(const QLocale& locale = QLocale());
 
 // "+###.00;-###.00": 0.5 -> +.50, 0 -> +.00, -0.25 -> -.25, 1234.5 -> +1234.50
 QString SignedTwoDecimal(double value, const QLocale& locale = QLocale());
@@ -53,8 +59,8 @@ QString FixedNumber(double value, int decimals, const QLocale& locale = QLocale(
 // words, not numbers.
 std::optional<double> TextToNumber(const QString& text, const QLocale& locale = QLocale());
 
-// Nearest whole number, halves to even (2.5 -> 2, 3.5 -> 4).
-double RoundHalfEven(double value);
+// Nearest whole number, halves to even (2.5 -> 2, 3.5 -> 4): the engine's.
+using text::RoundHalfEven;
 // Rounded as above; nothing when the result does not fit the type.
 std::optional<std::int32_t> ToInt32(double value);
 std::optional<std::int16_t> ToInt16(double value);

@@ -3,6 +3,10 @@
 #include "accessible_names.h"
 #include "form.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVariant>
+
 namespace shell {
 
 UnknownScreen::UnknownScreen(const QString& name)
@@ -58,6 +62,15 @@ Form* Screens::load(const QString& name) {
 Form* Screens::show(const QString& name) {
     Form* form = load(name);
     if (!form) return nullptr;
+    // A screen opens no larger than the desktop leaves room for (a school laptop's 1366 x 768
+    // less its taskbar); its scroll bars reach the rest. Once: after that the size is the
+    // student's.
+    static const char* const Fitted = "mnemraFitted";
+    if (!form->property(Fitted).toBool()) {
+        form->setProperty(Fitted, true);
+        if (const QScreen* screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen())
+            form->FitInto(screen->availableGeometry().size());
+    }
     form->show();
     form->raise();
     form->activateWindow();

@@ -7,11 +7,17 @@
 
 #include <QCoreApplication>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace shell {
+
+namespace {
+constexpr int WheelNotchTwips = 720;
+} // namespace
 
 std::vector<ControlRow> ScrollLayoutRows(const FormDesign& design) {
     const int clientWidth = design.clientWidth, clientHeight = design.clientHeight;
@@ -101,6 +107,10 @@ void Form::Form_Resize() {
     };
     if (horShown) placeBar(hor, HorFormScrollName, VerFormScrollName, verShown, designWidth - clientWidth);
     if (verShown) placeBar(ver, VerFormScrollName, HorFormScrollName, horShown, designHeight - clientHeight);
+    // A bar that goes brings its controls back to their places: nothing else could scroll them
+    // back once it is hidden.
+    if (!horShown) hor->setValue(0);
+    if (!verShown) ver->setValue(0);
     hor->setVisible(horShown);
     ver->setVisible(verShown);
     if (horShown && verShown) {
@@ -114,7 +124,103 @@ void Form::Form_Resize() {
     }
     hor->raise();
     ver->raise();
+    placeForEnlargedWindow();
     inLayout_ = false;
+}
+
+void Form::centreWhenEnlarged() {
+    enlarged_ = Enlarged::Centre;
+    growing_.clear();
+    Form_Resize();
+}
+
+void Form::growWhenEnlarged(const QString& name) {
+    placed(name); // a name the design lacks is a fault in the program
+    enlarged_ = Enlarged::Grow;
+    growing_ = name;
+    Form_Resize();
+}
+
+namespace {
+
+// Along one axis: how far a control from lo to hi moves, and how much it grows, when the
+// growing control from growLo to growHi grows by extra.
+struct Along {
+    int shift = 0, grow = 0;
+};
+Along AlongGrowing(int lo, int hi, int growLo, int growHi, int extra) {
+    if (hi <= growLo) return {};
+    if (lo >= growHi) return {extra, 0};
+    if (lo <= growLo && hi >= growHi) return {0, extra};
+    const int span = std::max(1, growHi - growLo);
+    const int middle = std::clamp((lo + hi) / 2 - growLo, 0, span);
+    return {static_cast<int>(static_cast<long long>(extra) * middle / span), 0};
+}
+
+} // namespace
+
+void Form::placeForEnlargedWindow() {
+    if (enlarged_ == Enlarged::Stay) return;
+    // The room beyond the design, less a bar that shows along the other edge.
+    const int thick = ScrollBarThickness;
+    const int extraWidth = std::max(0, clientWidthTwips() - (verFormScroll()->isVisibleTo(this) ? thick : 0) -
+                                           design_.clientWidth);
+    const int extraHeight = std::max(
+        0, clientHeightTwips() - (horFormScroll()->isVisibleTo(this) ? thick : 0) - design_.clientHeight);
+    const QPoint scrolled(-LastHorScrollValue, -LastVerScrollValue);
+    QRect growing;
+    if (enlarged_ == Enlarged::Grow) {
+        const ControlRow& row = placed(growing_).row;
+        growing = QRect(row.left, row.top, row.width, row.height);
+    }
+    // The design's rectangle of a control moved and grown for the window.
+    auto place = [&](const QRect& r, bool isGrowing) {
+        if (enlarged_ == Enlarged::Centre) return r.translated(extraWidth / 2, extraHeight / 2);
+        if (isGrowing) return r.adjusted(0, 0, extraWidth, extraHeight);
+        const Along x = AlongGrowing(r.left(), r.left() + r.width(), growing.left(),
+                                     growing.left() + growing.width(), extraWidth);
+        const Along y = AlongGrowing(r.top(), r.top() + r.height(), growing.top(),
+                                     growing.top() + growing.height(), extraHeight);
+        return r.translated(x.shift, y.shift).adjusted(0, 0, x.grow, y.grow);
+    };
+    for (Placed& p : placed_) {
+        const bool layoutControl =
+            p.row.kind == Kind::HScrollBar || p.row.kind == Kind::VScrollBar || p.row.name == CornerName;
+        if (layoutControl || !p.row.container.isEmpty()) continue;
+        if (p.row.kind == Kind::Line) {
+            // Both end points follow the line's box; a line as wide as the box grows at its end.
+            const QLine designed(p.row.left, p.row.top, p.row.width, p.row.height);
+            const QRect box = QRect(designed.p1(), designed.p2()).normalized();
+            const QRect moved = place(box, false);
+            auto follow = [&](QPoint end) {
+                return QPoint(end.x() == box.right() ? moved.right() : end.x() + moved.left() - box.left(),
+                              end.y() == box.bottom() ? moved.bottom() : end.y() + moved.top() - box.top());
+            };
+            p.line = QLine(follow(designed.p1()), follow(designed.p2())).translated(scrolled);
+        } else {
+            p.twips = place(QRect(p.row.left, p.row.top, p.row.width, p.row.height), p.row.name == growing_)
+                          .translated(scrolled);
+        }
+        applyGeometry(p);
+    }
+}
+
+void Form::wheelEvent(QWheelEvent* event) {
+    // The wheel reaches the screen wherever no control took it; it scrolls as the bars do, the
+    // up-and-down one first, a wheel turned sideways the other.
+    QScrollBar* ver = verFormScroll();
+    QScrollBar* hor = horFormScroll();
+    const QPoint delta = event->angleDelta();
+    const bool sideways = std::abs(delta.x()) > std::abs(delta.y());
+    QScrollBar* bar = !sideways && !ver->isHidden() ? ver : !hor->isHidden() ? hor : nullptr;
+    if (!bar) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    const int turned = sideways ? delta.x() : delta.y();
+    // A notch (120) moves as far as three lines of text would.
+    bar->setValue(bar->value() - turned * WheelNotchTwips / 120);
+    event->accept();
 }
 
 void Form::ShiftControls(Qt::Orientation direction) {

@@ -30,6 +30,7 @@ void TrainingProgress::announceStarted() {
     // A run rebuilds or keeps the network for the problem it trains: from here on the memory is
     // the loaded problem's, and the views that follow the run show it as it learns.
     problemSinceRun_ = false;
+    resetSinceRun_ = false;
     emit started();
 }
 
@@ -48,6 +49,11 @@ void TrainingProgress::announceProblemLoaded(const QString& path) {
     emit problemLoaded();
 }
 
+void TrainingProgress::announceNetworkReset() {
+    resetSinceRun_ = true;
+    emit networkReset();
+}
+
 bool TrainingProgress::isLoadedTrainingFile(const QString& path) const {
     return !loadedTrainingFile_.isEmpty() && !path.isEmpty() && FileKey(path) == FileKey(loadedTrainingFile_);
 }
@@ -64,7 +70,7 @@ std::optional<QString> TrainingProgress::refusalOverTrainingFile(const QString& 
 }
 
 bool TrainingProgress::networkTrainedFor(const mnemra::PublicStuff& s) const {
-    if (problemSinceRun_) return false;
+    if (problemSinceRun_ || resetSinceRun_) return false;
     // A memory never built holds nothing of another problem; the screens say themselves that
     // there is nothing to show.
     if (!s.Connections.Allocated() && s.InputUnits.empty() && s.OutputUnits.empty()) return true;

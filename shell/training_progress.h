@@ -11,6 +11,10 @@
 // holds the network of the problem before (or none): nothing may probe, draw or report it as if
 // it were the new problem's until a run on the new one has started and rebuilt or reset it.
 //
+// NetworkReset comes when the training screen has built the network anew (all weights zero)
+// without training it yet: the history still tells of the run before, and nothing may show or
+// keep that run as the memory's until the next run has started.
+//
 // Widget-free, so that it lives in the shell's core and the views' tests need no screen to
 // drive it.
 #pragma once
@@ -50,6 +54,8 @@ public:
     std::optional<std::int32_t> divergedAt() const { return divergedAt_; }
     // Called by the screen that loads training files, after the file at path has loaded.
     void announceProblemLoaded(const QString& path = QString());
+    // Called by the training screen after it has built the network anew, before any run on it.
+    void announceNetworkReset();
     // The training file loaded last, as the start screen named it; empty before the first.
     const QString& loadedTrainingFile() const { return loadedTrainingFile_; }
     // Whether path, by any of its names (a link, a hard link, "./"), is the loaded training
@@ -62,8 +68,8 @@ public:
     std::optional<QString> refusalOverTrainingFile(const QString& path, Saved saved = Saved::File) const;
 
     // Whether the memory of state was trained on the problem loaded in it: no training file has
-    // been loaded since a run last started, and the memory, if built at all, has the loaded
-    // problem's sizes. A problem put into a state record directly (tests, the batch mode) counts
+    // been loaded and no network built anew since a run last started, and the memory, if built at all, has
+    // the loaded problem's sizes. A problem put into a state record directly (tests, the batch mode) counts
     // as its own.
     bool networkTrainedFor(const mnemra::PublicStuff& state) const;
 
@@ -91,6 +97,7 @@ signals:
     void advanced();
     void finished();
     void problemLoaded();
+    void networkReset();
     // The last hold has ended: a run that waited goes on.
     void memoryReleased();
 
@@ -99,6 +106,7 @@ private:
 
     bool running_ = false;
     bool problemSinceRun_ = false;
+    bool resetSinceRun_ = false;
     std::optional<std::int32_t> divergedAt_;
     int holds_ = 0;
     QString loadedTrainingFile_;

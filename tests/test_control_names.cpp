@@ -74,7 +74,7 @@ std::vector<Lookup> LookupsIn(QString code) {
     // A lookup on the screen itself: not qualified by an object, a scope or a template.
     static const QRegularExpression call(
         QStringLiteral("(?<![\\w.:>])(get<[^>()]*>|control|hasControl|twipsRect|setTwipsRect|twipsLine|"
-                       "setTwipsLine|twipsLeft|twipsTop)\\("));
+                       "setTwipsLine|twipsLeft|twipsTop|growWhenEnlarged)\\("));
     static const QRegularExpression exact(QStringLiteral("^\\s*") + Literal + QStringLiteral("\\s*[,)]"));
     static const QRegularExpression member(QStringLiteral("^\\s*Member\\(\\s*") + Literal +
                                            QStringLiteral("\\s*,\\s*(?:(\\d+)\\s*\\))?"));
@@ -196,6 +196,7 @@ private slots:
             "control(Member(\"Label8\", 3))->show();\n"
             "get<QCheckBox>(Member(QStringLiteral(\"Check1\"), i));\n"
             "twipsRect(QStringLiteral(\"SSEgraph\")).width();\n"
+            "growWhenEnlarged(QStringLiteral(\"WeightPicture\"));\n"
             "get<QPushButton>(name);\n"
             "other.control(\"NotOurs\");\n"
             "std::get<0>(pair);\n"
@@ -204,7 +205,8 @@ private slots:
         QStringList seen;
         for (const Lookup& l : lookups)
             seen << (l.checkable ? l.name : QStringLiteral("?"));
-        QCOMPARE(seen, (QStringList{"PatternBox", "Command2", "Label8(3)", "Check1(", "SSEgraph", "?"}));
+        QCOMPARE(seen, (QStringList{"PatternBox", "Command2", "Label8(3)", "Check1(", "SSEgraph",
+                                    "WeightPicture", "?"}));
         QVERIFY(Exists({"Check1(0)", "Check1(1)"}, QStringLiteral("Check1(")));
         QVERIFY(!Exists({"Check10"}, QStringLiteral("Check1(")));
         QVERIFY(!Exists({"Label8(2)"}, QStringLiteral("Label8(3)")));

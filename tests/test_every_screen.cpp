@@ -42,8 +42,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <algorithm>
@@ -425,6 +427,135 @@ private slots:
             }
         }
         QVERIFY(controls > 20);
+        QVERIFY(boxes.messages.empty());
+    }
+
+    // Every screen on a school laptop (1366 x 768, a taskbar of 40 pixels): it opens no larger
+    // than the room left with its title bar, and its scroll bars reach every control. Maximised
+    // there and on a 1920 x 1080 desktop, it uses the room: the controls stand about the window as
+    // they stand about the design, none left at design size in the top-left corner, none outside.
+    void everyScreenFitsALaptopAndUsesAMaximisedWindow_data() {
+        QTest::addColumn<QSize>("desktop");
+        QTest::newRow("1366 x 768") << QSize(1366, 768);
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080);
+    }
+    void everyScreenFitsALaptopAndUsesAMaximisedWindow() {
+        QFETCH(QSize, desktop);
+        testing::ScriptedDialogs boxes;
+        QApplication::setPalette(original_);
+        // For a person to look at: MNEMRA_SCREENSHOTS=DIR keeps each screen as it opens on the
+        // laptop and maximised, in the language of MNEMRA_SCREENSHOTS_QM=FILE.qm when given.
+        const QString folder = qEnvironmentVariable("MNEMRA_SCREENSHOTS");
+        const QString language = qEnvironmentVariable("MNEMRA_SCREENSHOTS_QM");
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(language));
+            QVERIFY(QCoreApplication::installTranslator(&translator));
+        }
+        const QString prefix = QFileInfo(language).completeBaseName() +
+                               QStringLiteral("-%1x%2-").arg(desktop.width()).arg(desktop.height());
+        auto keep = [&](Form* screen, const QString& how) {
+            if (folder.isEmpty()) return;
+            QDir().mkpath(folder);
+            screen->grab().save(QDir(folder).filePath(prefix + screen->designName() + how + ".png"));
+        };
+        OpenEveryScreen();
+        const QSize room(desktop.width(), desktop.height() - 40);
+        const QMargins frame(4, 30, 4, 4);
+        const QSize maximised(room.width() - frame.left() - frame.right(),
+                              room.height() - frame.top() - frame.bottom());
+        Screens& screens = Screens::instance();
+        // The controls placed on the screen itself, as they stand now, in pixels.
+        auto placed = [](Form* screen) {
+            std::vector<std::pair<QString, QRect>> rects;
+            for (const QString& name : screen->controlNames()) {
+                QWidget* w = screen->control(name);
+                if (w->parentWidget() != screen || !w->isVisibleTo(screen) || qobject_cast<QScrollBar*>(w) ||
+                    name == QStringLiteral("Corner"))
+                    continue;
+                rects.emplace_back(name, w->geometry());
+            }
+            return rects;
+        };
+        auto bounds = [](const std::vector<std::pair<QString, QRect>>& rects) {
+            QRect all;
+            for (const auto& [name, r] : rects)
+                all |= r;
+            return all;
+        };
+        // Scrolled as far as the bars go, every control lies inside what the bars leave visible.
+        auto everyControlReachable = [&](Form* screen, const QString& name) {
+            QScrollBar* hor = screen->horFormScroll();
+            QScrollBar* ver = screen->verFormScroll();
+            const int visibleWidth = screen->width() - (ver->isVisibleTo(screen) ? ver->width() : 0);
+            const int visibleHeight = screen->height() - (hor->isVisibleTo(screen) ? hor->height() : 0);
+            hor->setValue(hor->maximum());
+            ver->setValue(ver->maximum());
+            for (const auto& [control, r] : placed(screen))
+                QVERIFY2(r.right() < visibleWidth + 2 && r.bottom() < visibleHeight + 2,
+                         qPrintable(QStringLiteral("%1 %2 at %3,%4 %5x%6 beyond %7x%8")
+                                        .arg(name, control)
+                                        .arg(r.x())
+                                        .arg(r.y())
+                                        .arg(r.width())
+                                        .arg(r.height())
+                                        .arg(visibleWidth)
+                                        .arg(visibleHeight)));
+            hor->setValue(0);
+            ver->setValue(0);
+            for (const auto& [control, r] : placed(screen))
+                QVERIFY2(r.left() > -2 && r.top() > -2, qPrintable(name + QLatin1Char(' ') + control));
+        };
+        for (const QString& name : screens.registeredNames()) {
+            // Shown, not brought forward by the program: the training screen would build its
+            // network anew.
+            Form* screen = screens.find(name);
+            QVERIFY2(screen, qPrintable(name));
+            screen->showNormal();
+            screen->resizeClientTwips(screen->design().clientWidth, screen->design().clientHeight);
+            // A window system answers a resize when it gets to it.
+            const QSize designPixels(screen->toPixelsX(screen->design().clientWidth),
+                                     screen->toPixelsY(screen->design().clientHeight));
+            QTRY_COMPARE(screen->size(), designPixels);
+            Settle();
+            const QSize designed = screen->size();
+            const QRect designedBounds = bounds(placed(screen));
+            const QSize before = screen->size();
+            screen->FitInto(room);
+            QTRY_VERIFY(screen->size() != before ||
+                        (before.width() <= maximised.width() && before.height() <= maximised.height()));
+            Settle();
+            QVERIFY2(
+                screen->width() <= maximised.width() && screen->height() <= maximised.height(),
+                qPrintable(
+                    QStringLiteral("%1 opens %2 x %3").arg(name).arg(screen->width()).arg(screen->height())));
+            keep(screen, QStringLiteral("-opened"));
+            everyControlReachable(screen, name);
+            if (designed.width() >= maximised.width() && designed.height() >= maximised.height()) continue;
+
+            screen->resize(maximised);
+            QTRY_COMPARE(screen->size(), maximised);
+            Settle();
+            keep(screen, QStringLiteral("-maximised"));
+            everyControlReachable(screen, name);
+            const QRect now = bounds(placed(screen));
+            const int extraWidth = std::max(0, maximised.width() - designed.width());
+            // As far from the edges as in the design, give or take a little: the room went to the
+            // screen, not to its right.
+            const int designedSides = designedBounds.left() - (designed.width() - 1 - designedBounds.right());
+            const int sides =
+                now.left() - (screen->width() - 1 - now.right()) +
+                (screen->verFormScroll()->isVisibleTo(screen) ? screen->verFormScroll()->width() : 0);
+            QVERIFY2(std::abs(sides - designedSides) <= extraWidth / 10 + 4,
+                     qPrintable(QStringLiteral("%1 maximised on %2 x %3: %4 left over on the left against %5 "
+                                               "in the design")
+                                    .arg(name)
+                                    .arg(desktop.width())
+                                    .arg(desktop.height())
+                                    .arg(sides)
+                                    .arg(designedSides)));
+        }
+        if (!language.isEmpty()) QCoreApplication::removeTranslator(&translator);
         QVERIFY(boxes.messages.empty());
     }
 

@@ -8,10 +8,12 @@
 #include "dist_mem.h"
 #include "examine_weights.h"
 #include "form.h"
+#include "kept_runs.h"
 #include "plot_sse_data.h"
 #include "probe_network.h"
 #include "screen_names.h"
 #include "screens.h"
+#include "test_dam.h"
 #include "wait_for_run.h"
 #include "weight_view.h"
 
@@ -20,7 +22,9 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -187,6 +191,47 @@ private slots:
         // The stop pressed in the same moment ended the run there; the menu answers again.
         QCOMPARE(mnemra::State().EpochCount, seen.epochs);
         QVERIFY(menu->isEnabled());
+    }
+
+    // "Reset Weights And Train Again" builds the network anew at once: until the next run the
+    // views say that there is no trained network, rather than showing the run before as this
+    // run (which Keep This Run would then keep a second time) beside a probe that gives zeros.
+    void aNetworkResetIsNoTrainedRunUntilItIsTrainedAgain() {
+        ScriptedDialogs dialogs;
+        results::KeptRunStore::instance().clear();
+        auto* f = Show<training::DistMem>(names::DistMem);
+        SetSettings(*f, "5", true, false);
+        f->StartTraining_Click();
+        shell::testing::WaitForRun();
+        auto* chart = Show<results::PlotSSEdata>(names::PlotSSEdata);
+        auto* probe = Show<results::ProbeNetwork>(names::ProbeNetwork);
+        auto* notice = chart->get<QLabel>("NetworkNotice");
+        QVERIFY(notice->isHidden());
+
+        auto* menu = Show<results::TestDAM>(names::TestDAM);
+        auto* list = menu->get<QListWidget>("ContinueList");
+        list->setCurrentRow(0);
+        list->item(0)->setSelected(true);
+        menu->ContinueList_DblClick();
+        QCOMPARE(mnemra::State().Connections(1, 1).Weight, 0.0);
+        QVERIFY(!notice->isHidden());
+        QVERIFY(chart->get<QWidget>("SSEgraph")->isHidden());
+        QVERIFY(!probe->get<QLabel>("NetworkNotice")->isHidden());
+        chart->KeepThisRun_Click();
+        QCOMPARE(results::KeptRunStore::instance().size(), 0);
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        QVERIFY2(dialogs.messages[0].text.startsWith("There is no trained network for views.net"),
+                 qPrintable(dialogs.messages[0].text));
+
+        // Trained again, the new run is this run, and it may be kept.
+        f->StartTraining_Click();
+        shell::testing::WaitForRun();
+        QVERIFY(notice->isHidden());
+        QVERIFY(!chart->get<QWidget>("SSEgraph")->isHidden());
+        dialogs.replies = {QStringLiteral("again")};
+        chart->KeepThisRun_Click();
+        QCOMPARE(results::KeptRunStore::instance().size(), 1);
+        results::KeptRunStore::instance().clear();
     }
 
     // A probe writes the state's unit arrays; the run overwrites every unit it reads in each

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the tests of the threaded code (the model's epochs shared among threads, the
-# experiments' sweeps, several batch files side by side) in build-tsan/ with ThreadSanitizer
+# experiments' sweeps and capacity runs, several batch files side by side, and the one ShareOut
+# they all go through, throwing tasks and cancels included) in build-tsan/ with ThreadSanitizer
 # and runs them: a data race between the threads fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,7 +25,7 @@ export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/t
 export MNEMRA_THREADS=3
 build-tsan/bin/model_test --gtest_brief=1 \
     --gtest_filter='TrainEpoch.SameBitsOnAnyNumberOfThreadsAndEveryPath:ShareOut.*'
-build-tsan/bin/experiments_test --gtest_brief=1 --gtest_filter='Sweep.*:Capacity.AnyNumberOfThreads*'
+build-tsan/bin/experiments_test --gtest_brief=1 --gtest_filter='Sweep.*:Capacity.AnyNumberOfThreads*:Capacity.ADivergingRunIsARunFailure'
 # Batch files side by side, in the process and in the program: every file fails or is saved,
 # drawn and reported on the main thread, trained on the others. (Only tests that start no other
 # process: the sanitizer does not follow a fork from a process with threads.)

@@ -263,6 +263,7 @@ DistMem::DistMem(QWidget* parent) : Form(DistMemDesign(), parent) {
     connect(&shell::TrainingProgress::instance(), &shell::TrainingProgress::memoryReleased, driver_,
             &RunDriver::Resume);
 
+    centreWhenEnlarged();
     LoadTimeStep();
 }
 
@@ -292,6 +293,8 @@ void DistMem::RebuildNetwork() {
     if (!mnemra::NetworkFitsInPhysicalMemory(mnemra::State())) return ShowOutOfMemoryReport();
     try {
         mnemra::State().RebuildNetwork();
+        // The weights are zero now, while the history still tells of the run before.
+        shell::TrainingProgress::instance().announceNetworkReset();
     } catch (const std::bad_alloc&) {
         ShowOutOfMemoryReport();
     }

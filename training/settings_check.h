@@ -1,7 +1,9 @@
-// The three refusals of the settings check, shared by the training screen and the batch mode so
-// that both refuse the same settings with the same sentence. Each is tested in this order; the
-// first that applies is the one reported.
+// The three refusals of the settings check (settings_refusal.h) in the student's words, shared by
+// the training screen and the batch mode so that both refuse the same settings with the same
+// sentence. Each is tested in this order; the first that applies is the one reported.
 #pragma once
+
+#include "settings_refusal.h"
 
 #include <optional>
 
@@ -10,7 +12,7 @@ namespace training {
 // A refusal the student can mend: the message box's title and sentence, and the safe value the
 // screen writes back so that the next press is accepted.
 struct SettingsWarning {
-    enum class Setting { MaxEpochs, StopRules, Rate };
+    using Setting = SettingsRefused::Kind;
     const char* title;    // the message box's title: the setting's name
     const char* sentence; // the one sentence the student reads
     Setting setting;      // where the safe value goes
@@ -18,6 +20,10 @@ struct SettingsWarning {
     // the record (0.1). StopRules has no number: both stop rules are switched on.
     double safeValue = 0;
 };
+
+// A refusal in words: the one place they are chosen. The texts are the untranslated sources;
+// translate them in the context "DistMem".
+SettingsWarning Worded(const SettingsRefused& refused);
 
 // A maximum number of epochs that is not above zero, or that rounds to no epoch at all (it
 // could never be reached), while the maximum-epochs rule is on.

@@ -25,7 +25,7 @@ const char* RuleName(Rule rule);
 // at rate 0.10, at most 100 epochs, no minimum-error stop at 0.05, a printout every 10 epochs.
 struct TrainingSettings {
     Rule rule = Rule::Hebb;
-    double rate = 0.1;
+    double rate = DefaultLearningRate;
     bool useMaxEpochs = true;
     // The number in the maximum-epochs box, as typed: a continued run rounds it only once the
     // epochs already made are added, so it stays unrounded until the record takes it.

@@ -72,10 +72,6 @@
         <translation>Die Ausgabedatei %1 von %2 und die Ausgabedatei %3 von %4 sind ein und dieselbe Datei; geben Sie den Trainingsdateien verschiedene Namen.</translation>
     </message>
     <message>
-        <source>--capacity is given twice.</source>
-        <translation>--capacity ist doppelt angegeben.</translation>
-    </message>
-    <message>
         <source>Unexpected argument &quot;%1&quot;.</source>
         <translation>Unerwartetes Argument &quot;%1&quot;.</translation>
     </message>
@@ -168,14 +164,6 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
 </translation>
     </message>
     <message>
-        <source>--batch is given twice.</source>
-        <translation>--batch ist doppelt angegeben.</translation>
-    </message>
-    <message>
-        <source>--compare is given twice.</source>
-        <translation>--compare ist doppelt angegeben.</translation>
-    </message>
-    <message>
         <source>Unknown option &quot;%1&quot;.</source>
         <translation>Unbekannte Option &quot;%1&quot;.</translation>
     </message>
@@ -202,10 +190,6 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
     <message>
         <source>--levels takes FIRST:LAST:STEP, three numbers, not &quot;%1&quot;.</source>
         <translation>--levels nimmt FIRST:LAST:STEP, drei Zahlen, nicht &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>--trials needs a whole number from 1 to %1, not &quot;%2&quot;.</source>
-        <translation>--trials braucht eine ganze Zahl von 1 bis %1, nicht &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>%1 writes a .png or a .svg file, not &quot;%2&quot;.</source>
@@ -244,20 +228,20 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
         <translation>%1 braucht eine ganze Zahl von 1 bis %2, nicht &quot;%3&quot;.</translation>
     </message>
     <message>
+        <source>--generate goes with --inputs, --outputs, --patterns, --seed, --auto and --out only, not &quot;%1&quot;.</source>
+        <translation>--generate gehört nur mit --inputs, --outputs, --patterns, --seed, --auto und --out zusammen, nicht mit &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--generate is onehot, hadamard, random or overlap:F (F a number from 0 to 1), not &quot;%1&quot;.</source>
+        <translation>--generate ist onehot, hadamard, random oder overlap:F (F eine Zahl von 0 bis 1), nicht &quot;%1&quot;.</translation>
+    </message>
+    <message>
         <source>--generate needs %1.</source>
         <translation>--generate braucht %1.</translation>
     </message>
     <message>
         <source>--generate needs --outputs, or --auto for desired output = input.</source>
         <translation>--generate braucht --outputs, oder --auto für Soll-Ausgabe = Eingabe.</translation>
-    </message>
-    <message>
-        <source>mnemra-razu: The folder %1 of the output %2 does not exist; create it first.</source>
-        <translation>mnemra-razu: Der Ordner %1 der Ausgabedatei %2 existiert nicht; legen Sie ihn zuerst an.</translation>
-    </message>
-    <message>
-        <source>mnemra-razu: The output %1 cannot be saved: %2.</source>
-        <translation>mnemra-razu: Die Ausgabedatei %1 kann nicht gespeichert werden: %2.</translation>
     </message>
     <message>
         <source>mnemra-razu: The problem could not be saved as &quot;%1&quot;: %2.</source>
@@ -517,6 +501,30 @@ Ausgabedateien abgelehnt (nichts trainiert).
     <message>
         <source>%1 goes with --generate exemplars.</source>
         <translation>%1 gehört zu --generate exemplars.</translation>
+    </message>
+    <message>
+        <source>Out of memory error: this would hold about %1 MB at once and this machine has %2 MB; reduce %3.</source>
+        <translation>Fehler wegen Speichermangels: Dies bräuchte auf einmal etwa %1 MB, und dieser Rechner hat %2 MB; verkleinern Sie %3.</translation>
+    </message>
+    <message>
+        <source>%1 writes a file, not the standard output; give it a file name.</source>
+        <translation>%1 schreibt eine Datei, nicht die Standardausgabe; geben Sie einen Dateinamen an.</translation>
+    </message>
+    <message>
+        <source>%1 takes no value, not &quot;%2&quot;.</source>
+        <translation>%1 nimmt keinen Wert, nicht &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 needs a value, not the option %2 (write %1=%2 if that is the value).</source>
+        <translation>%1 braucht einen Wert, nicht die Option %2 (schreiben Sie %1=%2, wenn das der Wert ist).</translation>
+    </message>
+    <message>
+        <source>%1 of %2 done</source>
+        <translation>%1 von %2 erledigt</translation>
+    </message>
+    <message>
+        <source>the units and patterns of the training file</source>
+        <translation>die Einheiten und Muster der Trainingsdatei</translation>
     </message>
 </context>
 <context>
@@ -960,6 +968,22 @@ Ausgabedateien abgelehnt (nichts trainiert).
     <message>
         <source>The number of trials must be a whole number from 1 to %1.</source>
         <translation>Die Anzahl der Wiederholungen muss eine ganze Zahl sein, von 1 bis %1.</translation>
+    </message>
+    <message>
+        <source>P = %1 (%2 inputs, %3 outputs)</source>
+        <translation>P = %1 (%2 Eingaben, %3 Ausgaben)</translation>
+    </message>
+    <message>
+        <source>The Hebb rule at rate %1 overflowed at %2: its weights or responses left the range of numbers. Try a smaller rate.</source>
+        <translation>Die Hebb-Regel mit Lernrate %1 ist bei %2 übergelaufen: Ihre Gewichte oder Antworten haben den Zahlenbereich verlassen. Versuchen Sie eine kleinere Lernrate.</translation>
+    </message>
+    <message>
+        <source>The Delta rule at rate %1 diverged at %2: its error grew instead of shrinking. These patterns give the rate bound B = 2 / max ||x||^2 = %3; a rate of B / 4 or below, such as %4, is safe.</source>
+        <translation>Die Delta-Regel mit Lernrate %1 ist bei %2 divergiert: Ihr Fehler ist gewachsen, statt zu schrumpfen. Diese Muster ergeben die Ratenschranke B = 2 / max ||x||^2 = %3; eine Lernrate von B / 4 oder darunter, etwa %4, ist sicher.</translation>
+    </message>
+    <message>
+        <source>The levels of %1 are multiples of the root mean square: the last cannot be above %2.</source>
+        <translation>Die Stufen von %1 sind Vielfache des quadratischen Mittels: Die letzte kann nicht über %2 liegen.</translation>
     </message>
 </context>
 <context>
@@ -2051,10 +2075,6 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <translation>Rang R = %1 von P = %2 Mustern.</translation>
     </message>
     <message>
-        <source> Here R = %1.</source>
-        <translation> Hier ist R = %1.</translation>
-    </message>
-    <message>
         <source> Every input is zero, so no rate overshoots.</source>
         <translation> Jede Eingabe ist null, also schießt keine Rate über.</translation>
     </message>
@@ -2106,10 +2126,6 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     <message>
         <source>The inputs are linearly dependent (rank R &lt; P): no linear memory recalls every pattern exactly; expect the SSE to stop above zero.</source>
         <translation>Die Eingaben sind linear abhängig (Rang R &lt; P): Kein linearer Speicher ruft jedes Muster exakt ab; die SSE wird voraussichtlich über null stehen bleiben.</translation>
-    </message>
-    <message>
-        <source>For the Delta rule, rates above R = 2 / max ||x||^2 overshoot on the pattern with the largest input.</source>
-        <translation>Bei der Delta-Regel schießen Raten über R = 2 / max ||x||^2 beim Muster mit der größten Eingabe über.</translation>
     </message>
     <message>
         <source>%1 input unit</source>
@@ -2388,6 +2404,27 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     <message>
         <source>Only exemplars have prototypes.</source>
         <translation>Nur Exemplare haben Prototypen.</translation>
+    </message>
+    <message>
+        <source> Here B = %1.</source>
+        <translation> Hier ist B = %1.</translation>
+    </message>
+    <message>
+        <source>For the Delta rule, rates above B = 2 / max ||x||^2 overshoot on the pattern with the largest input.</source>
+        <translation>Bei der Delta-Regel schießen Raten über B = 2 / max ||x||^2 beim Muster mit der größten Eingabe über.</translation>
+    </message>
+    <message>
+        <source>That is one pattern&apos;s bound: over an epoch the steps add up, and a rate near B can leave the SSE high; B / 4 is safe.</source>
+        <translation>Das ist die Schranke eines Musters: Über eine Epoche addieren sich die Schritte, und eine Rate nahe B kann die SSE hoch lassen; B / 4 ist sicher.</translation>
+    </message>
+    <message>
+        <source>%1 diverged</source>
+        <extracomment>a legend entry, short: rule %1 (Hebb or Delta) diverged at the P where its line stands</extracomment>
+        <translation>%1 divergiert</translation>
+    </message>
+    <message>
+        <source>The inputs are linearly dependent (rank R &lt; P), but the outputs obey the same dependence: a linear memory can still recall every pattern exactly.</source>
+        <translation>Die Eingaben sind linear abhängig (Rang R &lt; P), aber die Ausgaben folgen derselben Abhängigkeit: Ein linearer Speicher kann trotzdem jedes Muster exakt abrufen.</translation>
     </message>
 </context>
 <context>
@@ -2969,6 +3006,11 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     <message>
         <source>Desired Output Of Pattern %1</source>
         <translation>Soll-Ausgabe von Muster %1</translation>
+    </message>
+    <message>
+        <source>Black +1, white -1, grey 0. Click a cell, or type a number into it.</source>
+        <extracomment>the key under the editor&apos;s grids, about 360 pixels wide: keep it short</extracomment>
+        <translation>Schwarz +1, weiß -1, grau 0. Zelle anklicken oder eine Zahl hineintippen.</translation>
     </message>
     <message>
         <source>Input %1</source>

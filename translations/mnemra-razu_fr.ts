@@ -72,10 +72,6 @@
         <translation>La sortie %1 de %2 et la sortie %3 de %4 sont un seul et même fichier&#xa0;; donnez des noms différents aux fichiers d&apos;apprentissage.</translation>
     </message>
     <message>
-        <source>--capacity is given twice.</source>
-        <translation>--capacity est donné deux fois.</translation>
-    </message>
-    <message>
         <source>Unexpected argument &quot;%1&quot;.</source>
         <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -168,14 +164,6 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
 </translation>
     </message>
     <message>
-        <source>--batch is given twice.</source>
-        <translation>--batch est donné deux fois.</translation>
-    </message>
-    <message>
-        <source>--compare is given twice.</source>
-        <translation>--compare est donné deux fois.</translation>
-    </message>
-    <message>
         <source>Unknown option &quot;%1&quot;.</source>
         <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -202,10 +190,6 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
     <message>
         <source>--levels takes FIRST:LAST:STEP, three numbers, not &quot;%1&quot;.</source>
         <translation>--levels prend FIRST:LAST:STEP, trois nombres, pas «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>--trials needs a whole number from 1 to %1, not &quot;%2&quot;.</source>
-        <translation>--trials demande un nombre entier de 1 à %1, pas «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>%1 writes a .png or a .svg file, not &quot;%2&quot;.</source>
@@ -244,20 +228,20 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
         <translation>%1 demande un nombre entier de 1 à %2, pas «&#xa0;%3&#xa0;».</translation>
     </message>
     <message>
+        <source>--generate goes with --inputs, --outputs, --patterns, --seed, --auto and --out only, not &quot;%1&quot;.</source>
+        <translation>--generate ne va qu&apos;avec --inputs, --outputs, --patterns, --seed, --auto et --out, pas avec «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--generate is onehot, hadamard, random or overlap:F (F a number from 0 to 1), not &quot;%1&quot;.</source>
+        <translation>--generate vaut onehot, hadamard, random ou overlap:F (F un nombre de 0 à 1), pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
         <source>--generate needs %1.</source>
         <translation>--generate demande %1.</translation>
     </message>
     <message>
         <source>--generate needs --outputs, or --auto for desired output = input.</source>
         <translation>--generate demande --outputs, ou --auto pour sortie désirée = entrée.</translation>
-    </message>
-    <message>
-        <source>mnemra-razu: The folder %1 of the output %2 does not exist; create it first.</source>
-        <translation>mnemra-razu&#xa0;: Le dossier %1 de la sortie %2 n&apos;existe pas&#xa0;; créez-le d&apos;abord.</translation>
-    </message>
-    <message>
-        <source>mnemra-razu: The output %1 cannot be saved: %2.</source>
-        <translation>mnemra-razu&#xa0;: La sortie %1 ne peut pas être enregistrée&#xa0;: %2.</translation>
     </message>
     <message>
         <source>mnemra-razu: The problem could not be saved as &quot;%1&quot;: %2.</source>
@@ -521,6 +505,30 @@ refusés (rien n&apos;est entraîné).
     <message>
         <source>%1 goes with --generate exemplars.</source>
         <translation>%1 va avec --generate exemplars.</translation>
+    </message>
+    <message>
+        <source>Out of memory error: this would hold about %1 MB at once and this machine has %2 MB; reduce %3.</source>
+        <translation>Erreur, mémoire insuffisante&#xa0;: il faudrait environ %1 Mo à la fois et cette machine a %2 Mo&#xa0;; réduisez %3.</translation>
+    </message>
+    <message>
+        <source>%1 writes a file, not the standard output; give it a file name.</source>
+        <translation>%1 écrit un fichier, pas la sortie standard&#xa0;; donnez-lui un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>%1 takes no value, not &quot;%2&quot;.</source>
+        <translation>%1 ne prend pas de valeur, pas «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>%1 needs a value, not the option %2 (write %1=%2 if that is the value).</source>
+        <translation>%1 demande une valeur, pas l'option %2 (écrivez %1=%2 si c'est la valeur).</translation>
+    </message>
+    <message>
+        <source>%1 of %2 done</source>
+        <translation>%1 sur %2 faits</translation>
+    </message>
+    <message>
+        <source>the units and patterns of the training file</source>
+        <translation>les unités et les motifs du fichier d'apprentissage</translation>
     </message>
 </context>
 <context>
@@ -964,6 +972,22 @@ refusés (rien n&apos;est entraîné).
     <message>
         <source>The number of trials must be a whole number from 1 to %1.</source>
         <translation>Le nombre de tirages doit être un nombre entier de 1 à %1.</translation>
+    </message>
+    <message>
+        <source>P = %1 (%2 inputs, %3 outputs)</source>
+        <translation>P = %1 (%2 entrées, %3 sorties)</translation>
+    </message>
+    <message>
+        <source>The Hebb rule at rate %1 overflowed at %2: its weights or responses left the range of numbers. Try a smaller rate.</source>
+        <translation>La règle de Hebb au taux %1 a débordé à %2&#xa0;: ses poids ou ses réponses ont quitté le domaine des nombres. Essayez un taux plus petit.</translation>
+    </message>
+    <message>
+        <source>The Delta rule at rate %1 diverged at %2: its error grew instead of shrinking. These patterns give the rate bound B = 2 / max ||x||^2 = %3; a rate of B / 4 or below, such as %4, is safe.</source>
+        <translation>La règle delta au taux %1 a divergé à %2&#xa0;: son erreur a grandi au lieu de diminuer. Ces motifs donnent la borne de taux B = 2 / max ||x||^2 = %3&#xa0;; un taux de B / 4 ou moins, par exemple %4, est sûr.</translation>
+    </message>
+    <message>
+        <source>The levels of %1 are multiples of the root mean square: the last cannot be above %2.</source>
+        <translation>Les niveaux de %1 sont des multiples de la moyenne quadratique&#xa0;: le dernier ne peut pas dépasser %2.</translation>
     </message>
 </context>
 <context>
@@ -2055,10 +2079,6 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <translation>Rang R = %1 pour P = %2 motifs.</translation>
     </message>
     <message>
-        <source> Here R = %1.</source>
-        <translation> Ici R = %1.</translation>
-    </message>
-    <message>
         <source> Every input is zero, so no rate overshoots.</source>
         <translation> Toutes les entrées sont nulles&#xa0;: aucun taux ne surcorrige.</translation>
     </message>
@@ -2110,10 +2130,6 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     <message>
         <source>The inputs are linearly dependent (rank R &lt; P): no linear memory recalls every pattern exactly; expect the SSE to stop above zero.</source>
         <translation>Les entrées sont linéairement dépendantes (rang R &lt; P)&#xa0;: aucune mémoire linéaire ne rappelle chaque motif exactement&#xa0;; la SCE s&apos;arrêtera au-dessus de zéro.</translation>
-    </message>
-    <message>
-        <source>For the Delta rule, rates above R = 2 / max ||x||^2 overshoot on the pattern with the largest input.</source>
-        <translation>Pour la règle delta, un taux supérieur à R = 2 / max ||x||^2 surcorrige le motif de plus grande entrée.</translation>
     </message>
     <message>
         <source>%1 input unit</source>
@@ -2392,6 +2408,27 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     <message>
         <source>Only exemplars have prototypes.</source>
         <translation>Seuls les exemplaires ont des prototypes.</translation>
+    </message>
+    <message>
+        <source> Here B = %1.</source>
+        <translation> Ici B = %1.</translation>
+    </message>
+    <message>
+        <source>For the Delta rule, rates above B = 2 / max ||x||^2 overshoot on the pattern with the largest input.</source>
+        <translation>Pour la règle delta, un taux supérieur à B = 2 / max ||x||^2 surcorrige le motif de plus grande entrée.</translation>
+    </message>
+    <message>
+        <source>That is one pattern&apos;s bound: over an epoch the steps add up, and a rate near B can leave the SSE high; B / 4 is safe.</source>
+        <translation>C&apos;est la borne d&apos;un seul motif&#xa0;: sur une époque les pas s&apos;additionnent, et un taux proche de B peut laisser la SCE élevée&#xa0;; B / 4 est sûr.</translation>
+    </message>
+    <message>
+        <source>%1 diverged</source>
+        <extracomment>a legend entry, short: rule %1 (Hebb or Delta) diverged at the P where its line stands</extracomment>
+        <translation>%1 diverge</translation>
+    </message>
+    <message>
+        <source>The inputs are linearly dependent (rank R &lt; P), but the outputs obey the same dependence: a linear memory can still recall every pattern exactly.</source>
+        <translation>Les entrées sont linéairement dépendantes (rang R &lt; P), mais les sorties suivent la même dépendance&#xa0;: une mémoire linéaire peut quand même rappeler chaque motif exactement.</translation>
     </message>
 </context>
 <context>
@@ -2973,6 +3010,11 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     <message>
         <source>Desired Output Of Pattern %1</source>
         <translation>Sortie désirée du motif %1</translation>
+    </message>
+    <message>
+        <source>Black +1, white -1, grey 0. Click a cell, or type a number into it.</source>
+        <extracomment>the key under the editor&apos;s grids, about 360 pixels wide: keep it short</extracomment>
+        <translation>Noir +1, blanc -1, gris 0. Cliquez une case ou tapez-y un nombre.</translation>
     </message>
     <message>
         <source>Input %1</source>

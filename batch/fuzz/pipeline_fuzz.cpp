@@ -12,6 +12,13 @@
 //   - the memory holds no infinity or NaN whatever happened.
 // A broken promise aborts, and libFuzzer keeps the input that broke it.
 //
+// An input whose first line starts with '!' is a whole command line instead: its words, in their
+// order, are the arguments (any of the three commands, any options, values and order), run in a
+// scratch folder that holds only the training file (the rest of the input) as input.net. Words
+// are kept inside that folder ('/' becomes '_'), and runs are kept short as above. Whatever the
+// words, the run either refuses with status 2 and writes nothing, or writes no file but the
+// outputs it was given.
+//
 // The input: a first line of up to six words, the settings "rule rate max-epochs print sections
 // min-sse" as their command-line options' values (a missing word leaves that option's default),
 // then the training file. Runs are kept short: at most MaxEpochs epochs and about Budget
@@ -19,8 +26,10 @@
 //
 // Built and run by tools/fuzz.sh (clang, -fsanitize=fuzzer,address,undefined).
 #include "batch_mode.h"
+#include "capacity_command.h"
 #include "command_line.h"
 #include "error_report.h"
+#include "generate_command.h"
 #include "report_writer.h"
 #include "sse_chart_export.h"
 #include "training_run.h"
@@ -32,6 +41,7 @@
 #include "memory.h"
 #include "network_state.h"
 #include "physical_memory.h"
+#include "sweep.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -43,6 +53,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -178,6 +189,112 @@ ScreenResult AsTheScreen(const QString& file, const batch::Options& o) {
     return result;
 }
 
+// What is in the scratch folder, every entry (hidden ones too).
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+// A whole command line, in a scratch folder of its own.
+int CommandLineInput(const QByteArray& line, const QByteArray& trainingFile) {
+    static long runs = 0;
+    const QString scratch = Work().filePath(QStringLiteral("command-line"));
+    QDir(scratch).removeRecursively();
+    Promise(QDir().mkpath(scratch), "the scratch folder can be made");
+    {
+        QFile f(scratch + QStringLiteral("/input.net"));
+        Promise(f.open(QIODevice::WriteOnly) && f.write(trainingFile) == trainingFile.size(),
+                "the training file can be written");
+    }
+    QStringList arguments;
+    for (const QByteArray& word : line.simplified().split(' '))
+        if (!word.isEmpty()) // no argument of a real command line holds a NUL
+            arguments << QString::fromUtf8(word).remove(QChar(0)).replace(QLatin1Char('/'), QLatin1Char('_'));
+    // The outputs are named relative to the scratch folder, which is the current one meanwhile.
+    const QString previous = QDir::currentPath();
+    Promise(QDir::setCurrent(scratch), "the scratch folder can be entered");
+    struct Back {
+        QString to;
+        ~Back() { QDir::setCurrent(to); }
+    } back{previous};
+
+    const batch::CommandLine commandLine = batch::ParseCommandLine(arguments);
+    QStringList given; // the outputs the command line names, as files of the scratch folder
+    QString out, err;
+    QTextStream outStream(&out), errStream(&err);
+    int status = 2;
+    switch (commandLine.action) {
+    case batch::Action::Screens:
+    case batch::Action::Help:
+    case batch::Action::Version:
+        return 0;
+    case batch::Action::UsageError:
+        Promise(!commandLine.error.trimmed().isEmpty(), "a usage error says what is wrong");
+        break;
+    case batch::Action::Batch: {
+        batch::Options o = commandLine.options;
+        if (o.maxEpochs > MaxEpochs || o.maxEpochs == 0) o.maxEpochs = MaxEpochs;
+        if (o.sweep) o.sweep->trials = std::min(o.sweep->trials, 2);
+        // Short runs only, as above: every file of the list is looked at.
+        for (const QString& file : o.files) {
+            mnemra::PublicStuff sizes;
+            if (mnemra::LoadTrainingFile(sizes, QFile::encodeName(file).toStdString())) continue;
+            const double connections = double(sizes.NumInputUnits) * double(sizes.NumOutputUnits);
+            if (connections > 1 << 12 ||
+                double(std::max(sizes.NumPatterns, 1)) * std::max(connections, 1.0) * o.maxEpochs > Budget)
+                return 0;
+            if (o.sweep && experiments::SweepLevels(o.sweep->first, o.sweep->last, o.sweep->step).size() > 50)
+                return 0;
+        }
+        if (o.files.size() > 3 || (o.compare && o.runs.size() > 3)) return 0;
+        if ((o.chart.size() || o.sweepChart.size()) && ++runs % ChartEvery != 0) return 0;
+        const bool several = o.files.size() > 1;
+        for (const QString& file : o.files)
+            for (const QString& output : {o.report, o.sseCsv, o.chart, o.sweepCsv, o.sweepChart})
+                if (!output.isEmpty())
+                    given << QFileInfo(batch::OutputPath(output, file, several)).fileName();
+        status = batch::RunBatch(o, outStream, errStream);
+        break;
+    }
+    case batch::Action::Generate: {
+        const auto& r = commandLine.generate.request;
+        if (double(r.patterns) * (double(r.inputs) + r.outputs) > 1 << 16) return 0;
+        given << QFileInfo(commandLine.generate.out).fileName();
+        status = batch::RunGenerate(commandLine.generate, outStream, errStream);
+        break;
+    }
+    case batch::Action::Capacity: {
+        batch::CapacityOptions o = commandLine.capacity;
+        const double units = o.file.isEmpty() ? double(o.inputs) * o.outputs : 64.0;
+        if (units * o.settings.maxPatterns * o.settings.trials * std::max(o.settings.maxEpochs, 1) > Budget)
+            return 0;
+        if (o.settings.maxEpochs == 0) o.settings.maxEpochs = static_cast<int>(MaxEpochs);
+        if (!o.chart.isEmpty() && ++runs % ChartEvery != 0) return 0;
+        given << QFileInfo(o.csv).fileName();
+        if (!o.chart.isEmpty()) given << QFileInfo(o.chart).fileName();
+        status = batch::RunCapacityCommand(o, outStream, errStream);
+        break;
+    }
+    }
+    outStream.flush();
+    errStream.flush();
+    said = QStringLiteral("arguments: %1\nstatus %2\nstandard output: %3\nstandard error: %4")
+               .arg(arguments.join(QLatin1Char(' ')))
+               .arg(status)
+               .arg(out, err);
+    const QStringList left = Entries(scratch);
+    if (status == 2) {
+        Promise(left == QStringList{QStringLiteral("input.net")}, "a refusal writes nothing");
+        Promise(out.isEmpty(), "a refusal says nothing on the standard output");
+        return 0;
+    }
+    Promise(status == 0 || status == 1, "the status is 0, 1 or 2");
+    for (const QString& entry : left)
+        Promise(entry == QStringLiteral("input.net") || given.contains(entry),
+                "only the outputs given are written");
+    return 0;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -197,6 +314,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const qsizetype lineEnd = bytes.indexOf('\n');
     const QByteArray settingsLine = lineEnd < 0 ? bytes : bytes.left(lineEnd);
     const QByteArray trainingFile = lineEnd < 0 ? QByteArray() : bytes.mid(lineEnd + 1);
+    if (settingsLine.startsWith('!')) return CommandLineInput(settingsLine.mid(1), trainingFile);
 
     const QString input = WorkPath("input.net");
     const QString report = WorkPath("report.txt");

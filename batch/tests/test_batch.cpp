@@ -3,6 +3,7 @@
 // files get their own outputs, and the program's exit statuses without any display.
 #include "batch_mode.h"
 #include "command_line.h"
+#include "option_table.h"
 
 #include "network_state.h"
 #include "physical_memory.h"
@@ -24,11 +25,13 @@
 #include <cmath>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <map>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -170,6 +173,115 @@ private slots:
         QVERIFY(!line.error.isEmpty());
     }
 
+    // Each value is checked by the option table before anything else: the sentence names the
+    // option and echoes the value as typed.
+    void refusalsNameTheOptionAndItsValue_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("sentence");
+        const QStringList xor_{"--batch", "xor.net"};
+        // A value missing never takes the option after it as a file name.
+        QTest::newRow("the sweep CSV's name missing")
+            << QStringList{"--batch", "correlated.net", "--sweep", "flip", "--sweep-csv", "--seed"}
+            << "--sweep-csv needs a value, not the option --seed (write --sweep-csv=--seed if that is the "
+               "value).";
+        QTest::newRow("the report's name missing")
+            << xor_ + QStringList{"--report", "--sections", "all"}
+            << "--report needs a value, not the option --sections (write --report=--sections if that is the "
+               "value).";
+        QTest::newRow("the history's name missing") << xor_ + QStringList{"--sse-csv", "--rule", "delta"}
+                                                    << "--sse-csv needs a value, not the option --rule";
+        QTest::newRow("a rule missing")
+            << xor_ + QStringList{"--rule", "--rate", "1"} << "--rule needs a value, not the option --rate";
+        QTest::newRow("no printout") << xor_ + QStringList{"--print", "0"}
+                                     << "--print needs a whole number from 1 to 2147483647, not \"0\".";
+        QTest::newRow("a printout before the start")
+            << xor_ + QStringList{"--print", "-1"}
+            << "--print needs a whole number from 1 to 2147483647, not \"-1\".";
+        QTest::newRow("half a printout") << xor_ + QStringList{"--print", "0.5"}
+                                         << "--print needs a whole number from 1 to 2147483647, not \"0.5\".";
+        QTest::newRow("a printout beyond the count")
+            << xor_ + QStringList{"--print", "1e12"}
+            << "--print needs a whole number from 1 to 2147483647, not \"1e12\".";
+        QTest::newRow("part of an epoch")
+            << xor_ + QStringList{"--max-epochs", "1.5"}
+            << "--max-epochs needs a whole number from 0 to 2147483647, not \"1.5\".";
+        QTest::newRow("epochs beyond the count")
+            << xor_ + QStringList{"--max-epochs=1e12"}
+            << "--max-epochs needs a whole number from 0 to 2147483647, not \"1e12\".";
+        QTest::newRow("a rate beyond the doubles")
+            << xor_ + QStringList{"--rate", "1e400"} << "--rate needs a number, not \"1e400\".";
+        QTest::newRow("the sweep CSV on the standard output")
+            << xor_ + QStringList{"--sweep", "flip", "--sweep-csv", "-"}
+            << "--sweep-csv writes a file, not the standard output; give it a file name.";
+        QTest::newRow("the report on the standard output")
+            << xor_ + QStringList{"--report=-"} << "--report writes a file, not the standard output";
+        QTest::newRow("levels echoed as typed")
+            << xor_ + QStringList{"--sweep", "flip", "--sweep-csv", "s.csv", "--levels", "-0.1:1:0.1"}
+            << "--levels -0.1:1:0.1: The first level cannot be negative.";
+        QTest::newRow("a noise level no response survives")
+            << xor_ + QStringList{"--sweep", "noise", "--sweep-csv", "s.csv", "--levels", "0:1e308:1e305"}
+            << "--levels 0:1e308:1e305: The levels of noise are multiples of the root mean square: the last "
+               "cannot be above 1000000.";
+        QTest::newRow("part of a trial")
+            << xor_ + QStringList{"--sweep", "flip", "--sweep-csv", "s.csv", "--trials", "1.5"}
+            << "--trials needs a whole number from 1 to 100000, not \"1.5\".";
+        QTest::newRow("a flag with a value") << xor_ + QStringList{"--compare=yes", "--run", "hebb:1"}
+                                             << "--compare takes no value, not \"yes\".";
+        QTest::newRow("a language code missing") << QStringList{"--lang", "--batch", "xor.net"}
+                                                 << "--lang needs a language code, such as de or fr.";
+        QTest::newRow("a file before --batch")
+            << QStringList{"xor.net", "--batch"} << "Unexpected argument \"xor.net\".";
+    }
+    void refusalsNameTheOptionAndItsValue() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, sentence);
+        const auto line = batch::ParseCommandLine(arguments);
+        QCOMPARE(line.action, batch::Action::UsageError);
+        QVERIFY2(line.error.startsWith(sentence), qPrintable(line.error));
+    }
+
+    // Whole numbers are read the same way in every command, the way numbers are: 1e1 is 10.
+    void wholeNumbersAreReadAlikeEverywhere() {
+        auto line = batch::ParseCommandLine({"--batch", "a.net", "--sweep", "flip", "--sweep-csv", "s.csv",
+                                             "--trials", "1e1", "--print", "2e0", "--max-epochs", "-0"});
+        QVERIFY2(line.action == batch::Action::Batch, qPrintable(line.error));
+        QCOMPARE(line.options.sweep->trials, 10);
+        QCOMPARE(line.options.print, 2.0);
+        QCOMPARE(line.options.maxEpochs, 0.0);
+        QVERIFY(!std::signbit(line.options.maxEpochs));
+        line = batch::ParseCommandLine({"--capacity", "--inputs", "4", "--outputs", "4", "--max-patterns",
+                                        "4", "--trials", "1e1", "--capacity-csv", "c.csv"});
+        QVERIFY2(line.action == batch::Action::Capacity, qPrintable(line.error));
+        QCOMPARE(line.capacity.settings.trials, 10);
+        // A value that starts with "--" is taken after its '='.
+        line = batch::ParseCommandLine({"--batch", "a.net", "--report=--x.txt"});
+        QCOMPARE(line.action, batch::Action::Batch);
+        QCOMPARE(line.options.report, QString("--x.txt"));
+    }
+
+    // --lang takes a code in any case, as the environment's locale names are written.
+    void languageCodesInAnyCase_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("capitals") << "DE"
+                                  << "de";
+        QTest::newRow("a region with a hyphen") << "fr-fr"
+                                                << "fr_FR";
+        QTest::newRow("a locale name") << "De_de.UTF-8"
+                                       << "de_DE.UTF-8";
+        QTest::newRow("as the environment writes it") << "de_DE"
+                                                      << "de_DE";
+    }
+    void languageCodesInAnyCase() {
+        QFETCH(QString, typed);
+        QFETCH(QString, code);
+        QStringList arguments{"--batch", "a.net", "--lang", typed};
+        const batch::LanguageOption language = batch::TakeLanguageOption(arguments);
+        QVERIFY2(language.error.isEmpty(), qPrintable(language.error));
+        QCOMPARE(language.code, code);
+        QCOMPARE(arguments, (QStringList{"--batch", "a.net"}));
+    }
+
     // --sections by the boxes' short names, by all, or by the digits of their indices.
     void sectionsByNameOrDigits_data() {
         QTest::addColumn<QString>("value");
@@ -232,25 +344,20 @@ private slots:
         };
         const QSet<QString> inHelp = optionsOf(batch::HelpText());
         const QSet<QString> inManual = optionsOf(manual);
-        QVERIFY(inHelp.contains("--batch") && inHelp.contains("--sections"));
-        for (const QString& name : inHelp)
+        // The table of options the commands are read by is the one list: --help and the manual
+        // page name each of its options, and no other.
+        const QStringList table = batch::OptionNames();
+        QVERIFY(table.contains("--batch") && table.contains("--sections") &&
+                table.contains("--capacity-chart"));
+        for (const QString& name : table) {
+            QVERIFY2(inHelp.contains(name), qPrintable(name + " is not in --help"));
             QVERIFY2(inManual.contains(name), qPrintable(name + " is not in the manual page"));
-        for (const QString& name : inManual) {
-            QVERIFY2(inHelp.contains(name), qPrintable(name + " is in the manual page but not in --help"));
-            if (name != "--help" && name != "--version" && name != "--batch") {
-                // Known to batch mode, to --generate or to --capacity.
-                QStringList errors;
-                for (const QStringList& command :
-                     {QStringList{"--batch", "a.net"}, QStringList{"--generate", "onehot"},
-                      QStringList{"--capacity"}}) {
-                    const auto line = batch::ParseCommandLine(command + QStringList{name, "x"});
-                    errors << line.error;
-                }
-                QVERIFY2(std::any_of(errors.begin(), errors.end(),
-                                     [](const QString& e) { return !e.startsWith("Unknown option"); }),
-                         qPrintable(name + ": " + errors.join(" / ")));
-            }
         }
+        for (const QString& name : inHelp)
+            QVERIFY2(table.contains(name), qPrintable(name + " is in --help but not in the option table"));
+        for (const QString& name : inManual)
+            QVERIFY2(table.contains(name),
+                     qPrintable(name + " is in the manual page but not in the option table"));
         QVERIFY(!manual.contains("Check1"));
         // The manual page is of this version.
         const QString version = batch::VersionText().section(QLatin1Char('\n'), 0, 0);
@@ -400,21 +507,29 @@ private slots:
     void settingsTheScreenRefuses_data() {
         QTest::addColumn<QStringList>("settings");
         QTest::addColumn<QString>("sentence");
-        QTest::newRow("negative maximum") << QStringList{"--max-epochs", "-5"}
-                                          << "Maximum number of training epochs must be greater than zero.";
+        // What is no whole count of epochs or printouts is refused by the option table, naming
+        // the option, before the screen's check.
+        QTest::newRow("negative maximum")
+            << QStringList{"--max-epochs", "-5"}
+            << "--max-epochs needs a whole number from 0 to 2147483647, not \"-5\".";
         QTest::newRow("a maximum that rounds to none")
             << QStringList{"--max-epochs", "0.4"}
-            << "Maximum number of training epochs must be greater than zero.";
+            << "--max-epochs needs a whole number from 0 to 2147483647, not \"0.4\".";
         QTest::newRow("no stop rule") << QStringList{"--max-epochs", "0"}
                                       << "At least one box for method of ending training must be checked.";
         QTest::newRow("negative rate") << QStringList{"--rate", "-0.5"} << "Learning rate cannot be negative";
         // The screen's order: the first refusal that applies is the one said.
-        QTest::newRow("maximum before rate")
-            << QStringList{"--rate", "-0.5", "--max-epochs", "-1"}
-            << "Maximum number of training epochs must be greater than zero.";
-        // A count beyond 32 bits: the screen's error report says overflow.
-        QTest::newRow("printouts beyond 32 bits") << QStringList{"--print", "3e9"} << "Overflow";
-        QTest::newRow("maximum beyond 32 bits") << QStringList{"--max-epochs", "3e9"} << "Overflow";
+        QTest::newRow("stop rule before rate")
+            << QStringList{"--rate", "-0.5", "--max-epochs", "0"}
+            << "At least one box for method of ending training must be checked.";
+        // A count beyond 32 bits is refused with the option's name (the screen's error report
+        // said only "Overflow").
+        QTest::newRow("printouts beyond 32 bits")
+            << QStringList{"--print", "3e9"}
+            << "--print needs a whole number from 1 to 2147483647, not \"3e9\".";
+        QTest::newRow("maximum beyond 32 bits")
+            << QStringList{"--max-epochs", "3e9"}
+            << "--max-epochs needs a whole number from 0 to 2147483647, not \"3e9\".";
     }
     void settingsTheScreenRefuses() {
         QFETCH(QStringList, settings);
@@ -867,6 +982,16 @@ private slots:
         QTest::newRow("a runtime folder that does not exist")
             << QStringList{"XDG_RUNTIME_DIR=/nonexistent/run"}
             << QStringList{MNEMRA_EXAMPLES "/xor.net", "--report", "r.txt"} << "";
+        // A TMPDIR that cannot hold the private runtime folder: one that does not exist, and one
+        // nobody may make a folder in.
+        QTest::newRow("a TMPDIR that does not exist")
+            << QStringList{"TMPDIR=/nonexistent"}
+            << QStringList{MNEMRA_EXAMPLES "/xor.net", "--chart", "c.png"} << "";
+        QTest::newRow("TMPDIR in /proc") << QStringList{"TMPDIR=/proc"}
+                                         << QStringList{MNEMRA_EXAMPLES "/xor.net", "--chart", "c.png"} << "";
+        QTest::newRow("a relative TMPDIR")
+            << QStringList{"TMPDIR=here"} << QStringList{MNEMRA_EXAMPLES "/xor.net", "--report", "r.txt"}
+            << "";
         QTest::newRow("the history limit")
             << QStringList{} << QStringList{MNEMRA_EXAMPLES "/orthogonal.net",
                                             "--print",
@@ -882,17 +1007,36 @@ private slots:
         QFETCH(QStringList, environment);
         QFETCH(QStringList, arguments);
         QFETCH(QString, stderrIs);
-        QTemporaryDir work;
-        QProcess program;
-        program.setWorkingDirectory(work.path());
-        program.start("/usr/bin/env",
-                      QStringList{"-i"} + environment + QStringList{MNEMRA_PROGRAM, "--batch"} + arguments);
-        QVERIFY(program.waitForFinished(120000));
-        const QString err = QString::fromLocal8Bit(program.readAllStandardError());
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(program.exitCode() == 0, qPrintable(err));
-        QCOMPARE(err, stderrIs);
-        QVERIFY(QFileInfo(work.filePath(arguments.last())).size() > 0);
+        // As this user, and as one who may write nowhere but /tmp (when the test may switch to one).
+        QStringList runAs{QString()};
+        if (::geteuid() == 0 && QFileInfo::exists("/usr/bin/setpriv")) runAs << "nobody";
+        const bool hadRuntimeRoot = QFileInfo::exists("/runtime-root");
+        for (const QString& user : runAs) {
+            QTemporaryDir work;
+            QStringList command{"/usr/bin/env", "-i"};
+            if (!user.isEmpty()) {
+                QVERIFY(
+                    QFile::setPermissions(work.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                           QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                           QFileDevice::WriteOther | QFileDevice::ExeOther));
+                command = QStringList{"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup",
+                                      "--clear-groups",   "/usr/bin/env",   "-i"};
+            }
+            QProcess program;
+            program.setWorkingDirectory(work.path());
+            program.start(command.first(),
+                          command.mid(1) + environment + QStringList{MNEMRA_PROGRAM, "--batch"} + arguments);
+            QVERIFY(program.waitForFinished(120000));
+            const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+            QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+            QVERIFY2(program.exitCode() == 0, qPrintable(user + ": " + err));
+            QCOMPARE(err, stderrIs);
+            QVERIFY(QFileInfo(work.filePath(arguments.last())).size() > 0);
+            // Nothing is left behind: no runtime folder of Qt's own in / (nor one beside a relative
+            // TMPDIR).
+            QCOMPARE(QFileInfo::exists("/runtime-root"), hadRuntimeRoot);
+            QVERIFY(!QFileInfo::exists(work.filePath("here")));
+        }
     }
 
     // The program itself, with no display at all.
@@ -928,6 +1072,27 @@ private slots:
             << "--sweep-chart goes with --sweep.";
         QTest::newRow("missing file") << QStringList{"--batch", "/nonexistent/x.net"} << 1 << ""
                                       << "x.net";
+        // A sweep whose training diverges says so in the experiment's words, with the bound the
+        // file's patterns give; a plain run keeps the training screen's error report.
+        QTest::newRow("a sweep whose training diverges")
+            << QStringList{"--batch",      MNEMRA_EXAMPLES "/large.net",
+                           "--rule",       "delta",
+                           "--rate",       "0.02",
+                           "--max-epochs", "500",
+                           "--sweep",      "flip",
+                           "--sweep-csv",  QDir::tempPath() + "/mnemra-never-written-sweep.csv"}
+            << 1 << ""
+            << "large.net: The Delta rule at rate 0.02 diverged at P = 50 (200 inputs, 100 outputs): its "
+               "error grew "
+               "instead of shrinking. These patterns give the rate bound B = 2 / max ||x||^2 = 0.01; a rate "
+               "of "
+               "B / 4 or below, such as 0.0025, is safe.";
+        QTest::newRow("a run that diverges") << QStringList{"--batch",      MNEMRA_EXAMPLES "/large.net",
+                                                            "--rule",       "delta",
+                                                            "--rate",       "0.02",
+                                                            "--max-epochs", "500"}
+                                             << 1 << ""
+                                             << "Overflow";
         QTest::newRow("a run") << QStringList{"--batch", MNEMRA_CYCLE_DATA "/cycle.net", "--max-epochs", "3"}
                                << 0 << "cycle.net: 3 epochs"
                                << "";
@@ -951,6 +1116,54 @@ private slots:
         QVERIFY2(program.exitCode() == status, qPrintable(out + err));
         QVERIFY2(out.contains(stdoutHas), qPrintable(out));
         QVERIFY2(err.contains(stderrHas), qPrintable(err));
+    }
+
+    // The program refuses with status 2 and writes nothing at all, in a folder holding only the
+    // training files, where a value swallowed would have become a file name.
+    void refusedCommandLinesWriteNothing_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("a sweep CSV named --seed")
+            << QStringList{"--batch", "xor.net", "--sweep", "flip", "--sweep-csv", "--seed"};
+        QTest::newRow("a report named --sections")
+            << QStringList{"--batch", "xor.net", "--report", "--sections", "all"};
+        QTest::newRow("a history named --rule")
+            << QStringList{"--batch", "xor.net", "--sse-csv", "--rule", "delta"};
+        QTest::newRow("a problem named --auto")
+            << QStringList{"--generate", "random", "--inputs", "4", "--patterns", "2", "--out", "--auto"};
+        QTest::newRow("a capacity CSV named --seed")
+            << QStringList{"--capacity", "--inputs",       "4",      "--outputs", "4", "--max-patterns",
+                           "2",          "--capacity-csv", "--seed", "3"};
+        QTest::newRow("a sweep CSV on the standard output")
+            << QStringList{"--batch", "xor.net", "--sweep", "flip", "--sweep-csv", "-"};
+        QTest::newRow("no printout") << QStringList{"--batch", "xor.net",   "--print",
+                                                    "0",       "--sse-csv", "h.csv"};
+        QTest::newRow("a language code missing")
+            << QStringList{"--lang", "--batch", "xor.net", "--report", "r.txt"};
+        QTest::newRow("an unsweepable level")
+            << QStringList{"--batch",       "xor.net",     "--sweep", "noise",    "--levels",
+                           "0:1e308:1e305", "--sweep-csv", "s.csv",   "--report", "r.txt"};
+        QTest::newRow("an output in /sys")
+            << QStringList{"--batch", "xor.net", "--report", "r.txt", "--sse-csv", "/sys/x.csv"};
+    }
+    void refusedCommandLinesWriteNothing() {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir work;
+        WriteFile(work.filePath("xor.net"), ReadAll(MNEMRA_EXAMPLES "/xor.net"));
+        QProcess program;
+        program.setWorkingDirectory(work.path());
+        QElapsedTimer timer;
+        timer.start();
+        program.start(MNEMRA_PROGRAM, arguments);
+        QVERIFY(program.waitForFinished(60000));
+        const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() == 2, qPrintable(err));
+        QVERIFY2(timer.elapsed() < 10000, "refused only after some work");
+        QCOMPARE(program.readAllStandardOutput(), QByteArray());
+        QVERIFY2(err.startsWith("mnemra-razu: "), qPrintable(err));
+        QCOMPARE(QDir(work.path())
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{"xor.net"});
     }
 
     // A run cut short by Ctrl+C or a kill did not do its work: it ends by that signal (the shell
@@ -1040,6 +1253,76 @@ private slots:
                  QStringList());
         QCOMPARE(runtime.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                  QStringList());
+    }
+
+    // A signal that lands while a file's outputs are being saved ends the run once they are: the
+    // outputs are there whole, and so is their line on the standard output. Every fsync of the
+    // program is slowed down, so that the signal is sent while the first temporary is written.
+    void aSignalDuringTheSaveKeepsTheSavedFilesLine() {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("a preloaded library does not go with the address sanitizer");
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+        QSKIP("a preloaded library does not go with the address sanitizer");
+#endif
+#endif
+        QTemporaryDir work;
+        QVERIFY(QDir(work.path()).mkdir("out"));
+        const QString out = work.filePath("out");
+        const QByteArray program = MNEMRA_PROGRAM, net = MNEMRA_EXAMPLES "/xor.net",
+                         report = QFile::encodeName(out + "/r.txt"), csv = QFile::encodeName(out + "/h.csv"),
+                         said = QFile::encodeName(work.filePath("stdout.txt"));
+        std::vector<QByteArray> words{program, "--batch",   net, "--max-epochs", "3", "--report",
+                                      report,  "--sse-csv", csv};
+        std::vector<char*> argv;
+        for (QByteArray& w : words)
+            argv.push_back(w.data());
+        argv.push_back(nullptr);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LD_PRELOAD", MNEMRA_SLOW_FSYNC);
+        env.insert("TMPDIR", work.path());
+        std::vector<QByteArray> env8;
+        for (const QString& e : env.toStringList())
+            env8.push_back(QFile::encodeName(e));
+        std::vector<char*> envp;
+        for (QByteArray& e : env8)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, said.constData(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t both;
+        sigemptyset(&both);
+        sigaddset(&both, SIGINT);
+        sigaddset(&both, SIGTERM);
+        posix_spawnattr_setsigdefault(&attributes, &both);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+        pid_t pid = 0;
+        QCOMPARE(posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), envp.data()), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
+        int status = 0;
+        const auto reap = qScopeGuard([&pid, &status] {
+            if (pid != 0 && ::waitpid(pid, &status, WNOHANG) == 0) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+            }
+        });
+        // The save has begun when the first temporary is there.
+        const QDir folder(out);
+        QTRY_VERIFY_WITH_TIMEOUT(!folder.entryList(QDir::Files | QDir::Hidden).isEmpty() ||
+                                     ::waitpid(pid, &status, WNOHANG) != 0,
+                                 60000);
+        QCOMPARE(::kill(pid, SIGTERM), 0);
+        QCOMPARE(::waitpid(pid, &status, 0), pid);
+        pid = 0;
+        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM, "the run ended by the signal");
+        QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name), (QStringList{"h.csv", "r.txt"}));
+        QVERIFY(ReadAll(out + "/h.csv").startsWith("epoch,sse\n"));
+        QCOMPARE(ReadAll(work.filePath("stdout.txt")).left(19), QByteArray("xor.net: 3 epochs, "));
     }
 
     // Several files on 1, 2 and 3 threads: the same bytes on both streams, the same status and the

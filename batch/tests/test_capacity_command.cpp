@@ -6,6 +6,8 @@
 #include "curve_chart.h"
 
 #include "loader.h"
+#include "physical_memory.h"
+#include "sanitizer.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +17,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
+
+#include <cstdint>
 #include <set>
 
 class CapacityCommandTest : public QObject {
@@ -72,6 +77,26 @@ private slots:
         QTest::newRow("a training option")
             << QStringList{"--capacity", "--inputs", "4", "--outputs", "4", "--rule", "hebb"}
             << "not \"--rule\"";
+        const QStringList pool{"--capacity", "--inputs", "4", "--outputs", "4", "--max-patterns", "4"};
+        QTest::newRow("the CSV's name missing before the next option")
+            << pool + QStringList{"--capacity-csv", "--seed", "3"}
+            << "--capacity-csv needs a value, not the option --seed (write --capacity-csv=--seed if that is "
+               "the value).";
+        QTest::newRow("the CSV on the standard output")
+            << pool + QStringList{"--capacity-csv", "-"}
+            << "--capacity-csv writes a file, not the standard output";
+        QTest::newRow("part of an epoch")
+            << pool + QStringList{"--max-epochs", "1.5", "--capacity-csv", "c.csv"}
+            << "--max-epochs needs a whole number from 0 to 32767, not \"1.5\".";
+        QTest::newRow("epochs beyond any")
+            << pool + QStringList{"--max-epochs", "1e12", "--capacity-csv", "c.csv"}
+            << "--max-epochs needs a whole number from 0 to 32767, not \"1e12\".";
+        QTest::newRow("a rate beyond the doubles")
+            << pool + QStringList{"--rate", "1e400", "--capacity-csv", "c.csv"}
+            << "--rate needs a number, not \"1e400\".";
+        QTest::newRow("trials of a fraction")
+            << pool + QStringList{"--trials", "2.5", "--capacity-csv", "c.csv"}
+            << "--trials needs a whole number from 1 to 100000, not \"2.5\".";
     }
     void commandLinesThatAreRefused() {
         QFETCH(QStringList, arguments);
@@ -216,11 +241,44 @@ private slots:
             << QStringList{"--capacity",     "--inputs",      "3", "--outputs", "3", "--max-patterns", "2",
                            "--capacity-csv", "@DIR@/no/c.csv"}
             << 2 << "does not exist; create it first.";
+        // Measured before anything is allocated: each thread's network of 32767 x 32767
+        // connections alone takes 17 GB (skipped on a machine that holds that much).
+        QTest::newRow("larger than the machine")
+            << QStringList{"--capacity", "--inputs",       "32767",      "--outputs",
+                           "32767",      "--max-patterns", "32767",      "--trials",
+                           "100000",     "--capacity-csv", "@DIR@/c.csv"}
+            << 2 << "Out of memory error: this would hold about";
+        QTest::newRow("an output that can never be written")
+            << QStringList{"--capacity", "--inputs",       "3",         "--outputs", "3", "--max-patterns",
+                           "2",          "--capacity-csv", "/sys/c.csv"}
+            << 2 << "The output /sys/c.csv cannot be saved";
+        // A rule that diverges is said in the experiment's words, with its rate, the size it
+        // diverged at and the bound of those patterns, never as the training screen's error report.
         QTest::newRow("a diverging run")
             << QStringList{"--capacity", "--inputs", "50", "--outputs",    "5",    "--max-patterns",
                            "2",          "--rate",   "5",  "--max-epochs", "5000", "--capacity-csv",
                            "@DIR@/c.csv"}
-            << 1 << "Overflow";
+            << 1
+            << "mnemra-razu: The Delta rule at rate 5 diverged at P = 1 (50 inputs, 5 outputs): its error "
+               "grew "
+               "instead of shrinking. These patterns give the rate bound B = 2 / max ||x||^2 = 0.04; a rate "
+               "of "
+               "B / 4 or below, such as 0.01, is safe.";
+        QTest::newRow("the default rate on 64 inputs")
+            << QStringList{"--capacity", "--inputs", "64", "--outputs",      "64",         "--max-patterns",
+                           "24",         "--trials", "2",  "--capacity-csv", "@DIR@/c.csv"}
+            << 1 << "The Delta rule at rate 0.1 diverged at P = 1 (64 inputs, 64 outputs)";
+        QTest::newRow("an absurd rate")
+            << QStringList{"--capacity",
+                           "--batch",
+                           MNEMRA_EXAMPLES "/digits.net",
+                           "--max-patterns",
+                           "2",
+                           "--rate",
+                           "1e308",
+                           "--capacity-csv",
+                           "@DIR@/c.csv"}
+            << 1 << "The Hebb rule at rate 1E+308 overflowed at P = 1 (30 inputs, 30 outputs)";
     }
     void exitStatuses() {
         QFETCH(QStringList, arguments);
@@ -229,12 +287,26 @@ private slots:
         QTemporaryDir dir;
         for (QString& a : arguments)
             a.replace(QStringLiteral("@DIR@"), dir.path());
+        if (QByteArray(QTest::currentDataTag()) == "larger than the machine" &&
+            experiments::CapacityMemoryBytes(32767, 32767, {32767, 100000}, true, 1) <=
+                mnemra::PhysicalMemoryBytes())
+            QSKIP("this machine holds a network of 32767 x 32767");
         QProcess program;
+#if !MNEMRA_ADDRESS_SANITIZER
+        // A refusal comes before any work: with the address space capped far below what the run
+        // would hold, a program that allocated first would fail in another way.
+        if (status == 2)
+            program.setChildProcessModifier([] {
+                const rlimit cap{std::uint64_t{4} << 30, std::uint64_t{4} << 30};
+                ::setrlimit(RLIMIT_AS, &cap);
+            });
+#endif
         program.start(MNEMRA_PROGRAM, arguments);
         QVERIFY(program.waitForFinished(60000));
         const QString err = QString::fromLocal8Bit(program.readAllStandardError());
         QVERIFY2(program.exitCode() == status, qPrintable(err));
         QVERIFY2(err.contains(stderrHas), qPrintable(err));
+        QVERIFY2(!err.contains(QStringLiteral("version of windows")), qPrintable(err));
         QVERIFY(!QFile::exists(dir.filePath("c.csv")));
     }
 };

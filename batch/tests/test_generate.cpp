@@ -4,10 +4,20 @@
 #include "generate_command.h"
 #include "net_file.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -100,6 +110,28 @@ private slots:
             << "--prototypes-out goes with --generate exemplars.";
         QTest::newRow("a coding of another kind")
             << (QStringList{"--generate", "random", "--coding", "bipolar"} + rest) << "--coding is 01 or pm1";
+        // A value missing never takes the next option as its value (nor as the file written).
+        QTest::newRow("the file name missing before --auto")
+            << QStringList{"--generate", "random", "--inputs", "3", "--patterns", "4", "--out", "--auto"}
+            << "--out needs a value, not the option --auto (write --out=--auto if that is the value).";
+        QTest::newRow("a count missing before the next option")
+            << QStringList{"--generate", "random", "--inputs", "--outputs", "3",
+                           "--patterns", "4",      "--out",    "x.net"}
+            << "--inputs needs a value, not the option --outputs";
+        QTest::newRow("the standard output")
+            << QStringList{"--generate", "random",     "--inputs", "3",     "--outputs",
+                           "3",          "--patterns", "4",        "--out", "-"}
+            << "--out writes a file, not the standard output; give it a file name.";
+        QTest::newRow("part of a pattern")
+            << QStringList{"--generate", "random",     "--inputs", "3",     "--outputs",
+                           "3",          "--patterns", "2.5",      "--out", "x.net"}
+            << "--patterns needs a whole number from 1 to 32767, not \"2.5\".";
+        QTest::newRow("a count beyond any")
+            << QStringList{"--generate", "random",     "--inputs", "1e12",  "--outputs",
+                           "3",          "--patterns", "4",        "--out", "x.net"}
+            << "--inputs needs a whole number from 1 to 32767, not \"1e12\".";
+        QTest::newRow("a flag with a value") << (QStringList{"--generate", "random", "--auto=yes"} + rest)
+                                             << "--auto takes no value, not \"yes\".";
     }
     void commandLinesThatAreRefused() {
         QFETCH(QStringList, arguments);
@@ -127,6 +159,14 @@ private slots:
                                         "--patterns", "4", "--out", "h.net"});
         QCOMPARE(line.action, batch::Action::Generate);
         QCOMPARE(line.generate.request.seed, std::uint64_t(1));
+        QVERIFY(!line.generate.request.autoAssociative);
+        // Whole numbers are read alike in every command: 1e1 is 10; a value that starts with "--"
+        // is taken when written after its '='.
+        line = batch::ParseCommandLine(
+            {"--generate", "random", "--inputs", "1e1", "--outputs=4", "--patterns", "3", "--out=--auto"});
+        QCOMPARE(line.action, batch::Action::Generate);
+        QCOMPARE(line.generate.request.inputs, 10);
+        QCOMPARE(line.generate.out, QString("--auto"));
         QVERIFY(!line.generate.request.autoAssociative);
     }
 
@@ -196,6 +236,14 @@ private slots:
             << "does not exist; create it first.";
         QTest::newRow("a directory") << (QStringList{"--generate", "onehot", "--out", "@DIR@"} + sizes) << 2
                                      << "cannot be saved: A directory of that name exists.";
+        // Measured before anything is made: no machine holds 32767 x 65534 values as a problem.
+        QTest::newRow("larger than the machine")
+            << QStringList{"--generate", "random",     "--inputs", "32767", "--outputs",
+                           "32767",      "--patterns", "32767",    "--out", "@DIR@/h.net"}
+            << 2 << "Out of memory error: this would hold about";
+        QTest::newRow("an existing file that may not be written")
+            << (QStringList{"--generate", "onehot", "--out", "@DIR@/read-only.net"} + sizes) << 2
+            << "cannot be saved: Permission denied.";
         QTest::newRow("written") << (QStringList{"--generate", "onehot", "--out", "@DIR@/h.net"} + sizes) << 0
                                  << "";
     }
@@ -206,11 +254,86 @@ private slots:
         QTemporaryDir dir;
         for (QString& a : arguments)
             a.replace(QStringLiteral("@DIR@"), dir.path());
+        {
+            QFile readOnly(dir.filePath("read-only.net"));
+            QVERIFY(readOnly.open(QIODevice::WriteOnly));
+            readOnly.write("KEEP");
+        }
+        QVERIFY(QFile::setPermissions(dir.filePath("read-only.net"), QFileDevice::ReadOwner));
+        if (::geteuid() == 0 &&
+            QByteArray(QTest::currentDataTag()) == "an existing file that may not be written")
+            QSKIP("root may write any file");
+        QElapsedTimer timer;
+        timer.start();
         const Outcome o = Program(arguments);
+        // A refusal comes before any work, for a request of the largest sizes too.
+        if (status == 2) QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
         QVERIFY2(o.status == status, qPrintable(o.out + o.err));
         QVERIFY2(o.err.contains(stderrHas), qPrintable(o.err));
         // Nothing is written when the request is refused.
         QCOMPARE(QFile::exists(dir.filePath("h.net")), status == 0);
+        QFile kept(dir.filePath("read-only.net"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("KEEP"));
+    }
+
+    // Ctrl+C ends --generate as it ends every command, by its signal, even when the parent
+    // started it with the signal ignored (as a script in the background does): the problem is
+    // written whole or not at all. The request is large enough to take a while.
+    void anInterruptionEndsItEvenWhenIgnoredByTheParent() {
+        QTemporaryDir dir;
+        const QByteArray out = QFile::encodeName(dir.filePath("big.net"));
+        std::vector<QByteArray> words{QByteArray(MNEMRA_PROGRAM),
+                                      "--generate",
+                                      "random",
+                                      "--inputs",
+                                      "32767",
+                                      "--outputs",
+                                      "32767",
+                                      "--patterns",
+                                      "600",
+                                      "--out",
+                                      out};
+        std::vector<char*> argv;
+        for (QByteArray& w : words)
+            argv.push_back(w.data());
+        argv.push_back(nullptr);
+        const auto previous = std::signal(SIGINT, SIG_IGN); // inherited by the child as ignored
+        pid_t pid = 0;
+        const int spawned = ::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
+        std::signal(SIGINT, previous);
+        QCOMPARE(spawned, 0);
+        int status = 0;
+        const auto reap = qScopeGuard([&] {
+            if (pid != 0 && ::waitpid(pid, &status, WNOHANG) == 0) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+            }
+        });
+        // The handler is the program's own once it is set: SigCgt holds SIGINT's bit.
+        auto caught = [pid] {
+            QFile file(QStringLiteral("/proc/%1/status").arg(pid));
+            if (!file.open(QIODevice::ReadOnly)) return false;
+            for (const QByteArray& line : file.readAll().split('\n'))
+                if (line.startsWith("SigCgt:"))
+                    return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGINT - 1) & 1) != 0;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(caught() || ::waitpid(pid, &status, WNOHANG) != 0, 20000);
+        if (::waitpid(pid, &status, WNOHANG) != 0) {
+            pid = 0;
+            QSKIP("the problem was made before it could be interrupted");
+        }
+        QCOMPARE(::kill(pid, SIGINT), 0);
+        QCOMPARE(::waitpid(pid, &status, 0), pid);
+        pid = 0;
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) QSKIP("the problem was saved as the signal came");
+        QVERIFY2(WIFSIGNALED(status), qPrintable(QStringLiteral("exit status %1").arg(WEXITSTATUS(status))));
+        QCOMPARE(WTERMSIG(status), SIGINT);
+        // Nothing half made: the problem whole (the save was under way) or no file at all.
+        const QStringList left =
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QVERIFY2(left.isEmpty() || left == QStringList{"big.net"}, qPrintable(left.join(' ')));
     }
 };
 

@@ -17,11 +17,13 @@
 #include "memory.h"
 #include "network_state.h"
 #include "print_target.h"
+#include "record_bytes.h"
 
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,30 +61,6 @@ ProblemEditor* Open(const problems::Problem& problem, const QString& path = QStr
     auto* editor = static_cast<ProblemEditor*>(shell::Screens::instance().show(shell::screen::ProblemEditor));
     editor->resize(900, 700);
     return editor;
-}
-
-// The program's record, byte for byte: what the capacity run must leave as it was.
-std::vector<unsigned char> RecordBytes() {
-    const mnemra::PublicStuff& s = mnemra::State();
-    std::vector<unsigned char> bytes;
-    const auto add = [&](const void* p, std::size_t n) {
-        const auto* c = static_cast<const unsigned char*>(p);
-        bytes.insert(bytes.end(), c, c + n);
-    };
-    for (int i = 0; i <= s.Connections.Upper2(); ++i)
-        for (int k = 0; k <= s.Connections.Upper1(); ++k)
-            add(&s.Connections(k, i), sizeof(mnemra::ConnectionRecord));
-    for (const auto* t : {&s.InputPatterns, &s.DesiredOutputs, &s.SSEHistory})
-        for (int p = 0; p <= t->Upper2(); ++p)
-            for (int u = 0; u <= t->Upper1(); ++u)
-                add(&(*t)(u, p), sizeof(double));
-    const long long counts[] = {s.NumInputUnits, s.NumOutputUnits, s.NumPatterns, s.EpochCount,
-                                s.SSEPointCount};
-    add(counts, sizeof counts);
-    for (const double v : {s.TotalSSE, s.LearningRate})
-        add(&v, sizeof v);
-    add(s.LearningRule.data(), s.LearningRule.size());
-    return bytes;
 }
 
 // A student's memory: the small problem trained for a few Delta epochs.
@@ -191,31 +169,111 @@ private slots:
         auto* verdict = e->findChild<QLabel*>(QStringLiteral("VerdictLabel"));
         QCOMPARE(verdict->text().toStdString(),
                  problems::VerdictSentence(problems::Learnability::Independent));
+        // A pattern twice with the same output: dependent inputs whose outputs follow; another
+        // output for the copy: no linear memory recalls both.
         e->DuplicatePattern_Click();
+        QCOMPARE(verdict->text().toStdString(),
+                 problems::VerdictSentence(problems::Learnability::DependentOutputsFollow));
+        e->document().SetValue(Side::Output, 1, 0, 0.5);
         QCOMPARE(verdict->text().toStdString(), problems::VerdictSentence(problems::Learnability::Dependent));
         QCOMPARE(e->cosineMap()->cosines().size(), std::size_t(3));
         const QString hover = e->cosineMap()->textAt(QPoint(2, 2));
         QVERIFY2(hover.startsWith(QStringLiteral("Patterns 1 and 1: cosine 1")), qPrintable(hover));
         auto* rate = e->findChild<QLabel*>(QStringLiteral("RateLabel"));
-        QVERIFY2(rate->text().contains(QStringLiteral("Here R = 0.666666666666667")),
-                 qPrintable(rate->text()));
+        // The bound is B (R is the rank), said readably, with why a rate below it can still do badly.
+        QVERIFY2(rate->text().contains(QStringLiteral("Here B = 0.667.")), qPrintable(rate->text()));
+        QVERIFY2(rate->text().contains(QStringLiteral("B / 4 is safe")), qPrintable(rate->text()));
+        QCOMPARE(e->findChild<QLineEdit*>(QStringLiteral("CapacityRateBox"))->text(), QStringLiteral("0.16"));
     }
 
-    // Closing with edits asks; "No" closes without saving, "Yes" saves through the save dialog,
-    // and a save that is cancelled keeps the editor open with its edits.
+    // The capacity run's Delta rate is the problem's own, a quarter of its bound, until the student
+    // types another; a rule that diverges is drawn up to where it did with a line there, the other
+    // rule whole, and a sentence says which rate diverged and what the bound is.
+    void theCapacityRateIsTheProblemsAndADivergedRuleIsSaid() {
+        shell::testing::ScriptedDialogs boxes;
+        problems::GenerateRequest request;
+        request.kind = problems::Generator::Random;
+        request.inputs = 30;
+        request.outputs = 30;
+        request.patterns = 7;
+        request.autoAssociative = true;
+        ProblemEditor* e = Open(std::get<problems::Problem>(problems::Generate(request)));
+        auto* rateBox = e->findChild<QLineEdit*>(QStringLiteral("CapacityRateBox"));
+        QCOMPARE(rateBox->text(), QStringLiteral("0.016")); // 2 / 30 / 4, two digits, rounded down
+        // Untouched, the box follows the problem: ||x(1)||^2 = 29 + 9.
+        const double was = e->document().problem().patterns[0].input[0];
+        e->document().SetValue(Side::Input, 0, 0, 3);
+        QCOMPARE(rateBox->text(), QStringLiteral("0.013"));
+        e->document().SetValue(Side::Input, 0, 0, was);
+        QCOMPARE(rateBox->text(), QStringLiteral("0.016"));
+        QVERIFY(e->findChild<QLabel*>(QStringLiteral("RateLabel"))
+                    ->text()
+                    .contains(QStringLiteral("B = 0.0667")));
+        e->RunCapacity_Click();
+        QVERIFY2(boxes.messages.empty(), boxes.messages.empty() ? "" : qPrintable(boxes.messages[0].text));
+        QVERIFY(!experiments::FirstDivergence(e->capacity()));
+        const auto hebb = [](const std::vector<experiments::CapacityPoint>& points) {
+            std::vector<double> cosines;
+            for (const auto& point : points)
+                if (point.rule == experiments::CapacityRule::Hebb) cosines.push_back(point.meanCosine);
+            return cosines;
+        };
+        const std::vector<double> safeHebb = hebb(e->capacity());
+
+        // The training screen's rate: above the bound 2 / 30 for every P.
+        Type(e, "CapacityRateBox", QStringLiteral("0.1"));
+        e->RunCapacity_Click();
+        QCOMPARE(boxes.messages.size(), std::size_t(1));
+        const QString said = boxes.messages[0].text;
+        QVERIFY2(said.contains(
+                     QStringLiteral("The Delta rule at rate 0.1 diverged at P = 1 (30 inputs, 30 outputs)")),
+                 qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("B = 2 / max ||x||^2 = 0.0667")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("such as 0.016")), qPrintable(said));
+        const auto first = experiments::FirstDivergence(e->capacity());
+        QVERIFY(first && first->rule == experiments::CapacityRule::Delta && first->patterns == 1);
+        const std::vector<double> hebbThen = hebb(e->capacity());
+        QCOMPARE(hebbThen.size(), safeHebb.size());
+        for (std::size_t p = 0; p < hebbThen.size(); ++p)
+            QVERIFY(std::abs(hebbThen[p] - safeHebb[p]) < 1e-12);
+        QStringList names;
+        for (QAbstractSeries* series : e->capacityView()->chart()->series())
+            names << series->name();
+        QVERIFY2(names.contains(QStringLiteral("Delta diverged")), qPrintable(names.join(", ")));
+        QVERIFY(names.contains(QStringLiteral("Hebb cosine")));
+        QVERIFY(!names.contains(QStringLiteral("Hebb diverged")));
+
+        // The rate typed stays when the problem changes.
+        e->document().SetValue(Side::Input, 0, 0, 3);
+        QCOMPARE(rateBox->text(), QStringLiteral("0.1"));
+    }
+
+    // Closing with edits asks Save, Discard or Cancel; Discard closes without saving, Save saves
+    // through the save dialog, and Cancel (Escape) or a save that is cancelled keeps the editor
+    // open with its edits.
     void unsavedEditsAreNeverLostWithoutAQuestion() {
         const QString path = dir_.filePath(QStringLiteral("kept.net"));
         {
             shell::testing::ScriptedDialogs boxes;
             ProblemEditor* e = Open(Small());
             e->document().SetValue(Side::Output, 1, 0, 0.1);
-            boxes.answers = {shell::Answer::Yes};
-            e->Command2_Click(); // Yes, then the save dialog is cancelled
+            boxes.answers = {shell::Answer::Cancel};
+            boxes.savePaths = {dir_.filePath(QStringLiteral("never.net"))};
+            e->Command2_Click(); // Escape: nothing is saved, nothing is lost
             QCOMPARE(boxes.messages.size(), std::size_t(1));
+            QCOMPARE(boxes.messages[0].buttons, shell::Buttons::SaveDiscardCancel);
             QVERIFY(boxes.messages[0].text.contains(QStringLiteral("not saved")));
+            QVERIFY(boxes.saveRequests.empty());
             QVERIFY(shell::Screens::instance().isLoaded(shell::screen::ProblemEditor));
             QVERIFY(e->document().Modified());
-            boxes.answers = {shell::Answer::Yes};
+            boxes.savePaths.clear();
+            boxes.answers = {shell::Answer::Save};
+            e->Command2_Click(); // Save, then the save dialog is cancelled
+            QCOMPARE(boxes.messages.size(), std::size_t(2));
+            QCOMPARE(boxes.saveRequests.size(), std::size_t(1));
+            QVERIFY(shell::Screens::instance().isLoaded(shell::screen::ProblemEditor));
+            QVERIFY(e->document().Modified());
+            boxes.answers = {shell::Answer::Save};
             boxes.savePaths = {path};
             e->Command2_Click();
             QVERIFY(!shell::Screens::instance().isLoaded(shell::screen::ProblemEditor));
@@ -227,8 +285,15 @@ private slots:
             shell::testing::ScriptedDialogs boxes;
             ProblemEditor* e = Open(Small());
             e->AddPattern_Click();
-            // Another problem offered while the edits are unsaved: asked, and "No" gives them up.
-            boxes.answers = {shell::Answer::No};
+            // Another problem offered while the edits are unsaved: asked; Cancel keeps them, and
+            // Discard gives them up.
+            boxes.answers = {shell::Answer::Cancel};
+            problems::EditorLink::instance().OfferToEdit({problems::NewProblem(), QString()});
+            QCOMPARE(boxes.messages.size(), std::size_t(1));
+            QVERIFY(e->document().Modified());
+            QVERIFY(!e->document().problem().SameBits(problems::NewProblem()));
+            boxes.messages.clear();
+            boxes.answers = {shell::Answer::Discard};
             problems::EditorLink::instance().OfferToEdit({problems::NewProblem(), QString()});
             QCOMPARE(boxes.messages.size(), std::size_t(1));
             QVERIFY(e->document().problem().SameBits(problems::NewProblem()));
@@ -237,21 +302,80 @@ private slots:
             QCOMPARE(boxes.messages.size(), std::size_t(1));
         }
         {
-            // The start screen's Exit asks the editor first; "Yes" with a cancelled save stays.
+            // The start screen's Exit asks the editor first; Save with a cancelled save stays, and
+            // so does Cancel.
             shell::testing::ScriptedDialogs boxes;
             auto* start =
                 static_cast<shell::Network1*>(shell::Screens::instance().show(shell::screen::Network1));
             ProblemEditor* e = Open(Small());
             e->RemovePattern_Click();
-            boxes.answers = {shell::Answer::Yes};
+            boxes.answers = {shell::Answer::Save, shell::Answer::Cancel};
             start->Command2_Click();
             QCOMPARE(boxes.messages.size(), std::size_t(1));
             QVERIFY(shell::Screens::instance().isLoaded(shell::screen::ProblemEditor));
+            start->Command2_Click();
+            QCOMPARE(boxes.messages.size(), std::size_t(2));
+            QVERIFY(shell::Screens::instance().isLoaded(shell::screen::ProblemEditor));
+            QVERIFY(e->document().Modified());
         }
     }
 
     // The loaded problem is the file's only while the file still holds it: one saved over since
     // opens as a problem of its own, so the editor never calls other values that file unchanged.
+    // A file the loader reads as the problem is that problem's file, however it is written:
+    // blanks, CRLF line ends, numbers like -10e-1. Save then offers the file, not "problem.net".
+    void aFileWrittenAnotherWayIsStillTheProblemsFile() {
+        shell::testing::ScriptedDialogs boxes;
+        const QString path = dir_.filePath(QStringLiteral("written by hand.net"));
+        QString text = QString::fromStdString(problems::NetText(Small()));
+        text.replace(QStringLiteral("-1"), QStringLiteral("-10e-1"));
+        text.replace(QStringLiteral(","), QStringLiteral(" , "));
+        text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text.toUtf8());
+        }
+        ProblemEditor* e = Open(Small(), path);
+        QCOMPARE(e->path(), path);
+        QVERIFY(e->findChild<QLabel*>(QStringLiteral("Label1"))
+                    ->text()
+                    .contains(QStringLiteral("written by hand.net")));
+        e->document().SetValue(Side::Output, 0, 0, 0.5);
+        e->SaveProblem_Click();
+        QCOMPARE(boxes.saveRequests.size(), std::size_t(1));
+        QCOMPARE(QFileInfo(boxes.saveRequests[0].suggestedPath).fileName(),
+                 QStringLiteral("written by hand.net"));
+        e->document().MarkSaved();
+        e->Command2_Click();
+    }
+
+    // A problem opens drawn as its patterns look: a 6 x 5 digit in 5 columns, 64 units as 8 x 8,
+    // a short pattern in one row, a prime count in the square root's columns; the box shows them.
+    void aProblemOpensInTheColumnsItsPatternsSuggest_data() {
+        QTest::addColumn<int>("inputs");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("digits, 6 x 5") << 30 << 5;
+        QTest::newRow("8 x 8") << 64 << 8;
+        QTest::newRow("7 x 5") << 35 << 5;
+        QTest::newRow("one row") << 4 << 4;
+        QTest::newRow("a prime") << 37 << 7;
+        QTest::newRow("one unit") << 1 << 1;
+    }
+    void aProblemOpensInTheColumnsItsPatternsSuggest() {
+        QFETCH(int, inputs);
+        QFETCH(int, columns);
+        QCOMPARE(editor::NaturalColumns(inputs), columns);
+        problems::Problem p;
+        p.inputs = inputs;
+        p.outputs = 2;
+        p.patterns = {{std::vector<double>(static_cast<std::size_t>(inputs), 1.0), {1, 0}}};
+        ProblemEditor* e = Open(p);
+        QCOMPARE(e->grid()->columns(), columns);
+        QCOMPARE(e->findChild<QLineEdit*>(QStringLiteral("ColumnsBox"))->text(), QString::number(columns));
+        e->Command2_Click();
+    }
+
     void aLoadedProblemIsItsFilesOnlyWhileTheFileHoldsIt() {
         shell::testing::ScriptedDialogs boxes;
         const QString path = dir_.filePath(QStringLiteral("offered.net"));
@@ -353,7 +477,7 @@ private slots:
     void theCapacityRunDrawsSavesAndPrintsTheCurveOnCopies() {
         shell::testing::ScriptedDialogs boxes;
         TrainedRecord();
-        const std::vector<unsigned char> before = RecordBytes();
+        const std::vector<unsigned char> before = mnemra::testing::RecordBytes(mnemra::State());
         problems::GenerateRequest request;
         request.kind = problems::Generator::Random;
         request.inputs = 16;
@@ -420,7 +544,7 @@ private slots:
         const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
         QVERIFY2(printed.contains(QStringLiteral("How Many Patterns The Memory Holds")), qPrintable(printed));
         QVERIFY2(printed.contains(QStringLiteral("Patterns stored (P)")), qPrintable(printed));
-        QVERIFY(before == RecordBytes());
+        QVERIFY(before == mnemra::testing::RecordBytes(mnemra::State()));
         QVERIFY(e->document().problem().SameBits(pool));
         QVERIFY(!e->document().Modified());
     }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 namespace experiments {
@@ -146,29 +147,180 @@ TEST(Capacity, AnyNumberOfThreadsGivesTheSameBytes) {
             return true;
         };
         const auto shared = RunRandomCapacity(14, 5, settings, told, threads);
-        ASSERT_TRUE(shared);
-        EXPECT_EQ(CapacityCsv(*shared), one) << threads << " threads";
+        ASSERT_FALSE(shared.cancelled);
+        EXPECT_EQ(CapacityCsv(shared.points), one) << threads << " threads";
         EXPECT_EQ(lastTold, 45);
         EXPECT_EQ(lastTotal, 45);
         lastTold = 0;
         const auto ownShared = RunCapacity(s.InputPatterns, s.DesiredOutputs, 5, 2, own, told, threads);
-        ASSERT_TRUE(ownShared);
-        EXPECT_EQ(CapacityCsv(*ownShared), ownOne) << threads << " threads";
+        ASSERT_FALSE(ownShared.cancelled);
+        EXPECT_EQ(CapacityCsv(ownShared.points), ownOne) << threads << " threads";
     }
-    // Stopped: nothing at all, on one thread or several.
-    for (const int threads : {1, 3})
-        EXPECT_FALSE(RunRandomCapacity(
-            14, 5, settings, [](long long, long long) { return false; }, threads));
+    // Stopped: cancelled, with nothing at all, on one thread or several.
+    for (const int threads : {1, 3}) {
+        const auto stopped = RunRandomCapacity(
+            14, 5, settings, [](long long, long long) { return false; }, threads);
+        EXPECT_TRUE(stopped.cancelled) << threads << " threads";
+        EXPECT_TRUE(stopped.points.empty()) << threads << " threads";
+    }
 }
 
-// A Delta rate that makes the memory overflow is the run's failure, as it is for a training run.
-TEST(Capacity, ADivergingRunIsARunFailure) {
+// A rule that diverges is marked at every P where it did, with no numbers there and the bound of
+// the patterns it diverged on; the other rule is measured all the same. Above the bound the Delta
+// rule's error grows (overflowing, or ending above the error of zero weights); at an absurd rate
+// the Hebb rule's responses overflow too. Any number of threads marks the same points.
+TEST(Capacity, ADivergingRuleIsMarkedWhereItDivergedAndTheOtherIsStillMeasured) {
+    struct Case {
+        const char* name;
+        double rate;
+        int epochs;
+        int hebbFrom;  // the first P marked diverged, 0: none
+        int deltaFrom; // likewise
+    };
+    // 64 inputs: the bound is 2 / 64 = 0.03125. At 0.1 a Delta step multiplies a pattern's error
+    // by 1 - 6.4; with one pattern the weights reach only about 5.4^100, far from an overflow.
+    const std::vector<Case> cases = {
+        {"the training screen's rate", 0.1, 100, 0, 1},
+        {"just below the bound, one pattern", 0.03, 100, 0, 0},
+        {"an absurd rate overflows both", 1e308, 3, 1, 1},
+        {"a quarter of the bound", SafeDeltaRate(2.0 / 64), 100, 0, 0},
+    };
+    CapacitySettings safe;
+    safe.maxPatterns = 6;
+    safe.trials = 2;
+    safe.seed = 5;
+    safe.rate = 0.01;
+    const auto reference = RunRandomCapacity(64, 64, safe);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CapacitySettings settings = safe;
+        settings.rate = c.rate;
+        settings.maxEpochs = c.epochs;
+        const auto points = RunRandomCapacity(64, 64, settings);
+        ASSERT_EQ(points.size(), 12u);
+        for (const CapacityPoint& point : points) {
+            const int from = point.rule == CapacityRule::Hebb ? c.hebbFrom : c.deltaFrom;
+            const bool expected = from > 0 && point.patterns >= from;
+            EXPECT_EQ(point.diverged, expected) << point.patterns;
+            if (point.diverged) {
+                EXPECT_TRUE(std::isnan(point.meanCosine) && std::isnan(point.sdCosine) &&
+                            std::isnan(point.recalled));
+                EXPECT_DOUBLE_EQ(point.bound, 2.0 / 64);
+            } else if (point.rule == CapacityRule::Hebb) {
+                // The Hebb rule's cosines do not depend on its rate (up to rounding).
+                const CapacityPoint& same = reference[2 * static_cast<std::size_t>(point.patterns - 1)];
+                EXPECT_NEAR(point.meanCosine, same.meanCosine, 1e-12);
+                EXPECT_EQ(point.recalled, same.recalled);
+            }
+        }
+        const auto first = FirstDivergence(points);
+        EXPECT_EQ(first.has_value(), c.hebbFrom > 0 || c.deltaFrom > 0);
+        if (c.hebbFrom > 0) {
+            EXPECT_EQ(first->rule, CapacityRule::Hebb);
+        }
+        const auto delta = FirstDivergence(points, CapacityRule::Delta);
+        EXPECT_EQ(delta ? delta->patterns : 0, c.deltaFrom);
+        EXPECT_EQ(CapacityCsv(RunRandomCapacity(64, 64, settings, CapacityProgress(), 3).points),
+                  CapacityCsv(points));
+    }
+    // A problem's own patterns: the bound said is that of the patterns stored when it diverged.
+    mnemra::PublicStuff s;
+    mnemra::testing::SetPatterns(s, {{1, 0, 0}, {0, 2, 0}, {0, 0, 1}}, {{1}, {1}, {1}});
+    CapacitySettings own;
+    own.maxPatterns = 3;
+    own.rate = 0.9; // below 2 / 1, above 2 / 4
+    own.maxEpochs = 50;
+    const auto points = RunCapacity(s.InputPatterns, s.DesiredOutputs, 3, 1, own);
+    const auto delta = FirstDivergence(points, CapacityRule::Delta);
+    ASSERT_TRUE(delta);
+    EXPECT_EQ(delta->patterns, 2);
+    EXPECT_EQ(delta->bound, 0.5);
+    EXPECT_FALSE(points[1].diverged); // Delta at P = 1
+    EXPECT_NEAR(points[1].meanCosine, 1.0, 1e-12);
+    EXPECT_FALSE(FirstDivergence(points, CapacityRule::Hebb));
+    // The CSV writes a diverged point's numbers as no number.
+    const std::string csv = CapacityCsv(points);
+    EXPECT_NE(csv.find("\n2,delta,nan,nan,nan\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\n1,delta,1,0,1\n"), std::string::npos) << csv;
+}
+
+// A minimum-error stop is judged on the SSE of the weights after the epoch. At rate 1 / ||x||^2 a
+// pattern's own error is zero right after its own step, so the SSE summed during an epoch is small
+// long before the memory has learnt: stopped on it, 64 x 64 with 8 patterns ended at a mean
+// cosine of 0.971; stopped on the final weights it recalls every pattern as without the stop.
+TEST(Capacity, TheMinimumErrorStopReadsTheFinalWeights) {
     CapacitySettings settings;
-    settings.maxPatterns = 2;
-    settings.rate = 5;
-    settings.maxEpochs = 5000;
-    EXPECT_THROW(RunRandomCapacity(50, 5, settings), mnemra::RunFailure);
-    EXPECT_THROW(RunRandomCapacity(50, 5, settings, CapacityProgress(), 3), mnemra::RunFailure);
+    settings.maxPatterns = 8;
+    settings.trials = 10;
+    settings.seed = 3;
+    settings.rate = 0.015625;
+    settings.maxEpochs = 300;
+    settings.minSSE = 0.000001;
+    const auto stopped = RunRandomCapacity(64, 64, settings);
+    settings.minSSE.reset();
+    const auto full = RunRandomCapacity(64, 64, settings);
+    for (const int p : {4, 8}) {
+        const CapacityPoint& delta = stopped[2 * static_cast<std::size_t>(p - 1) + 1];
+        ASSERT_EQ(delta.rule, CapacityRule::Delta);
+        EXPECT_GT(delta.meanCosine, 0.99999) << p;
+        EXPECT_EQ(delta.recalled, 1.0) << p;
+        EXPECT_NEAR(delta.meanCosine, full[2 * static_cast<std::size_t>(p - 1) + 1].meanCosine, 1e-5) << p;
+    }
+}
+
+// Exact ties in the cosines stay ties whatever the rate: the Hebb rule's weights are the rate
+// times whole sums, and rounding of those products once decided ties differently at different
+// rates (random +-1, 50 inputs, 20 outputs, 75 patterns: recalled 0.895 at rate 0.01 against
+// 0.912 at 0.03 at one P, with the same cosines).
+TEST(Capacity, TheHebbRulesRecallDoesNotDependOnTheRate) {
+    CapacitySettings settings;
+    settings.maxPatterns = 75;
+    settings.trials = 3;
+    settings.seed = 1;
+    settings.maxEpochs = 1;
+    settings.rate = 0.01;
+    const auto reference = RunRandomCapacity(50, 20, settings);
+    for (const double rate : {0.03, 0.1, 0.7, 3.0}) {
+        settings.rate = rate;
+        const auto points = RunRandomCapacity(50, 20, settings);
+        for (std::size_t at = 0; at < points.size(); at += 2) {
+            ASSERT_EQ(points[at].recalled, reference[at].recalled)
+                << "rate " << rate << ", P " << points[at].patterns;
+        }
+    }
+}
+
+// The rate the capacity run proposes: a quarter of the bound, rounded down to two significant
+// digits, written as the decimal it is.
+TEST(Capacity, TheSafeRateIsAQuarterOfTheBoundRoundedDown) {
+    struct Case {
+        double bound, rate;
+    };
+    for (const Case& c : std::vector<Case>{{2.0 / 30, 0.016},
+                                           {2.0 / 64, 0.0078},
+                                           {2.0 / 50, 0.01},
+                                           {2.0 / 20, 0.025},
+                                           {2.0 / 200, 0.0025},
+                                           {8.0, 2.0},
+                                           {2e6, 500000},
+                                           {std::numeric_limits<double>::infinity(), 0.1}})
+        EXPECT_EQ(SafeDeltaRate(c.bound), c.rate) << c.bound;
+    for (double bound = 1e-300; bound < 1e300; bound *= 7.3) {
+        const double rate = SafeDeltaRate(bound);
+        EXPECT_LE(rate, bound / 4) << bound;
+        EXPECT_GT(rate, bound / 4 * 0.9) << bound;
+    }
+    EXPECT_GT(SafeDeltaRate(8e-322), 0.0);
+    EXPECT_LE(SafeDeltaRate(8e-322), 2e-322);
+    // The bound of a table: 2 / max ||x||^2 over the patterns counted, scaled against overflow.
+    mnemra::PublicStuff s;
+    mnemra::testing::SetPatterns(s, {{1, 1, 0, 0}, {0.5, 0, 0, 0}, {1, 1, 1, 1}, {0, 0, 0, 0}},
+                                 {{1}, {1}, {1}, {1}});
+    EXPECT_DOUBLE_EQ(DeltaRateBound(s.InputPatterns, 4, 2), 1.0);
+    EXPECT_EQ(DeltaRateBound(s.InputPatterns, 4, 3), 0.5);
+    mnemra::testing::SetPatterns(s, {{0, 0}, {3e160, 4e160}}, {{1}, {1}});
+    EXPECT_EQ(DeltaRateBound(s.InputPatterns, 2, 1), std::numeric_limits<double>::infinity());
+    EXPECT_NEAR(DeltaRateBound(s.InputPatterns, 2, 2), 8e-322, 1e-323);
 }
 
 } // namespace

@@ -8,10 +8,10 @@
 #include "failure.h"
 #include "memory.h"
 #include "problem_setup.h"
+#include "shortest_double.h"
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <numeric>
@@ -220,7 +220,11 @@ TEST(Sweep, RefusesLevelsAndTrialsItCannotSweep) {
           Case{with(Damage::Zero, 0.5, 0.2, 0.1), true}, Case{with(Damage::Zero, 0, 1, 0), true},
           Case{with(Damage::Zero, 0, 1, -0.1), true}, Case{with(Damage::Zero, 0, 1, NAN), true},
           Case{with(Damage::WeightNoise, 0, INFINITY, 1), true}, Case{with(Damage::Flip, 0, 1, 1e-9), true},
-          Case{with(Damage::Flip, 0, 1, 0.1, 0), true}, Case{with(Damage::Flip, 0, 1, 0.1, 1), false}})
+          Case{with(Damage::Flip, 0, 1, 0.1, 0), true}, Case{with(Damage::Flip, 0, 1, 0.1, 1), false},
+          // Noise far beyond any curve only overflows the responses; up to a million rms it is swept.
+          Case{with(Damage::Noise, 0, 1e308, 1e305), true},
+          Case{with(Damage::WeightNoise, 0, 2e6, 1e4), true},
+          Case{with(Damage::WeightNoise, 0, 1e6, 1e4), false}})
         EXPECT_EQ(experiments::SweepRefusal(c.s).has_value(), c.refused)
             << experiments::DamageName(c.s.damage) << " " << c.s.first << ":" << c.s.last << ":" << c.s.step;
 }
@@ -343,16 +347,18 @@ TEST(Sweep, AnyNumberOfThreadsGivesTheSameBytes) {
                     return true;
                 },
                 threads);
-            ASSERT_TRUE(shared);
-            EXPECT_EQ(experiments::SweepCsv(damage, *shared), one)
+            ASSERT_FALSE(shared.cancelled);
+            EXPECT_EQ(experiments::SweepCsv(damage, shared.points), one)
                 << experiments::DamageName(damage) << " on " << threads << " threads";
         }
     }
-    // Stopped on several threads: nothing, and no trial runs on long after.
+    // Stopped on several threads: cancelled, with nothing.
     SweepSettings settings;
     settings.trials = 50;
-    EXPECT_FALSE(experiments::RunSweep(
-        experiments::MemoryOf(s), settings, [](long long, long long) { return false; }, 4));
+    const auto stopped = experiments::RunSweep(
+        experiments::MemoryOf(s), settings, [](long long, long long) { return false; }, 4);
+    EXPECT_TRUE(stopped.cancelled);
+    EXPECT_TRUE(stopped.points.empty());
 }
 
 TEST(Sweep, TheMemoryAndTheRecordGivenAreLeftAsTheyWere) {
@@ -499,15 +505,17 @@ TEST(Sweep, TellsItsProgressAndStopsWhenTold) {
             told.push_back(done);
             return true;
         });
-    ASSERT_TRUE(followed);
-    EXPECT_EQ(experiments::SweepCsv(Damage::Zero, *followed), experiments::SweepCsv(Damage::Zero, plain));
+    ASSERT_FALSE(followed.cancelled);
+    EXPECT_EQ(experiments::SweepCsv(Damage::Zero, followed.points),
+              experiments::SweepCsv(Damage::Zero, plain));
     ASSERT_EQ(told.size(), 33u);
     for (std::size_t n = 0; n < told.size(); ++n)
         EXPECT_EQ(told[n], static_cast<long long>(n) + 1);
 
     int calls = 0;
-    EXPECT_FALSE(experiments::RunSweep(experiments::MemoryOf(s), settings,
-                                       [&](long long, long long) { return ++calls < 5; }));
+    EXPECT_TRUE(experiments::RunSweep(experiments::MemoryOf(s), settings, [&](long long, long long) {
+                    return ++calls < 5;
+                }).cancelled);
     EXPECT_EQ(calls, 5);
 
     // On a copy taken before the memory changes, the sweep is the one of the memory as copied.
@@ -538,9 +546,8 @@ TEST(Sweep, CsvReadsBackToTheSameDoubles) {
         std::getline(fields, field, ',');
         EXPECT_EQ(field, "weight-noise");
         while (std::getline(fields, field, ',')) {
-            double v = 0;
-            const auto r = std::from_chars(field.data(), field.data() + field.size(), v);
-            EXPECT_EQ(r.ptr, field.data() + field.size()) << field;
+            const double v = mnemra::ReadDouble(field);
+            EXPECT_EQ(mnemra::ShortestDouble(v), field) << "not the shortest text of a number";
             read.push_back(v);
         }
         EXPECT_EQ(read, (std::vector<double>{point.level, point.meanCosine, point.sdCosine, point.recalled}));

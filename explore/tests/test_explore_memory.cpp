@@ -6,15 +6,20 @@
 #include "scripted_dialogs.h"
 
 #include "controls.h"
+#include "curve_chart.h"
 #include "memory.h"
 #include "network_state.h"
 #include "problem_setup.h"
+#include "record_bytes.h"
+#include "sweep_chart.h"
 #include "weight_view.h"
 
+#include <QChart>
 #include <QChartView>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -37,26 +42,6 @@ void Trained(int nI, int nO, int patterns) {
     s = mnemra::PublicStuff();
     mnemra::testing::TrainSmallWholeNumberProblem(s, nI, nO, patterns, 4);
     s.TrainingFileName = "explore.net";
-}
-
-std::vector<unsigned char> RecordBytes() {
-    const mnemra::PublicStuff& s = mnemra::State();
-    std::vector<unsigned char> bytes;
-    const auto add = [&](const void* p, std::size_t n) {
-        const auto* c = static_cast<const unsigned char*>(p);
-        bytes.insert(bytes.end(), c, c + n);
-    };
-    for (int i = 0; i <= s.Connections.Upper2(); ++i)
-        for (int k = 0; k <= s.Connections.Upper1(); ++k)
-            add(&s.Connections(k, i), sizeof(mnemra::ConnectionRecord));
-    for (const auto* t : {&s.InputPatterns, &s.DesiredOutputs})
-        for (int p = 0; p <= t->Upper2(); ++p)
-            for (int u = 0; u <= t->Upper1(); ++u)
-                add(&(*t)(u, p), sizeof(double));
-    add(&s.NumInputUnits, sizeof s.NumInputUnits);
-    add(&s.NumOutputUnits, sizeof s.NumOutputUnits);
-    add(&s.NumPatterns, sizeof s.NumPatterns);
-    return bytes;
 }
 
 bool SameBits(double a, double b) {
@@ -141,7 +126,7 @@ private slots:
 
     void everyControlLeavesTheTrainedMemoryAsItWas() {
         Trained(10, 4, 3);
-        const std::vector<unsigned char> before = RecordBytes();
+        const std::vector<unsigned char> before = mnemra::testing::RecordBytes(mnemra::State());
         QTemporaryDir dir;
         ScriptedDialogs dialogs;
         const QString pdf = dir.filePath("print.pdf");
@@ -165,6 +150,8 @@ private slots:
             QCOMPARE(m.get<QLineEdit>("SeedBox")->text(), QStringLiteral("4"));
             for (int kind = 0; kind < 4; ++kind) {
                 Click(m, Member("WeightKind", kind));
+                // The amount counts for every damage but the removal of input units.
+                QCOMPARE(m.get<QLineEdit>("WeightAmountBox")->isEnabled(), kind != 3);
                 Type(m, "WeightAmountBox", "0.3");
                 Type(m, "InputUnitsBox", "2, 4-5");
                 Click(m, "DamageWeights");
@@ -209,7 +196,75 @@ private slots:
             Click(m, "Command2");
         }
         shell::testing::SetPrintTarget({});
-        QVERIFY(before == RecordBytes());
+        QVERIFY(before == mnemra::testing::RecordBytes(mnemra::State()));
+    }
+
+    // A curve of 10,001 levels is drawn as a curve of 11 is, but with a bounded number of bars and
+    // points: one series a level made the chart so dear to lay out that every keystroke on the
+    // screen waited seconds for it.
+    void aCurveOfManyLevelsIsDrawnWithABoundedNumberOfSeries_data() {
+        QTest::addColumn<int>("levels");
+        QTest::addColumn<int>("bars");
+        QTest::addColumn<bool>("marked");
+        QTest::addColumn<int>("points");
+        QTest::newRow("11 levels: a bar at each") << 11 << 11 << true << 11;
+        QTest::newRow("101 levels: still a bar at each") << 101 << 101 << true << 101;
+        QTest::newRow("102 levels: every other") << 102 << 52 << false << 102;
+        QTest::newRow("1001 levels") << 1001 << 101 << false << 1001;
+        QTest::newRow("10,001 levels") << 10001 << 101 << false << 1001;
+    }
+    void aCurveOfManyLevelsIsDrawnWithABoundedNumberOfSeries() {
+        QFETCH(int, levels);
+        QFETCH(int, bars);
+        QFETCH(bool, marked);
+        QFETCH(int, points);
+        std::vector<experiments::SweepPoint> samples;
+        for (int n = 0; n < levels; ++n) {
+            experiments::SweepPoint p;
+            p.level = n / double(levels - 1);
+            p.meanCosine = 1 - p.level;
+            p.sdCosine = 0.1;
+            p.recalled = 1 - p.level;
+            samples.push_back(p);
+        }
+        const explore::SweepChart chart =
+            explore::BuildSweepChart(experiments::Damage::Flip, samples, QGuiApplication::font());
+        QCOMPARE(static_cast<int>(chart.bars.size()), bars);
+        QCOMPARE(static_cast<int>(chart.chart->series().size()), bars + 2);
+        QVERIFY(bars <= static_cast<int>(explore::MaxDeviationBars));
+        // The ends always carry a bar and a point of each curve.
+        QCOMPARE(chart.bars.front()->at(2).x(), 0.0);
+        QCOMPARE(chart.bars.back()->at(2).x(), 1.0);
+        QCOMPARE(chart.cosine->count(), points);
+        QCOMPARE(chart.recalled->count(), points);
+        QCOMPARE(chart.cosine->at(0).x(), 0.0);
+        QCOMPARE(chart.cosine->at(points - 1).x(), 1.0);
+        QCOMPARE(chart.cosine->pointsVisible(), marked);
+        delete chart.chart;
+    }
+
+    // Damage shows as weights gone or weakened: the damaged copy is drawn on the trained
+    // memory's scale, not rescaled to its own survivors.
+    void aDamagedCopyIsDrawnOnTheTrainedMemorysScale() {
+        Trained(10, 4, 3);
+        const mnemra::PublicStuff& s = mnemra::State();
+        double largest = 0;
+        for (int k = 1; k <= 4; ++k)
+            for (int i = 1; i <= 10; ++i)
+                largest = std::max(largest, std::abs(s.Connections(k, i).Weight));
+        ScriptedDialogs dialogs;
+        ExploreMemory m;
+        QCOMPARE(m.view()->scale(), largest);
+        Click(m, Member("WeightKind", 0));
+        Type(m, "WeightAmountBox", "0.95");
+        Click(m, "DamageWeights");
+        double survivors = 0;
+        for (int k = 1; k <= 4; ++k)
+            for (int i = 1; i <= 10; ++i)
+                survivors = std::max(survivors, std::abs(m.exploration()->Connections()(k, i).Weight));
+        QVERIFY2(survivors < largest, "the damage left the largest weight: the test shows nothing");
+        QCOMPARE(m.view()->scale(), largest);
+        QVERIFY(dialogs.messages.empty());
     }
 
     // Cues from a test file: the stored patterns' inputs written out, in reverse order, so each
@@ -234,7 +289,7 @@ private slots:
             QVERIFY(w.open(QIODevice::WriteOnly));
             w.write("3,0,7,1\n1,1,1,1,1,1,1\n1,1,1\n");
         }
-        const std::vector<unsigned char> before = RecordBytes();
+        const std::vector<unsigned char> before = mnemra::testing::RecordBytes(mnemra::State());
         ScriptedDialogs dialogs;
         dialogs.openPaths = {wide, path};
         ExploreMemory m;
@@ -265,7 +320,7 @@ private slots:
         Click(m, "TrainingFile");
         QVERIFY(!m.exploration()->OnTestSet());
         QCOMPARE(m.get<QLabel>("FinalSseText")->text(), trainingSse);
-        QVERIFY(RecordBytes() == before);
+        QVERIFY(mnemra::testing::RecordBytes(mnemra::State()) == before);
     }
 
     void refusedBoxesSayWhyAndChangeNothing() {

@@ -77,8 +77,8 @@ TEST_F(Loader, EveryLayoutGivesTheSameTables) {
         "2.0,-5,3e0,+2\n1.,0.0,10e-1,0,1E+0,1\n1,0,0,1", // number forms
         "2,0,3,2,1,,1,,1,1,1,,,1",                       // empty fields read as 0
         "2\r0\r3\r2\r1 0 1\r0 1 1\r1 0\r0 1",            // CR alone ends a line too
-        "\xEF\xBB\xBF"
-        "2 0 3 2\r\n1 0 1\r\n0 1 1\r\n1 0\r\n0 1\r\n", // saved with a byte-order mark
+        ("\xEF\xBB\xBF"
+         "2 0 3 2\r\n1 0 1\r\n0 1 1\r\n1 0\r\n0 1\r\n"), // saved with a byte-order mark
     };
     for (const char* text : layouts) {
         PublicStuff s;
@@ -334,6 +334,9 @@ TEST_F(Loader, WhatIsNotARegularFileIsRefusedAtOnce) {
 
 // Positions count in 64 bits: a line of more than 2^31 characters is reported where it is.
 TEST_F(Loader, PositionsBeyondTwoBillionCharactersAreExact) {
+#if defined(__EMSCRIPTEN__)
+    GTEST_SKIP() << "a WebAssembly memory of at most 4 GB holds neither the file nor the loader's copy";
+#else
     constexpr std::uint64_t blanks = (std::uint64_t{1} << 31) + 5;
     // The file and the loader's copy of it are both held in memory.
     if (PhysicalMemoryBytes() != 0 && PhysicalMemoryBytes() < 4 * blanks)
@@ -358,6 +361,7 @@ TEST_F(Loader, PositionsBeyondTwoBillionCharactersAreExact) {
     EXPECT_EQ(error->column, static_cast<std::int64_t>(head.size() + blanks + 1));
     EXPECT_NE(error->Message().find("(line 1, column 2147483662) is not a number: \"x\""), std::string::npos)
         << error->Message();
+#endif
 }
 
 TEST_F(Loader, FileThatCannotBeOpenedSaysWhy) {
@@ -403,8 +407,14 @@ TEST_F(Loader, FileTooLargeForTheMemoryIsAFailedLoad) {
                         s.NumPatterns == 0 && !s.InputPatterns.Allocated();
         std::_Exit(ok ? 0 : 1);
     };
+#if GTEST_HAS_DEATH_TEST
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(loadWithCappedMemory(), ::testing::ExitedWithCode(0), "");
+#else
+    // WebAssembly under node: no child processes (the test is left out there by name).
+    (void)loadWithCappedMemory;
+    GTEST_SKIP() << "no death tests on this platform";
+#endif
 }
 
 TEST_F(Loader, EveryLoadReleasesTheFile) {

@@ -14,12 +14,15 @@
 namespace problems {
 namespace {
 
-Problem Inputs(std::vector<std::vector<double>> rows) {
+// Input patterns whose one desired output is p^2 for pattern p (from 1), which follows none of the
+// dependences below; or the outputs given.
+Problem Inputs(std::vector<std::vector<double>> rows, std::vector<double> outputs = {}) {
     Problem problem;
     problem.inputs = rows.empty() ? 0 : static_cast<int>(rows[0].size());
     problem.outputs = 1;
-    for (auto& row : rows)
-        problem.patterns.push_back({std::move(row), {1.0}});
+    for (std::size_t p = 0; p < rows.size(); ++p)
+        problem.patterns.push_back(
+            {std::move(rows[p]), {outputs.empty() ? static_cast<double>((p + 1) * (p + 1)) : outputs[p]}});
     return problem;
 }
 
@@ -55,6 +58,26 @@ TEST(Analysis, TheVerdictAndRankOfTablesOfEveryKind) {
          Learnability::Independent, 3},
         {"huge values, dependent", Inputs({{1e300, 1e300}, {-1e300, -1e300}}), Learnability::Dependent, 1},
         {"more patterns than inputs", Inputs({{1, 0}, {0, 1}, {1, 1}}), Learnability::Dependent, 2},
+        // A difference of 1e-13 is no independence a rate could learn: the rank tolerance is 2^-26.
+        {"nearly dependent, a 1e-13 component", Inputs({{1, 0, 1}, {0, 1, 1}, {1, 1, 2 + 1e-13}}),
+         Learnability::Dependent, 2},
+        {"nearly dependent, a 1e-7 component", Inputs({{1, 0, 1}, {0, 1, 1}, {1, 1, 2 + 1e-7}}),
+         Learnability::Independent, 3},
+        // Desired outputs that obey the inputs' dependence: a linear memory recalls them exactly.
+        {"dependent.net's inputs, outputs 1, 1, 2", Inputs({{1, 0, 1}, {0, 1, 1}, {1, 1, 2}}, {1, 1, 2}),
+         Learnability::DependentOutputsFollow, 2},
+        {"dependent.net's inputs, outputs 1, 1, 0", Inputs({{1, 0, 1}, {0, 1, 1}, {1, 1, 2}}, {1, 1, 0}),
+         Learnability::Dependent, 2},
+        {"exclusive-or's inputs, outputs of a sum",
+         Inputs({{0, 0, 1}, {0, 1, 1}, {1, 0, 1}, {1, 1, 1}}, {1, 2, 3, 4}),
+         Learnability::DependentOutputsFollow, 3},
+        {"a repeated pattern, the same output", Inputs({{1, -1, 1}, {1, 1, 1}, {1, -1, 1}}, {0.3, 7, 0.3}),
+         Learnability::DependentOutputsFollow, 2},
+        {"a zero pattern, a zero output", Inputs({{1, 0}, {0, 0}}, {5, 0}),
+         Learnability::DependentOutputsFollow, 1},
+        {"huge inputs, tiny outputs that follow",
+         Inputs({{1e300, 1e300}, {-1e300, -1e300}}, {1e-300, -1e-300}), Learnability::DependentOutputsFollow,
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -95,6 +118,9 @@ TEST(Analysis, TheSentencesSayWhichRuleCanLearn) {
         VerdictSentence(Learnability::Independent),
         "The inputs are linearly independent (rank R = P): the Delta rule can recall every pattern exactly; "
         "the Hebb rule leaves crosstalk.");
+    EXPECT_EQ(VerdictSentence(Learnability::DependentOutputsFollow),
+              "The inputs are linearly dependent (rank R < P), but the outputs obey the same dependence: a "
+              "linear memory can still recall every pattern exactly.");
     EXPECT_EQ(
         VerdictSentence(Learnability::Dependent),
         "The inputs are linearly dependent (rank R < P): no linear memory recalls every pattern exactly; "
@@ -120,7 +146,10 @@ TEST(Analysis, TheRateBoundIsTwoOverTheLargestSquaredInputLength) {
     const double huge = DeltaRateBound(Inputs({{3e160, 4e160}}));
     EXPECT_GT(huge, 0.0);
     EXPECT_NEAR(huge, 8e-322, 1e-323);
-    EXPECT_NE(RateBoundSentence().find("rates above R = 2 / max ||x||^2 overshoot"), std::string::npos);
+    // The bound is B: R is the rank.
+    EXPECT_NE(RateBoundSentence().find("rates above B = 2 / max ||x||^2 overshoot"), std::string::npos);
+    EXPECT_EQ(RateBoundSentence().find("R "), std::string::npos);
+    EXPECT_NE(RateBoundEpochSentence().find("B / 4 is safe"), std::string::npos);
 }
 
 // The memory's own Delta step from zero weights, on the pattern with the largest input, at rates

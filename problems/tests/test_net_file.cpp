@@ -2,6 +2,7 @@
 // again gives the same bytes.
 #include "generators.h"
 #include "net_file.h"
+#include "shortest_double.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -22,7 +23,7 @@ TEST(NetFile, ShortestTextReadsBackExactly) {
     for (const Case& c : {Case{0.1, "0.1"}, Case{1e-300, "1e-300"}, Case{-0.0, "-0"}, Case{0.0, "0"},
                           Case{-1.0, "-1"}, Case{0.1 + 0.2, "0.30000000000000004"}, Case{5e-324, "5e-324"},
                           Case{1.7976931348623157e308, "1.7976931348623157e+308"}, Case{1e21, "1e+21"}})
-        EXPECT_EQ(ShortestText(c.value), c.text);
+        EXPECT_EQ(mnemra::ShortestDouble(c.value), c.text);
 }
 
 Problem Tricky() {

@@ -2,6 +2,7 @@
 // the keyboard cursor, the drawing (colours and shapes, blocks for large networks), following a
 // run while it goes on, and its printout.
 #include "examine_weights.h"
+#include "hinton_geometry.h"
 #include "print_target.h"
 #include "scripted_dialogs.h"
 
@@ -318,6 +319,33 @@ private slots:
                      .arg(lastOut));
         QCOMPARE(view->inputCells().size(), std::size_t(l.cellsDown));
         QCOMPARE(view->responseCells().size(), std::size_t(l.cellsAcross));
+    }
+
+    // A square stands for the same units wherever the memory is drawn: the weight view at its
+    // design size and maximised, and the exploring screen's smaller drawing, all use one block.
+    void aSquareStandsForTheSameUnitsAtEverySize_data() {
+        QTest::addColumn<int>("outputs");
+        QTest::addColumn<int>("inputs");
+        QTest::newRow("digits' size") << 10 << 30;
+        QTest::newRow("100 x 100") << 100 << 100;
+        QTest::newRow("300 x 500") << 300 << 500;
+        QTest::newRow("1000 x 2000") << 1000 << 2000;
+    }
+    void aSquareStandsForTheSameUnitsAtEverySize() {
+        QFETCH(int, outputs);
+        QFETCH(int, inputs);
+        Network(outputs, inputs, 3);
+        ExamineWeights form;
+        form.show();
+        const int designed = form.view()->layout().block;
+        WeightView explored;
+        explored.resize(int(results::BlockRoomWidth), int(results::BlockRoomHeight));
+        QCOMPARE(explored.layout().block, designed);
+        form.resize(1920, 1050);
+        QApplication::processEvents();
+        QCOMPARE(form.view()->layout().block, designed);
+        QVERIFY(form.view()->layout().cell >= results::MinCellPixels);
+        QVERIFY(explored.layout().cell >= results::MinCellPixels);
     }
 
     // Continuing a run with the screen open: every printout the run announces is drawn, and the

@@ -270,7 +270,7 @@ private slots:
         boxes.savePaths = {all, still};
         plot.SaveGraphData_Click();
         QCOMPARE(boxes.messages.size(), std::size_t(1));
-        QCOMPARE(boxes.messages[0].buttons, shell::Buttons::YesNo);
+        QCOMPARE(boxes.messages[0].buttons, shell::Buttons::YesNoCancel);
         const QByteArray expected = "run,label,epoch,sse\n"
                                     "1,\"first\",0,4.25\n"
                                     "1,\"first\",10,0.30000000000000004\n"
@@ -281,6 +281,14 @@ private slots:
         plot.SaveGraphData_Click();
         QCOMPARE(ReadFile(still), results::SseHistoryCsv(mnemra::State()));
         QCOMPARE(ReadFile(still), QByteArray("epoch,sse\n0,2\n10,1\n"));
+
+        // Escape on the question is Cancel: no file dialog opens and nothing is written.
+        const std::size_t dialogsBefore = boxes.saveRequests.size();
+        boxes.answers = {shell::Answer::Cancel};
+        boxes.savePaths = {dir_.filePath("never.csv")};
+        plot.SaveGraphData_Click();
+        QCOMPARE(boxes.saveRequests.size(), dialogsBefore);
+        QVERIFY(!QFile::exists(dir_.filePath("never.csv")));
     }
 };
 

@@ -82,7 +82,8 @@ private slots:
                  QStringList({"Reset Weights And Train Again", "Keep Current Weights And Continue Training",
                               "Train A New Network On A New Problem"}));
         m.show();
-        m.get<QListWidget>("TestList")->setFocus(); // focus must not pick an item
+        // The menu opens on the ways of examining the network, and the focus picks no item.
+        QCOMPARE(m.focusWidget(), m.get<QListWidget>("TestList"));
         QCOMPARE(TestDAM::ListIndex(m.get<QListWidget>("TestList")), -1);
         QCOMPARE(TestDAM::ListIndex(m.get<QListWidget>("ContinueList")), -1);
         QVERIFY(m.control("ExcelProgressBar")->isHidden());

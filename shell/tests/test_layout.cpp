@@ -146,18 +146,45 @@ private slots:
         QCOMPARE(f.twipsLine("Line1"), QLine(105, 4080, 10545, 4080));
     }
 
-    void enlargingAScrolledWindowHidesBarsButKeepsPositions() {
+    // A window scrolled and then made large enough (maximised, scrolled to the bottom, restored)
+    // hides its bars; the controls must not stay scrolled away where no bar can bring them back.
+    void enlargingAScrolledWindowHidesBarsAndBringsTheControlsBack() {
         Form f(TestDesign());
         f.show();
         f.resizeClientTwips(9000, 7000);
         QApplication::processEvents();
-        f.verFormScroll()->setValue(400);
+        f.verFormScroll()->setValue(f.verFormScroll()->maximum());
+        f.horFormScroll()->setValue(300);
+        QVERIFY(f.twipsRect("Label5").top() < 0);
         f.resizeClientTwips(12000, 11000);
         QApplication::processEvents();
         QVERIFY(!f.verFormScroll()->isVisible());
         QVERIFY(!f.horFormScroll()->isVisible());
-        QCOMPARE(f.twipsRect("Label5").top(), 120 - 400);
-        QCOMPARE(f.verFormScroll()->value(), 400);
+        QCOMPARE(f.twipsRect("Label5"), QRect(2742, 120, 5520, 1092));
+        QCOMPARE(f.twipsLine("Line1"), QLine(105, 4080, 10545, 4080));
+        QCOMPARE(f.verFormScroll()->value(), 0);
+        QCOMPARE(f.LastVerScrollValue, 0);
+        QCOMPARE(f.LastHorScrollValue, 0);
+    }
+
+    // A bar that shows is there for the wheel too, wherever the pointer is on the screen.
+    void theWheelScrollsTheScreenWhileItsBarShows() {
+        Form f(TestDesign());
+        f.show();
+        f.resizeClientTwips(9000, 7000);
+        QApplication::processEvents();
+        QVERIFY(f.verFormScroll()->isVisible());
+        const QPointF at(5, 5);
+        QWheelEvent down(at, f.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        // A wheel turned over a label reaches the screen (a test's event is not passed on by Qt).
+        QApplication::sendEvent(&f, &down);
+        QVERIFY(f.verFormScroll()->value() > 0);
+        QCOMPARE(f.twipsRect("Label5").top(), 120 - f.verFormScroll()->value());
+        QWheelEvent up(at, f.mapToGlobal(at), QPoint(), QPoint(0, 240), Qt::NoButton, Qt::NoModifier,
+                       Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&f, &up);
+        QCOMPARE(f.verFormScroll()->value(), 0);
     }
 
     void loadTimeStepHidesTheLayoutControlsAtDesignSize() {

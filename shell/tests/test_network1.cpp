@@ -11,7 +11,6 @@
 
 #include "network_state.h"
 
-#include <QDesktopServices>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -45,14 +44,19 @@ struct CurrentFolder {
 };
 
 // Stands in for the desktop's viewer: keeps the addresses it was asked to open.
-class DesktopViewer : public QObject {
-    Q_OBJECT
+// The desktop's viewer, answered by the test: every page handed to it is recorded and taken.
+class DesktopViewer {
 public:
-    DesktopViewer() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~DesktopViewer() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    DesktopViewer() {
+        SetPageOpener([this](const QUrl& page) {
+            opened << page;
+            return true;
+        });
+    }
+    ~DesktopViewer() { SetPageOpener({}); }
+    DesktopViewer(const DesktopViewer&) = delete;
+    DesktopViewer& operator=(const DesktopViewer&) = delete;
     QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
 };
 
 } // namespace
@@ -167,6 +171,31 @@ private slots:
         QVERIFY(QFile::remove(dir_.filePath("sub/bad.net")));
     }
 
+    // A file saved while the start screen stood behind another (the editor's Save, its Train
+    // This Problem): listed when the screen comes back, and chosen once it is loaded, the choice
+    // made before kept.
+    void aFileSavedMeanwhileIsListedAndChosenWhenLoaded() {
+        ScriptedDialogs boxes;
+        Network1 n;
+        n.show();
+        DoubleClick(n, "other.net");
+        const QString saved = dir_.filePath("saved meanwhile.net");
+        QVERIFY(QFile::copy(dir_.filePath("small.net"), saved));
+        auto* files = n.get<FileList>("File1");
+        QVERIFY(files->findItems("saved meanwhile.net", Qt::MatchExactly).isEmpty());
+        n.activate();
+        QCOMPARE(files->findItems("saved meanwhile.net", Qt::MatchExactly).size(), 1);
+        QCOMPARE(files->fileName(), QStringLiteral("other.net"));
+        QVERIFY(QFile::remove(saved));
+        QVERIFY(QFile::copy(dir_.filePath("small.net"), dir_.filePath("trained from the editor.net")));
+        n.LoadFile(dir_.filePath("trained from the editor.net"));
+        QCOMPARE(files->fileName(), QStringLiteral("trained from the editor.net"));
+        QCOMPARE(SummaryText(n, 0), QStringLiteral("trained from the editor.net"));
+        QVERIFY(boxes.messages.empty());
+        QVERIFY(QFile::remove(dir_.filePath("trained from the editor.net")));
+        files->refresh();
+    }
+
     void aBadFirstFileShowsNoSummary() {
         ScriptedDialogs boxes;
         Network1 n;
@@ -254,6 +283,39 @@ private slots:
         QVERIFY(text.open(QIODevice::ReadOnly));
         QVERIFY(text.readAll().contains("lesson"));
         QVERIFY(boxes.messages.empty());
+    }
+
+    // The desktop's opener is xdg-open: one that starts, finds only a terminal program and no
+    // terminal, and gives up is no viewer, and the program's own sentence says where the pages
+    // are; one that succeeds is left to show them.
+    void theLessonsButtonSaysWhereThePagesAreWhenNoViewerOpensThem_data() {
+        QTest::addColumn<QByteArray>("opener");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("no viewer") << QByteArray("echo 'x-terminal-emulator: not found' >&2\nexit 3\n")
+                                   << true;
+        QTest::newRow("a viewer") << QByteArray("exit 0\n") << false;
+    }
+    void theLessonsButtonSaysWhereThePagesAreWhenNoViewerOpensThem() {
+        QFETCH(QByteArray, opener);
+        QFETCH(bool, told);
+        QTemporaryDir bin;
+        QFile script(bin.filePath(QStringLiteral("xdg-open")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\n" + opener);
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+        ScriptedDialogs boxes;
+        Network1 n;
+        n.get<QPushButton>("OpenLessons")->click();
+        qputenv("PATH", path);
+        QCOMPARE(boxes.messages.size(), std::size_t(told ? 1 : 0));
+        if (told) {
+            QVERIFY2(boxes.messages[0].text.startsWith(QStringLiteral("No program here opens the lessons.")),
+                     qPrintable(boxes.messages[0].text));
+            QVERIFY(boxes.messages[0].text.contains(QStringLiteral("README.md")));
+        }
     }
 
     void listsBeginInTheExamplesOnlyWhenTheCurrentFolderHoldsNoTrainingFile_data() {

@@ -196,6 +196,24 @@ TEST(WholeNumbers, RoundHalvesToEvenAndRefuseWhatDoesNotFit) {
     EXPECT_EQ(shell::RoundHalfEven(-0.5), 0.0);
 }
 
+// The report writes its numbers through the engine with the marks of NumberMarksOf, the screens
+// through the texts above: both must read the same in every language, the numbers that are no
+// numbers included.
+TEST(NumberMarksOf, GiveTheReportTheScreensTexts) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const QLocale* locale : {&english, &german, &french}) {
+        const text::NumberMarks marks = shell::NumberMarksOf(*locale);
+        for (const double v : {1234567.891, -0.004, 2.5e-7, infinity, -infinity, nan}) {
+            EXPECT_EQ(text::SignedTwoDecimal(v, marks), shell::SignedTwoDecimal(v, *locale).toStdString())
+                << v;
+            EXPECT_EQ(text::GeneralNumber(v, marks), shell::GeneralNumber(v, *locale).toStdString()) << v;
+            EXPECT_EQ(text::StandardNumber(v, marks), shell::StandardNumber(v, *locale).toStdString()) << v;
+            EXPECT_EQ(text::ScientificNumber(v, marks), shell::ScientificNumber(v, *locale).toStdString())
+                << v;
+        }
+    }
+}
+
 } // namespace
 
 // A number where room is short: the designed form while it fits, then scientific form with

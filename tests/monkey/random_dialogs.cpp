@@ -57,7 +57,18 @@ void RandomDialogs::StayOpen() {
 shell::Answer RandomDialogs::message(const shell::MessageRequest& request) {
     messages.push_back(request);
     StayOpen();
-    if (request.buttons == shell::Buttons::Ok) return shell::Answer::Ok;
+    switch (request.buttons) {
+    case shell::Buttons::Ok:
+        return shell::Answer::Ok;
+    case shell::Buttons::YesNo:
+        break;
+    case shell::Buttons::YesNoCancel:
+        if (dice_.Chance(0.2)) return shell::Answer::Cancel;
+        break;
+    case shell::Buttons::SaveDiscardCancel:
+        if (dice_.Chance(0.2)) return shell::Answer::Cancel;
+        return dice_.Chance(0.6) ? shell::Answer::Save : shell::Answer::Discard;
+    }
     return dice_.Chance(0.6) ? shell::Answer::Yes : shell::Answer::No;
 }
 

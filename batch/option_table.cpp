@@ -1,0 +1,225 @@
+#include "option_table.h"
+
+#include "option_values.h"
+
+#include "atomic_save.h"
+
+#include "capacity.h"
+#include "network_state.h"
+#include "sweep.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <set>
+
+#include <stdlib.h>
+#include <unistd.h>
+
+namespace batch {
+
+namespace {
+
+constexpr double MostInt32 = std::numeric_limits<std::int32_t>::max();
+constexpr double MostCount = mnemra::MaxCount;
+
+constexpr unsigned Batch = BatchCommand, Generate = GenerateCommand, Capacity = CapacityCommand;
+
+// Options that two commands read differently have one row each.
+constexpr OptionRow Rows[] = {
+    {"--help", EveryCommand, ValueKind::Flag},
+    {"--version", EveryCommand, ValueKind::Flag},
+    {"--lang", EveryCommand, ValueKind::Word},
+    // The batch mode: --batch is followed by its training files.
+    {"--batch", Batch, ValueKind::Flag},
+    {"--rule", Batch, ValueKind::Word},
+    {"--rate", Batch | Capacity, ValueKind::Number},
+    {"--max-epochs", Batch, ValueKind::Whole, 0, MostInt32},
+    {"--min-sse", Batch | Capacity, ValueKind::Number},
+    {"--print", Batch, ValueKind::Whole, 1, MostInt32},
+    {"--report", Batch, ValueKind::Output},
+    {"--sections", Batch, ValueKind::Word},
+    {"--sse-csv", Batch, ValueKind::Output},
+    {"--chart", Batch, ValueKind::Output},
+    {"--sweep", Batch, ValueKind::Word},
+    {"--levels", Batch, ValueKind::Word},
+    {"--trials", Batch, ValueKind::Whole, 1, experiments::MaxSweepTrials},
+    {"--seed", Batch | Generate | Capacity, ValueKind::Seed},
+    {"--sweep-csv", Batch, ValueKind::Output},
+    {"--sweep-chart", Batch, ValueKind::Output},
+    {"--compare", Batch, ValueKind::Flag},
+    {"--run", Batch, ValueKind::Word, 0, 0, true},
+    {"--test", Batch, ValueKind::Input},
+    {"--test-csv", Batch, ValueKind::Output},
+    {"--then", Batch, ValueKind::Input, 0, 0, true},
+    {"--then-csv", Batch, ValueKind::Output},
+    // --generate
+    {"--generate", Generate, ValueKind::Word},
+    {"--inputs", Generate | Capacity, ValueKind::Whole, 1, MostCount},
+    {"--outputs", Generate | Capacity, ValueKind::Whole, 1, MostCount},
+    {"--patterns", Generate, ValueKind::Whole, 1, MostCount},
+    {"--auto", Generate, ValueKind::Flag},
+    {"--out", Generate, ValueKind::Output},
+    {"--prototypes", Generate, ValueKind::Whole, 1, MostCount},
+    {"--per-prototype", Generate, ValueKind::Whole, 1, MostCount},
+    {"--noise", Generate, ValueKind::Number},
+    {"--prototypes-out", Generate, ValueKind::Output},
+    {"--coding", Generate, ValueKind::Word},
+    // --capacity: its pool is a training file after --batch, or random.
+    {"--capacity", Capacity, ValueKind::Flag},
+    {"--batch", Capacity, ValueKind::Input},
+    {"--max-patterns", Capacity, ValueKind::Whole, 1, MostCount},
+    {"--trials", Capacity, ValueKind::Whole, 1, experiments::MaxCapacityTrials},
+    {"--max-epochs", Capacity, ValueKind::Whole, 0, MostCount},
+    {"--capacity-csv", Capacity, ValueKind::Output},
+    {"--capacity-chart", Capacity, ValueKind::Output},
+};
+
+} // namespace
+
+std::span<const OptionRow> OptionTable() {
+    return Rows;
+}
+
+const OptionRow* FindOption(const QString& name, unsigned command) {
+    for (const OptionRow& row : Rows)
+        if ((row.commands & command) != 0 && name == QLatin1String(row.name)) return &row;
+    return nullptr;
+}
+
+QStringList OptionNames() {
+    QStringList names;
+    for (const OptionRow& row : Rows)
+        if (!names.contains(QLatin1String(row.name))) names << QString::fromLatin1(row.name);
+    return names;
+}
+
+bool GivenArguments::Has(const char* name) const {
+    for (const GivenOption& given : options)
+        if (QLatin1String(given.row->name) == QLatin1String(name)) return true;
+    return false;
+}
+
+QString GivenArguments::Value(const char* name) const {
+    for (const GivenOption& given : options)
+        if (QLatin1String(given.row->name) == QLatin1String(name)) return given.value;
+    return QString();
+}
+
+std::optional<double> WholeOf(const QString& text, double least, double most) {
+    const auto n = CNumber(text);
+    if (!n || *n != std::floor(*n) || *n < least || *n > most) return std::nullopt;
+    return *n == 0 ? 0.0 : *n; // -0 is 0
+}
+
+QString StandardOutputRefusal(const QString& option) {
+    return QCoreApplication::translate("Batch",
+                                       "%1 writes a file, not the standard output; give it a file name.")
+        .arg(option);
+}
+
+std::optional<QString> OutputRefusal(const QString& path) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QFileInfo(folder).isDir())
+        return QCoreApplication::translate("Batch",
+                                           "The folder %1 of the output %2 does not exist; create it first.")
+            .arg(folder, path);
+    auto cannot = [&path](const QString& problem) {
+        return QCoreApplication::translate("Batch", "The output %1 cannot be saved: %2.").arg(path, problem);
+    };
+    if (const auto problem = shell::SaveTargetProblem(path)) return cannot(*problem);
+    // An existing file the user may not write is not replaced by the save either.
+    const QFileInfo target(path);
+    if (target.exists() && ::access(QFile::encodeName(path).constData(), W_OK) != 0)
+        return cannot(QString::fromLocal8Bit(std::strerror(errno)));
+    // A folder may allow writing and still make no file (a file system of the kernel's, a
+    // read-only mount that access() does not see): a probe made and removed at once finds out.
+    const QString where =
+        target.exists() ? QFileInfo(target.canonicalFilePath()).absolutePath() : target.absolutePath();
+    QByteArray probe = QFile::encodeName(where) + "/.mnemra-razu-probe-XXXXXX";
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) return cannot(QString::fromLocal8Bit(std::strerror(errno)));
+    ::close(fd);
+    ::unlink(probe.constData());
+    return std::nullopt;
+}
+
+std::variant<GivenArguments, QString> ReadArguments(const QStringList& arguments, unsigned command,
+                                                    const QString& elsewhere, const char* operandsAfter) {
+    GivenArguments given;
+    std::set<QString> seen;
+    bool operandsTaken = false;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (!argument.startsWith(QStringLiteral("--"))) {
+            if (!operandsTaken)
+                return QCoreApplication::translate("Batch", "Unexpected argument \"%1\".").arg(argument);
+            given.operands << argument;
+            continue;
+        }
+        const OptionWord word = SplitOption(argument);
+        const OptionRow* row = FindOption(word.name, command);
+        if (!row) return QString(elsewhere).arg(word.name);
+        const QString name = word.name;
+        if (!row->repeats && !seen.insert(name).second)
+            return QCoreApplication::translate("Batch", "%1 is given twice.").arg(name);
+        if (row->kind == ValueKind::Flag) {
+            if (word.value)
+                return QCoreApplication::translate("Batch", "%1 takes no value, not \"%2\".")
+                    .arg(name, *word.value);
+            given.options.push_back({row, QString()});
+            if (operandsAfter && name == QLatin1String(operandsAfter)) operandsTaken = true;
+            continue;
+        }
+        // The next argument is the value only when it is no option: a value missing must not
+        // take the option after it (and write a file named after it).
+        if (!word.value && i + 1 < arguments.size() && arguments[i + 1].startsWith(QStringLiteral("--")))
+            return QCoreApplication::translate(
+                       "Batch", "%1 needs a value, not the option %2 (write %1=%2 if that is the value).")
+                .arg(name, arguments[i + 1]);
+        const std::optional<QString> value = OptionValue(word, arguments, i);
+        if (!value) return QCoreApplication::translate("Batch", "%1 needs a value.").arg(name);
+        double number = 0;
+        switch (row->kind) {
+        case ValueKind::Number:
+            number = CNumber(*value).value_or(0);
+            if (!CNumber(*value))
+                return QCoreApplication::translate("Batch", "%1 needs a number, not \"%2\".")
+                    .arg(name, *value);
+            break;
+        case ValueKind::Whole:
+            number = WholeOf(*value, row->least, row->most).value_or(0);
+            if (!WholeOf(*value, row->least, row->most))
+                return QCoreApplication::translate("Batch",
+                                                   "%1 needs a whole number from %2 to %3, not \"%4\".")
+                    .arg(name)
+                    .arg(static_cast<qint64>(row->least))
+                    .arg(static_cast<qint64>(row->most))
+                    .arg(*value);
+            break;
+        case ValueKind::Seed:
+            if (!SeedOf(*value)) return SeedRefusal(*value);
+            break;
+        case ValueKind::Input:
+        case ValueKind::Output:
+            if (value->isEmpty())
+                return QCoreApplication::translate("Batch", "%1 needs a file name.").arg(name);
+            if (row->kind == ValueKind::Output && *value == QStringLiteral("-"))
+                return StandardOutputRefusal(name);
+            break;
+        case ValueKind::Flag:
+        case ValueKind::Word:
+            break;
+        }
+        given.options.push_back({row, *value, number});
+    }
+    return given;
+}
+
+} // namespace batch

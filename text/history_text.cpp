@@ -1,0 +1,91 @@
+#include "history_text.h"
+
+#include "network_state.h"
+#include "shortest_double.h"
+
+#include <cmath>
+
+namespace text {
+
+std::string WithValues(std::string_view sentence, std::initializer_list<std::string_view> values) {
+    std::string out;
+    out.reserve(sentence.size());
+    for (std::size_t i = 0; i < sentence.size(); ++i) {
+        if (sentence[i] == '%' && i + 1 < sentence.size() && sentence[i + 1] >= '1' &&
+            sentence[i + 1] <= '9') {
+            const auto n = static_cast<std::size_t>(sentence[i + 1] - '1');
+            if (n < values.size()) {
+                out += values.begin()[n];
+                ++i;
+                continue;
+            }
+        }
+        out += sentence[i];
+    }
+    return out;
+}
+
+std::string SseHistoryCsv(std::span<const mnemra::SsePoint> points) {
+    std::string csv = "epoch,sse\n";
+    csv.reserve(csv.size() + points.size() * 32);
+    for (const mnemra::SsePoint point : points) {
+        csv += mnemra::ShortestDouble(point.epoch);
+        csv += ',';
+        csv += mnemra::ShortestDouble(point.sse);
+        csv += '\n';
+    }
+    return csv;
+}
+
+std::string HistoryLimitNote(bool truncated, double lastEpoch, std::string_view sentence) {
+    if (!truncated) return {};
+    // Epochs are whole counts; the table keeps them as doubles.
+    return WithValues(sentence,
+                      {PlainInteger(mnemra::MaxHistoryPoints), PlainInteger(std::llround(lastEpoch))});
+}
+
+std::string RunSettingsText(std::string_view rule, double rate, const NumberMarks& marks) {
+    return std::string(rule) + ' ' + GeneralNumber(rate, marks);
+}
+
+std::string KeptRunLabel(std::string_view rule, double rate, std::int32_t epochs,
+                         std::optional<std::int32_t> divergedAt, const NumberMarks& marks) {
+    const std::string settings = RunSettingsText(rule, rate, marks);
+    if (divergedAt) return settings + ", diverged at epoch " + PlainInteger(*divergedAt);
+    return settings + ", " + PlainInteger(epochs) + (epochs == 1 ? " epoch" : " epochs");
+}
+
+namespace {
+
+// A text field: quoted, with its quotes doubled, so that the commas of "Delta 0.1, 200 epochs"
+// stay inside it.
+void AppendQuoted(std::string& out, std::string_view text) {
+    out += '"';
+    for (const char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+} // namespace
+
+std::string LongSseCsv(std::span<const CsvRun> runs) {
+    std::string csv = "run,label,epoch,sse\n";
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        std::string prefix = mnemra::ShortestDouble(static_cast<double>(r + 1));
+        prefix += ',';
+        AppendQuoted(prefix, runs[r].label);
+        prefix += ',';
+        for (const mnemra::SsePoint point : runs[r].points) {
+            csv += prefix;
+            csv += mnemra::ShortestDouble(point.epoch);
+            csv += ',';
+            csv += mnemra::ShortestDouble(point.sse);
+            csv += '\n';
+        }
+    }
+    return csv;
+}
+
+} // namespace text
