@@ -121,6 +121,28 @@ Nearest::Nearest(const mnemra::Table2D<double>& desiredOutputs, int numOutputUni
             scaled_[static_cast<std::size_t>(k) * stride + static_cast<std::size_t>(q - 1)] = d[k] * f;
         norms_[static_cast<std::size_t>(q - 1)] = std::sqrt(Dot(d, f, d, f, static_cast<std::size_t>(nO_)));
     }
+    // Equal outputs side by side after a sort, each run named by its lowest pattern: n log n
+    // comparisons rather than every pair, for the largest memories too.
+    std::vector<int> order(static_cast<std::size_t>(numPatterns));
+    for (int q = 1; q <= numPatterns; ++q)
+        order[static_cast<std::size_t>(q - 1)] = q;
+    auto less = [&](int a, int b) {
+        const double* da = desiredOutputs.Column(a) + 1;
+        const double* db = desiredOutputs.Column(b) + 1;
+        for (int k = 0; k < nO_; ++k)
+            if (da[k] != db[k]) return da[k] < db[k];
+        return a < b;
+    };
+    auto same = [&](int a, int b) {
+        return std::equal(desiredOutputs.Column(a) + 1, desiredOutputs.Column(a) + 1 + nO_,
+                          desiredOutputs.Column(b) + 1);
+    };
+    std::sort(order.begin(), order.end(), less);
+    firstSame_.assign(static_cast<std::size_t>(numPatterns), 0);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        firstSame_[static_cast<std::size_t>(order[i] - 1)] =
+            (i > 0 && same(order[i - 1], order[i])) ? firstSame_[static_cast<std::size_t>(order[i - 1] - 1)]
+                                                    : order[i];
 }
 
 Nearest::Result Nearest::Of(std::span<const double> response, int p) const {
@@ -150,8 +172,19 @@ Nearest::Result Nearest::Of(std::span<const double> response, int p) const {
             second = c;
         }
     }
-    if (bestPattern > 0 && best > TieTolerance && !(second >= best - TieTolerance))
+    if (bestPattern == 0 || !(best > TieTolerance)) return result;
+    if (!(second >= best - TieTolerance)) {
         result.pattern = bestPattern;
+        return result;
+    }
+    // A tie: an answer only when every pattern in it has the same desired output.
+    const int first = firstSame_[static_cast<std::size_t>(bestPattern - 1)];
+    for (int q = 1; q <= patterns_; ++q) {
+        const double nd = norms_[static_cast<std::size_t>(q - 1)];
+        const double c = (nr == 0.0 || nd == 0.0) ? 0.0 : dots[q - 1] / (nr * nd);
+        if (c >= best - TieTolerance && firstSame_[static_cast<std::size_t>(q - 1)] != first) return result;
+    }
+    result.pattern = first;
     return result;
 }
 
