@@ -6,18 +6,22 @@
 set -uo pipefail
 cd "$(dirname "$0")"
 tools/ensure-packages.sh $(grep -v '^#' tools/packages.txt) $(grep -v '^#' tools/test-packages.txt) || exit 1
+install_seconds=$SECONDS
 
 failed=()
+timings=()
 stage() {
     local name=$1
     shift
     echo "==== $name"
+    local start=$SECONDS
     if "$@"; then
-        echo "==== $name: passed"
+        echo "==== $name: passed ($((SECONDS - start)) s)"
     else
-        echo "==== $name: FAILED"
+        echo "==== $name: FAILED ($((SECONDS - start)) s)"
         failed+=("$name")
     fi
+    timings+=("$(printf '%-18s %5d s' "$name" $((SECONDS - start)))")
 }
 main_suite() {
     tools/build.sh && (cd build && ctest --output-on-failure -j "$(nproc)" --timeout 600)
@@ -31,6 +35,8 @@ stage "thread sanitizer" tools/thread-sanitize.sh
 stage "fuzzing" tools/fuzz.sh
 stage "format" tools/check-format.sh
 
+echo "Time of each stage (the packages' install before them: $install_seconds s):"
+printf '  %s\n' "${timings[@]}"
 if [ ${#failed[@]} -gt 0 ]; then
     echo "Failed stages: ${failed[*]}"
     exit 1

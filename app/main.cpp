@@ -3,6 +3,7 @@
 // The program keeps no settings: without arguments it starts on the start screen and ends when
 // its last screen is unloaded (or at once through an "Exit" button). --help and --version
 // answer without a display; --batch trains training files without any window.
+#include "qt_options.h"
 #include "screens_of_the_program.h"
 
 #include "batch_mode.h"
@@ -22,6 +23,7 @@
 #include <QTextStream>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <cstdio>
 
@@ -38,15 +40,28 @@ QIcon ProgramIcon() {
 } // namespace
 
 int main(int argc, char** argv) {
-    QStringList arguments;
+    QStringList given;
     for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        given << QString::fromLocal8Bit(argv[i]);
+    // Qt's own options (-platform, -style, ...) are Qt's, for the screens; the program reads the
+    // rest.
+    const app::QtOptionSplit split = app::SplitQtOptions(given);
+    QStringList arguments = split.program;
     // --lang goes with every action: its language is chosen before anything is said.
     QStringList withoutLanguage = arguments;
     const batch::LanguageOption language = batch::TakeLanguageOption(withoutLanguage);
-    // Qt sees no argument of ours: the screens take none, and a batch run needs none of Qt's.
-    int qtArgc = 1;
+    // Qt sees no argument of ours: the screens take none. Qt's own go to the screens only: a
+    // batch run draws offscreen whatever they say.
     const batch::Action action = batch::ParseCommandLine(arguments).action;
+    std::vector<QByteArray> qtArguments{QByteArray(argv[0])};
+    if (action == batch::Action::Screens)
+        for (const QString& a : split.qt)
+            qtArguments.push_back(a.toLocal8Bit());
+    std::vector<char*> qtArgv;
+    for (QByteArray& a : qtArguments)
+        qtArgv.push_back(a.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = static_cast<int>(qtArguments.size());
     std::optional<batch::PrivateRuntimeDir> runtimeDir;
     std::unique_ptr<QCoreApplication> application;
     // --batch and --capacity draw their charts; one application object for the whole run, so that
@@ -66,9 +81,9 @@ int main(int argc, char** argv) {
         batch::EndOnInterruption(QByteArray());
     }
     if (draws || action == batch::Action::Screens)
-        application = std::make_unique<QApplication>(qtArgc, argv);
+        application = std::make_unique<QApplication>(qtArgc, qtArgv.data());
     else
-        application = std::make_unique<QCoreApplication>(qtArgc, argv);
+        application = std::make_unique<QCoreApplication>(qtArgc, qtArgv.data());
     // Before anything is read again: the messages of a refused command line are in the
     // student's language too.
     shell::InstallTranslations(language.code);

@@ -143,7 +143,8 @@ shell::FormDesign Design() {
         {"CosineMap", Kind::Custom, {}, 8820, 4440, 2160, 2160, {}, -1},
         {"VerdictLabel", Kind::Label, {}, 240, 5940, 8400, 660, sentence, -1},
         {"RankLabel", Kind::Label, {}, 240, 6600, 8400, 285, label, -1},
-        {"RateLabel", Kind::Label, {}, 240, 6900, 11760, 495, label, -1},
+        // Three lines: the bound's two sentences take them in German and French.
+        {"RateLabel", Kind::Label, {}, 240, 6885, 11760, 660, label, -1},
         //: button of 72 x 33 pixels; it wraps at blanks: keep within it
         {"Undo", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Undo"), 240, 7560, 1080, 495, button, 21},
         //: button of 72 x 33 pixels; it wraps at blanks: keep within it
@@ -323,8 +324,6 @@ ProblemEditor::ProblemEditor()
     });
     document_.Reset(problems::NewProblem());
     ShowNaturalColumns();
-    get<QLineEdit>(QStringLiteral("CapacityMaxBox"))
-        ->setText(shell::PlainInteger(std::max(1, document_.problem().PatternCount())));
     TakeOffer();
     growWhenEnlarged(QStringLiteral("PatternGrid"));
     LoadTimeStep();
@@ -356,11 +355,11 @@ void ProblemEditor::TakeOffer() {
         const auto* same = std::get_if<problems::Problem>(&loaded);
         if (!same || !same->SameBits(offer->problem)) path_.clear();
     }
+    // Another problem: Largest P takes its number of patterns whatever the box held.
+    followedPatterns_ = get<QLineEdit>(QStringLiteral("CapacityMaxBox"))->text();
     document_.Reset(offer->problem);
     ShowNaturalColumns();
     SelectPattern(0);
-    get<QLineEdit>(QStringLiteral("CapacityMaxBox"))
-        ->setText(shell::PlainInteger(std::max(1, document_.problem().PatternCount())));
 }
 
 void ProblemEditor::ShowNaturalColumns() {
@@ -414,6 +413,12 @@ void ProblemEditor::Refresh() {
         }
     }
     SelectPattern(grid_->pattern());
+    // Largest P follows the number of patterns (Apply Sizes, Generate, a pattern added or
+    // removed, another problem) unless the student has put another number in the box.
+    auto* most = get<QLineEdit>(QStringLiteral("CapacityMaxBox"));
+    const QString count = shell::PlainInteger(std::max(1, problem.PatternCount()));
+    if (most->text() == followedPatterns_) most->setText(count);
+    followedPatterns_ = count;
     get<QPushButton>(QStringLiteral("Undo"))->setEnabled(document_.undoStack().canUndo());
     get<QPushButton>(QStringLiteral("Redo"))->setEnabled(document_.undoStack().canRedo());
     const QString name = path_.isEmpty() ? QCoreApplication::translate("ProblemEditor", "a new problem")

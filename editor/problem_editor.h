@@ -89,7 +89,8 @@ private:
     CosineMap* map_;
     QChartView* chartView_ = nullptr;
     std::vector<experiments::CapacityPoint> capacity_;
-    QString proposedRate_; // the capacity rate last proposed for the problem, as the box showed it
+    QString proposedRate_;     // the capacity rate last proposed for the problem, as the box showed it
+    QString followedPatterns_; // the number of patterns Largest P last followed, as the box showed it
     bool closing_ = false;
 };
 

@@ -111,7 +111,7 @@ std::size_t Padded(int patterns) {
 Nearest::Nearest(const mnemra::Table2D<double>& desiredOutputs, int numOutputUnits, int numPatterns)
     : nO_(numOutputUnits), patterns_(numPatterns),
       scaled_(static_cast<std::size_t>(numOutputUnits) * Padded(numPatterns), 0.0),
-      norms_(static_cast<std::size_t>(numPatterns)),
+      norms_(static_cast<std::size_t>(numPatterns)), scaleExponents_(static_cast<std::size_t>(numPatterns)),
       dots_(Padded(numPatterns) + static_cast<std::size_t>(numOutputUnits)) {
     const std::size_t stride = Padded(numPatterns);
     for (int q = 1; q <= numPatterns; ++q) {
@@ -120,6 +120,7 @@ Nearest::Nearest(const mnemra::Table2D<double>& desiredOutputs, int numOutputUni
         for (int k = 0; k < nO_; ++k)
             scaled_[static_cast<std::size_t>(k) * stride + static_cast<std::size_t>(q - 1)] = d[k] * f;
         norms_[static_cast<std::size_t>(q - 1)] = std::sqrt(Dot(d, f, d, f, static_cast<std::size_t>(nO_)));
+        scaleExponents_[static_cast<std::size_t>(q - 1)] = std::ilogb(f);
     }
     // Equal outputs side by side after a sort, each run named by its lowest pattern: n log n
     // comparisons rather than every pair, for the largest memories too.
@@ -173,18 +174,22 @@ Nearest::Result Nearest::Of(std::span<const double> response, int p) const {
         }
     }
     if (bestPattern == 0 || !(best > TieTolerance)) return result;
-    if (!(second >= best - TieTolerance)) {
-        result.pattern = bestPattern;
-        return result;
+    int named = bestPattern;
+    if (second >= best - TieTolerance) {
+        // A tie: an answer only when every pattern in it has the same desired output.
+        named = firstSame_[static_cast<std::size_t>(bestPattern - 1)];
+        for (int q = 1; q <= patterns_; ++q) {
+            const double nd = norms_[static_cast<std::size_t>(q - 1)];
+            const double c = (nr == 0.0 || nd == 0.0) ? 0.0 : dots[q - 1] / (nr * nd);
+            if (c >= best - TieTolerance && firstSame_[static_cast<std::size_t>(q - 1)] != named)
+                return result;
+        }
     }
-    // A tie: an answer only when every pattern in it has the same desired output.
-    const int first = firstSame_[static_cast<std::size_t>(bestPattern - 1)];
-    for (int q = 1; q <= patterns_; ++q) {
-        const double nd = norms_[static_cast<std::size_t>(q - 1)];
-        const double c = (nr == 0.0 || nd == 0.0) ? 0.0 : dots[q - 1] / (nr * nd);
-        if (c >= best - TieTolerance && firstSame_[static_cast<std::size_t>(q - 1)] != first) return result;
-    }
-    result.pattern = first;
+    // |r| / |d| from the scaled lengths and the two powers of two, which ldexp joins without
+    // overflowing or underflowing on the way.
+    const std::size_t b = static_cast<std::size_t>(named - 1);
+    const double ratio = std::ldexp(nr / norms_[b], scaleExponents_[b] - std::ilogb(fr));
+    if (ratio >= RecallFloor) result.pattern = named;
     return result;
 }
 

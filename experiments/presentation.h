@@ -97,12 +97,19 @@ double Cosine(std::span<const double> a, std::span<const double> b);
 // whatever the rate, and a real difference this small is none a student could see.
 constexpr double TieTolerance = 1e-9;
 
+// A response shorter than this fraction of the stored output it points to recalls no pattern:
+// its direction is what is left of a memory that answers next to nothing (a damaged memory's
+// rounding, a barely trained one), and a student reading 0.0000 in every unit would not call it
+// a recall. A memory trained at any usual rate answers at a tenth of that output or more.
+constexpr double RecallFloor = 1e-4;
+
 // Which stored desired output a response is nearest to: the pattern q with the largest cosine.
 // None when the patterns whose cosines lie within TieTolerance of that largest one do not all
 // have the same desired output (a tie between outputs), or the largest is not above TieTolerance
-// (a response that points towards no stored output, such as all zeros). Patterns that share one
-// desired output (the exemplars of one prototype) name the same output, so a tie among them alone
-// is no ambiguity: the lowest numbered of them is named.
+// (a response that points towards no stored output, such as all zeros), or the response is
+// shorter than RecallFloor times that pattern's desired output. Patterns that share one desired
+// output (the exemplars of one prototype) name the same output, so a tie among them alone is no
+// ambiguity: the lowest numbered of them is named.
 class Nearest {
 public:
     Nearest(const mnemra::Table2D<double>& desiredOutputs, int numOutputUnits, int numPatterns);
@@ -127,7 +134,8 @@ private:
     // products of one output unit with every pattern side by side, so that the sums of all
     // patterns go on at once, each still over the output units in ascending order.
     std::vector<double> scaled_;
-    std::vector<double> norms_; // |d(q)| of the scaled values at [q - 1]
+    std::vector<double> norms_;       // |d(q)| of the scaled values at [q - 1]
+    std::vector<int> scaleExponents_; // the power of two of d(q)'s PowerOfTwoScale at [q - 1]
     // The lowest numbered pattern whose desired output is the same vector as q's, at [q - 1].
     std::vector<int> firstSame_;
     mutable std::vector<double>

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <memory>
@@ -33,14 +34,42 @@ std::optional<std::string> SweepRefusal(const SweepSettings& s) {
     return std::nullopt;
 }
 
+namespace {
+
+// The decimals of v's shortest text that reads back as v (0.1 has 1, 2.5e-3 has 4, 300 has 0);
+// -1 for more than 22, where powers of ten stop being exact doubles.
+int DecimalsOf(double v) {
+    if (!std::isfinite(v)) return -1;
+    const std::string text = mnemra::ShortestDouble(v);
+    const std::size_t e = text.find('e');
+    const std::size_t point = text.find('.');
+    const std::size_t digitsEnd = e == std::string::npos ? text.size() : e;
+    const int fraction = point == std::string::npos ? 0 : static_cast<int>(digitsEnd - point - 1);
+    const int exponent = e == std::string::npos ? 0 : std::atoi(text.c_str() + e + 1);
+    const int decimals = std::max(0, fraction - exponent);
+    return decimals > 22 ? -1 : decimals;
+}
+
+} // namespace
+
 std::vector<double> SweepLevels(double first, double last, double step) {
     std::vector<double> levels;
     const double span = (last - first) / step;
     const double nearest = std::round(span);
     const bool onGrid = std::fabs(span - nearest) <= 1e-9;
     const double count = onGrid ? nearest : std::floor(span);
+    // Levels are counted in units of the last decimal that first and step are written with, and
+    // each is that whole count divided by the power of ten: the double nearest the decimal level,
+    // so 0:1:0.1 gives 0.3 itself (first + 3 x step is 0.30000000000000004). Where the counts
+    // could pass 2^53 the levels are first + i x step as computed.
+    const int decimals = std::max(DecimalsOf(first), DecimalsOf(step));
+    const bool exact = DecimalsOf(first) >= 0 && DecimalsOf(step) >= 0;
+    const double scale = exact ? std::pow(10.0, decimals) : 1.0;
+    const double firstUnits = std::round(first * scale), stepUnits = std::round(step * scale);
+    const bool counted = exact && firstUnits + count * stepUnits < 9007199254740992.0;
     for (int i = 0; i <= static_cast<int>(count); ++i)
-        levels.push_back(first + static_cast<double>(i) * step);
+        levels.push_back(counted ? (firstUnits + static_cast<double>(i) * stepUnits) / scale
+                                 : first + static_cast<double>(i) * step);
     if (onGrid) levels.back() = last;
     return levels;
 }

@@ -42,8 +42,10 @@ constexpr double MaxNoiseLevel = 1e6;
 // Nothing when the settings can be swept, else one sentence saying what is wrong.
 std::optional<std::string> SweepRefusal(const SweepSettings& settings);
 
-// first + i x step for i = 0, 1, ... while it does not pass last; when last lies on the grid
-// (to a billionth of a step) the final level is last itself, so 0:1:0.1 ends at exactly 1.
+// first + i x step for i = 0, 1, ... while it does not pass last, each the double nearest that
+// decimal number when first and step have at most 22 decimals (0:1:0.1 gives 0.3, not
+// 0.30000000000000004); when last lies on the grid (to a billionth of a step) the final level is
+// last itself, so 0:1:0.1 ends at exactly 1.
 std::vector<double> SweepLevels(double first, double last, double step);
 
 struct SweepPoint {

@@ -130,6 +130,11 @@ CapacityChart BuildCapacityChart(const std::vector<CapacityPoint>& points, int n
                      //: a legend entry, short: the fraction recalled by rule %1 (Hebb or Delta)
                      QCoreApplication::translate("ProblemEditor", "%1 recalled").arg(r.name), r.recalled,
                      QPen(r.colour, 2, Qt::DotLine), false);
+        // A rule that diverged at every P has no curves: no legend entries for lines not drawn.
+        if (r.cosine.empty())
+            for (QLineSeries* empty : {cosine, recalled})
+                for (QLegendMarker* marker : c.chart->legend()->markers(empty))
+                    marker->setVisible(false);
         (r.rule == CapacityRule::Hebb ? c.hebbCosine : c.deltaCosine) = cosine;
         (r.rule == CapacityRule::Hebb ? c.hebbRecalled : c.deltaRecalled) = recalled;
     }

@@ -112,6 +112,7 @@ void Exploration::DrawCue(int p, Damage kind, double amount, std::uint64_t seed)
         break;
     }
     pattern_ = p;
+    cueDrawing_ = {kind, amount, seed};
     drawn_.assign(cue.begin(), cue.end());
     cue_ = drawn_;
     marks_.assign(drawn_.size(), Mark::Original);
@@ -125,6 +126,10 @@ void Exploration::CycleCueUnits(int first, int last) {
     for (int u = first; u <= last; ++u)
         marks_[static_cast<std::size_t>(u - 1)] = next;
     WriteCue();
+}
+
+bool Exploration::CueChangedByClicks() const {
+    return std::any_of(marks_.begin(), marks_.end(), [](Mark m) { return m != Mark::Original; });
 }
 
 void Exploration::WriteCue() {
@@ -161,6 +166,7 @@ void Exploration::DamageWeights(Damage kind, double amount, std::uint64_t seed) 
         break;
     }
     weightsDamaged_ = true;
+    weightSteps_.push_back({{kind, amount, seed}, {}});
 }
 
 void Exploration::RemoveInputUnits(std::span<const int> units) {
@@ -168,11 +174,13 @@ void Exploration::RemoveInputUnits(std::span<const int> units) {
         if (u < 1 || u > Inputs()) Refuse("Subscript out of range");
     experiments::RemoveInputUnits(presenter_->Connections(), Outputs(), units);
     weightsDamaged_ = true;
+    weightSteps_.push_back({{}, std::vector<int>(units.begin(), units.end())});
 }
 
 void Exploration::RestoreWeights() {
     presenter_->RestoreConnections();
     weightsDamaged_ = false;
+    weightSteps_.clear();
 }
 
 void Exploration::UseTestSet(const experiments::PatternSetView& test) {

@@ -85,6 +85,22 @@ public:
     bool WeightsDamaged() const { return weightsDamaged_; }
     const mnemra::ConnectionTable& Connections() const { return presenter_->Connections(); }
 
+    // What was done to the cue and the copy since, so that a printout can say how its picture
+    // was made: the cue's damage as drawn, whether clicks changed it since, and every damage of
+    // the weights since they were last as trained, in order.
+    struct Drawing {
+        experiments::Damage kind = experiments::Damage::Flip;
+        double amount = 0;
+        std::uint64_t seed = 0;
+    };
+    struct WeightStep {
+        Drawing damage;
+        std::vector<int> removedInputUnits; // for a removal of input units, which has no damage
+    };
+    const Drawing& CueDrawing() const { return cueDrawing_; }
+    bool CueChangedByClicks() const;
+    const std::vector<WeightStep>& WeightSteps() const { return weightSteps_; }
+
     struct Recall {
         std::vector<double> response; // output unit 1 first
         std::vector<double> desired;
@@ -114,6 +130,8 @@ private:
     std::vector<Mark> marks_;
     std::vector<int> scratch_;
     bool weightsDamaged_ = false;
+    Drawing cueDrawing_;
+    std::vector<WeightStep> weightSteps_;
     double trainedLargest_ = 0;
 };
 

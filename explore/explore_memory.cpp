@@ -632,6 +632,57 @@ QString ExploreMemory::RecallText() const {
         .join(QStringLiteral("   "));
 }
 
+namespace {
+
+// A damage as the chart's title names it, in the student's language.
+QString DamageShown(Damage damage) {
+    const std::string name(experiments::DamageName(damage));
+    return QCoreApplication::translate("ExploreMemory", name.c_str());
+}
+
+QString FileNameOf(const std::string& path) {
+    return QFileInfo(QString::fromStdString(path)).fileName();
+}
+
+} // namespace
+
+QString ExploreMemory::CueHeading() const {
+    if (!exploration_) return {};
+    const Exploration::Drawing& cue = exploration_->CueDrawing();
+    //: a printout's line: %1 the pattern, %2 the cue's damage (flip, zero or noise), %3 its
+    //: amount, %4 the seed of its draws
+    QString line = QCoreApplication::translate("ExploreMemory", "Pattern %1, cue: %2 %3, seed %4")
+                       .arg(exploration_->Pattern())
+                       .arg(DamageShown(cue.kind), Number(cue.amount), QString::number(cue.seed));
+    if (exploration_->CueChangedByClicks())
+        //: follows "Pattern 1, cue: flip 0.1, seed 1" on a printout
+        line += QCoreApplication::translate("ExploreMemory", ", then changed by clicks");
+    QStringList steps;
+    for (const Exploration::WeightStep& step : exploration_->WeightSteps()) {
+        if (!step.removedInputUnits.empty()) {
+            QStringList units;
+            for (const int u : step.removedInputUnits)
+                units << QString::number(u);
+            //: a damage of the weights on a printout; %1 lists input units such as 2, 4, 5
+            steps << QCoreApplication::translate("ExploreMemory", "input units %1 removed")
+                         .arg(units.join(QStringLiteral(", ")));
+        } else {
+            //: a damage of the weights on a printout: %1 its name, %2 its amount, %3 the seed
+            steps << QCoreApplication::translate("ExploreMemory", "%1 %2 (seed %3)")
+                         .arg(DamageShown(step.damage.kind), Number(step.damage.amount),
+                              QString::number(step.damage.seed));
+        }
+    }
+    line += QStringLiteral("; ");
+    line += steps.isEmpty()
+                //: on a printout, after the cue's damage
+                ? QCoreApplication::translate("ExploreMemory", "weights as trained")
+                //: on a printout, after the cue's damage: %1 the damages of the weights in order
+                : QCoreApplication::translate("ExploreMemory", "weights: %1")
+                      .arg(steps.join(QCoreApplication::translate("ExploreMemory", ", then ")));
+    return line;
+}
+
 void ExploreMemory::DamageWeights_Click() {
     const QString title = QCoreApplication::translate("ExploreMemory", "Damage");
     if (results::RefusedWithoutTrainedNetwork(mnemra::State(), title)) return;
@@ -743,6 +794,14 @@ void ExploreMemory::DrawCurve_Click() {
         return;
     }
     if (!done || outcome.cancelled) return; // cancelled: the curve before stays
+    //: the curve's printout's first line: %1 the training file, %2 the damage, %3 the levels as
+    //: first:last:step, %4 the trials a level, %5 the seed
+    curveHeading_ =
+        QCoreApplication::translate("ExploreMemory", "%1: %2, levels %3, %4 trials a level, seed %5")
+            .arg(FileNameOf(mnemra::State().TrainingFileName), DamageShown(settings.damage),
+                 QStringLiteral("%1:%2:%3")
+                     .arg(Number(settings.first), Number(settings.last), Number(settings.step)),
+                 QString::number(settings.trials), QString::number(settings.seed));
     ShowCurve(settings.damage, std::move(outcome.points));
 }
 
@@ -849,7 +908,7 @@ void ExploreMemory::SaveCurvePicture_Click() {
 
 void ExploreMemory::PrintCurve_Click() {
     if (RefusedWithoutCurve(QCoreApplication::translate("ExploreMemory", "Print The Curve"))) return;
-    results::PrintChartView(chartView_);
+    results::PrintChartView(chartView_, curveHeading_);
 }
 
 void ExploreMemory::PrintCue_Click() {
@@ -872,9 +931,10 @@ void ExploreMemory::PrintCue_Click() {
         QCoreApplication::translate("ExploreMemory", "A Damaged Cue Presented To Distributed Memory On ") +
         QString::fromStdString(mnemra::State().TrainingFileName));
     job.SetFontBold(false);
+    job.Print(CueHeading());
     job.Print(RecallText());
-    // Below the four lines of the heading.
-    job.PaintPicture(picture, 0, 1200);
+    // Below the lines of the heading.
+    job.PaintPicture(picture, 0, std::max(1200.0, job.CurrentY() + 240));
     if (const auto problem = job.EndDoc()) shell::MsgBox(*problem, shell::Icon::Warning);
 }
 

@@ -48,6 +48,10 @@ public:
     experiments::Damage curveDamage() const { return curveDamage_; }
     // The lines under the drawing: the cosine, the SSE and the pattern recalled.
     QString RecallText() const;
+    // The printouts' line that says how their picture was made: the cue's pattern, damage and
+    // seed with the damage done to the weights; the curve's file, damage, levels, trials and seed.
+    QString CueHeading() const;
+    const QString& curveHeading() const { return curveHeading_; }
 
     void PatternOK_Click();
     void NewDraw_Click();
@@ -101,6 +105,7 @@ private:
     std::vector<experiments::SweepPoint> curve_;
     experiments::Damage curveDamage_ = experiments::Damage::Flip;
     SweepChart chart_;
+    QString curveHeading_;
     QString lastDirectory_;
     // The test file the cues come from; none while they come from the training file.
     std::optional<training::TrainingSet> testSet_;

@@ -14,7 +14,7 @@
 
 namespace results {
 
-void PrintChartView(QChartView* view) {
+void PrintChartView(QChartView* view, const QString& heading) {
     // Paper is white, whatever the screen's palette.
     const DesignedColours onPaper(view);
     QImage picture = view->grab().toImage();
@@ -23,7 +23,7 @@ void PrintChartView(QChartView* view) {
     QGuiApplication::clipboard()->setImage(picture);
 
     shell::PrintJob job;
-    job.Print(QStringLiteral(" "));
+    job.Print(heading.isEmpty() ? QStringLiteral(" ") : heading);
     job.PaintDrawing(0, job.CurrentY(), view->width() * 1440.0 / view->logicalDpiX(),
                      view->height() * 1440.0 / view->logicalDpiY(),
                      [view](QPainter& painter, const QRectF& target) {

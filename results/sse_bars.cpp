@@ -60,8 +60,54 @@ void SseBars::plotAreaChanged(const QRectF& area) {
     area_ = area;
 }
 
+QRectF SseBars::zeroLegendRect() const {
+    bool zero = false;
+    for (int row = 0; log_ && row < set_->count(); ++row)
+        zero = zero || set_->at(row) == 0;
+    if (!zero || area_.isEmpty()) return {};
+    const QFontMetricsF metrics(axisY_->labelsFont());
+    const double pad = metrics.height() / 4;
+    const QSizeF size(pad + metrics.height() + pad + metrics.horizontalAdvance(ZeroLegend()) + pad,
+                      metrics.height() + 2 * pad);
+    std::vector<QRectF> bars;
+    for (int row = 0; row < set_->count(); ++row)
+        if (const QRectF bar = barRect(row); !bar.isNull() && set_->at(row) != 0) bars.push_back(bar);
+    // Along the top of the plot, where bars standing from the bottom reach least, from the right
+    // corner leftwards: the first place that covers no bar, else the one that covers least of
+    // them (a bar covered to its foot counts as much as its height in the box).
+    const double right = area_.right() - size.width() - pad, left = area_.left() + pad;
+    const int steps = 64;
+    QRectF best;
+    double least = -1;
+    for (int n = 0; n <= steps; ++n) {
+        const double x = right - (right - left) * n / steps;
+        const QRectF box(QPointF(std::max(left, x), area_.top() + pad), size);
+        double covered = 0;
+        for (const QRectF& bar : bars) {
+            const QRectF both = box.intersected(bar);
+            if (!both.isEmpty()) covered += both.width() * both.height();
+        }
+        if (least < 0 || covered < least) {
+            least = covered;
+            best = box;
+        }
+        if (covered == 0) break;
+    }
+    // Bars reach the top all along (an SSE that grows to the top decade): below the plot instead,
+    // in the chart's bottom right corner, beside the axis title and below the epochs' labels.
+    if (least > 0 && parentItem()) {
+        const QRectF chart = parentItem()->boundingRect();
+        best = QRectF(QPointF(area_.right() - size.width(), chart.bottom() - size.height() - 1), size);
+    }
+    return best;
+}
+
 QRectF SseBars::boundingRect() const {
-    return area_;
+    // Down to the chart's bottom, where the zero marks' legend goes when every place in the plot
+    // covers a bar.
+    if (!parentItem()) return area_;
+    return QRectF(area_.topLeft(),
+                  QPointF(area_.right(), std::max(area_.bottom(), parentItem()->boundingRect().bottom())));
 }
 
 int SseBars::rows() const {
@@ -105,15 +151,13 @@ void SseBars::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
         painter->setPen(Qt::NoPen);
         painter->setBrush(ZeroColour);
         painter->drawRects(zeros.data(), static_cast<int>(zeros.size()));
-        // The legend, at the top right corner of the plot, where a zero's mark is explained.
         painter->setFont(axisY_->labelsFont());
         const QFontMetricsF metrics = painter->fontMetrics();
         const QString text = ZeroLegend();
         const double pad = metrics.height() / 4;
         const QSizeF sample(metrics.height(), ZeroMarkPixels);
-        const QSizeF size(pad + sample.width() + pad + metrics.horizontalAdvance(text) + pad,
-                          metrics.height() + 2 * pad);
-        const QRectF box(QPointF(area_.right() - size.width() - pad, area_.top() + pad), size);
+        const QRectF box = zeroLegendRect();
+        painter->setClipping(false);
         painter->setPen(QPen(Qt::black, 1));
         painter->setBrush(Qt::white);
         painter->drawRect(box);

@@ -36,6 +36,10 @@ public:
     // Where bar row stands in the chart's coordinates, or an empty rectangle for a value that
     // has no bar (not a finite number). Not clipped to the plot area.
     QRectF barRect(int row) const;
+    // Where the zero marks' legend stands: along the top of the plot, in the place nearest its
+    // right corner that covers no bar, else in the chart's bottom right corner below the plot;
+    // empty when it is not drawn.
+    QRectF zeroLegendRect() const;
     // How many bars there are.
     int rows() const;
 

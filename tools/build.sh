@@ -9,11 +9,13 @@ cd "$(dirname "$0")/.."
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON
 # A compiler cache, where there is one, makes the second build of the same sources almost free
-# (another work tree of the same repository included: paths are taken relative to the root).
+# (another work tree or a fresh clone of the same repository included: paths are taken relative
+# to the root, and the build folder is left out of the key, so the debug information of a hit
+# may name the folder of the first build).
 launcher=()
 if command -v ccache >/dev/null 2>&1; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-    export CCACHE_BASEDIR="$PWD"
+    export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 fi
 if [ "${1:-}" = program ]; then
     testing=()

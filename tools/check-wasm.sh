@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the engine (model/ and experiments/) and its tests for WebAssembly with Debian's
-# Emscripten (GoogleTest built from its Debian sources for that target) in build-wasm/, and runs
-# them under node: the same bit-identity tests as on this machine, on 1, 2 and 3 threads, on
-# WebAssembly's SIMD kernels and on the plain ones, and the table of numbers whose shortest text
-# must be the same bytes.
+# Builds the engine (every engine library: model/, experiments/, text/ and the training settings'
+# refusals) and its tests for WebAssembly with Debian's Emscripten (GoogleTest built from its
+# Debian sources for that target) in build-wasm/, and runs them under node: the same bit-identity
+# tests as on this machine, on 1, 2 and 3 threads, on WebAssembly's SIMD kernels and on the plain
+# ones, the table of numbers whose shortest text must be the same bytes, the number formats'
+# digits against the table written on the desktop, and the report against its expected files.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,7 +16,7 @@ export NODE_PATH=/usr/share/nodejs
 # read from the disk instead.
 node=(node --no-experimental-fetch)
 launcher=()
-command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache) && export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 emcmake cmake -S . -B build-wasm -DMNEMRA_ENGINE_ONLY=ON -DMNEMRA_GTEST_SOURCE_DIR=/usr/src/googletest \
     -DMNEMRA_WERROR="$werror" -DMNEMRA_HARDEN=OFF -DCMAKE_BUILD_TYPE=Release \
     "-DCMAKE_CROSSCOMPILING_EMULATOR=$(IFS=';'; echo "${node[*]}")" "${launcher[@]}" >/dev/null

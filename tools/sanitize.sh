@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 launcher=()
-command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache) && export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 
 # -O1 keeps the suite quick enough while the reports still point at the right lines. Warnings
 # are checked as errors by the main build; optimisation levels differ, so they are not here.
@@ -15,7 +15,7 @@ cmake -S . -B build-asan "${launcher[@]}" \
     -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
     -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-    -DMNEMRA_WERROR=OFF >/dev/null
+    -DMNEMRA_BUILD_BENCHMARKS=OFF -DMNEMRA_WERROR=OFF >/dev/null
 cmake --build build-asan -j "$(nproc)"
 
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1"

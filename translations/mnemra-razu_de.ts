@@ -1426,6 +1426,44 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>Pattern %1, cue: %2 %3, seed %4</source>
+        <extracomment>a printout&apos;s line: %1 the pattern, %2 the cue&apos;s damage (flip, zero or noise), %3 its amount, %4 the seed of its draws</extracomment>
+        <translation>Muster %1, Hinweisreiz: %2 %3, Seed %4</translation>
+    </message>
+    <message>
+        <source>, then changed by clicks</source>
+        <extracomment>follows &quot;Pattern 1, cue: flip 0.1, seed 1&quot; on a printout</extracomment>
+        <translation>, danach per Klick verändert</translation>
+    </message>
+    <message>
+        <source>input units %1 removed</source>
+        <extracomment>a damage of the weights on a printout; %1 lists input units such as 2, 4, 5</extracomment>
+        <translation>Eingabeeinheiten %1 entfernt</translation>
+    </message>
+    <message>
+        <source>%1 %2 (seed %3)</source>
+        <extracomment>a damage of the weights on a printout: %1 its name, %2 its amount, %3 the seed</extracomment>
+        <translation>%1 %2 (Seed %3)</translation>
+    </message>
+    <message>
+        <source>weights as trained</source>
+        <extracomment>on a printout, after the cue&apos;s damage</extracomment>
+        <translation>Gewichte wie trainiert</translation>
+    </message>
+    <message>
+        <source>weights: %1</source>
+        <translation>Gewichte: %1</translation>
+    </message>
+    <message>
+        <source>, then </source>
+        <translation>, danach </translation>
+    </message>
+    <message>
+        <source>%1: %2, levels %3, %4 trials a level, seed %5</source>
+        <extracomment>the curve&apos;s printout&apos;s first line: %1 the training file, %2 the damage, %3 the levels as first:last:step, %4 the trials a level, %5 the seed</extracomment>
+        <translation>%1: %2, Stufen %3, %4 Wiederholungen je Stufe, Seed %5</translation>
+    </message>
 </context>
 <context>
     <name>Network1</name>

@@ -26,6 +26,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
@@ -242,6 +244,15 @@ private slots:
         QVERIFY2(names.contains(QStringLiteral("Delta diverged")), qPrintable(names.join(", ")));
         QVERIFY(names.contains(QStringLiteral("Hebb cosine")));
         QVERIFY(!names.contains(QStringLiteral("Hebb diverged")));
+        // Diverged at every P, the Delta rule has no curves: the legend lists none for it.
+        QStringList legend;
+        for (QLegendMarker* marker : e->capacityView()->chart()->legend()->markers())
+            if (marker->isVisible()) legend << marker->label();
+        QVERIFY2(!legend.contains(QStringLiteral("Delta cosine")) &&
+                     !legend.contains(QStringLiteral("Delta recalled")),
+                 qPrintable(legend.join(", ")));
+        for (const char* shown : {"Hebb cosine", "Hebb recalled", "Delta diverged"})
+            QVERIFY2(legend.contains(QLatin1String(shown)), qPrintable(legend.join(", ")));
 
         // The rate typed stays when the problem changes.
         e->document().SetValue(Side::Input, 0, 0, 3);
@@ -469,6 +480,34 @@ private slots:
                  problems::VerdictSentence(problems::Learnability::Orthogonal));
         e->Undo_Click();
         QVERIFY(e->document().problem().SameBits(Small()));
+    }
+
+    // Largest P follows the number of patterns through Apply Sizes, Generate, Add Pattern and
+    // Undo, and keeps a number the student typed.
+    void largestPFollowsThePatternsUntilTheStudentChoosesOne() {
+        shell::testing::ScriptedDialogs boxes;
+        ProblemEditor* e = Open(Small());
+        auto* most = e->findChild<QLineEdit*>(QStringLiteral("CapacityMaxBox"));
+        const QString own = QString::number(Small().PatternCount());
+        QCOMPARE(most->text(), own);
+        Type(e, "PatternsBox", QStringLiteral("6"));
+        e->ApplySizes_Click();
+        QCOMPARE(most->text(), QStringLiteral("6"));
+        Type(e, "InputsBox", QStringLiteral("8"));
+        Type(e, "PatternsBox", QStringLiteral("9"));
+        e->findChild<QRadioButton*>(QStringLiteral("RandomOption"))->setChecked(true);
+        e->Generate_Click();
+        QVERIFY2(boxes.messages.empty(), boxes.messages.empty() ? "" : qPrintable(boxes.messages[0].text));
+        QCOMPARE(most->text(), QStringLiteral("9"));
+        e->AddPattern_Click();
+        QCOMPARE(most->text(), QStringLiteral("10"));
+        e->Undo_Click();
+        QCOMPARE(most->text(), QStringLiteral("9"));
+        Type(e, "CapacityMaxBox", QStringLiteral("4"));
+        Type(e, "PatternsBox", QStringLiteral("12"));
+        e->ApplySizes_Click();
+        QCOMPARE(e->document().problem().PatternCount(), 12);
+        QCOMPARE(most->text(), QStringLiteral("4"));
     }
 
     // The capacity run of the problem's own patterns and of random pools of its sizes: the curve

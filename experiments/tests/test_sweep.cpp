@@ -144,7 +144,10 @@ TEST(Statistics, CosineAndNearest) {
          {Look{{2, 1}, 1, 2 / std::sqrt(5.0), 1}, Look{{2, 1}, 2, 1 / std::sqrt(5.0), 1},
           Look{{1, 2}, 2, 2 / std::sqrt(5.0), 2}, Look{{1, 1}, 1, std::sqrt(0.5), std::nullopt},
           Look{{0, 0}, 1, 0.0, std::nullopt}, Look{{-1, -1}, 1, -std::sqrt(0.5), std::nullopt},
-          Look{{3e200, 1e200}, 1, 3 / std::sqrt(10.0), 1}}) {
+          Look{{3e200, 1e200}, 1, 3 / std::sqrt(10.0), 1},
+          // Next to nothing towards pattern 1 (|r| = 7.1e-5 of |d| = 1): no recall; twice that is one.
+          Look{{7e-5, 1e-5}, 1, 7 / std::sqrt(50.0), std::nullopt},
+          Look{{14e-5, 2e-5}, 1, 7 / std::sqrt(50.0), 1}}) {
         const auto r = nearest.Of(l.response, l.p);
         EXPECT_NEAR(r.cosine, l.cosine, 1e-15);
         // The cosines of all patterns at once are the bits of the one cosine.
@@ -195,6 +198,22 @@ TEST(Statistics, CosineAndNearest) {
     mnemra::testing::SetPatterns(one, {{1}}, {{1, 1}});
     EXPECT_EQ(experiments::Nearest(one.DesiredOutputs, 2, 1).Of(std::vector<double>{0, 0}, 1).pattern,
               std::nullopt);
+    // The floor is relative to the stored output, whatever its scale: outputs of 1e-200 are
+    // recalled from a response of 1e-203 and not from one of 1e-205, outputs of 1e200 from 1e197.
+    struct Scale {
+        double desired, response;
+        bool recalled;
+    };
+    for (const Scale& c :
+         {Scale{1e-200, 1e-203, true}, Scale{1e-200, 1e-205, false}, Scale{1e200, 1e197, true},
+          Scale{1e200, 1e195, false}, Scale{1e300, 1e-300, false}}) {
+        mnemra::PublicStuff tiny;
+        mnemra::testing::SetPatterns(tiny, {{1}, {1}}, {{c.desired, 0}, {0, c.desired}});
+        const auto r =
+            experiments::Nearest(tiny.DesiredOutputs, 2, 2).Of(std::vector<double>{c.response, 0}, 1);
+        EXPECT_EQ(r.pattern.has_value(), c.recalled) << c.desired << " " << c.response;
+        EXPECT_EQ(r.cosine, 1.0);
+    }
 
     const std::vector<double> values{2, 4, 4, 4, 5, 5, 7, 9};
     EXPECT_DOUBLE_EQ(experiments::Mean(values), 5.0);
@@ -230,10 +249,13 @@ TEST(Statistics, NearestDotsAreThePlainLoopsSums) {
 
 TEST(Sweep, LevelsReachTheLastExactly) {
     const std::vector<double> levels = experiments::SweepLevels(0, 1, 0.1);
-    ASSERT_EQ(levels.size(), 11u);
-    for (std::size_t i = 0; i + 1 < levels.size(); ++i)
-        EXPECT_EQ(levels[i], static_cast<double>(i) * 0.1);
-    EXPECT_EQ(levels.back(), 1.0);
+    // Each level is the double its decimal text reads as: 0.3, not 3 x 0.1 (0.30000000000000004).
+    EXPECT_EQ(levels, (std::vector<double>{0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0}));
+    EXPECT_EQ(experiments::SweepLevels(0.05, 0.4, 0.05),
+              (std::vector<double>{0.05, 0.1, 0.15, 0.2, 0.25, 0.3, 0.35, 0.4}));
+    EXPECT_EQ(experiments::SweepLevels(0.7, 1, 0.01)[3], 0.73);
+    EXPECT_EQ(experiments::SweepLevels(0.0015, 0.004, 0.001), (std::vector<double>{0.0015, 0.0025, 0.0035}));
+    EXPECT_EQ(experiments::SweepLevels(2.5, 4, 0.5), (std::vector<double>{2.5, 3, 3.5, 4}));
     EXPECT_EQ(experiments::SweepLevels(0.2, 0.9, 0.3), (std::vector<double>{0.2, 0.5, 0.8}));
     EXPECT_EQ(experiments::SweepLevels(0.5, 0.5, 0.1), (std::vector<double>{0.5}));
     EXPECT_EQ(experiments::SweepLevels(0, 0.3, 0.1).back(), 0.3);

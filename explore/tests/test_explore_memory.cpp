@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSvgRenderer>
@@ -35,6 +36,14 @@ using shell::Member;
 using shell::testing::ScriptedDialogs;
 
 namespace {
+
+// The text of a printout written to a PDF, blanks and line ends made single blanks.
+QString Printed(const QString& pdf) {
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!text.waitForFinished(30000)) return QStringLiteral("<pdftotext did not finish>");
+    return QString::fromUtf8(text.readAllStandardOutput()).simplified();
+}
 
 // Patterns of small whole numbers and a few epochs of the Delta rule: recalled well, not exactly.
 void Trained(int nI, int nO, int patterns) {
@@ -160,9 +169,19 @@ private slots:
             // The copy's weights are drawn, not the record's.
             QCOMPARE(m.view()->cells()[4].value, m.exploration()->Connections()(1, 2).Weight);
             QCOMPARE(m.exploration()->Connections()(1, 2).Weight, 0.0);
+            // The printout says how its picture was made: the cue and every damage of the weights.
+            Click(m, "PrintCue");
+            QVERIFY2(
+                Printed(pdf).contains(QStringLiteral(
+                    "cue: noise 0.5, seed 4, then changed by clicks; weights: lesion 0.3 (seed 4), then "
+                    "lesion-smallest 0.3 (seed 4), then weight-noise 0.3 (seed 4), then input units 2, 4, 5 "
+                    "removed")),
+                qPrintable(Printed(pdf)));
             Click(m, "RestoreWeights");
             QVERIFY(!m.exploration()->WeightsDamaged());
             Click(m, "PrintCue");
+            QVERIFY2(Printed(pdf).contains(QStringLiteral("then changed by clicks; weights as trained")),
+                     qPrintable(Printed(pdf)));
             for (int kind : {0, 3}) {
                 Click(m, Member("CurveKind", kind));
                 Type(m, "TrialsBox", "3");
@@ -178,6 +197,12 @@ private slots:
             Click(m, "PrintCurve");
             QVERIFY2(dialogs.messages.empty(),
                      dialogs.messages.empty() ? "" : qPrintable(dialogs.messages.front().text));
+            const QString file =
+                QFileInfo(QString::fromStdString(mnemra::State().TrainingFileName)).fileName();
+            QVERIFY(!file.isEmpty());
+            QVERIFY2(Printed(pdf).contains(
+                         file + QStringLiteral(": lesion, levels 0:1:0.1, 3 trials a level, seed 4")),
+                     qPrintable(Printed(pdf)));
 
             // The files read back: the curve of the trained memory, as drawn.
             experiments::SweepSettings settings;

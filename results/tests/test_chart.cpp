@@ -453,6 +453,55 @@ private slots:
         QVERIFY(!dark(plot.chartView()->grab().toImage()));
     }
 
+    // The zero marks' legend covers no bar, on the screen and in the saved picture: along the top
+    // of the plot where bars leave room, below the plot where every bar reaches the top decade (an
+    // SSE that grows after a zero, as the Hebb rule's on orthogonal.net).
+    void zeroLegendCoversNoBar_data() {
+        QTest::addColumn<QList<double>>("sse");
+        QTest::addColumn<bool>("insidePlot");
+        QTest::newRow("falling to 0") << QList<double>{250, 31.2, 0.8, 0.004, 0} << true;
+        QTest::newRow("0 then tall at the right")
+            << QList<double>{40, 30, 20, 0, 0.01, 0.02, 90, 95, 99, 100, 100} << true;
+        QTest::newRow("0 then all tall")
+            << QList<double>{0, 90, 95, 99, 100, 100, 100, 100, 100, 100, 100} << false;
+    }
+    void zeroLegendCoversNoBar() {
+        QFETCH(QList<double>, sse);
+        QFETCH(bool, insidePlot);
+        HistoryOf(sse);
+        PlotSSEdata plot;
+        plot.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plot));
+        plot.get<QCheckBox>("LogScale")->click();
+        QApplication::processEvents();
+        const QRectF area = plot.chart()->plotArea();
+        const QRectF legend = plot.bars()->zeroLegendRect();
+        QVERIFY(!legend.isEmpty());
+        for (int row = 0; row < plot.bars()->rows(); ++row)
+            if (plot.barSet()->at(row) != 0)
+                QVERIFY2(!legend.intersects(plot.bars()->barRect(row)), qPrintable(QString::number(row)));
+        QCOMPARE(area.contains(legend), insidePlot);
+        QCOMPARE(legend.bottom() < area.bottom(), insidePlot);
+        QVERIFY(plot.chart()->rect().contains(legend));
+        // Drawn where it is said to stand: its frame's top edge is dark on both pictures.
+        const QPoint corner = plot.chartView()->mapFromScene(QPointF(0, 0));
+        const QImage shot = plot.chartView()->grab().toImage();
+        QImage saved;
+        QVERIFY(
+            saved.loadFromData(results::ChartPictureBytes(plot.chartView(), results::PictureFormat::Png)));
+        for (const auto& [image, scale] : {std::pair{shot, 1}, std::pair{saved, 2}}) {
+            // The frame's line, smoothed over two rows where it stands between them.
+            int dark = 0;
+            for (int x = qCeil(legend.left()) + 2; x < legend.right() - 2; ++x) {
+                int darkest = 255;
+                for (int y = qFloor(legend.top()) - 1; y <= qCeil(legend.top()) + 1; ++y)
+                    darkest = std::min(darkest, qGray(image.pixel((QPoint(x, y) + corner) * scale)));
+                dark += darkest < 160;
+            }
+            QVERIFY2(dark > legend.width() / 2, qPrintable(QString::number(dark)));
+        }
+    }
+
     // A chart on the logarithmic scale that follows a run stays on it, over the new decades.
     void logScaleFollowsTheHistory() {
         HistoryOf({100, 10});

@@ -7,7 +7,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <limits>
 #include <random>
 #include <string>
@@ -74,9 +76,54 @@ std::vector<double> DrawnValues() {
     for (int k = 0; k <= 20000; ++k) {
         values.push_back(k / 1000.0);
         values.push_back(k / 1000.0 + 0.005); // halves of a hundredth, or a hair beside them
-        values.push_back(std::ldexp(static_cast<double>(draw() >> 11), static_cast<int>(draw() % 120) - 60));
+        // Two statements: the order in which a call's arguments draw is each compiler's own, and
+        // the values must be the same wherever the digest below is checked.
+        const double mantissa = static_cast<double>(draw() >> 11);
+        values.push_back(std::ldexp(mantissa, static_cast<int>(draw() % 120) - 60));
     }
     return values;
+}
+
+// Every text the engine rounds digits for, of v and of -v, tab-separated: what the table of
+// digits written on this machine holds for v.
+std::string EngineTexts(double v) {
+    std::string line;
+    for (const double signedValue : {v, -v}) {
+        for (const std::string& text :
+             {text::FixedDigitsText(signedValue, 80), text::FixedDigitsText(signedValue, 2),
+              text::ScientificDigitsText(signedValue, 60), text::ScientificDigitsText(signedValue, 14),
+              text::SignedTwoDecimal(signedValue, {})})
+            line += "\t" + text;
+    }
+    return line;
+}
+
+// The digits come from the C library's printf, which is another one under WebAssembly (musl)
+// than here (glibc): the table of values, written here once (each value as a hexadecimal float,
+// then its texts), must come out in the same bytes wherever the engine is built.
+TEST(EngineDigits, AreTheTableWrittenOnTheDesktop) {
+    std::ifstream in(MNEMRA_TEST_DATA "/engine_digits.txt", std::ios::binary);
+    ASSERT_TRUE(in) << "engine_digits.txt";
+    std::size_t lines = 0;
+    for (std::string line; std::getline(in, line); ++lines) {
+        const std::size_t tab = line.find('\t');
+        ASSERT_NE(tab, std::string::npos) << line;
+        const double v = std::strtod(line.substr(0, tab).c_str(), nullptr);
+        ASSERT_EQ(EngineTexts(v), line.substr(tab)) << line.substr(0, tab);
+    }
+    EXPECT_EQ(lines, TableOfValues().size());
+}
+
+const std::uint64_t DrawnDigest = 14107116552104407555u;
+
+// The drawn values are too many for a file: their texts are checked through one FNV-1a digest,
+// recorded on the desktop, where the test above and the one against the standard writer hold.
+TEST(EngineDigits, OfTheDrawnValuesHaveTheDigestRecordedOnTheDesktop) {
+    std::uint64_t digest = 14695981039346656037u;
+    for (const double v : DrawnValues())
+        for (const unsigned char c : EngineTexts(v))
+            digest = (digest ^ c) * 1099511628211u;
+    EXPECT_EQ(digest, DrawnDigest);
 }
 
 #if defined(__cpp_lib_to_chars)
