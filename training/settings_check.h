@@ -22,7 +22,7 @@ struct SettingsWarning {
 };
 
 // A refusal in words: the one place they are chosen. The texts are the untranslated sources;
-// translate them in the context "DistMem".
+// translate them in the training screen's context, DistMem.
 SettingsWarning Worded(const SettingsRefused& refused);
 
 // A maximum number of epochs that is not above zero, or that rounds to no epoch at all (it
