@@ -225,6 +225,28 @@ private slots:
         QTest::newRow("part of a trial")
             << xor_ + QStringList{"--sweep", "flip", "--sweep-csv", "s.csv", "--trials", "1.5"}
             << "--trials needs a whole number from 1 to 100000, not \"1.5\".";
+        // The course options through the same table: files read or written, never the next option.
+        QTest::newRow("the test file missing before its CSV")
+            << xor_ + QStringList{"--test", "--test-csv", "t.csv"}
+            << "--test needs a value, not the option --test-csv (write --test=--test-csv if that is the "
+               "value).";
+        QTest::newRow("the test CSV's name missing")
+            << xor_ + QStringList{"--test", "xor.net", "--test-csv", "--rule", "delta"}
+            << "--test-csv needs a value, not the option --rule";
+        QTest::newRow("the test CSV on the standard output")
+            << xor_ + QStringList{"--test", "xor.net", "--test-csv", "-"}
+            << "--test-csv writes a file, not the standard output; give it a file name.";
+        QTest::newRow("a later file missing before the next")
+            << xor_ + QStringList{"--then", "--then", "xor.net"}
+            << "--then needs a value, not the option --then";
+        QTest::newRow("a later file named by nothing")
+            << xor_ + QStringList{"--then="} << "--then needs a file name.";
+        QTest::newRow("the stages' CSV on the standard output")
+            << xor_ + QStringList{"--then", "xor.net", "--then-csv=-"}
+            << "--then-csv writes a file, not the standard output; give it a file name.";
+        QTest::newRow("the stages' CSV given twice")
+            << xor_ + QStringList{"--then", "xor.net", "--then-csv", "a.csv", "--then-csv", "b.csv"}
+            << "--then-csv is given twice.";
         QTest::newRow("a flag with a value") << xor_ + QStringList{"--compare=yes", "--run", "hebb:1"}
                                              << "--compare takes no value, not \"yes\".";
         QTest::newRow("a language code missing") << QStringList{"--lang", "--batch", "xor.net"}

@@ -130,6 +130,24 @@ private slots:
             << QStringList{"--generate", "random",     "--inputs", "1e12",  "--outputs",
                            "3",          "--patterns", "4",        "--out", "x.net"}
             << "--inputs needs a whole number from 1 to 32767, not \"1e12\".";
+        QTest::newRow("part of a prototype")
+            << (exemplars + QStringList{"--prototypes", "2.5", "--per-prototype", "3", "--noise", "0.1"})
+            << "--prototypes needs a whole number from 1 to 32767, not \"2.5\".";
+        QTest::newRow("no exemplars of each")
+            << (exemplars + QStringList{"--prototypes", "2", "--per-prototype", "0", "--noise", "0.1"})
+            << "--per-prototype needs a whole number from 1 to 32767, not \"0\".";
+        QTest::newRow("the noise missing before the next option")
+            << (exemplars +
+                QStringList{"--prototypes", "2", "--per-prototype", "3", "--noise", "--seed", "4"})
+            << "--noise needs a value, not the option --seed";
+        QTest::newRow("the prototypes on the standard output")
+            << (exemplars + QStringList{"--prototypes", "2", "--per-prototype", "3", "--noise", "0.1",
+                                        "--prototypes-out", "-"})
+            << "--prototypes-out writes a file, not the standard output; give it a file name.";
+        QTest::newRow("the prototypes' name missing")
+            << (exemplars + QStringList{"--prototypes", "2", "--per-prototype", "3", "--noise", "0.1",
+                                        "--prototypes-out", "--auto"})
+            << "--prototypes-out needs a value, not the option --auto";
         QTest::newRow("a flag with a value") << (QStringList{"--generate", "random", "--auto=yes"} + rest)
                                              << "--auto takes no value, not \"yes\".";
     }
