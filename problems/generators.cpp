@@ -214,9 +214,14 @@ std::optional<std::string> GenerateRefusal(const GenerateRequest& r) {
 std::uint64_t GenerateMemoryBytes(const GenerateRequest& r) {
     // Every value as a double of its pattern, and as the training file's text: at most "-1," each,
     // held by the text as it grows (up to twice its length) and once more by the save.
-    const double values = static_cast<double>(r.patterns) * (static_cast<double>(r.inputs) + r.outputs);
+    // Exemplars are counted as prototypes times exemplars of each, and their prototypes are made
+    // beside them as a test file.
+    const double patterns = r.kind == Generator::Exemplars
+                                ? static_cast<double>(r.prototypes) * r.perPrototype + r.prototypes
+                                : static_cast<double>(r.patterns);
+    const double values = patterns * (static_cast<double>(r.inputs) + r.outputs);
     const double perPattern = 2 * (sizeof(std::vector<double>) + 16.0);
-    const double need = values * (sizeof(double) + 3.0 * 3.0) + r.patterns * perPattern;
+    const double need = values * (sizeof(double) + 3.0 * 3.0) + patterns * perPattern;
     return need >= 1.8e19 ? std::numeric_limits<std::uint64_t>::max() : static_cast<std::uint64_t>(need);
 }
 

@@ -290,3 +290,20 @@ TEST(Generators, CodingRewritesEveryGeneratorsValuesFromTheSameDraws) {
 
 } // namespace
 } // namespace problems
+
+// Exemplars are not counted by --patterns: their measure is that of the K x E exemplars and the K
+// prototypes made beside them, so a request far beyond the machine is refused before it is made.
+TEST(Generators, ExemplarsAreMeasuredByTheirPrototypesAndExemplars) {
+    problems::GenerateRequest exemplars;
+    exemplars.kind = problems::Generator::Exemplars;
+    exemplars.inputs = 32767;
+    exemplars.outputs = 32767;
+    exemplars.prototypes = 100;
+    exemplars.perPrototype = 300;
+    exemplars.noise = 0.1;
+    problems::GenerateRequest random = exemplars;
+    random.kind = problems::Generator::Random;
+    random.patterns = 100 * 300 + 100;
+    EXPECT_EQ(problems::GenerateMemoryBytes(exemplars), problems::GenerateMemoryBytes(random));
+    EXPECT_GT(problems::GenerateMemoryBytes(exemplars), std::uint64_t{16} << 30);
+}
