@@ -8,11 +8,14 @@
 #include "load_error_text.h"
 #include "memory_check.h"
 #include "option_table.h"
+#include "pattern_file.h"
 #include "sse_chart_export.h"
 #include "sse_history_text.h"
+#include "staged_training.h"
 #include "sweep.h"
 #include "sweep_chart.h"
 #include "terminal_progress.h"
+#include "test_set.h"
 #include "training_run.h"
 #include "training_settings.h"
 
@@ -284,6 +287,44 @@ FileWork PrepareComparison(const QString& file, const Options& o, bool several, 
     return work;
 }
 
+// A file read beside the training file, of the memory's sizes: its patterns, or the sentence
+// that says why not.
+std::variant<training::TrainingSet, QString> SetBeside(const QString& file, const mnemra::PublicStuff& s) {
+    auto loaded = training::LoadPatternSet(file);
+    if (auto* set = std::get_if<training::TrainingSet>(&loaded))
+        if (const auto other = training::OtherSizesSentence(*set, s.NumInputUnits, s.NumOutputUnits))
+            return *other;
+    return loaded;
+}
+
+// --then: the later files trained in turn on the memory the training file left, each with the
+// same settings; the CSV of the SSE of the final weights on every file after every stage, when
+// asked for. The message of a failure, or nothing.
+std::optional<QString> TrainLaterFiles(const Options& o, mnemra::PublicStuff& s, FileWork& work,
+                                       const QString& csv) {
+    std::vector<training::TrainingSet> sets{training::SetOf(s)};
+    for (const QString& file : o.thenFiles) {
+        auto set = SetBeside(file, s);
+        if (const QString* problem = std::get_if<QString>(&set)) return *problem;
+        sets.push_back(std::move(std::get<training::TrainingSet>(set)));
+    }
+    // The settings as the first file took them (RunBatch checked them before any file).
+    const auto verdict = training::CheckTrainingSettings(EntryOf(o), 0);
+    const auto* accepted = std::get_if<training::TrainingSettings>(&verdict);
+    if (!accepted)
+        return SettingsRefusal(o).value_or(
+            QCoreApplication::translate("Batch", "The settings were refused."));
+    const training::StagedOutcome outcome = training::TrainLaterStages(s, *accepted, sets);
+    if (outcome.failure)
+        return QCoreApplication::translate("Batch", "stage %1 (%2): %3")
+            .arg(outcome.failedStage)
+            .arg(QString::fromStdString(sets[static_cast<std::size_t>(outcome.failedStage - 1)].name),
+                 ReportForTerminal(*outcome.failure));
+    if (!csv.isEmpty())
+        work.outputs.push_back({csv, QByteArray::fromStdString(training::StagesCsv(outcome.rows, sets)), {}});
+    return std::nullopt;
+}
+
 // One training file, trained and its outputs made, short of the pictures.
 FileWork PrepareOne(const QString& file, const Options& o, bool several, mnemra::PublicStuff& s,
                     MemoryTurn turn, const experiments::SweepProgress& progress) {
@@ -301,6 +342,26 @@ FileWork PrepareOne(const QString& file, const Options& o, bool several, mnemra:
                                                      bound, experiments::SafeDeltaRate(bound), QLocale::c());
             }
             return work;
+        }
+        if (!o.thenFiles.isEmpty()) {
+            const QString csv = o.thenCsv.isEmpty() ? QString() : OutputPath(o.thenCsv, file, several);
+            if (const auto problem = TrainLaterFiles(o, s, work, csv)) {
+                work.failure = *problem;
+                return work;
+            }
+        }
+        if (!o.testFile.isEmpty()) {
+            // With the final weights, on a copy: the memory and its patterns stay as trained.
+            auto set = SetBeside(o.testFile, s);
+            if (const QString* problem = std::get_if<QString>(&set)) {
+                work.failure = *problem;
+                return work;
+            }
+            const auto recalls = experiments::RecallTestSet(experiments::MemoryOf(s),
+                                                            std::get<training::TrainingSet>(set).View());
+            work.outputs.push_back({OutputPath(o.testCsv, file, several),
+                                    QByteArray::fromStdString(experiments::TestSetCsv(recalls)),
+                                    {}});
         }
         if (!o.report.isEmpty()) {
             // The clock is read once for the date and once more for the time, as the screen does.
@@ -544,7 +605,8 @@ std::optional<QString> OutputsRefusal(const Options& o) {
     std::vector<Planned> planned;
     for (qsizetype f = 0; f < o.files.size(); ++f) {
         const QString& file = o.files[f];
-        for (const QString& output : {o.report, o.sseCsv, o.chart, o.sweepCsv, o.sweepChart}) {
+        for (const QString& output :
+             {o.report, o.sseCsv, o.chart, o.sweepCsv, o.sweepChart, o.testCsv, o.thenCsv}) {
             if (output.isEmpty()) continue;
             const QString path = OutputPath(output, file, several);
             if (const auto refusal = OutputRefusal(path)) return refusal;
@@ -558,6 +620,9 @@ std::optional<QString> OutputsRefusal(const Options& o) {
         trainingFiles.emplace(shell::FileKey(file), file);
         trainingKeys << shell::FileKey(file);
     }
+    // The files read beside them are never written either.
+    for (const QString& file : o.thenFiles + QStringList{o.testFile})
+        if (!file.isEmpty()) trainingFiles.emplace(shell::FileKey(file), file);
     for (std::size_t n = 0; n < planned.size(); ++n) {
         const Planned& p = planned[n];
         if (const auto input = trainingFiles.find(p.key); input != trainingFiles.end())

@@ -96,7 +96,7 @@ std::optional<QString> CompareProblem(const Options& o, const std::set<QString>&
             return QCoreApplication::translate(
                        "Batch", "With --compare each --run gives the rule and the rate, not %1.")
                 .arg(QString::fromLatin1(option));
-    for (const char* option : {"--report", "--sections", "--sweep"})
+    for (const char* option : {"--report", "--sections", "--sweep", "--test", "--then"})
         if (seen.count(QString::fromLatin1(option)))
             return QCoreApplication::translate("Batch", "%1 does not go with --compare.")
                 .arg(QString::fromLatin1(option));
@@ -129,11 +129,16 @@ QString UsageText() {
         "                   [--sweep flip|zero|noise|lesion|lesion-smallest|weight-noise\n"
         "                    [--levels FIRST:LAST:STEP] [--trials T] [--seed S] --sweep-csv OUT.csv\n"
         "                    [--sweep-chart OUT.png|OUT.svg]]\n"
+        "                   [--test TEST.net --test-csv OUT.csv]\n"
+        "                   [--then LATER.net [--then LATER.net]... [--then-csv OUT.csv]]\n"
         "       mnemra-razu --batch FILE.net... --compare --run RULE:RATE [--run RULE:RATE]...\n"
         "                   [--max-epochs N] [--min-sse S] [--print K] [--sse-csv OUT.csv]\n"
         "                   [--chart OUT.png|OUT.svg]\n"
         "       mnemra-razu --generate onehot|hadamard|random|overlap:F --inputs N --outputs M\n"
-        "                   --patterns P [--seed S] [--auto] --out FILE.net\n"
+        "                   --patterns P [--seed S] [--auto] [--coding 01|pm1] --out FILE.net\n"
+        "       mnemra-razu --generate exemplars --inputs N --outputs M --prototypes K\n"
+        "                   --per-prototype E --noise F [--seed S] [--auto] [--coding 01|pm1]\n"
+        "                   [--prototypes-out PROTOTYPES.net] --out FILE.net\n"
         "       mnemra-razu --capacity [--batch FILE.net | --inputs N --outputs M] --max-patterns PMAX\n"
         "                   [--trials T] [--seed S] [--rate R] [--max-epochs E] [--min-sse S]\n"
         "                   --capacity-csv OUT.csv [--capacity-chart OUT.png|OUT.svg]\n"
@@ -172,6 +177,14 @@ QString HelpText() {
                "  --seed S            the random draws' seed, a whole number (default 1)\n"
                "  --sweep-csv OUT.csv damage,level,mean_cosine,sd_cosine,recalled\n"
                "  --sweep-chart OUT.png  the curve as the exploring screen draws it (PNG or SVG)\n"
+               "With the final weights, on a copy, a test file of the same sizes:\n"
+               "  --test TEST.net     its patterns are recalled, each as the exploring screen would\n"
+               "  --test-csv OUT.csv  pattern,sse,cosine,recalled_as (0: recalled as no pattern)\n"
+               "Files learnt in turn: --then LATER.net (again for more) trains each later file of\n"
+               "the same sizes on from the weights the one before left, with the same settings;\n"
+               "the report, the history and the chart are then of the memory at the end.\n"
+               "  --then-csv OUT.csv  stage,trained_file,tested_file,sse: after every stage (1 is\n"
+               "                      the training file) the SSE of the final weights on every file\n"
                "Runs side by side: --compare trains each file once per --run RULE:RATE (hebb:0.1,\n"
                "delta:0.05, ...; at most 9), every other setting the same, each from zero weights;\n"
                "--sse-csv then writes run,label,epoch,sse for all of them and --chart draws the\n"
@@ -180,6 +193,10 @@ QString HelpText() {
                "Hadamard rows (orthogonal), random +-1 values, or random +-1 values whose patterns\n"
                "have the mean cosine F; the desired outputs are made the same way over M units,\n"
                "or are the inputs themselves with --auto (then --outputs may be left out).\n"
+               "exemplars draws K random +-1 prototypes and E noisy exemplars of each, each value\n"
+               "negated with chance F, with its prototype's desired output; --prototypes-out\n"
+               "writes the prototypes as a test file. --coding 01 writes every -1 as 0, pm1\n"
+               "every 0 as -1, from the same draws.\n"
                "--capacity stores the first P patterns of a pool in a fresh memory for P = 1..PMAX,\n"
                "once with one Hebb epoch and once with the Delta rule (rate and stops as above),\n"
                "presents every stored pattern and writes patterns,rule,mean_cosine,sd_cosine,recalled;\n"
@@ -299,6 +316,8 @@ CommandLine ParseCommandLine(const QStringList& given) {
                                  "Batch", "--run takes RULE:RATE, hebb or delta and a number, not \"%1\".")
                                  .arg(value));
             o.runs.push_back(*run);
+        } else if (arg == QStringLiteral("--then")) {
+            o.thenFiles << value;
         } else if (arg == QStringLiteral("--rule")) {
             if (const auto rule = RuleOfName(value))
                 o.rule = *rule;
@@ -364,6 +383,12 @@ CommandLine ParseCommandLine(const QStringList& given) {
             (arg == QStringLiteral("--chart") ? o.chart : o.sweepChart) = value;
         } else if (arg == QStringLiteral("--sweep-csv")) {
             o.sweepCsv = value;
+        } else if (arg == QStringLiteral("--test")) {
+            o.testFile = value;
+        } else if (arg == QStringLiteral("--test-csv")) {
+            o.testCsv = value;
+        } else if (arg == QStringLiteral("--then-csv")) {
+            o.thenCsv = value;
         }
     }
     if (!batch)
@@ -386,6 +411,13 @@ CommandLine ParseCommandLine(const QStringList& given) {
             return usage(QStringLiteral("--levels %1: %2").arg(levels, shell::SweepRefusalText(*refusal)));
         o.sweep = sweep;
     }
+    if (o.testFile.isEmpty() != o.testCsv.isEmpty())
+        return usage(
+            o.testCsv.isEmpty()
+                ? QCoreApplication::translate("Batch", "--test needs --test-csv to write its recalls to.")
+                : QCoreApplication::translate("Batch", "--test-csv needs --test to name the test file."));
+    if (!o.thenCsv.isEmpty() && o.thenFiles.isEmpty())
+        return usage(QCoreApplication::translate("Batch", "--then-csv goes with --then."));
     if (const auto problem = CompareProblem(o, seen)) return usage(*problem);
     result.action = Action::Batch;
     return result;

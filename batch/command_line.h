@@ -46,6 +46,15 @@ struct Options {
     // CSV then holds every run (run,label,epoch,sse) and the chart draws them together.
     bool compare = false;
     std::vector<RunSetting> runs;
+    // --test: a file of the same sizes recalled with the final weights, one CSV line a pattern
+    // (pattern,sse,cosine,recalled_as) in testCsv.
+    QString testFile;
+    QString testCsv;
+    // --then: files trained in turn on the same memory after each training file, with the same
+    // settings; thenCsv gets the SSE of the final weights on every file after every stage
+    // (stage,trained_file,tested_file,sse).
+    QStringList thenFiles;
+    QString thenCsv;
 };
 
 // The most runs one comparison takes: the kept runs a chart draws as lines, and its bars.

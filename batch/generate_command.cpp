@@ -26,6 +26,7 @@ std::optional<problems::Generator> KindOf(const QString& name, double& overlap) 
     if (name == QStringLiteral("onehot")) return problems::Generator::OneHot;
     if (name == QStringLiteral("hadamard")) return problems::Generator::Hadamard;
     if (name == QStringLiteral("random")) return problems::Generator::Random;
+    if (name == QStringLiteral("exemplars")) return problems::Generator::Exemplars;
     if (name.startsWith(QStringLiteral("overlap:"))) {
         QLocale c = QLocale::c();
         c.setNumberOptions(QLocale::RejectGroupSeparator);
@@ -46,12 +47,12 @@ bool AsksToGenerate(const QStringList& arguments) {
 
 std::variant<GenerateOptions, QString> ParseGenerate(const QStringList& arguments) {
     GenerateOptions o;
-    const auto read =
-        ReadArguments(arguments, GenerateCommand,
-                      QCoreApplication::translate(
-                          "Batch", "--generate goes with --inputs, --outputs, --patterns, --seed, --auto and "
-                                   "--out only, not \"%1\"."),
-                      nullptr);
+    const auto read = ReadArguments(
+        arguments, GenerateCommand,
+        QCoreApplication::translate(
+            "Batch", "--generate goes with --inputs, --outputs, --patterns, --seed, --auto, --coding, "
+                     "--prototypes, --per-prototype, --noise, --prototypes-out and --out only, not \"%1\"."),
+        nullptr);
     if (const QString* refusal = std::get_if<QString>(&read)) return *refusal;
     const GivenArguments& given = std::get<GivenArguments>(read);
     std::set<QString> seen;
@@ -66,11 +67,21 @@ std::variant<GenerateOptions, QString> ParseGenerate(const QStringList& argument
             const auto kind = KindOf(value, o.request.overlap);
             if (!kind)
                 return QCoreApplication::translate(
-                           "Batch",
-                           "--generate is onehot, hadamard, random or overlap:F (F a number from 0 to "
-                           "1), not \"%1\".")
+                           "Batch", "--generate is onehot, hadamard, random, overlap:F (F a number from 0 to "
+                                    "1) or exemplars, not \"%1\".")
                     .arg(value);
             o.request.kind = *kind;
+        } else if (arg == QStringLiteral("--coding")) {
+            if (value == QStringLiteral("01"))
+                o.request.coding = problems::Coding::ZeroOne;
+            else if (value == QStringLiteral("pm1"))
+                o.request.coding = problems::Coding::PlusMinusOne;
+            else
+                return QCoreApplication::translate("Batch", "--coding is 01 or pm1, not \"%1\".").arg(value);
+        } else if (arg == QStringLiteral("--noise")) {
+            o.request.noise = option.number; // a finite number: read by the table
+        } else if (arg == QStringLiteral("--prototypes-out")) {
+            o.prototypesOut = value;
         } else if (arg == QStringLiteral("--seed")) {
             o.request.seed = *SeedOf(value);
         } else if (arg == QStringLiteral("--out")) {
@@ -81,14 +92,36 @@ std::variant<GenerateOptions, QString> ParseGenerate(const QStringList& argument
                 o.request.inputs = n;
             else if (arg == QStringLiteral("--outputs"))
                 outputs = n;
+            else if (arg == QStringLiteral("--prototypes"))
+                o.request.prototypes = n;
+            else if (arg == QStringLiteral("--per-prototype"))
+                o.request.perPrototype = n;
             else
                 o.request.patterns = n;
         }
     }
-    for (const char* needed : {"--inputs", "--patterns", "--out"})
-        if (!seen.count(QString::fromLatin1(needed)))
-            return QCoreApplication::translate("Batch", "--generate needs %1.")
-                .arg(QString::fromLatin1(needed));
+    const bool exemplars = o.request.kind == problems::Generator::Exemplars;
+    // Exemplars are counted as prototypes times exemplars of each; the other kinds by --patterns.
+    const QStringList needed =
+        exemplars
+            ? QStringList{QStringLiteral("--inputs"), QStringLiteral("--prototypes"),
+                          QStringLiteral("--per-prototype"), QStringLiteral("--noise"),
+                          QStringLiteral("--out")}
+            : QStringList{QStringLiteral("--inputs"), QStringLiteral("--patterns"), QStringLiteral("--out")};
+    for (const QString& option : needed)
+        if (!seen.count(option))
+            return QCoreApplication::translate("Batch", "--generate needs %1.").arg(option);
+    const QStringList others =
+        exemplars ? QStringList{QStringLiteral("--patterns")}
+                  : QStringList{QStringLiteral("--prototypes"), QStringLiteral("--per-prototype"),
+                                QStringLiteral("--noise"), QStringLiteral("--prototypes-out")};
+    for (const QString& option : others)
+        if (seen.count(option))
+            return exemplars ? QCoreApplication::translate(
+                                   "Batch", "--generate exemplars makes --prototypes times --per-prototype "
+                                            "patterns: leave out --patterns.")
+                             : QCoreApplication::translate("Batch", "%1 goes with --generate exemplars.")
+                                   .arg(option);
     if (!outputs && !o.request.autoAssociative)
         return QCoreApplication::translate(
             "Batch", "--generate needs --outputs, or --auto for desired output = input.");
@@ -98,9 +131,20 @@ std::variant<GenerateOptions, QString> ParseGenerate(const QStringList& argument
 }
 
 int RunGenerate(const GenerateOptions& o, QTextStream& out, QTextStream& err) {
+    QStringList outputs{o.out};
+    if (!o.prototypesOut.isEmpty()) outputs << o.prototypesOut;
     // Refused as the batch mode refuses an output, before anything is made.
-    if (const auto refusal = OutputRefusal(o.out)) {
-        err << QStringLiteral("mnemra-razu: ") << *refusal << Qt::endl;
+    for (const QString& path : outputs)
+        if (const auto refusal = OutputRefusal(path)) {
+            err << QStringLiteral("mnemra-razu: ") << *refusal << Qt::endl;
+            return 2;
+        }
+    if (outputs.size() == 2 && shell::FileKey(outputs[0]) == shell::FileKey(outputs[1])) {
+        err << QStringLiteral("mnemra-razu: ")
+            << QCoreApplication::translate("Batch",
+                                           "The outputs %1 and %2 are one file; give them different names.")
+                   .arg(outputs[0], outputs[1])
+            << Qt::endl;
         return 2;
     }
     // Measured before it is made: an overcommitting system may grant what the machine lacks.
@@ -108,31 +152,43 @@ int RunGenerate(const GenerateOptions& o, QTextStream& out, QTextStream& err) {
     if (!mnemra::FitsInPhysicalMemory(need, mnemra::PhysicalMemoryBytes())) {
         err << QStringLiteral("mnemra-razu: ")
             << TooLargeText(need, mnemra::PhysicalMemoryBytes(),
-                            QStringLiteral("--inputs, --outputs, --patterns"))
+                            o.request.kind == problems::Generator::Exemplars
+                                ? QStringLiteral("--inputs, --outputs, --prototypes, --per-prototype")
+                                : QStringLiteral("--inputs, --outputs, --patterns"))
             << Qt::endl;
         return 2;
     }
-    auto made = problems::Generate(o.request);
-    if (const auto* refusal = std::get_if<std::string>(&made)) {
-        err << QStringLiteral("mnemra-razu: ") << QString::fromStdString(*refusal) << Qt::endl;
-        return 1;
+    std::vector<problems::Problem> made;
+    for (const bool prototypes : {false, true}) {
+        if (prototypes && o.prototypesOut.isEmpty()) break;
+        auto problem = prototypes ? problems::GeneratePrototypes(o.request) : problems::Generate(o.request);
+        if (const auto* refusal = std::get_if<std::string>(&problem)) {
+            err << QStringLiteral("mnemra-razu: ") << QString::fromStdString(*refusal) << Qt::endl;
+            return 1;
+        }
+        made.push_back(std::move(std::get<problems::Problem>(problem)));
     }
-    const problems::Problem& problem = std::get<problems::Problem>(made);
-    // Its line is said before an interruption during the save may end the run: the file is there.
+    // The exemplars and their prototypes are saved together: both or neither.
+    std::vector<shell::FileToSave> files;
+    for (std::size_t n = 0; n < made.size(); ++n)
+        files.push_back(
+            {outputs[static_cast<qsizetype>(n)], QByteArray::fromStdString(problems::NetText(made[n]))});
+    // Its lines are said before an interruption during the save may end the run: the files are there.
     const UninterruptedSave saving;
-    if (const auto reason = problems::SaveProblem(o.out, problem)) {
+    if (const auto failure = shell::SaveFilesTogether(files)) {
         err << QCoreApplication::translate("Batch",
                                            "mnemra-razu: The problem could not be saved as \"%1\": %2.")
-                   .arg(o.out, *reason)
+                   .arg(failure->path, failure->reason)
             << Qt::endl;
         return 1;
     }
-    out << QCoreApplication::translate("Batch", "%1: %2 patterns, %3 inputs, %4 outputs")
-               .arg(QFileInfo(o.out).fileName())
-               .arg(problem.PatternCount())
-               .arg(problem.inputs)
-               .arg(problem.outputs)
-        << Qt::endl;
+    for (std::size_t n = 0; n < made.size(); ++n)
+        out << QCoreApplication::translate("Batch", "%1: %2 patterns, %3 inputs, %4 outputs")
+                   .arg(QFileInfo(outputs[static_cast<qsizetype>(n)]).fileName())
+                   .arg(made[n].PatternCount())
+                   .arg(made[n].inputs)
+                   .arg(made[n].outputs)
+            << Qt::endl;
     return 0;
 }
 

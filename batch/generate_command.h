@@ -15,6 +15,8 @@ namespace batch {
 struct GenerateOptions {
     problems::GenerateRequest request;
     QString out;
+    // Exemplars only: where the prototypes go, as a test file of the same sizes (empty: nowhere).
+    QString prototypesOut;
 };
 
 // True when the arguments ask for --generate (then ParseGenerate reads all of them).

@@ -55,6 +55,10 @@ constexpr OptionRow Rows[] = {
     {"--sweep-chart", Batch, ValueKind::Output},
     {"--compare", Batch, ValueKind::Flag},
     {"--run", Batch, ValueKind::Word, 0, 0, true},
+    {"--test", Batch, ValueKind::Input},
+    {"--test-csv", Batch, ValueKind::Output},
+    {"--then", Batch, ValueKind::Input, 0, 0, true},
+    {"--then-csv", Batch, ValueKind::Output},
     // --generate
     {"--generate", Generate, ValueKind::Word},
     {"--inputs", Generate | Capacity, ValueKind::Whole, 1, MostCount},
@@ -62,6 +66,11 @@ constexpr OptionRow Rows[] = {
     {"--patterns", Generate, ValueKind::Whole, 1, MostCount},
     {"--auto", Generate, ValueKind::Flag},
     {"--out", Generate, ValueKind::Output},
+    {"--prototypes", Generate, ValueKind::Whole, 1, MostCount},
+    {"--per-prototype", Generate, ValueKind::Whole, 1, MostCount},
+    {"--noise", Generate, ValueKind::Number},
+    {"--prototypes-out", Generate, ValueKind::Output},
+    {"--coding", Generate, ValueKind::Word},
     // --capacity: its pool is a training file after --batch, or random.
     {"--capacity", Capacity, ValueKind::Flag},
     {"--batch", Capacity, ValueKind::Input},

@@ -86,7 +86,7 @@ UnitResult RunUnit(const mnemra::Table2D<double>& inputs, const mnemra::Table2D<
                     presenter.Present(p);
                     const Nearest::Result found = nearest.Of(presenter.Response(), p);
                     tally.Add(found.cosine);
-                    tally.recalled += found.pattern == p;
+                    tally.recalled += nearest.Recalls(found, p);
                 }
             }
         } catch (const mnemra::RunFailure& failure) {

@@ -122,6 +122,28 @@ Nearest::Nearest(const mnemra::Table2D<double>& desiredOutputs, int numOutputUni
         norms_[static_cast<std::size_t>(q - 1)] = std::sqrt(Dot(d, f, d, f, static_cast<std::size_t>(nO_)));
         scaleExponents_[static_cast<std::size_t>(q - 1)] = std::ilogb(f);
     }
+    // Equal outputs side by side after a sort, each run named by its lowest pattern: n log n
+    // comparisons rather than every pair, for the largest memories too.
+    std::vector<int> order(static_cast<std::size_t>(numPatterns));
+    for (int q = 1; q <= numPatterns; ++q)
+        order[static_cast<std::size_t>(q - 1)] = q;
+    auto less = [&](int a, int b) {
+        const double* da = desiredOutputs.Column(a) + 1;
+        const double* db = desiredOutputs.Column(b) + 1;
+        for (int k = 0; k < nO_; ++k)
+            if (da[k] != db[k]) return da[k] < db[k];
+        return a < b;
+    };
+    auto same = [&](int a, int b) {
+        return std::equal(desiredOutputs.Column(a) + 1, desiredOutputs.Column(a) + 1 + nO_,
+                          desiredOutputs.Column(b) + 1);
+    };
+    std::sort(order.begin(), order.end(), less);
+    firstSame_.assign(static_cast<std::size_t>(numPatterns), 0);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        firstSame_[static_cast<std::size_t>(order[i] - 1)] =
+            (i > 0 && same(order[i - 1], order[i])) ? firstSame_[static_cast<std::size_t>(order[i - 1] - 1)]
+                                                    : order[i];
 }
 
 Nearest::Result Nearest::Of(std::span<const double> response, int p) const {
@@ -151,13 +173,23 @@ Nearest::Result Nearest::Of(std::span<const double> response, int p) const {
             second = c;
         }
     }
-    if (bestPattern > 0 && best > TieTolerance && !(second >= best - TieTolerance)) {
-        // |r| / |d| from the scaled lengths and the two powers of two, which ldexp joins without
-        // overflowing or underflowing on the way.
-        const std::size_t b = static_cast<std::size_t>(bestPattern - 1);
-        const double ratio = std::ldexp(nr / norms_[b], scaleExponents_[b] - std::ilogb(fr));
-        if (ratio >= RecallFloor) result.pattern = bestPattern;
+    if (bestPattern == 0 || !(best > TieTolerance)) return result;
+    int named = bestPattern;
+    if (second >= best - TieTolerance) {
+        // A tie: an answer only when every pattern in it has the same desired output.
+        named = firstSame_[static_cast<std::size_t>(bestPattern - 1)];
+        for (int q = 1; q <= patterns_; ++q) {
+            const double nd = norms_[static_cast<std::size_t>(q - 1)];
+            const double c = (nr == 0.0 || nd == 0.0) ? 0.0 : dots[q - 1] / (nr * nd);
+            if (c >= best - TieTolerance && firstSame_[static_cast<std::size_t>(q - 1)] != named)
+                return result;
+        }
     }
+    // |r| / |d| from the scaled lengths and the two powers of two, which ldexp joins without
+    // overflowing or underflowing on the way.
+    const std::size_t b = static_cast<std::size_t>(named - 1);
+    const double ratio = std::ldexp(nr / norms_[b], scaleExponents_[b] - std::ilogb(fr));
+    if (ratio >= RecallFloor) result.pattern = named;
     return result;
 }
 

@@ -104,9 +104,12 @@ constexpr double TieTolerance = 1e-9;
 constexpr double RecallFloor = 1e-4;
 
 // Which stored desired output a response is nearest to: the pattern q with the largest cosine.
-// None when another pattern's cosine lies within TieTolerance of that largest one (a tie), or the
-// largest is not above TieTolerance (a response that points towards no stored output, such as all
-// zeros), or the response is shorter than RecallFloor times that pattern's desired output.
+// None when the patterns whose cosines lie within TieTolerance of that largest one do not all
+// have the same desired output (a tie between outputs), or the largest is not above TieTolerance
+// (a response that points towards no stored output, such as all zeros), or the response is
+// shorter than RecallFloor times that pattern's desired output. Patterns that share one desired
+// output (the exemplars of one prototype) name the same output, so a tie among them alone is no
+// ambiguity: the lowest numbered of them is named.
 class Nearest {
 public:
     Nearest(const mnemra::Table2D<double>& desiredOutputs, int numOutputUnits, int numPatterns);
@@ -116,6 +119,12 @@ public:
         std::optional<int> pattern;
     };
     Result Of(std::span<const double> response, int p) const;
+    // Whether r names pattern p's desired output: p itself, or a pattern with the same output.
+    bool Recalls(const Result& r, int p) const {
+        return r.pattern && p >= 1 && p <= patterns_ &&
+               firstSame_[static_cast<std::size_t>(*r.pattern - 1)] ==
+                   firstSame_[static_cast<std::size_t>(p - 1)];
+    }
 
 private:
     int nO_;
@@ -127,6 +136,8 @@ private:
     std::vector<double> scaled_;
     std::vector<double> norms_;       // |d(q)| of the scaled values at [q - 1]
     std::vector<int> scaleExponents_; // the power of two of d(q)'s PowerOfTwoScale at [q - 1]
+    // The lowest numbered pattern whose desired output is the same vector as q's, at [q - 1].
+    std::vector<int> firstSame_;
     mutable std::vector<double>
         dots_; // scratch of Of, the sums then the scaled response: one Nearest serves one thread
 };

@@ -127,7 +127,7 @@ struct Worker {
             presenter.Present(p);
             const Nearest::Result r = nearest.Of(presenter.Response(), p);
             tally.Add(r.cosine);
-            if (r.pattern == p) ++tally.recalled;
+            if (nearest.Recalls(r, p)) ++tally.recalled;
         }
         return tally;
     }

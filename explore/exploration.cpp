@@ -97,8 +97,8 @@ Exploration::Exploration(const experiments::MemoryView& trained)
 void Exploration::DrawCue(int p, Damage kind, double amount, std::uint64_t seed) {
     if (!experiments::DamagesCue(kind)) Refuse("A cue is damaged by flip, zero or noise.");
     if (const auto why = AmountRefusal(kind, amount)) Refuse(*why);
-    presenter_->RestoreCue(p); // checks p
-    const std::span<double> cue = presenter_->Cue(p);
+    Source().RestoreCue(p); // checks p
+    const std::span<double> cue = Source().Cue(p);
     experiments::Draws draws(seed);
     switch (kind) {
     case Damage::Flip:
@@ -183,20 +183,49 @@ void Exploration::RestoreWeights() {
     weightSteps_.clear();
 }
 
+void Exploration::UseTestSet(const experiments::PatternSetView& test) {
+    if (experiments::TestSetMismatch(Trained(), test)) Refuse("Subscript out of range");
+    auto copy = std::make_unique<experiments::MemoryCopy>(experiments::CopyOf(
+        experiments::MemoryView{trained_->connections, test.inputPatterns, test.desiredOutputs,
+                                test.numInputUnits, test.numOutputUnits, test.numPatterns}));
+    auto presenter = std::make_unique<experiments::Presenter>(copy->View());
+    test_ = std::move(copy);
+    testPresenter_ = std::move(presenter);
+    if (test_->numPatterns >= 1) DrawCue(1, Damage::Flip, 0.0, 1);
+}
+
+void Exploration::UseTrainingSet() {
+    test_.reset();
+    testPresenter_.reset();
+    if (Patterns() >= 1) DrawCue(1, Damage::Flip, 0.0, 1);
+}
+
+double Exploration::FinalSse() const {
+    const experiments::MemoryCopy& set = test_ ? *test_ : *trained_;
+    return experiments::SseOfWeights(
+        trained_->connections,
+        {set.inputPatterns, set.desiredOutputs, set.numInputUnits, set.numOutputUnits, set.numPatterns});
+}
+
 Exploration::Recall Exploration::Present() {
-    const std::span<double> cue = presenter_->Cue(pattern_); // checks the pattern
+    experiments::Presenter& source = Source();
+    // A test pattern meets the weights as damaged here.
+    if (test_) source.Connections() = presenter_->Connections();
+    const std::span<double> cue = source.Cue(pattern_); // checks the pattern
     std::copy(cue_.begin(), cue_.end(), cue.begin());
-    const mnemra::UnitArray& units = presenter_->Present(pattern_);
+    const mnemra::UnitArray& units = source.Present(pattern_);
     Recall r;
     r.pattern = pattern_;
-    const std::span<const double> response = presenter_->Response();
+    r.fromTestSet = test_ != nullptr;
+    const std::span<const double> response = source.Response();
     r.response.assign(response.begin(), response.end());
     r.desired.resize(static_cast<std::size_t>(Outputs()));
+    const mnemra::Table2D<double>& desired = test_ ? test_->desiredOutputs : trained_->desiredOutputs;
     for (int k = 1; k <= Outputs(); ++k)
-        r.desired[static_cast<std::size_t>(k - 1)] = trained_->desiredOutputs(k, pattern_);
+        r.desired[static_cast<std::size_t>(k - 1)] = desired(k, pattern_);
     r.sse = mnemra::PatternSSE(units, mnemra::Count16(Outputs()));
-    const experiments::Nearest::Result nearest = nearest_.Of(response, pattern_);
-    r.cosine = nearest.cosine;
+    const experiments::Nearest::Result nearest = nearest_.Of(response, test_ ? 0 : pattern_);
+    r.cosine = test_ ? experiments::Cosine(r.response, r.desired) : nearest.cosine;
     r.nearest = nearest.pattern;
     return r;
 }

@@ -5,6 +5,7 @@
 
 #include "damage.h"
 #include "presentation.h"
+#include "test_set.h"
 
 #include <cstdint>
 #include <memory>
@@ -47,9 +48,23 @@ public:
     // larger.
     double TrainedLargestWeight() const { return trainedLargest_; }
 
-    // Pattern p's stored input damaged by kind (Flip, Zero or Noise) at amount, drawn from
-    // seed; the marks of earlier clicks are cleared. An amount AmountRefusal refuses, a kind
-    // that damages weights or a pattern outside 1..Patterns() is a RunFailure.
+    // Cues from the patterns of a test file of the memory's sizes instead of the stored ones
+    // (copied; other sizes are a RunFailure): a cue is then test pattern p's input, its desired
+    // output the test pattern's, and it is recalled as one of the stored patterns. The cue
+    // starts as test pattern 1's input, undamaged; the weights' damage stays.
+    void UseTestSet(const experiments::PatternSetView& test);
+    // Cues from the stored patterns again, pattern 1's input undamaged.
+    void UseTrainingSet();
+    bool OnTestSet() const { return test_ != nullptr; }
+    // How many patterns a cue can be drawn from: the test file's or the stored ones.
+    int CuePatterns() const { return test_ ? test_->numPatterns : Patterns(); }
+    // The SSE of the weights as trained (undamaged) over every pattern cues are drawn from:
+    // the SSE of the final weights, not the one summed during the last epoch.
+    double FinalSse() const;
+
+    // Pattern p's input (a stored pattern's, or a test pattern's on a test set) damaged by kind (Flip, Zero
+    // or Noise) at amount, drawn from seed; the marks of earlier clicks are cleared. An amount AmountRefusal
+    // refuses, a kind that damages weights or a pattern outside 1..Patterns() is a RunFailure.
     void DrawCue(int p, experiments::Damage kind, double amount, std::uint64_t seed);
     int Pattern() const { return pattern_; }
     // Input units first..last (from 1) go on to their next mark together, the next of the
@@ -92,8 +107,9 @@ public:
         double cosine = 0;          // of response and desired output
         double sse = 0;             // the pattern's sum of squared errors for this cue
         std::optional<int> nearest; // the stored pattern the response is recalled as
-        bool recalledOwn() const { return nearest == pattern; }
+        bool recalledOwn() const { return !fromTestSet && nearest == pattern; }
         int pattern = 0;
+        bool fromTestSet = false; // pattern names a test pattern, nearest a stored one
     };
     // The cue presented to the copy through the memory's own response computation. A
     // response beyond the range of numbers is a RunFailure, as it is for the probe.
@@ -101,10 +117,14 @@ public:
 
 private:
     void WriteCue();
+    // The presenter whose cues are drawn: the test set's or the stored patterns'.
+    experiments::Presenter& Source() { return test_ ? *testPresenter_ : *presenter_; }
 
     std::unique_ptr<experiments::MemoryCopy> trained_;
     std::unique_ptr<experiments::Presenter> presenter_;
     experiments::Nearest nearest_;
+    std::unique_ptr<experiments::MemoryCopy> test_;
+    std::unique_ptr<experiments::Presenter> testPresenter_;
     int pattern_ = 1;
     std::vector<double> drawn_, cue_;
     std::vector<Mark> marks_;

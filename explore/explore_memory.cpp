@@ -13,6 +13,7 @@
 #include "network_notice.h"
 #include "network_state.h"
 #include "number_text.h"
+#include "pattern_file.h"
 #include "pattern_number.h"
 #include "point_readout.h"
 #include "print_job.h"
@@ -156,6 +157,12 @@ shell::FormDesign Design() {
         {"SaveCurvePicture", Kind::CommandButton, QT_TRANSLATE_NOOP("ExploreMemory", "Save Picture..."), 9420, 8760, 1680, 612, button, 30},
         //: button of 124 x 40 pixels; it wraps at blanks: keep within it
         {"PrintCurve", Kind::CommandButton, QT_TRANSLATE_NOOP("ExploreMemory", "Print The Curve"), 11220, 8760, 1860, 612, button, 31},
+        // Below the curve's buttons, where nothing was: cues from a test file of the memory's sizes.
+        //: button of 132 x 36 pixels; it wraps at blanks: keep within it
+        {"TestFile", Kind::CommandButton, QT_TRANSLATE_NOOP("ExploreMemory", "Use A Test File..."), 7620, 9480, 1980, 540, button, 33},
+        //: button of 132 x 36 pixels; it wraps at blanks: keep within it
+        {"TrainingFile", Kind::CommandButton, QT_TRANSLATE_NOOP("ExploreMemory", "Use The Training File"), 9720, 9480, 1980, 540, button, 34},
+        {"FinalSseText", Kind::Label, {}, 7620, 10080, 5760, 660, readout, -1},
         //: button of 113 x 41 pixels; it wraps at blanks: keep within it
         {"Command2", Kind::CommandButton, QT_TRANSLATE_NOOP("ExploreMemory", "Close Form"), 13485, 9960, 1695, 615, FontSpec{Arial, 12, true, true}, 32},
         // Shown instead of the drawing while the memory holds no network trained on the loaded
@@ -243,6 +250,9 @@ ExploreMemory::ExploreMemory()
          {QStringLiteral("LevelsBox"),
           QCoreApplication::translate("ExploreMemory", "Damage levels, first:last:step")},
          {QStringLiteral("TrialsBox"), QCoreApplication::translate("ExploreMemory", "Trials a level")},
+         {QStringLiteral("FinalSseText"),
+          QCoreApplication::translate("ExploreMemory",
+                                      "Where the cues come from, and the SSE of the final weights")},
          {QStringLiteral("CurveChart"),
           QCoreApplication::translate(
               "ExploreMemory", "Degradation curve: mean cosine and fraction recalled against the level")}});
@@ -278,6 +288,11 @@ ExploreMemory::ExploreMemory()
                                        recall_->desired.end());
                 picture.response.insert(picture.response.end(), recall_->response.begin(),
                                         recall_->response.end());
+            } else if (exploration_->OnTestSet()) {
+                // No response to draw; the test pattern's desired output is not among the stored.
+                picture.desired.resize(static_cast<std::size_t>(exploration_->Outputs()) + 1, std::nan(""));
+                picture.response.resize(picture.desired.size(), std::nan(""));
+                picture.responseProblem = recallProblem_;
             } else {
                 const experiments::MemoryView m = exploration_->Trained();
                 for (int k = 1; k <= m.numOutputUnits; ++k)
@@ -309,6 +324,10 @@ ExploreMemory::ExploreMemory()
             &ExploreMemory::PrintCue_Click);
     connect(get<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
             &ExploreMemory::Command2_Click);
+    connect(get<QPushButton>(QStringLiteral("TestFile")), &QPushButton::clicked, this,
+            &ExploreMemory::TestFile_Click);
+    connect(get<QPushButton>(QStringLiteral("TrainingFile")), &QPushButton::clicked, this,
+            &ExploreMemory::TrainingFile_Click);
     shell::CloseWithEscape(get<QPushButton>(QStringLiteral("Command2")));
     // Enter in a box acts as the button of its part of the screen does.
     for (QLineEdit* box :
@@ -345,7 +364,6 @@ ExploreMemory::ExploreMemory()
                                        ForgetCurve();
                                        return;
                                    }
-                                   upDown->setRange(1, std::max(1, mnemra::State().NumPatterns));
                                    FollowMemory();
                                });
     growWhenEnlarged(QStringLiteral("MemoryPicture"));
@@ -378,9 +396,19 @@ void ExploreMemory::FollowMemory() {
         exploration_.reset();
     }
     recall_.reset();
-    if (exploration_ && exploration_->Patterns() >= 1) {
+    // The test file goes on with the new memory while it has the memory's sizes.
+    if (exploration_ && testSet_) {
+        try {
+            exploration_->UseTestSet(testSet_->View());
+        } catch (const mnemra::RunFailure&) {
+            testSet_.reset();
+        }
+    }
+    get<shell::UpDown>(QStringLiteral("PatternUpDown"))
+        ->setRange(1, std::max(1, exploration_ ? exploration_->CuePatterns() : mnemra::State().NumPatterns));
+    if (exploration_ && exploration_->CuePatterns() >= 1) {
         const int p = std::clamp(get<shell::UpDown>(QStringLiteral("PatternUpDown"))->value(), 1,
-                                 exploration_->Patterns());
+                                 exploration_->CuePatterns());
         exploration_->DrawCue(p, Damage::Flip, 0.0, 1);
         // The boxes' damage when they hold one; the stored pattern as it is otherwise.
         const auto amount = shell::TextToNumber(get<QLineEdit>(QStringLiteral("CueAmountBox"))->text());
@@ -437,7 +465,7 @@ void ExploreMemory::PatternOK_Click() {
     FollowMemory();
     if (!exploration_) return;
     const results::PatternChoice choice =
-        results::CheckPatternNumber(patternBox_->text(), exploration_->Patterns());
+        results::CheckPatternNumber(patternBox_->text(), exploration_->CuePatterns());
     if (!choice.pattern) {
         Warn(choice.message, title);
         const int shown = std::max(1, exploration_->Pattern());
@@ -495,6 +523,11 @@ void ExploreMemory::ShowRecall() {
         if (!recall_->nearest) {
             recalled->setText(QCoreApplication::translate("ExploreMemory", "recalled as no pattern"));
             palette.setColor(QPalette::WindowText, QColor(170, 0, 0));
+        } else if (recall_->fromTestSet) {
+            // A test pattern has no stored pattern of its own: which one it is recalled as is the
+            // answer, not a fault.
+            recalled->setText(QCoreApplication::translate("ExploreMemory", "recalled as pattern %1")
+                                  .arg(*recall_->nearest));
         } else if (recall_->recalledOwn()) {
             recalled->setText(QCoreApplication::translate("ExploreMemory", "recalled as pattern %1")
                                   .arg(*recall_->nearest));
@@ -514,6 +547,82 @@ void ExploreMemory::ShowRecall() {
     }
     recalled->setPalette(palette);
     view_->setPattern(exploration_ ? exploration_->Pattern() : 0);
+    ShowSource();
+}
+
+void ExploreMemory::ShowSource() {
+    auto* text = get<QLabel>(QStringLiteral("FinalSseText"));
+    get<QPushButton>(QStringLiteral("TrainingFile"))->setEnabled(testSet_.has_value());
+    if (!exploration_) {
+        text->clear();
+        return;
+    }
+    QString sse;
+    try {
+        sse = Number(exploration_->FinalSse());
+    } catch (const mnemra::RunFailure& failure) {
+        sse = QCoreApplication::translate("ErrorReport", failure.description.c_str());
+    }
+    text->setText(exploration_->OnTestSet()
+                      ? QCoreApplication::translate("ExploreMemory",
+                                                    "Cues from the test file %1. SSE of the final weights "
+                                                    "over its %2 patterns: %3")
+                            .arg(QString::fromStdString(testSet_->name))
+                            .arg(exploration_->CuePatterns())
+                            .arg(sse)
+                      : QCoreApplication::translate("ExploreMemory",
+                                                    "Cues from the training file. SSE of the final weights "
+                                                    "over its %1 patterns: %2")
+                            .arg(exploration_->CuePatterns())
+                            .arg(sse));
+}
+
+void ExploreMemory::TestFile_Click() {
+    const QString title = QCoreApplication::translate("ExploreMemory", "Use A Test File");
+    if (results::RefusedWithoutTrainedNetwork(mnemra::State(), title)) return;
+    FollowMemory();
+    if (!exploration_) return;
+    const QString path =
+        shell::OpenFileBox(title, StartDirectory(),
+                           {QCoreApplication::translate("ExploreMemory", "Training files (*.net)"),
+                            QCoreApplication::translate("ExploreMemory", "All files (*)")});
+    if (path.isEmpty()) return;
+    auto loaded = training::LoadPatternSet(path);
+    if (const QString* problem = std::get_if<QString>(&loaded)) {
+        Warn(*problem, title);
+        return;
+    }
+    training::TrainingSet& set = std::get<training::TrainingSet>(loaded);
+    if (const auto other =
+            training::OtherSizesSentence(set, exploration_->Inputs(), exploration_->Outputs())) {
+        Warn(*other, title);
+        return;
+    }
+    try {
+        exploration_->UseTestSet(set.View());
+    } catch (const std::bad_alloc&) {
+        Warn(QCoreApplication::translate("TestFile", "%1 is too large for the memory.")
+                 .arg(QString::fromStdString(set.name)),
+             title);
+        return;
+    }
+    testSet_ = std::move(set);
+    lastDirectory_ = QFileInfo(path).absolutePath();
+    patternBox_->setText(QStringLiteral("1"));
+    auto* upDown = get<shell::UpDown>(QStringLiteral("PatternUpDown"));
+    upDown->setRange(1, std::max(1, exploration_->CuePatterns()));
+    PatternOK_Click();
+}
+
+void ExploreMemory::TrainingFile_Click() {
+    testSet_.reset();
+    if (exploration_) exploration_->UseTrainingSet();
+    patternBox_->setText(QStringLiteral("1"));
+    auto* upDown = get<shell::UpDown>(QStringLiteral("PatternUpDown"));
+    upDown->setRange(1,
+                     std::max(1, exploration_ ? exploration_->CuePatterns() : mnemra::State().NumPatterns));
+    if (exploration_) PatternOK_Click();
+    ShowSource();
 }
 
 QString ExploreMemory::RecallText() const {

@@ -8,6 +8,7 @@
 
 #include "exploration.h"
 #include "form.h"
+#include "staged_training.h"
 #include "sweep.h"
 #include "sweep_chart.h"
 
@@ -62,6 +63,10 @@ public:
     void PrintCurve_Click();
     void PrintCue_Click();
     void Command2_Click();
+    // Cues from a test file of the memory's sizes, recalled with the trained weights; and from
+    // the training file again.
+    void TestFile_Click();
+    void TrainingFile_Click();
 
 protected:
     void Form_Activate() override;
@@ -71,6 +76,8 @@ private:
     // problem was trained): the damage done to the old copy goes with it.
     void FollowMemory();
     void ShowRecall();
+    // Where the cues come from, and the SSE of the final weights over those patterns.
+    void ShowSource();
     void CueClicked(int first, int last);
     std::optional<double> Amount(const QString& box, experiments::Damage damage, const QString& title);
     std::optional<std::uint64_t> Seed(const QString& title);
@@ -100,6 +107,8 @@ private:
     SweepChart chart_;
     QString curveHeading_;
     QString lastDirectory_;
+    // The test file the cues come from; none while they come from the training file.
+    std::optional<training::TrainingSet> testSet_;
 };
 
 } // namespace explore

@@ -60,6 +60,7 @@ std::optional<std::string> SideRefusal(Generator kind, int units, int patterns, 
         break;
     case Generator::Random:
     case Generator::Overlap:
+    case Generator::Exemplars:
         break;
     }
     return std::nullopt;
@@ -96,9 +97,71 @@ void FillSide(const GenerateRequest& r, experiments::Draws& draws, int units, st
             case Generator::Overlap:
                 v = draws.Unit() < keep ? prototype[static_cast<std::size_t>(u)] : sign();
                 break;
+            case Generator::Exemplars: // made by MakeExemplars
+                break;
             }
         }
     }
+}
+
+// The prototypes first, all their inputs, then all their desired outputs (none when
+// auto-associative), every value a sign; then the exemplars, prototype by prototype, exemplar by
+// exemplar, unit by unit, each input value the prototype's negated when unit() < noise. An
+// exemplar's desired output is its prototype's (or itself, auto-associative). With prototypesOnly
+// the prototypes are the problem instead of the exemplars.
+Problem MakeExemplars(const GenerateRequest& r, bool prototypesOnly) {
+    experiments::Draws draws(r.seed);
+    auto sign = [&] { return draws.Below(2) == 0 ? -1.0 : 1.0; };
+    Problem prototypes;
+    prototypes.inputs = r.inputs;
+    prototypes.outputs = r.outputs;
+    prototypes.patterns.assign(static_cast<std::size_t>(r.prototypes), prototypes.ZeroPattern());
+    for (Pattern& p : prototypes.patterns)
+        for (double& v : p.input)
+            v = sign();
+    if (r.autoAssociative)
+        MakeAutoAssociative(prototypes);
+    else
+        for (Pattern& p : prototypes.patterns)
+            for (double& v : p.output)
+                v = sign();
+    if (prototypesOnly) return prototypes;
+    Problem exemplars;
+    exemplars.inputs = r.inputs;
+    exemplars.outputs = r.outputs;
+    exemplars.patterns.reserve(static_cast<std::size_t>(r.prototypes) *
+                               static_cast<std::size_t>(r.perPrototype));
+    for (const Pattern& prototype : prototypes.patterns)
+        for (int e = 0; e < r.perPrototype; ++e) {
+            Pattern exemplar = prototype;
+            for (double& v : exemplar.input)
+                if (draws.Unit() < r.noise) v = -v;
+            if (r.autoAssociative) exemplar.output = exemplar.input;
+            exemplars.patterns.push_back(std::move(exemplar));
+        }
+    return exemplars;
+}
+
+void Recode(Problem& problem, Coding coding) {
+    if (coding == Coding::AsMade) return;
+    auto recode = [&](std::vector<double>& values) {
+        for (double& v : values)
+            if (coding == Coding::ZeroOne && v == -1.0)
+                v = 0.0;
+            else if (coding == Coding::PlusMinusOne && v == 0.0)
+                v = -1.0;
+    };
+    for (Pattern& p : problem.patterns) {
+        recode(p.input);
+        recode(p.output);
+    }
+}
+
+// The request with the exemplars' pattern count worked out; nothing when it is beyond the counts.
+std::optional<int> ExemplarCount(const GenerateRequest& r) {
+    const long long n = static_cast<long long>(r.prototypes) * r.perPrototype;
+    if (r.prototypes < 1 || r.perPrototype < 1 || n > mnemra::MaxCount) return std::nullopt;
+    return static_cast<int>(n);
 }
 
 } // namespace
@@ -117,7 +180,23 @@ std::optional<std::string> GenerateRefusal(const GenerateRequest& r) {
     };
     if (auto refusal = count(r.inputs, QT_TRANSLATE_NOOP("ProblemEditor", "input units"))) return refusal;
     if (auto refusal = count(r.outputs, QT_TRANSLATE_NOOP("ProblemEditor", "output units"))) return refusal;
-    if (auto refusal = count(r.patterns, QT_TRANSLATE_NOOP("ProblemEditor", "patterns"))) return refusal;
+    if (r.kind == Generator::Exemplars) {
+        if (auto refusal = count(r.prototypes, QT_TRANSLATE_NOOP("ProblemEditor", "prototypes")))
+            return refusal;
+        if (auto refusal =
+                count(r.perPrototype, QT_TRANSLATE_NOOP("ProblemEditor", "exemplars of each prototype")))
+            return refusal;
+        if (!ExemplarCount(r))
+            return Said(QT_TRANSLATE_NOOP("ProblemEditor",
+                                          "%1 prototypes with %2 exemplars each make more than %3 patterns."),
+                        {Number(r.prototypes), Number(r.perPrototype), Number(mnemra::MaxCount)});
+        if (!(r.noise >= 0.0 && r.noise <= 1.0))
+            return Said(QT_TRANSLATE_NOOP(
+                "ProblemEditor", "The exemplars' noise must be a number from 0 to 1: the chance that "
+                                 "a value differs from its prototype's."));
+    } else if (auto refusal = count(r.patterns, QT_TRANSLATE_NOOP("ProblemEditor", "patterns"))) {
+        return refusal;
+    }
     if (r.kind == Generator::Overlap && !(r.overlap >= 0.0 && r.overlap <= 1.0))
         return Said(QT_TRANSLATE_NOOP("ProblemEditor",
                                       "The mean overlap between patterns must be a number from 0 to 1."));
@@ -135,15 +214,25 @@ std::optional<std::string> GenerateRefusal(const GenerateRequest& r) {
 std::uint64_t GenerateMemoryBytes(const GenerateRequest& r) {
     // Every value as a double of its pattern, and as the training file's text: at most "-1," each,
     // held by the text as it grows (up to twice its length) and once more by the save.
-    const double values = static_cast<double>(r.patterns) * (static_cast<double>(r.inputs) + r.outputs);
+    // Exemplars are counted as prototypes times exemplars of each, and their prototypes are made
+    // beside them as a test file.
+    const double patterns = r.kind == Generator::Exemplars
+                                ? static_cast<double>(r.prototypes) * r.perPrototype + r.prototypes
+                                : static_cast<double>(r.patterns);
+    const double values = patterns * (static_cast<double>(r.inputs) + r.outputs);
     const double perPattern = 2 * (sizeof(std::vector<double>) + 16.0);
-    const double need = values * (sizeof(double) + 3.0 * 3.0) + r.patterns * perPattern;
+    const double need = values * (sizeof(double) + 3.0 * 3.0) + patterns * perPattern;
     return need >= 1.8e19 ? std::numeric_limits<std::uint64_t>::max() : static_cast<std::uint64_t>(need);
 }
 
 std::variant<Problem, std::string> Generate(const GenerateRequest& r) {
     if (auto refusal = GenerateRefusal(r)) return *refusal;
     try {
+        if (r.kind == Generator::Exemplars) {
+            Problem problem = MakeExemplars(r, false);
+            Recode(problem, r.coding);
+            return problem;
+        }
         Problem problem;
         problem.inputs = r.inputs;
         problem.outputs = r.outputs;
@@ -154,6 +243,20 @@ std::variant<Problem, std::string> Generate(const GenerateRequest& r) {
             MakeAutoAssociative(problem);
         else
             FillSide(r, draws, r.outputs, problem.patterns, false);
+        Recode(problem, r.coding);
+        return problem;
+    } catch (const std::bad_alloc&) {
+        return Said(QT_TRANSLATE_NOOP("ProblemEditor", "The problem is too large for the memory."));
+    }
+}
+
+std::variant<Problem, std::string> GeneratePrototypes(const GenerateRequest& r) {
+    if (auto refusal = GenerateRefusal(r)) return *refusal;
+    if (r.kind != Generator::Exemplars)
+        return Said(QT_TRANSLATE_NOOP("ProblemEditor", "Only exemplars have prototypes."));
+    try {
+        Problem problem = MakeExemplars(r, true);
+        Recode(problem, r.coding);
         return problem;
     } catch (const std::bad_alloc&) {
         return Said(QT_TRANSLATE_NOOP("ProblemEditor", "The problem is too large for the memory."));

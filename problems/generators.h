@@ -13,11 +13,17 @@
 namespace problems {
 
 enum class Generator {
-    OneHot,   // pattern p is 1 at unit p and 0 elsewhere: orthogonal, needs P <= units
-    Hadamard, // pattern p is row p of the Sylvester Hadamard matrix: orthogonal +-1, units a power of two
-    Random,   // every value +1 or -1 with equal chance
-    Overlap,  // +-1 values whose cosine between two patterns is the chosen overlap on average
+    OneHot,    // pattern p is 1 at unit p and 0 elsewhere: orthogonal, needs P <= units
+    Hadamard,  // pattern p is row p of the Sylvester Hadamard matrix: orthogonal +-1, units a power of two
+    Random,    // every value +1 or -1 with equal chance
+    Overlap,   // +-1 values whose cosine between two patterns is the chosen overlap on average
+    Exemplars, // noisy exemplars of random +-1 prototypes, each with its prototype's desired output
 };
+
+// How the values are written: as the generator makes them (one-hot 0/1, the others +-1), or
+// every pattern in 0/1 (-1 becomes 0) or in +-1 (0 becomes -1) coding. The draws are the same
+// whatever the coding, so two codings of one seed are the same problem in two codes.
+enum class Coding { AsMade, ZeroOne, PlusMinusOne };
 
 struct GenerateRequest {
     Generator kind = Generator::Random;
@@ -27,6 +33,12 @@ struct GenerateRequest {
     std::uint64_t seed = 1;
     double overlap = 0.0;         // Overlap only: the mean cosine between two patterns, 0 to 1
     bool autoAssociative = false; // desired output = input (outputs must equal inputs)
+    // Exemplars only: K prototypes, E exemplars of each (K x E patterns; patterns is not read),
+    // each exemplar's input value the prototype's negated with chance noise (0 to 1).
+    int prototypes = 0;
+    int perPrototype = 0;
+    double noise = 0.0;
+    Coding coding = Coding::AsMade;
 };
 
 // The one sentence that says why a request cannot be made, or nothing when it can.
@@ -40,6 +52,10 @@ std::uint64_t GenerateMemoryBytes(const GenerateRequest& request);
 // way over the output units (or copied from the inputs when auto-associative). A refused request
 // comes back as its sentence, and so does one too large for the memory.
 std::variant<Problem, std::string> Generate(const GenerateRequest& request);
+
+// The prototypes of an Exemplars request, as a test file: pattern k is prototype k's input and
+// the desired output its exemplars have. A refused request comes back as its sentence.
+std::variant<Problem, std::string> GeneratePrototypes(const GenerateRequest& request);
 
 // Row r, column c of the Sylvester Hadamard matrix (0-based): (-1) to the number of ones that r
 // and c share.

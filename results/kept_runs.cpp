@@ -61,6 +61,12 @@ bool KeptRunStore::keep(KeptRun run) {
     return true;
 }
 
+bool KeptRunStore::extend(int index, mnemra::SsePoint point) {
+    if (index < 0 || index >= size()) return false;
+    runs_[static_cast<std::size_t>(index)].points.push_back(point);
+    return true;
+}
+
 bool KeptRunStore::remove(int index) {
     if (index < 0 || index >= size()) return false;
     runs_.erase(runs_.begin() + index);

@@ -70,6 +70,8 @@ public:
     // Run index (from 0); false for no such run.
     bool remove(int index);
     bool rename(int index, const QString& label);
+    // A point added to the end of run index (from 0); false for no such run.
+    bool extend(int index, mnemra::SsePoint point);
     void clear() { runs_.clear(); }
 
     // A new problem: kept runs of other sizes cannot be compared with its runs and go. Returns

@@ -9,13 +9,17 @@
 #include "network_notice.h"
 #include "network_state.h"
 #include "number_text.h"
+#include "pattern_file.h"
 #include "pattern_number.h"
 #include "print_job.h"
 #include "screen_names.h"
 #include "screens.h"
+#include "test_set.h"
 #include "training_progress.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +28,7 @@
 #include <QRegularExpression>
 #include <QTextCursor>
 
+#include <algorithm>
 #include <cmath>
 
 namespace results {
@@ -69,6 +74,13 @@ shell::FormDesign Design() {
         {QStringLiteral("PrintResults"), Kind::CommandButton, QT_TRANSLATE_NOOP("ProbeNetwork", "Print The Text In The Window"), 4296, 5520, 2052, 612, FontSpec{Arial, 9.75, true}, 1},
         //: button of 113 x 41 pixels; it wraps at blanks: keep within it
         {QStringLiteral("Command2"), Kind::CommandButton, QT_TRANSLATE_NOOP("ProbeNetwork", "Close Form"), 8415, 8070, 1695, 615, FontSpec{Arial, 12, true, true}, 8},
+        // Added below the designed buttons, where nothing was: patterns of another file of the
+        // same sizes, recalled with the trained weights.
+        //: button of 180 x 40 pixels; it wraps at blanks: keep within it
+        {QStringLiteral("TestFile"), Kind::CommandButton, QT_TRANSLATE_NOOP("ProbeNetwork", "Probe A Test File..."), 2220, 6420, 2700, 612, FontSpec{Arial, 9.75, true}, 9},
+        //: button of 180 x 40 pixels; it wraps at blanks: keep within it
+        {QStringLiteral("TrainingFile"), Kind::CommandButton, QT_TRANSLATE_NOOP("ProbeNetwork", "Back To The Training File"), 5700, 6420, 2700, 612, FontSpec{Arial, 9.75, true}, 10},
+        {QStringLiteral("TestFileText"), Kind::Label, {}, 255, 7140, 7980, 800, FontSpec{Arial, 9, true}, -1, {}, Qt::AlignHCenter | Qt::AlignTop},
         // Added above the heading, where nothing was: shown while the memory holds no network
         // trained on the loaded problem.
         {QStringLiteral("NetworkNotice"), Kind::Label, {}, 255, 150, 10140, 540, FontSpec{Arial, 9.75, true}, -1, {}, Qt::AlignHCenter | Qt::AlignTop, false},
@@ -122,7 +134,8 @@ ProbeNetwork::ProbeNetwork()
          {QStringLiteral("PatternOK"), QCoreApplication::translate("ProbeNetwork", "Present the pattern")},
          {QStringLiteral("ResultsText"),
           QCoreApplication::translate("ProbeNetwork", "Responses to the patterns presented"),
-          QCoreApplication::translate("ProbeNetwork", "The newest pattern comes first")}});
+          QCoreApplication::translate("ProbeNetwork", "The newest pattern comes first")},
+         {QStringLiteral("TestFileText"), QCoreApplication::translate("ProbeNetwork", "The file probed")}});
     auto* upDown = get<shell::UpDown>(QStringLiteral("PatternUpDown"));
     upDown->setRange(1, mnemra::State().NumPatterns);
     upDown->setValue(1);
@@ -137,6 +150,10 @@ ProbeNetwork::ProbeNetwork()
             &ProbeNetwork::PrintResults_Click);
     connect(get<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
             &ProbeNetwork::Command2_Click);
+    connect(get<QPushButton>(QStringLiteral("TestFile")), &QPushButton::clicked, this,
+            &ProbeNetwork::TestFile_Click);
+    connect(get<QPushButton>(QStringLiteral("TrainingFile")), &QPushButton::clicked, this,
+            &ProbeNetwork::TrainingFile_Click);
     shell::CloseWithEscape(get<QPushButton>(QStringLiteral("Command2")));
     get<QPushButton>(QStringLiteral("ClearText"))->setFocus();
 
@@ -145,11 +162,94 @@ ProbeNetwork::ProbeNetwork()
     // It only reads the memory, so its controls answer while a run goes on.
     shell::TrainingProgress::setAnswersDuringRun(this);
     // A new problem may have another number of patterns.
-    new NetworkNotice(get<QLabel>(QStringLiteral("NetworkNotice")), mnemra::State(), [upDown](bool trained) {
-        if (trained) upDown->setRange(1, mnemra::State().NumPatterns);
+    new NetworkNotice(get<QLabel>(QStringLiteral("NetworkNotice")), mnemra::State(), [this](bool trained) {
+        if (!trained) return;
+        // A problem of other sizes leaves the test file nothing to be recalled with.
+        const mnemra::PublicStuff& st = mnemra::State();
+        if (test_ && training::OtherSizesSentence(*test_, st.NumInputUnits, st.NumOutputUnits)) test_.reset();
+        ShowSource();
     });
+    ShowSource();
     growWhenEnlarged(QStringLiteral("ResultsText"));
     LoadTimeStep();
+}
+
+int ProbeNetwork::SourcePatterns() const {
+    return test_ ? test_->numPatterns : mnemra::State().NumPatterns;
+}
+
+void ProbeNetwork::ShowSource() {
+    get<shell::UpDown>(QStringLiteral("PatternUpDown"))->setRange(1, std::max(1, SourcePatterns()));
+    get<QPushButton>(QStringLiteral("TrainingFile"))->setEnabled(test_.has_value());
+    get<QLabel>(QStringLiteral("TestFileText"))
+        ->setText(test_ ? QCoreApplication::translate(
+                              "ProbeNetwork", "Patterns of the test file %1 (%2 patterns), recalled with "
+                                              "the trained weights; the training file and the memory "
+                                              "stay as they are.")
+                              .arg(QString::fromStdString(test_->name))
+                              .arg(test_->numPatterns)
+                        : QCoreApplication::translate("ProbeNetwork", "Patterns of the training file."));
+}
+
+void ProbeNetwork::TestFile_Click() {
+    const QString title = QCoreApplication::translate("ProbeNetwork", "Probe A Test File");
+    if (RefusedWithoutTrainedNetwork(mnemra::State(), title)) return;
+    const QString path =
+        shell::OpenFileBox(title, QDir::currentPath(),
+                           {QCoreApplication::translate("ProbeNetwork", "Training files (*.net)"),
+                            QCoreApplication::translate("ProbeNetwork", "All files (*)")});
+    if (path.isEmpty()) return;
+    auto loaded = training::LoadPatternSet(path);
+    if (const QString* problem = std::get_if<QString>(&loaded)) {
+        shell::MsgBox(*problem, shell::Icon::Warning, shell::Buttons::Ok, title);
+        return;
+    }
+    training::TrainingSet& set = std::get<training::TrainingSet>(loaded);
+    const mnemra::PublicStuff& st = mnemra::State();
+    if (const auto other = training::OtherSizesSentence(set, st.NumInputUnits, st.NumOutputUnits)) {
+        shell::MsgBox(*other, shell::Icon::Warning, shell::Buttons::Ok, title);
+        return;
+    }
+    test_ = std::move(set);
+    patternBox_->setText(QStringLiteral("1"));
+    get<shell::UpDown>(QStringLiteral("PatternUpDown"))->setValue(1);
+    shown_ = 1;
+    ShowSource();
+}
+
+void ProbeNetwork::TrainingFile_Click() {
+    test_.reset();
+    patternBox_->setText(QStringLiteral("1"));
+    get<shell::UpDown>(QStringLiteral("PatternUpDown"))->setValue(1);
+    shown_ = 1;
+    ShowSource();
+}
+
+QString ProbeNetwork::TestTextBlock(const QString& patternText, const QString& fileName,
+                                    const experiments::TestRecall& r, std::span<const double> input) {
+    auto values = [](const std::vector<double>& v) {
+        return Row(static_cast<int>(v.size()), [&](int j) { return v[static_cast<std::size_t>(j - 1)]; });
+    };
+    QString block;
+    block +=
+        QCoreApplication::translate("ProbeNetwork", "Test pattern: %1 of %2").arg(patternText, fileName) +
+        QLatin1Char('\t') +
+        Row(static_cast<int>(input.size()), [&](int i) { return input[static_cast<std::size_t>(i - 1)]; }) +
+        CrLf;
+    block += QString(15, QLatin1Char('-')) + CrLf;
+    block += QCoreApplication::translate("ProbeNetwork", "Response (A):\t") + values(r.response) + CrLf;
+    block += QCoreApplication::translate("ProbeNetwork", "Desired  (D):\t") + values(r.desired) + CrLf;
+    block += QCoreApplication::translate("ProbeNetwork", "Error  (D-A):\t") + values(r.error) + CrLf;
+    const QString recalled =
+        r.recalledAs
+            ? QCoreApplication::translate("ProbeNetwork", "recalled as pattern %1 of the training file")
+                  .arg(*r.recalledAs)
+            : QCoreApplication::translate("ProbeNetwork", "recalled as no pattern of the training file");
+    block += QCoreApplication::translate("ProbeNetwork", "SSE: %1  cosine: %2  %3")
+                 .arg(shell::GeneralNumber(r.sse), shell::FixedNumber(r.cosine, 4), recalled) +
+             CrLf;
+    block += QString(45, QLatin1Char('=')) + CrLf;
+    return block;
 }
 
 QString ProbeNetwork::TextBlock(const QString& patternText, int p) {
@@ -177,7 +277,7 @@ QString ProbeNetwork::ResultsTextValue() const {
 }
 
 std::optional<int> ProbeNetwork::ChosenPattern() {
-    const PatternChoice choice = CheckPatternNumber(patternBox_->text(), mnemra::State().NumPatterns);
+    const PatternChoice choice = CheckPatternNumber(patternBox_->text(), SourcePatterns());
     if (!choice.pattern) {
         shell::MsgBox(choice.message, shell::Icon::Warning, shell::Buttons::Ok, PatternNumberTitle());
         // The refused text would read as the pattern on display; the one on display is shown.
@@ -202,6 +302,10 @@ void ProbeNetwork::PatternOK_Click() {
             QCoreApplication::translate("ProbeNetwork", "Pattern Number"));
         return;
     }
+    if (test_) {
+        PresentTestPattern(*p);
+        return;
+    }
     try {
         mnemra::ComputeResponse(st.Connections, st.InputUnits, st.OutputUnits, mnemra::Count16(*p),
                                 mnemra::Count16(st.NumInputUnits), mnemra::Count16(st.NumOutputUnits));
@@ -220,6 +324,28 @@ void ProbeNetwork::PatternOK_Click() {
     cursor.movePosition(QTextCursor::Start);
     cursor.insertText(ForWidget(TextBlock(patternBox_->text(), *p)));
     shown_ = *p;
+    resultsText_->moveCursor(QTextCursor::Start);
+}
+
+void ProbeNetwork::PresentTestPattern(int p) {
+    std::optional<experiments::TestRecall> recall;
+    try {
+        recall = experiments::RecallTestPattern(experiments::MemoryOf(mnemra::State()), test_->View(), p);
+    } catch (const mnemra::RunFailure& failure) {
+        shell::MsgBox(QCoreApplication::translate("ProbeNetwork", "Pattern %1 could not be presented: %2")
+                          .arg(p)
+                          .arg(QString::fromStdString(failure.description)),
+                      shell::Icon::Warning, shell::Buttons::Ok,
+                      QCoreApplication::translate("ProbeNetwork", "Pattern Number"));
+        return;
+    }
+    const double* input = test_->inputPatterns.Column(p) + 1;
+    QTextCursor cursor(resultsText_->document());
+    cursor.movePosition(QTextCursor::Start);
+    cursor.insertText(
+        ForWidget(TestTextBlock(patternBox_->text(), QString::fromStdString(test_->name), *recall,
+                                {input, static_cast<std::size_t>(test_->numInputUnits)})));
+    shown_ = p;
     resultsText_->moveCursor(QTextCursor::Start);
 }
 

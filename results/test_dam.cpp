@@ -2,12 +2,16 @@
 
 #include "accessible_names.h"
 #include "dialogs.h"
+#include "forgetting_line.h"
+#include "network_notice.h"
+#include "pattern_file.h"
 #include "screen_names.h"
 #include "screens.h"
 
 #include "network_state.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -61,6 +65,9 @@ FormDesign TestDAMDesign() {
         //: button of 130 x 41 pixels; it wraps at blanks: keep within it
         {"Command2", Kind::CommandButton, QT_TRANSLATE_NOOP("TestDAM", "Exit Program"), 4527, 7560, 1950, 615, exit, 1},
         {"Label3", Kind::Label, FooterNotice(), -15, 8310, 3135, 735, footer, 0},
+        // Beside the exit, where nothing was: the designed controls stay where they are.
+        //: button of 272 x 41 pixels; it wraps at blanks: keep within it
+        {"TrainOnAnotherFile", Kind::CommandButton, QT_TRANSLATE_NOOP("TestDAM", "Train On Another File, Keeping The Weights"), 6720, 7560, 4080, 615, FontSpec{QStringLiteral("Arial"), 9.75, true}, 9},
     };
     // clang-format on
     return d;
@@ -94,6 +101,8 @@ TestDAM::TestDAM() : Form(TestDAMDesign()) {
         l->installEventFilter(this);
     }
     connect(get<QPushButton>("Command2"), &QPushButton::clicked, this, &TestDAM::Command2_Click);
+    connect(get<QPushButton>("TrainOnAnotherFile"), &QPushButton::clicked, this,
+            &TestDAM::TrainOnAnotherFile_Click);
 
     control("ExcelProgressBar")->hide();
     // The menu opens on the ways of examining the network just trained, not on starting again.
@@ -167,6 +176,49 @@ void TestDAM::TestList_DblClick() {
                                             &screen::ExamineWeights, &screen::ExploreMemory};
     if (index >= 0 && index < static_cast<int>(std::size(screensByItem)))
         Screens::instance().show(*screensByItem[index]);
+}
+
+void TestDAM::TrainOnAnotherFile_Click() {
+    const QString title =
+        QCoreApplication::translate("TestDAM", "Train On Another File, Keeping The Weights");
+    mnemra::PublicStuff& state = mnemra::State();
+    if (RefusedWithoutTrainedNetwork(state, title)) return;
+    const QString path = OpenFileBox(title, QDir::currentPath(),
+                                     {QCoreApplication::translate("TestDAM", "Training files (*.net)"),
+                                      QCoreApplication::translate("TestDAM", "All files (*)")});
+    if (path.isEmpty()) return;
+    auto loaded = training::LoadPatternSet(path);
+    if (const QString* problem = std::get_if<QString>(&loaded)) {
+        MsgBox(*problem, Icon::Warning, Buttons::Ok, title);
+        return;
+    }
+    const training::TrainingSet& later = std::get<training::TrainingSet>(loaded);
+    if (const auto other = training::OtherSizesSentence(later, state.NumInputUnits, state.NumOutputUnits)) {
+        MsgBox(*other, Icon::Warning, Buttons::Ok, title);
+        return;
+    }
+    training::TrainingSet earlier = training::SetOf(state);
+    const QString earlierName = QString::fromStdString(earlier.name);
+    // The later file's patterns in place of the earlier's, the weights kept (NewNetwork 0).
+    training::TakePatterns(state, later);
+    bool drawn = false;
+    try {
+        drawn = ForgettingLine::instance().Start(std::move(earlier), state);
+    } catch (const mnemra::RunFailure&) {
+        drawn = false; // weights whose SSE leaves the range of numbers: the run will say so
+    }
+    if (!drawn)
+        MsgBox(QCoreApplication::translate(
+                   "TestDAM", "The chart keeps at most %1 runs: the SSE of the final weights on %2 "
+                              "is not drawn while it is forgotten. Remove a kept run on the chart "
+                              "screen to make room.")
+                   .arg(KeptRunStore::MaxRuns)
+                   .arg(earlierName),
+               Icon::Information, Buttons::Ok, title);
+    // As "Keep Current Weights And Continue Training": the training screen continues from here.
+    Screens& screens = Screens::instance();
+    screens.show(screen::DistMem);
+    screens.unload(designName());
 }
 
 void TestDAM::Command2_Click() {

@@ -15,6 +15,10 @@ public:
     void ContinueList_DblClick();
     void TestList_DblClick();
     void Command2_Click();
+    // Loads another training file of the same sizes in place of the loaded one, keeping the
+    // weights, draws the SSE of the final weights on the earlier file on the chart while the
+    // memory trains on, and goes on to the training screen as continuing training does.
+    void TrainOnAnotherFile_Click();
 
     // The selected item of a list, -1 when none is.
     static int ListIndex(const QListWidget* list);

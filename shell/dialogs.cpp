@@ -109,6 +109,15 @@ public:
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
         return dialog.selectedFiles().first();
     }
+
+    QString openFileName(const SaveFileRequest& r) override {
+        QFileDialog dialog(QApplication::activeWindow(), r.title, r.suggestedPath);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setNameFilters(r.filters);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+        return dialog.selectedFiles().first();
+    }
 };
 
 Dialogs* g_override = nullptr;
@@ -140,6 +149,10 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
 
 QString SaveFileBox(const QString& title, const QString& suggestedPath, const QStringList& filters) {
     return CurrentDialogs().saveFileName({title.isEmpty() ? AppTitle() : title, suggestedPath, filters});
+}
+
+QString OpenFileBox(const QString& title, const QString& folder, const QStringList& filters) {
+    return CurrentDialogs().openFileName({title.isEmpty() ? AppTitle() : title, folder, filters});
 }
 
 } // namespace shell

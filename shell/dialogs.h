@@ -45,6 +45,13 @@ public:
     virtual QString input(const InputRequest& request) = 0;
     // The path chosen; empty when the student cancelled.
     virtual QString saveFileName(const SaveFileRequest& request) = 0;
+    // The standard dialog that names an existing file to read (suggestedPath the folder it
+    // opens in); the path chosen, or empty when cancelled. A seam that offers no file chooser
+    // answers as a cancel.
+    virtual QString openFileName(const SaveFileRequest& request) {
+        (void)request;
+        return {};
+    }
 };
 
 // The program's title: "Mnemra Razu".
@@ -59,5 +66,6 @@ Answer MsgBox(const QString& text, Icon icon = Icon::None, Buttons buttons = But
               const QString& title = QString(), Answer defaultButton = Answer::Ok);
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText = QString());
 QString SaveFileBox(const QString& title, const QString& suggestedPath, const QStringList& filters);
+QString OpenFileBox(const QString& title, const QString& folder, const QStringList& filters);
 
 } // namespace shell

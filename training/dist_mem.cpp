@@ -1,5 +1,7 @@
 #include "dist_mem.h"
 
+#include "forgetting_line.h"
+
 #include "accessible_names.h"
 #include "controls.h"
 #include "dialogs.h"
@@ -157,27 +159,38 @@ void SliderFromBox(QSlider* slider, const QLineEdit* box) {
     slider->setValue(static_cast<int>(position));
 }
 
+// Which SSE the screen reads: said where the student meets it, as help on the minimum-error stop
+// and on the total SSE's line.
+const char* const SseHelp = QT_TRANSLATE_NOOP(
+    "DistMem", "The total SSE shown here, and the minimum-error stop, add up each pattern's error right "
+               "after that pattern's own learning step, while the weights still change during the epoch. "
+               "The SSE of the final weights, which the exploring screen shows, can lie above it.");
+
 } // namespace
 
 DistMem::DistMem(QWidget* parent) : Form(DistMemDesign(), parent) {
     shell::SetAccessibleTexts(
-        *this, {{"SweepsBox", QT_TRANSLATE_NOOP("DistMem", "Maximum number of epochs")},
-                {"SweepsUpDown", QT_TRANSLATE_NOOP("DistMem", "Maximum number of epochs")},
-                {"PrintSweepsBox", QT_TRANSLATE_NOOP("DistMem", "Epochs between printouts")},
-                {"PrintSweepsUpDown", QT_TRANSLATE_NOOP("DistMem", "Epochs between printouts")},
-                {"LRateBox", QT_TRANSLATE_NOOP("DistMem", "Learning rate")},
-                {"LRateSlider", QT_TRANSLATE_NOOP("DistMem", "Learning rate slider")},
-                {"MinErrorBox", QT_TRANSLATE_NOOP("DistMem", "Minimum error (SSE) to stop training")},
-                {"MinErrorSlider", QT_TRANSLATE_NOOP("DistMem", "Minimum error slider")},
-                {Member("Picture1", 0), QT_TRANSLATE_NOOP("DistMem", "Training file")},
-                {Member("Picture1", 1), QT_TRANSLATE_NOOP("DistMem", "Epochs trained")},
-                {Member("Picture1", 2), QT_TRANSLATE_NOOP("DistMem", "Total SSE")},
-                {Member("Picture1", 3), QT_TRANSLATE_NOOP("DistMem", "Change in SSE")},
-                {"EpochProgress", QT_TRANSLATE_NOOP("DistMem", "Training progress")}});
+        *this,
+        {{"SweepsBox", QT_TRANSLATE_NOOP("DistMem", "Maximum number of epochs")},
+         {"SweepsUpDown", QT_TRANSLATE_NOOP("DistMem", "Maximum number of epochs")},
+         {"PrintSweepsBox", QT_TRANSLATE_NOOP("DistMem", "Epochs between printouts")},
+         {"PrintSweepsUpDown", QT_TRANSLATE_NOOP("DistMem", "Epochs between printouts")},
+         {"LRateBox", QT_TRANSLATE_NOOP("DistMem", "Learning rate")},
+         {"LRateSlider", QT_TRANSLATE_NOOP("DistMem", "Learning rate slider")},
+         {"MinErrorBox", QT_TRANSLATE_NOOP("DistMem", "Minimum error (SSE) to stop training"), SseHelp},
+         {"MinErrorSlider", QT_TRANSLATE_NOOP("DistMem", "Minimum error slider")},
+         {Member("Picture1", 0), QT_TRANSLATE_NOOP("DistMem", "Training file")},
+         {Member("Picture1", 1), QT_TRANSLATE_NOOP("DistMem", "Epochs trained")},
+         {Member("Picture1", 2), QT_TRANSLATE_NOOP("DistMem", "Total SSE"), SseHelp},
+         {Member("Picture1", 3), QT_TRANSLATE_NOOP("DistMem", "Change in SSE")},
+         {"EpochProgress", QT_TRANSLATE_NOOP("DistMem", "Training progress")}});
     optionHebb_ = get<QRadioButton>("OptionHebb");
     optionDelta_ = get<QRadioButton>("OptionDelta");
     check0_ = get<QCheckBox>(Member("Check1", 0));
     check1_ = get<QCheckBox>(Member("Check1", 1));
+    // Shown on the pointer, for the student who wonders why the SSE here is not the report's.
+    for (QWidget* w : {static_cast<QWidget*>(check1_), control("MinErrorLabel"), control("MinErrorBox")})
+        w->setToolTip(QCoreApplication::translate("DistMem", SseHelp));
     sweepsBox_ = get<QLineEdit>("SweepsBox");
     printSweepsBox_ = get<QLineEdit>("PrintSweepsBox");
     lRateBox_ = get<QLineEdit>("LRateBox");
@@ -507,6 +520,8 @@ void DistMem::SliceStarting() {
 
 void DistMem::Printout(const TrainingRun& run) {
     unwritten_ = PrintedEpoch{run.Epoch(), run.TotalSSE(), run.ChangeShown(), run.Change()};
+    // The file trained before, while it is forgotten: a point at every history point.
+    results::ForgettingLine::instance().Measure(mnemra::State());
 }
 
 void DistMem::WriteUnwrittenPrintout() {
@@ -528,6 +543,8 @@ void DistMem::SliceEnded(const TrainingRun&) {
 }
 
 void DistMem::Finished(const TrainingRun&) {
+    // The last epoch need not have been a printout: the line ends where the run ended.
+    results::ForgettingLine::instance().Measure(mnemra::State());
     FinishRun();
 }
 

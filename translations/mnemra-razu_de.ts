@@ -216,6 +216,18 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
         <translation>%1 gehört zu --sweep.</translation>
     </message>
     <message>
+        <source>--auto is given twice.</source>
+        <translation>--auto ist doppelt angegeben.</translation>
+    </message>
+    <message>
+        <source>--out needs a file name.</source>
+        <translation>--out braucht einen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number from 1 to %2, not &quot;%3&quot;.</source>
+        <translation>%1 braucht eine ganze Zahl von 1 bis %2, nicht &quot;%3&quot;.</translation>
+    </message>
+    <message>
         <source>--generate goes with --inputs, --outputs, --patterns, --seed, --auto and --out only, not &quot;%1&quot;.</source>
         <translation>--generate gehört nur mit --inputs, --outputs, --patterns, --seed, --auto und --out zusammen, nicht mit &quot;%1&quot;.</translation>
     </message>
@@ -272,6 +284,10 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
         <translation>Die Kurve konnte nicht als %1 gespeichert werden: %2; %3.</translation>
     </message>
     <message>
+        <source>stage %1 (%2): %3</source>
+        <translation>Stufe %1 (%2): %3</translation>
+    </message>
+    <message>
         <source>Usage: mnemra-razu
        mnemra-razu --batch FILE.net... [--rule hebb|delta] [--rate R] [--max-epochs N]
                    [--min-sse S] [--print K] [--report OUT.txt] [--sections LIST]
@@ -279,11 +295,16 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
                    [--sweep flip|zero|noise|lesion|lesion-smallest|weight-noise
                     [--levels FIRST:LAST:STEP] [--trials T] [--seed S] --sweep-csv OUT.csv
                     [--sweep-chart OUT.png|OUT.svg]]
+                   [--test TEST.net --test-csv OUT.csv]
+                   [--then LATER.net [--then LATER.net]... [--then-csv OUT.csv]]
        mnemra-razu --batch FILE.net... --compare --run RULE:RATE [--run RULE:RATE]...
                    [--max-epochs N] [--min-sse S] [--print K] [--sse-csv OUT.csv]
                    [--chart OUT.png|OUT.svg]
        mnemra-razu --generate onehot|hadamard|random|overlap:F --inputs N --outputs M
-                   --patterns P [--seed S] [--auto] --out FILE.net
+                   --patterns P [--seed S] [--auto] [--coding 01|pm1] --out FILE.net
+       mnemra-razu --generate exemplars --inputs N --outputs M --prototypes K
+                   --per-prototype E --noise F [--seed S] [--auto] [--coding 01|pm1]
+                   [--prototypes-out PROTOTYPES.net] --out FILE.net
        mnemra-razu --capacity [--batch FILE.net | --inputs N --outputs M] --max-patterns PMAX
                    [--trials T] [--seed S] [--rate R] [--max-epochs E] [--min-sse S]
                    --capacity-csv OUT.csv [--capacity-chart OUT.png|OUT.svg]
@@ -297,11 +318,16 @@ Each of them also takes --lang CODE.
                     [--sweep flip|zero|noise|lesion|lesion-smallest|weight-noise
                      [--levels FIRST:LAST:STEP] [--trials T] [--seed S] --sweep-csv OUT.csv
                      [--sweep-chart OUT.png|OUT.svg]]
+                    [--test TEST.net --test-csv OUT.csv]
+                    [--then LATER.net [--then LATER.net]... [--then-csv OUT.csv]]
         mnemra-razu --batch FILE.net... --compare --run RULE:RATE [--run RULE:RATE]...
                     [--max-epochs N] [--min-sse S] [--print K] [--sse-csv OUT.csv]
                     [--chart OUT.png|OUT.svg]
         mnemra-razu --generate onehot|hadamard|random|overlap:F --inputs N --outputs M
-                    --patterns P [--seed S] [--auto] --out FILE.net
+                    --patterns P [--seed S] [--auto] [--coding 01|pm1] --out FILE.net
+        mnemra-razu --generate exemplars --inputs N --outputs M --prototypes K
+                    --per-prototype E --noise F [--seed S] [--auto] [--coding 01|pm1]
+                    [--prototypes-out PROTOTYPES.net] --out FILE.net
         mnemra-razu --capacity [--batch FILE.net | --inputs N --outputs M] --max-patterns PMAX
                     [--trials T] [--seed S] [--rate R] [--max-epochs E] [--min-sse S]
                     --capacity-csv OUT.csv [--capacity-chart OUT.png|OUT.svg]
@@ -333,6 +359,14 @@ After training, a degradation sweep of the trained memory (on a copy):
   --seed S            the random draws&apos; seed, a whole number (default 1)
   --sweep-csv OUT.csv damage,level,mean_cosine,sd_cosine,recalled
   --sweep-chart OUT.png  the curve as the exploring screen draws it (PNG or SVG)
+With the final weights, on a copy, a test file of the same sizes:
+  --test TEST.net     its patterns are recalled, each as the exploring screen would
+  --test-csv OUT.csv  pattern,sse,cosine,recalled_as (0: recalled as no pattern)
+Files learnt in turn: --then LATER.net (again for more) trains each later file of
+the same sizes on from the weights the one before left, with the same settings;
+the report, the history and the chart are then of the memory at the end.
+  --then-csv OUT.csv  stage,trained_file,tested_file,sse: after every stage (1 is
+                      the training file) the SSE of the final weights on every file
 Runs side by side: --compare trains each file once per --run RULE:RATE (hebb:0.1,
 delta:0.05, ...; at most 9), every other setting the same, each from zero weights;
 --sse-csv then writes run,label,epoch,sse for all of them and --chart draws the
@@ -341,6 +375,10 @@ last run&apos;s bars with the others as lines.
 Hadamard rows (orthogonal), random +-1 values, or random +-1 values whose patterns
 have the mean cosine F; the desired outputs are made the same way over M units,
 or are the inputs themselves with --auto (then --outputs may be left out).
+exemplars draws K random +-1 prototypes and E noisy exemplars of each, each value
+negated with chance F, with its prototype&apos;s desired output; --prototypes-out
+writes the prototypes as a test file. --coding 01 writes every -1 as 0, pm1
+every 0 as -1, from the same draws.
 --capacity stores the first P patterns of a pool in a fresh memory for P = 1..PMAX,
 once with one Hebb epoch and once with the Delta rule (rate and stops as above),
 presents every stored pattern and writes patterns,rule,mean_cosine,sd_cosine,recalled;
@@ -388,6 +426,15 @@ Nach dem Training eine Schädigungsreihe des trainierten Speichers (an einer Kop
                       (Vorgabe 1)
   --sweep-csv OUT.csv damage,level,mean_cosine,sd_cosine,recalled
   --sweep-chart OUT.png  die Kurve wie im Erkundungsbildschirm (PNG oder SVG)
+Mit den Endgewichten, an einer Kopie, eine Testdatei derselben Größen:
+  --test TEST.net     ihre Muster werden abgerufen, jedes wie im Erkundungsbildschirm
+  --test-csv OUT.csv  pattern,sse,cosine,recalled_as (0: als kein Muster abgerufen)
+Dateien nacheinander gelernt: --then LATER.net (mehrmals für mehr) trainiert jede
+spätere Datei derselben Größen von den Gewichten weiter, die die vorige hinterließ,
+mit denselben Einstellungen; Bericht, Verlauf und Diagramm gelten dann dem Speicher
+am Ende.
+  --then-csv OUT.csv  stage,trained_file,tested_file,sse: nach jeder Stufe (1 ist die
+                      Trainingsdatei) die SSE der Endgewichte auf jeder Datei
 Läufe nebeneinander: --compare trainiert jede Datei einmal je --run RULE:RATE
 (hebb:0.1, delta:0.05, ...; höchstens 9), alle anderen Einstellungen gleich, jeden
 ab Nullgewichten; --sse-csv schreibt dann run,label,epoch,sse für alle, und --chart
@@ -397,6 +444,10 @@ One-Hot- oder Hadamard-Zeilen (orthogonal), zufällige +-1-Werte oder zufällige
 +-1-Werte, deren Muster den mittleren Kosinus F haben; die Soll-Ausgaben werden
 ebenso über M Einheiten erzeugt oder sind mit --auto die Eingaben selbst (dann darf
 --outputs fehlen).
+exemplars zieht K zufällige +-1-Prototypen und je E verrauschte Exemplare, jeder Wert
+mit der Wahrscheinlichkeit F negiert, mit der Soll-Ausgabe ihres Prototyps;
+--prototypes-out schreibt die Prototypen als Testdatei. --coding 01 schreibt jede -1
+als 0, pm1 jede 0 als -1, aus denselben Ziehungen.
 --capacity speichert die ersten P Muster eines Vorrats in einem frischen Speicher für
 P = 1..PMAX, einmal mit einer Hebb-Epoche und einmal mit der Delta-Regel (Rate und
 Ende wie oben), legt jedes gespeicherte Muster an und schreibt
@@ -418,6 +469,38 @@ Exit-Status: 0 Erfolg; 1 eine Datei wurde nicht geladen oder ihr Lauf schlug feh
 (nichts für sie geschrieben); 2 ein Aufruffehler, oder Einstellungen oder
 Ausgabedateien abgelehnt (nichts trainiert).
 </translation>
+    </message>
+    <message>
+        <source>--test needs --test-csv to write its recalls to.</source>
+        <translation>--test braucht --test-csv, um seine Abrufe zu schreiben.</translation>
+    </message>
+    <message>
+        <source>--test-csv needs --test to name the test file.</source>
+        <translation>--test-csv braucht --test, das die Testdatei nennt.</translation>
+    </message>
+    <message>
+        <source>--then-csv goes with --then.</source>
+        <translation>--then-csv gehört zu --then.</translation>
+    </message>
+    <message>
+        <source>--generate goes with --inputs, --outputs, --patterns, --seed, --auto, --coding, --prototypes, --per-prototype, --noise, --prototypes-out and --out only, not &quot;%1&quot;.</source>
+        <translation>--generate gehört nur mit --inputs, --outputs, --patterns, --seed, --auto, --coding, --prototypes, --per-prototype, --noise, --prototypes-out und --out zusammen, nicht mit &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--generate is onehot, hadamard, random, overlap:F (F a number from 0 to 1) or exemplars, not &quot;%1&quot;.</source>
+        <translation>--generate ist onehot, hadamard, random, overlap:F (F eine Zahl von 0 bis 1) oder exemplars, nicht &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--coding is 01 or pm1, not &quot;%1&quot;.</source>
+        <translation>--coding ist 01 oder pm1, nicht &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--generate exemplars makes --prototypes times --per-prototype patterns: leave out --patterns.</source>
+        <translation>--generate exemplars erzeugt --prototypes mal --per-prototype Muster: --patterns weglassen.</translation>
+    </message>
+    <message>
+        <source>%1 goes with --generate exemplars.</source>
+        <translation>%1 gehört zu --generate exemplars.</translation>
     </message>
     <message>
         <source>Out of memory error: this would hold about %1 MB at once and this machine has %2 MB; reduce %3.</source>
@@ -617,6 +700,10 @@ Ausgabedateien abgelehnt (nichts trainiert).
     <message>
         <source>Learning rate cannot be negative</source>
         <translation>Die Lernrate darf nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>The total SSE shown here, and the minimum-error stop, add up each pattern&apos;s error right after that pattern&apos;s own learning step, while the weights still change during the epoch. The SSE of the final weights, which the exploring screen shows, can lie above it.</source>
+        <translation>Die hier gezeigte gesamte SSE und das Ende bei minimalem Fehler addieren den Fehler jedes Musters gleich nach dessen eigenem Lernschritt, während sich die Gewichte in der Epoche noch ändern. Die SSE der Endgewichte, die der Erkundungsbildschirm zeigt, kann darüber liegen.</translation>
     </message>
 </context>
 <context>
@@ -1306,6 +1393,40 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <translation>Stufe %1: mittlerer Kosinus %2, Standardabweichung %3, abgerufener Anteil %4</translation>
     </message>
     <message>
+        <source>Use A Test File...</source>
+        <extracomment>button of 132 x 36 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Testdatei nehmen...</translation>
+    </message>
+    <message>
+        <source>Use The Training File</source>
+        <extracomment>button of 132 x 36 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Trainingsdatei nehmen</translation>
+    </message>
+    <message>
+        <source>Where the cues come from, and the SSE of the final weights</source>
+        <translation>Woher die Hinweisreize kommen, und die SSE der Endgewichte</translation>
+    </message>
+    <message>
+        <source>Cues from the test file %1. SSE of the final weights over its %2 patterns: %3</source>
+        <translation>Hinweisreize aus der Testdatei %1. SSE der Endgewichte über ihre %2 Muster: %3</translation>
+    </message>
+    <message>
+        <source>Cues from the training file. SSE of the final weights over its %1 patterns: %2</source>
+        <translation>Hinweisreize aus der Trainingsdatei. SSE der Endgewichte über ihre %1 Muster: %2</translation>
+    </message>
+    <message>
+        <source>Use A Test File</source>
+        <translation>Testdatei nehmen</translation>
+    </message>
+    <message>
+        <source>Training files (*.net)</source>
+        <translation>Trainingsdateien (*.net)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
         <source>Pattern %1, cue: %2 %3, seed %4</source>
         <extracomment>a printout&apos;s line: %1 the pattern, %2 the cue&apos;s damage (flip, zero or noise), %3 its amount, %4 the seed of its draws</extracomment>
         <translation>Muster %1, Hinweisreiz: %2 %3, Seed %4</translation>
@@ -1630,6 +1751,10 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <extracomment>what the chart says at the bar under the pointer; read aloud and shown beside it</extracomment>
         <translation>Epoche %1: SSE gesamt %2</translation>
     </message>
+    <message>
+        <source>SSE of the final weights on %1</source>
+        <translation>SSE der Endgewichte auf %1</translation>
+    </message>
 </context>
 <context>
     <name>ProbeNetwork</name>
@@ -1722,6 +1847,56 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     <message>
         <source>Printing the text in the window...</source>
         <translation>Der Text im Fenster wird gedruckt...</translation>
+    </message>
+    <message>
+        <source>Probe A Test File...</source>
+        <extracomment>button of 180 x 40 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Testdatei prüfen...</translation>
+    </message>
+    <message>
+        <source>Back To The Training File</source>
+        <extracomment>button of 180 x 40 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Zurück zur Trainingsdatei</translation>
+    </message>
+    <message>
+        <source>The file probed</source>
+        <translation>Die geprüfte Datei</translation>
+    </message>
+    <message>
+        <source>Patterns of the test file %1 (%2 patterns), recalled with the trained weights; the training file and the memory stay as they are.</source>
+        <translation>Muster der Testdatei %1 (%2 Muster), mit den trainierten Gewichten abgerufen; Trainingsdatei und Speicher bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Patterns of the training file.</source>
+        <translation>Muster der Trainingsdatei.</translation>
+    </message>
+    <message>
+        <source>Probe A Test File</source>
+        <translation>Testdatei prüfen</translation>
+    </message>
+    <message>
+        <source>Training files (*.net)</source>
+        <translation>Trainingsdateien (*.net)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Test pattern: %1 of %2</source>
+        <translation>Testmuster: %1 aus %2</translation>
+    </message>
+    <message>
+        <source>recalled as pattern %1 of the training file</source>
+        <translation>als Muster %1 der Trainingsdatei abgerufen</translation>
+    </message>
+    <message>
+        <source>recalled as no pattern of the training file</source>
+        <translation>als kein Muster der Trainingsdatei abgerufen</translation>
+    </message>
+    <message>
+        <source>SSE: %1  cosine: %2  %3</source>
+        <translation>SSE: %1  Kosinus: %2  %3</translation>
     </message>
 </context>
 <context>
@@ -2247,6 +2422,26 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <source>dashed: 1/sqrt(1 + (P - 1)/N), what the Hebb rule gives on average for random ±1 patterns of N inputs</source>
         <extracomment>one line in small print under the capacity chart&apos;s title, explaining its dashed curve; the formula stays as it is</extracomment>
         <translation>gestrichelt: 1/sqrt(1 + (P - 1)/N), was die Hebb-Regel im Mittel für zufällige ±1-Muster mit N Eingaben ergibt</translation>
+    </message>
+    <message>
+        <source>prototypes</source>
+        <translation>Prototypen</translation>
+    </message>
+    <message>
+        <source>exemplars of each prototype</source>
+        <translation>Exemplare je Prototyp</translation>
+    </message>
+    <message>
+        <source>%1 prototypes with %2 exemplars each make more than %3 patterns.</source>
+        <translation>%1 Prototypen mit je %2 Exemplaren ergeben mehr als %3 Muster.</translation>
+    </message>
+    <message>
+        <source>The exemplars&apos; noise must be a number from 0 to 1: the chance that a value differs from its prototype&apos;s.</source>
+        <translation>Das Rauschen der Exemplare muss eine Zahl von 0 bis 1 sein: die Wahrscheinlichkeit, dass ein Wert von dem seines Prototyps abweicht.</translation>
+    </message>
+    <message>
+        <source>Only exemplars have prototypes.</source>
+        <translation>Nur Exemplare haben Prototypen.</translation>
     </message>
     <message>
         <source> Here B = %1.</source>
@@ -2795,6 +2990,34 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     <message>
         <source>Progress</source>
         <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Train On Another File, Keeping The Weights</source>
+        <extracomment>button of 272 x 41 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Mit anderer Datei weitertrainieren, Gewichte behalten</translation>
+    </message>
+    <message>
+        <source>Training files (*.net)</source>
+        <translation>Trainingsdateien (*.net)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The chart keeps at most %1 runs: the SSE of the final weights on %2 is not drawn while it is forgotten. Remove a kept run on the chart screen to make room.</source>
+        <translation>Das Diagramm behält höchstens %1 Läufe: Die SSE der Endgewichte auf %2 wird nicht gezeichnet, während sie vergessen wird. Entfernen Sie im Diagrammbildschirm einen behaltenen Lauf, um Platz zu schaffen.</translation>
+    </message>
+</context>
+<context>
+    <name>TestFile</name>
+    <message>
+        <source>%1 is too large for the memory.</source>
+        <translation>%1 ist zu groß für den Arbeitsspeicher.</translation>
+    </message>
+    <message>
+        <source>%1 has %2 input and %3 output units, the memory %4 input and %5 output units: only a file of the memory&apos;s sizes can be recalled or trained on with its weights.</source>
+        <translation>%1 hat %2 Eingabe- und %3 Ausgabeeinheiten, der Speicher %4 Eingabe- und %5 Ausgabeeinheiten: Nur eine Datei mit den Größen des Speichers kann mit seinen Gewichten abgerufen oder weitertrainiert werden.</translation>
     </message>
 </context>
 <context>

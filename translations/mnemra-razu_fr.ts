@@ -216,6 +216,18 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
         <translation>%1 va avec --sweep.</translation>
     </message>
     <message>
+        <source>--auto is given twice.</source>
+        <translation>--auto est donné deux fois.</translation>
+    </message>
+    <message>
+        <source>--out needs a file name.</source>
+        <translation>--out demande un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number from 1 to %2, not &quot;%3&quot;.</source>
+        <translation>%1 demande un nombre entier de 1 à %2, pas «&#xa0;%3&#xa0;».</translation>
+    </message>
+    <message>
         <source>--generate goes with --inputs, --outputs, --patterns, --seed, --auto and --out only, not &quot;%1&quot;.</source>
         <translation>--generate ne va qu&apos;avec --inputs, --outputs, --patterns, --seed, --auto et --out, pas avec «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -272,6 +284,10 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
         <translation>La courbe n&apos;a pas pu être enregistrée sous %1&#xa0;: %2&#xa0;; %3.</translation>
     </message>
     <message>
+        <source>stage %1 (%2): %3</source>
+        <translation>étape %1 (%2)&#xa0;: %3</translation>
+    </message>
+    <message>
         <source>Usage: mnemra-razu
        mnemra-razu --batch FILE.net... [--rule hebb|delta] [--rate R] [--max-epochs N]
                    [--min-sse S] [--print K] [--report OUT.txt] [--sections LIST]
@@ -279,11 +295,16 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
                    [--sweep flip|zero|noise|lesion|lesion-smallest|weight-noise
                     [--levels FIRST:LAST:STEP] [--trials T] [--seed S] --sweep-csv OUT.csv
                     [--sweep-chart OUT.png|OUT.svg]]
+                   [--test TEST.net --test-csv OUT.csv]
+                   [--then LATER.net [--then LATER.net]... [--then-csv OUT.csv]]
        mnemra-razu --batch FILE.net... --compare --run RULE:RATE [--run RULE:RATE]...
                    [--max-epochs N] [--min-sse S] [--print K] [--sse-csv OUT.csv]
                    [--chart OUT.png|OUT.svg]
        mnemra-razu --generate onehot|hadamard|random|overlap:F --inputs N --outputs M
-                   --patterns P [--seed S] [--auto] --out FILE.net
+                   --patterns P [--seed S] [--auto] [--coding 01|pm1] --out FILE.net
+       mnemra-razu --generate exemplars --inputs N --outputs M --prototypes K
+                   --per-prototype E --noise F [--seed S] [--auto] [--coding 01|pm1]
+                   [--prototypes-out PROTOTYPES.net] --out FILE.net
        mnemra-razu --capacity [--batch FILE.net | --inputs N --outputs M] --max-patterns PMAX
                    [--trials T] [--seed S] [--rate R] [--max-epochs E] [--min-sse S]
                    --capacity-csv OUT.csv [--capacity-chart OUT.png|OUT.svg]
@@ -297,11 +318,16 @@ Each of them also takes --lang CODE.
                     [--sweep flip|zero|noise|lesion|lesion-smallest|weight-noise
                      [--levels FIRST:LAST:STEP] [--trials T] [--seed S] --sweep-csv OUT.csv
                      [--sweep-chart OUT.png|OUT.svg]]
+                    [--test TEST.net --test-csv OUT.csv]
+                    [--then LATER.net [--then LATER.net]... [--then-csv OUT.csv]]
         mnemra-razu --batch FILE.net... --compare --run RULE:RATE [--run RULE:RATE]...
                     [--max-epochs N] [--min-sse S] [--print K] [--sse-csv OUT.csv]
                     [--chart OUT.png|OUT.svg]
         mnemra-razu --generate onehot|hadamard|random|overlap:F --inputs N --outputs M
-                    --patterns P [--seed S] [--auto] --out FILE.net
+                    --patterns P [--seed S] [--auto] [--coding 01|pm1] --out FILE.net
+        mnemra-razu --generate exemplars --inputs N --outputs M --prototypes K
+                    --per-prototype E --noise F [--seed S] [--auto] [--coding 01|pm1]
+                    [--prototypes-out PROTOTYPES.net] --out FILE.net
         mnemra-razu --capacity [--batch FILE.net | --inputs N --outputs M] --max-patterns PMAX
                     [--trials T] [--seed S] [--rate R] [--max-epochs E] [--min-sse S]
                     --capacity-csv OUT.csv [--capacity-chart OUT.png|OUT.svg]
@@ -333,6 +359,14 @@ After training, a degradation sweep of the trained memory (on a copy):
   --seed S            the random draws&apos; seed, a whole number (default 1)
   --sweep-csv OUT.csv damage,level,mean_cosine,sd_cosine,recalled
   --sweep-chart OUT.png  the curve as the exploring screen draws it (PNG or SVG)
+With the final weights, on a copy, a test file of the same sizes:
+  --test TEST.net     its patterns are recalled, each as the exploring screen would
+  --test-csv OUT.csv  pattern,sse,cosine,recalled_as (0: recalled as no pattern)
+Files learnt in turn: --then LATER.net (again for more) trains each later file of
+the same sizes on from the weights the one before left, with the same settings;
+the report, the history and the chart are then of the memory at the end.
+  --then-csv OUT.csv  stage,trained_file,tested_file,sse: after every stage (1 is
+                      the training file) the SSE of the final weights on every file
 Runs side by side: --compare trains each file once per --run RULE:RATE (hebb:0.1,
 delta:0.05, ...; at most 9), every other setting the same, each from zero weights;
 --sse-csv then writes run,label,epoch,sse for all of them and --chart draws the
@@ -341,6 +375,10 @@ last run&apos;s bars with the others as lines.
 Hadamard rows (orthogonal), random +-1 values, or random +-1 values whose patterns
 have the mean cosine F; the desired outputs are made the same way over M units,
 or are the inputs themselves with --auto (then --outputs may be left out).
+exemplars draws K random +-1 prototypes and E noisy exemplars of each, each value
+negated with chance F, with its prototype&apos;s desired output; --prototypes-out
+writes the prototypes as a test file. --coding 01 writes every -1 as 0, pm1
+every 0 as -1, from the same draws.
 --capacity stores the first P patterns of a pool in a fresh memory for P = 1..PMAX,
 once with one Hebb epoch and once with the Delta rule (rate and stops as above),
 presents every stored pattern and writes patterns,rule,mean_cosine,sd_cosine,recalled;
@@ -390,6 +428,15 @@ copie)&#xa0;:
   --sweep-csv OUT.csv damage,level,mean_cosine,sd_cosine,recalled
   --sweep-chart OUT.png  la courbe telle que l&apos;écran d&apos;exploration la dessine
                       (PNG ou SVG)
+Avec les poids finaux, sur une copie, un fichier de test de mêmes tailles&#xa0;:
+  --test TEST.net     ses motifs sont rappelés, chacun comme l&apos;écran d&apos;exploration
+  --test-csv OUT.csv  pattern,sse,cosine,recalled_as (0&#xa0;: rappelé comme aucun motif)
+Fichiers appris tour à tour&#xa0;: --then LATER.net (répété pour d&apos;autres) entraîne chaque
+fichier suivant de mêmes tailles à partir des poids laissés par le précédent, avec
+les mêmes réglages&#xa0;; le rapport, l&apos;historique et le graphique sont alors ceux de la
+mémoire à la fin.
+  --then-csv OUT.csv  stage,trained_file,tested_file,sse&#xa0;: après chaque étape (1 est
+                      le fichier d&apos;apprentissage) la SCE des poids finaux sur chaque fichier
 Essais côte à côte&#xa0;: --compare entraîne chaque fichier une fois par --run RULE:RATE
 (hebb:0.1, delta:0.05, ...&#xa0;; 9 au plus), tous les autres réglages identiques, chacun
 à partir de poids nuls&#xa0;; --sse-csv écrit alors run,label,epoch,sse pour tous et
@@ -399,6 +446,10 @@ lignes one-hot ou de Hadamard (orthogonales), valeurs aléatoires +-1, ou valeur
 aléatoires +-1 dont les motifs ont le cosinus moyen F&#xa0;; les sorties désirées sont
 construites de la même façon sur M unités, ou sont les entrées elles-mêmes avec
 --auto (--outputs peut alors être omis).
+exemplars tire K prototypes aléatoires +-1 et E exemplaires bruités de chacun, chaque
+valeur niée avec la probabilité F, avec la sortie désirée de leur prototype&#xa0;;
+--prototypes-out écrit les prototypes comme fichier de test. --coding 01 écrit chaque
+-1 comme 0, pm1 chaque 0 comme -1, à partir des mêmes tirages.
 --capacity stocke les P premiers motifs d&apos;un réservoir dans une mémoire neuve pour
 P = 1..PMAX, une fois avec une époque de Hebb et une fois avec la règle delta (taux
 et arrêts comme ci-dessus), présente chaque motif stocké et écrit
@@ -422,6 +473,38 @@ Code de sortie&#xa0;: 0 succès&#xa0;; 1 un fichier ne s&apos;est pas chargé ou
 échoué (rien n&apos;est écrit pour lui)&#xa0;; 2 erreur d&apos;utilisation, ou réglages ou sorties
 refusés (rien n&apos;est entraîné).
 </translation>
+    </message>
+    <message>
+        <source>--test needs --test-csv to write its recalls to.</source>
+        <translation>--test demande --test-csv pour y écrire ses rappels.</translation>
+    </message>
+    <message>
+        <source>--test-csv needs --test to name the test file.</source>
+        <translation>--test-csv demande --test pour nommer le fichier de test.</translation>
+    </message>
+    <message>
+        <source>--then-csv goes with --then.</source>
+        <translation>--then-csv va avec --then.</translation>
+    </message>
+    <message>
+        <source>--generate goes with --inputs, --outputs, --patterns, --seed, --auto, --coding, --prototypes, --per-prototype, --noise, --prototypes-out and --out only, not &quot;%1&quot;.</source>
+        <translation>--generate ne va qu&apos;avec --inputs, --outputs, --patterns, --seed, --auto, --coding, --prototypes, --per-prototype, --noise, --prototypes-out et --out, pas avec «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--generate is onehot, hadamard, random, overlap:F (F a number from 0 to 1) or exemplars, not &quot;%1&quot;.</source>
+        <translation>--generate est onehot, hadamard, random, overlap:F (F un nombre de 0 à 1) ou exemplars, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--coding is 01 or pm1, not &quot;%1&quot;.</source>
+        <translation>--coding est 01 ou pm1, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--generate exemplars makes --prototypes times --per-prototype patterns: leave out --patterns.</source>
+        <translation>--generate exemplars produit --prototypes fois --per-prototype motifs&#xa0;: omettez --patterns.</translation>
+    </message>
+    <message>
+        <source>%1 goes with --generate exemplars.</source>
+        <translation>%1 va avec --generate exemplars.</translation>
     </message>
     <message>
         <source>Out of memory error: this would hold about %1 MB at once and this machine has %2 MB; reduce %3.</source>
@@ -621,6 +704,10 @@ refusés (rien n&apos;est entraîné).
     <message>
         <source>Learning rate cannot be negative</source>
         <translation>Le taux d&apos;apprentissage ne peut pas être négatif</translation>
+    </message>
+    <message>
+        <source>The total SSE shown here, and the minimum-error stop, add up each pattern&apos;s error right after that pattern&apos;s own learning step, while the weights still change during the epoch. The SSE of the final weights, which the exploring screen shows, can lie above it.</source>
+        <translation>La SCE totale affichée ici, et l&apos;arrêt à l&apos;erreur minimale, additionnent l&apos;erreur de chaque motif juste après son propre pas d&apos;apprentissage, tandis que les poids changent encore pendant l&apos;époque. La SCE des poids finaux, que montre l&apos;écran d&apos;exploration, peut être au-dessus.</translation>
     </message>
 </context>
 <context>
@@ -1310,6 +1397,40 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <translation>Niveau %1&#xa0;: cosinus moyen %2, écart-type %3, fraction rappelée %4</translation>
     </message>
     <message>
+        <source>Use A Test File...</source>
+        <extracomment>button of 132 x 36 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Fichier de test...</translation>
+    </message>
+    <message>
+        <source>Use The Training File</source>
+        <extracomment>button of 132 x 36 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Fichier d&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>Where the cues come from, and the SSE of the final weights</source>
+        <translation>D&apos;où viennent les indices, et la SCE des poids finaux</translation>
+    </message>
+    <message>
+        <source>Cues from the test file %1. SSE of the final weights over its %2 patterns: %3</source>
+        <translation>Indices du fichier de test %1. SCE des poids finaux sur ses %2 motifs&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Cues from the training file. SSE of the final weights over its %1 patterns: %2</source>
+        <translation>Indices du fichier d&apos;apprentissage. SCE des poids finaux sur ses %1 motifs&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Use A Test File</source>
+        <translation>Fichier de test</translation>
+    </message>
+    <message>
+        <source>Training files (*.net)</source>
+        <translation>Fichiers d&apos;apprentissage (*.net)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
         <source>Pattern %1, cue: %2 %3, seed %4</source>
         <extracomment>a printout&apos;s line: %1 the pattern, %2 the cue&apos;s damage (flip, zero or noise), %3 its amount, %4 the seed of its draws</extracomment>
         <translation>Motif %1, indice&#xa0;: %2 %3, graine %4</translation>
@@ -1634,6 +1755,10 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <extracomment>what the chart says at the bar under the pointer; read aloud and shown beside it</extracomment>
         <translation>Époque %1&#xa0;: SCE totale %2</translation>
     </message>
+    <message>
+        <source>SSE of the final weights on %1</source>
+        <translation>SCE des poids finaux sur %1</translation>
+    </message>
 </context>
 <context>
     <name>ProbeNetwork</name>
@@ -1726,6 +1851,56 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     <message>
         <source>Printing the text in the window...</source>
         <translation>Impression du texte de la fenêtre...</translation>
+    </message>
+    <message>
+        <source>Probe A Test File...</source>
+        <extracomment>button of 180 x 40 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Tester un fichier...</translation>
+    </message>
+    <message>
+        <source>Back To The Training File</source>
+        <extracomment>button of 180 x 40 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Retour au fichier d&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>The file probed</source>
+        <translation>Le fichier testé</translation>
+    </message>
+    <message>
+        <source>Patterns of the test file %1 (%2 patterns), recalled with the trained weights; the training file and the memory stay as they are.</source>
+        <translation>Motifs du fichier de test %1 (%2 motifs), rappelés avec les poids entraînés&#xa0;; le fichier d&apos;apprentissage et la mémoire restent tels quels.</translation>
+    </message>
+    <message>
+        <source>Patterns of the training file.</source>
+        <translation>Motifs du fichier d&apos;apprentissage.</translation>
+    </message>
+    <message>
+        <source>Probe A Test File</source>
+        <translation>Tester un fichier</translation>
+    </message>
+    <message>
+        <source>Training files (*.net)</source>
+        <translation>Fichiers d&apos;apprentissage (*.net)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Test pattern: %1 of %2</source>
+        <translation>Motif de test&#xa0;: %1 de %2</translation>
+    </message>
+    <message>
+        <source>recalled as pattern %1 of the training file</source>
+        <translation>rappelé comme le motif %1 du fichier d&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>recalled as no pattern of the training file</source>
+        <translation>rappelé comme aucun motif du fichier d&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>SSE: %1  cosine: %2  %3</source>
+        <translation>SCE&#xa0;: %1  cosinus&#xa0;: %2  %3</translation>
     </message>
 </context>
 <context>
@@ -2251,6 +2426,26 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <source>dashed: 1/sqrt(1 + (P - 1)/N), what the Hebb rule gives on average for random ±1 patterns of N inputs</source>
         <extracomment>one line in small print under the capacity chart&apos;s title, explaining its dashed curve; the formula stays as it is</extracomment>
         <translation>en tirets&#xa0;: 1/sqrt(1 + (P - 1)/N), ce que donne en moyenne la règle de Hebb pour des motifs aléatoires ±1 de N entrées</translation>
+    </message>
+    <message>
+        <source>prototypes</source>
+        <translation>prototypes</translation>
+    </message>
+    <message>
+        <source>exemplars of each prototype</source>
+        <translation>exemplaires par prototype</translation>
+    </message>
+    <message>
+        <source>%1 prototypes with %2 exemplars each make more than %3 patterns.</source>
+        <translation>%1 prototypes de %2 exemplaires chacun font plus de %3 motifs.</translation>
+    </message>
+    <message>
+        <source>The exemplars&apos; noise must be a number from 0 to 1: the chance that a value differs from its prototype&apos;s.</source>
+        <translation>Le bruit des exemplaires doit être un nombre de 0 à 1&#xa0;: la probabilité qu&apos;une valeur diffère de celle de son prototype.</translation>
+    </message>
+    <message>
+        <source>Only exemplars have prototypes.</source>
+        <translation>Seuls les exemplaires ont des prototypes.</translation>
     </message>
     <message>
         <source> Here B = %1.</source>
@@ -2799,6 +2994,34 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     <message>
         <source>Progress</source>
         <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Train On Another File, Keeping The Weights</source>
+        <extracomment>button of 272 x 41 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Entraîner sur un autre fichier en gardant les poids</translation>
+    </message>
+    <message>
+        <source>Training files (*.net)</source>
+        <translation>Fichiers d&apos;apprentissage (*.net)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The chart keeps at most %1 runs: the SSE of the final weights on %2 is not drawn while it is forgotten. Remove a kept run on the chart screen to make room.</source>
+        <translation>Le graphique garde au plus %1 essais&#xa0;: la SCE des poids finaux sur %2 n&apos;est pas dessinée pendant qu&apos;il est oublié. Retirez un essai gardé sur l&apos;écran du graphique pour faire de la place.</translation>
+    </message>
+</context>
+<context>
+    <name>TestFile</name>
+    <message>
+        <source>%1 is too large for the memory.</source>
+        <translation>%1 est trop grand pour la mémoire.</translation>
+    </message>
+    <message>
+        <source>%1 has %2 input and %3 output units, the memory %4 input and %5 output units: only a file of the memory&apos;s sizes can be recalled or trained on with its weights.</source>
+        <translation>%1 a %2 unités d&apos;entrée et %3 unités de sortie, la mémoire %4 unités d&apos;entrée et %5 unités de sortie&#xa0;: seul un fichier aux tailles de la mémoire peut être rappelé ou entraîné avec ses poids.</translation>
     </message>
 </context>
 <context>

@@ -155,6 +155,16 @@ private slots:
             << QStringList{"--batch", "a.net", "--sweep-chart", "s.png"};
         QTest::newRow("a sweep chart of another kind")
             << sweep + QStringList{"flip", "--sweep-chart", "s.jpg"};
+        QTest::newRow("a test file without its CSV") << QStringList{"--batch", "a.net", "--test", "t.net"};
+        QTest::newRow("a test CSV without its file")
+            << QStringList{"--batch", "a.net", "--test-csv", "t.csv"};
+        QTest::newRow("a stages CSV without later files")
+            << QStringList{"--batch", "a.net", "--then-csv", "s.csv"};
+        QTest::newRow("a later file without a name") << QStringList{"--batch", "a.net", "--then="};
+        QTest::newRow("later files in a comparison")
+            << QStringList{"--batch", "a.net", "--compare", "--run", "hebb:0.1", "--then", "b.net"};
+        QTest::newRow("a test file in a comparison") << QStringList{
+            "--batch", "a.net", "--compare", "--run", "hebb:0.1", "--test", "t.net", "--test-csv", "t.csv"};
     }
     void commandLinesThatAreNotUnderstood() {
         QFETCH(QStringList, arguments);
@@ -215,6 +225,28 @@ private slots:
         QTest::newRow("part of a trial")
             << xor_ + QStringList{"--sweep", "flip", "--sweep-csv", "s.csv", "--trials", "1.5"}
             << "--trials needs a whole number from 1 to 100000, not \"1.5\".";
+        // The course options through the same table: files read or written, never the next option.
+        QTest::newRow("the test file missing before its CSV")
+            << xor_ + QStringList{"--test", "--test-csv", "t.csv"}
+            << "--test needs a value, not the option --test-csv (write --test=--test-csv if that is the "
+               "value).";
+        QTest::newRow("the test CSV's name missing")
+            << xor_ + QStringList{"--test", "xor.net", "--test-csv", "--rule", "delta"}
+            << "--test-csv needs a value, not the option --rule";
+        QTest::newRow("the test CSV on the standard output")
+            << xor_ + QStringList{"--test", "xor.net", "--test-csv", "-"}
+            << "--test-csv writes a file, not the standard output; give it a file name.";
+        QTest::newRow("a later file missing before the next")
+            << xor_ + QStringList{"--then", "--then", "xor.net"}
+            << "--then needs a value, not the option --then";
+        QTest::newRow("a later file named by nothing")
+            << xor_ + QStringList{"--then="} << "--then needs a file name.";
+        QTest::newRow("the stages' CSV on the standard output")
+            << xor_ + QStringList{"--then", "xor.net", "--then-csv=-"}
+            << "--then-csv writes a file, not the standard output; give it a file name.";
+        QTest::newRow("the stages' CSV given twice")
+            << xor_ + QStringList{"--then", "xor.net", "--then-csv", "a.csv", "--then-csv", "b.csv"}
+            << "--then-csv is given twice.";
         QTest::newRow("a flag with a value") << xor_ + QStringList{"--compare=yes", "--run", "hebb:1"}
                                              << "--compare takes no value, not \"yes\".";
         QTest::newRow("a language code missing") << QStringList{"--lang", "--batch", "xor.net"}
@@ -732,6 +764,54 @@ private slots:
 
     // Several files: each output carries the file's base name; one failing stops no other. At
     // rate 0.5 the Delta rule learns the examples and overflows on inputs of 10.
+    // Later files learnt in turn on one memory, and a test file recalled with the final weights:
+    // one-hot inputs and the Delta rule at rate 1 learn each pattern in one step, so every SSE
+    // is known. A test file of other sizes fails the training file with a sentence.
+    void aTestFileAndLaterFilesFromTheCommandLine() {
+        WriteFile(path("a.net"), "1,0,2,1\n1,0\n1\n");
+        WriteFile(path("b.net"), "1,0,2,1\n1,0\n-1\n");
+        WriteFile(path("t.net"), "1,0,2,2\n1,0\n0,1\n1\n1\n");
+        WriteFile(path("wide.net"), "1,0,3,1\n1,0,0\n1\n");
+        const QStringList settings{"--rule", "delta", "--rate", "1", "--max-epochs", "1"};
+        const auto o = Batch(QStringList{"--batch", path("a.net")} + settings +
+                             QStringList{"--then", path("b.net"), "--then-csv", path("stages.csv"), "--test",
+                                         path("t.net"), "--test-csv", path("test.csv")});
+        QCOMPARE(o.status, 0);
+        QVERIFY2(o.err.isEmpty(), qPrintable(o.err));
+        QCOMPARE(ReadAll(path("stages.csv")), QByteArray("stage,trained_file,tested_file,sse\n"
+                                                         "1,a.net,a.net,0\n"
+                                                         "1,a.net,b.net,4\n"
+                                                         "2,b.net,a.net,4\n"
+                                                         "2,b.net,b.net,0\n"));
+        // The final weight is -1: (1, 0) answers -1 for 1, recalled as b.net's one pattern; (0, 1)
+        // answers 0, recalled as none.
+        QCOMPARE(ReadAll(path("test.csv")), QByteArray("pattern,sse,cosine,recalled_as\n"
+                                                       "1,4,-1,1\n"
+                                                       "2,1,0,0\n"));
+        // The test file alone, on the memory of the training file alone.
+        const auto alone = Batch(QStringList{"--batch", path("a.net")} + settings +
+                                 QStringList{"--test", path("t.net"), "--test-csv", path("alone.csv")});
+        QCOMPARE(alone.status, 0);
+        QCOMPARE(ReadAll(path("alone.csv")), QByteArray("pattern,sse,cosine,recalled_as\n"
+                                                        "1,0,1,1\n"
+                                                        "2,1,0,0\n"));
+        for (const QStringList& other :
+             {QStringList{"--test", path("wide.net"), "--test-csv", path("wide.csv")},
+              QStringList{"--then", path("wide.net"), "--then-csv", path("wide.csv")}}) {
+            const auto refused = Batch(QStringList{"--batch", path("a.net")} + settings + other);
+            QCOMPARE(refused.status, 1);
+            QVERIFY2(refused.err.contains(
+                         "wide.net has 3 input and 1 output units, the memory 2 input and 1 output"),
+                     qPrintable(refused.err));
+            QVERIFY(!QFile::exists(path("wide.csv")));
+        }
+        // Files read beside the training file are never written.
+        const auto over = Batch(QStringList{"--batch", path("a.net")} + settings +
+                                QStringList{"--test", path("t.net"), "--test-csv", path("t.net")});
+        QCOMPARE(over.status, 2);
+        QCOMPARE(ReadAll(path("t.net")), QByteArray("1,0,2,2\n1,0\n0,1\n1\n1\n"));
+    }
+
     void severalFilesEachGetTheirOwnOutputs() {
         const QString net = path("diverging.net");
         WriteFile(net, Diverging);

@@ -49,8 +49,9 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("says");
         const QStringList rest = {"--inputs", "8", "--outputs", "4", "--patterns", "3", "--out", "x.net"};
-        QTest::newRow("no such kind") << (QStringList{"--generate", "zigzag"} + rest)
-                                      << "--generate is onehot, hadamard, random or overlap:F";
+        QTest::newRow("no such kind")
+            << (QStringList{"--generate", "zigzag"} + rest)
+            << "--generate is onehot, hadamard, random, overlap:F (F a number from 0 to 1) or exemplars";
         QTest::newRow("an overlap that is no number")
             << (QStringList{"--generate", "overlap:half"} + rest) << "not \"overlap:half\"";
         QTest::newRow("an overlap above 1")
@@ -89,6 +90,26 @@ private slots:
             << (QStringList{"--generate", "random", "--seed", "-1"} + rest) << "--seed needs a whole number";
         QTest::newRow("twice") << (QStringList{"--generate", "random", "--generate", "onehot"} + rest)
                                << "--generate is given twice.";
+        const QStringList exemplars{"--generate", "exemplars", "--inputs", "8",
+                                    "--outputs",  "2",         "--out",    "e.net"};
+        QTest::newRow("exemplars without prototypes")
+            << (exemplars + QStringList{"--per-prototype", "3", "--noise", "0.1"})
+            << "--generate needs --prototypes.";
+        QTest::newRow("exemplars without noise")
+            << (exemplars + QStringList{"--prototypes", "2", "--per-prototype", "3"})
+            << "--generate needs --noise.";
+        QTest::newRow("exemplars counted by patterns")
+            << (exemplars +
+                QStringList{"--prototypes", "2", "--per-prototype", "3", "--noise", "0.1", "--patterns", "6"})
+            << "leave out --patterns.";
+        QTest::newRow("exemplars' noise above 1")
+            << (exemplars + QStringList{"--prototypes", "2", "--per-prototype", "3", "--noise", "1.5"})
+            << "noise must be a number from 0 to 1";
+        QTest::newRow("prototypes of random patterns")
+            << (QStringList{"--generate", "random", "--prototypes-out", "p.net"} + rest)
+            << "--prototypes-out goes with --generate exemplars.";
+        QTest::newRow("a coding of another kind")
+            << (QStringList{"--generate", "random", "--coding", "bipolar"} + rest) << "--coding is 01 or pm1";
         // A value missing never takes the next option as its value (nor as the file written).
         QTest::newRow("the file name missing before --auto")
             << QStringList{"--generate", "random", "--inputs", "3", "--patterns", "4", "--out", "--auto"}
@@ -109,6 +130,24 @@ private slots:
             << QStringList{"--generate", "random",     "--inputs", "1e12",  "--outputs",
                            "3",          "--patterns", "4",        "--out", "x.net"}
             << "--inputs needs a whole number from 1 to 32767, not \"1e12\".";
+        QTest::newRow("part of a prototype")
+            << (exemplars + QStringList{"--prototypes", "2.5", "--per-prototype", "3", "--noise", "0.1"})
+            << "--prototypes needs a whole number from 1 to 32767, not \"2.5\".";
+        QTest::newRow("no exemplars of each")
+            << (exemplars + QStringList{"--prototypes", "2", "--per-prototype", "0", "--noise", "0.1"})
+            << "--per-prototype needs a whole number from 1 to 32767, not \"0\".";
+        QTest::newRow("the noise missing before the next option")
+            << (exemplars +
+                QStringList{"--prototypes", "2", "--per-prototype", "3", "--noise", "--seed", "4"})
+            << "--noise needs a value, not the option --seed";
+        QTest::newRow("the prototypes on the standard output")
+            << (exemplars + QStringList{"--prototypes", "2", "--per-prototype", "3", "--noise", "0.1",
+                                        "--prototypes-out", "-"})
+            << "--prototypes-out writes a file, not the standard output; give it a file name.";
+        QTest::newRow("the prototypes' name missing")
+            << (exemplars + QStringList{"--prototypes", "2", "--per-prototype", "3", "--noise", "0.1",
+                                        "--prototypes-out", "--auto"})
+            << "--prototypes-out needs a value, not the option --auto";
         QTest::newRow("a flag with a value") << (QStringList{"--generate", "random", "--auto=yes"} + rest)
                                              << "--auto takes no value, not \"yes\".";
     }
@@ -167,6 +206,39 @@ private slots:
         auto loaded = problems::LoadProblem(path.toStdString());
         QVERIFY(std::holds_alternative<problems::Problem>(loaded));
         QVERIFY(std::get<problems::Problem>(loaded).SameBits(std::get<problems::Problem>(made)));
+    }
+
+    // Exemplars and their prototypes are written together, each the generator's problem; 0/1
+    // coding writes the same draws with 0 for -1.
+    void exemplarsAndTheirPrototypesAreWrittenTogether() {
+        QTemporaryDir dir;
+        const QString exemplars = dir.filePath("ex.net"), prototypes = dir.filePath("protos.net");
+        const Outcome o = Program(
+            {"--generate",       "exemplars", "--inputs", "16",     "--outputs", "4", "--prototypes", "3",
+             "--per-prototype",  "4",         "--noise",  "0.2",    "--seed",    "9", "--coding",     "01",
+             "--prototypes-out", prototypes,  "--out",    exemplars});
+        QVERIFY2(o.status == 0, qPrintable(o.err));
+        QCOMPARE(o.out, QStringLiteral("ex.net: 12 patterns, 16 inputs, 4 outputs\n"
+                                       "protos.net: 3 patterns, 16 inputs, 4 outputs\n"));
+        problems::GenerateRequest r{problems::Generator::Exemplars, 16, 4, 0, 9};
+        r.prototypes = 3;
+        r.perPrototype = 4;
+        r.noise = 0.2;
+        r.coding = problems::Coding::ZeroOne;
+        for (const auto& [path, made] : {std::pair{exemplars, problems::Generate(r)},
+                                         std::pair{prototypes, problems::GeneratePrototypes(r)}}) {
+            QVERIFY(std::holds_alternative<problems::Problem>(made));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll().toStdString(), problems::NetText(std::get<problems::Problem>(made)));
+        }
+        // One output over the other is refused before anything is written.
+        const Outcome same =
+            Program({"--generate", "exemplars", "--inputs", "16", "--outputs", "4", "--prototypes", "3",
+                     "--per-prototype", "4", "--noise", "0.2", "--prototypes-out", dir.filePath("one.net"),
+                     "--out", dir.filePath("one.net")});
+        QCOMPARE(same.status, 2);
+        QVERIFY(!QFile::exists(dir.filePath("one.net")));
     }
 
     void exitStatusesOfTheProgram_data() {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numeric>
@@ -130,7 +131,7 @@ TEST(Statistics, CosineAndNearest) {
     EXPECT_EQ(experiments::Cosine(a, b), ab / (std::sqrt(aa) * std::sqrt(bb)));
 
     mnemra::PublicStuff s;
-    // Patterns 2 and 3 share their desired output: a response towards it is a tie.
+    // Patterns 2 and 3 share their desired output: a response towards it names the first of them.
     mnemra::testing::SetPatterns(s, {{1}, {1}, {1}}, {{1, 0}, {0, 1}, {0, 1}});
     const experiments::Nearest nearest(s.DesiredOutputs, 2, 3);
     struct Look {
@@ -141,7 +142,7 @@ TEST(Statistics, CosineAndNearest) {
     };
     for (const Look& l :
          {Look{{2, 1}, 1, 2 / std::sqrt(5.0), 1}, Look{{2, 1}, 2, 1 / std::sqrt(5.0), 1},
-          Look{{1, 2}, 2, 2 / std::sqrt(5.0), std::nullopt}, Look{{1, 1}, 1, std::sqrt(0.5), std::nullopt},
+          Look{{1, 2}, 2, 2 / std::sqrt(5.0), 2}, Look{{1, 1}, 1, std::sqrt(0.5), std::nullopt},
           Look{{0, 0}, 1, 0.0, std::nullopt}, Look{{-1, -1}, 1, -std::sqrt(0.5), std::nullopt},
           Look{{3e200, 1e200}, 1, 3 / std::sqrt(10.0), 1},
           // Next to nothing towards pattern 1 (|r| = 7.1e-5 of |d| = 1): no recall; twice that is one.
@@ -154,6 +155,44 @@ TEST(Statistics, CosineAndNearest) {
         EXPECT_EQ(r.cosine, experiments::Cosine(l.response, d));
         EXPECT_EQ(r.pattern, l.pattern) << l.response[0] << "," << l.response[1];
     }
+    // A tie names a pattern only when every pattern in it has the same desired output; it is then
+    // the lowest numbered of them, and a cue of any of them is recalled.
+    struct Tie {
+        const char* what;
+        std::vector<std::vector<double>> outputs;
+        std::vector<double> response;
+        std::optional<int> pattern;
+        std::vector<int> recalledCues; // the cues p that r recalls
+    };
+    for (const Tie& t : {
+             Tie{"three exemplars of one output after another",
+                 {{1, -1}, {-1, 1}, {-1, 1}, {-1, 1}},
+                 {-1, 1},
+                 2,
+                 {2, 3, 4}},
+             Tie{"one output, its patterns apart", {{-1, 1}, {1, 1}, {-1, 1}}, {-2, 2}, 1, {1, 3}},
+             Tie{"two outputs of one direction, not one vector", {{1, 1}, {2, 2}}, {1, 1}, std::nullopt, {}},
+             Tie{"two same outputs and a third as near", {{1, 0}, {1, 0}, {0, 1}}, {1, 1}, std::nullopt, {}},
+             Tie{"a shared output nearest, another close behind",
+                 {{1, 0}, {1, 0}, {1, 1e-3}},
+                 {1, 0},
+                 1,
+                 {1, 2}},
+             Tie{"a zero output shared points nowhere", {{0, 0}, {0, 0}}, {1, 1}, std::nullopt, {}},
+             Tie{"exemplars in 0/1 coding", {{0, 1}, {1, 0}, {0, 1}, {1, 0}}, {0.9, 0.1}, 2, {2, 4}},
+         }) {
+        mnemra::PublicStuff tied;
+        std::vector<std::vector<double>> inputs(t.outputs.size(), std::vector<double>{1});
+        mnemra::testing::SetPatterns(tied, inputs, t.outputs);
+        const int patterns = static_cast<int>(t.outputs.size());
+        const experiments::Nearest near(tied.DesiredOutputs, 2, patterns);
+        const auto r = near.Of(t.response, 0);
+        EXPECT_EQ(r.pattern, t.pattern) << t.what;
+        for (int p = 1; p <= patterns; ++p)
+            EXPECT_EQ(near.Recalls(r, p), std::count(t.recalledCues.begin(), t.recalledCues.end(), p) == 1)
+                << t.what << ", cue " << p;
+    }
+
     // A single stored pattern and a zero response: it points towards nothing stored.
     mnemra::PublicStuff one;
     mnemra::testing::SetPatterns(one, {{1}}, {{1, 1}});

@@ -3,6 +3,7 @@
 // whatever is done, and a cue recalled as another pattern says so.
 #include "exploration.h"
 
+#include "failure.h"
 #include "memory.h"
 #include "problem_setup.h"
 
@@ -237,6 +238,69 @@ TEST(Exploration, AmountsAndUnitListsAreReadOrRefused) {
                  {"-2", std::nullopt},         {"99999999999999999999", std::nullopt}};
     for (const auto& c : lists)
         EXPECT_EQ(explore::InputUnitsOf(c.text, 8), c.units) << c.text;
+}
+
+TEST(Exploration, ATestSetsCuesMeetTheWeightsAsDamagedAndAreRecalledAsStoredPatterns) {
+    mnemra::PublicStuff s;
+    Trained(s, 12, 5, 4);
+    const std::vector<unsigned char> before = WeightBytes(s);
+    // The test set: the stored patterns' inputs in reverse order, with their desired outputs.
+    mnemra::PublicStuff test;
+    mnemra::testing::Rows inputs, desired;
+    for (int p = 4; p >= 1; --p) {
+        inputs.emplace_back();
+        desired.emplace_back();
+        for (int i = 1; i <= 12; ++i)
+            inputs.back().push_back(s.InputPatterns(i, p));
+        for (int k = 1; k <= 5; ++k)
+            desired.back().push_back(s.DesiredOutputs(k, p));
+    }
+    mnemra::testing::SetPatterns(test, inputs, desired);
+    const experiments::PatternSetView view{test.InputPatterns, test.DesiredOutputs, 12, 5, 4};
+    Exploration e(experiments::MemoryOf(s));
+    std::vector<Exploration::Recall> stored;
+    for (int p = 1; p <= 4; ++p) {
+        e.DrawCue(p, Damage::Flip, 0.0, 1);
+        stored.push_back(e.Present());
+    }
+    const double storedFinal = e.FinalSse();
+    EXPECT_EQ(storedFinal, mnemra::UntrainedSSE(s));
+    e.UseTestSet(view);
+    EXPECT_TRUE(e.OnTestSet());
+    EXPECT_EQ(e.CuePatterns(), 4);
+    EXPECT_EQ(e.Pattern(), 1);
+    // The same inputs in another order: the same final SSE, the same recalls, named in the
+    // training set's numbers.
+    EXPECT_EQ(e.FinalSse(), storedFinal);
+    for (int q = 1; q <= 4; ++q) {
+        e.DrawCue(q, Damage::Flip, 0.0, 1);
+        const Exploration::Recall r = e.Present();
+        const Exploration::Recall& own = stored[static_cast<std::size_t>(4 - q)];
+        EXPECT_TRUE(r.fromTestSet);
+        EXPECT_FALSE(r.recalledOwn());
+        EXPECT_EQ(r.response, own.response);
+        EXPECT_EQ(r.desired, own.desired);
+        EXPECT_EQ(r.sse, own.sse);
+        EXPECT_EQ(r.cosine, own.cosine);
+        EXPECT_EQ(r.nearest, own.nearest);
+    }
+    // Damage to the weights reaches the test cues too, and goes with Restore.
+    e.DamageWeights(Damage::Lesion, 1.0, 3);
+    e.DrawCue(2, Damage::Flip, 0.0, 1);
+    EXPECT_EQ(e.Present().response, std::vector<double>(5, 0.0));
+    e.RestoreWeights();
+    EXPECT_EQ(e.Present().response, stored[2].response);
+    // A test pattern beyond the test set, or a test set of other sizes, is refused.
+    EXPECT_THROW(e.DrawCue(5, Damage::Flip, 0.0, 1), mnemra::RunFailure);
+    mnemra::PublicStuff wider;
+    mnemra::testing::SetPatterns(wider, {std::vector<double>(13, 1.0)}, {std::vector<double>(5, 1.0)});
+    EXPECT_THROW(e.UseTestSet({wider.InputPatterns, wider.DesiredOutputs, 13, 5, 1}), mnemra::RunFailure);
+    EXPECT_TRUE(e.OnTestSet());
+    e.UseTrainingSet();
+    EXPECT_FALSE(e.OnTestSet());
+    EXPECT_EQ(e.CuePatterns(), 4);
+    EXPECT_EQ(e.Present().response, stored[0].response);
+    EXPECT_EQ(WeightBytes(s), before);
 }
 
 } // namespace

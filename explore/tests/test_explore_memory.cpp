@@ -16,6 +16,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -25,6 +26,7 @@
 #include <QRadioButton>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <QtTest>
 
 #include <cstring>
@@ -288,6 +290,62 @@ private slots:
         QVERIFY2(survivors < largest, "the damage left the largest weight: the test shows nothing");
         QCOMPARE(m.view()->scale(), largest);
         QVERIFY(dialogs.messages.empty());
+    }
+
+    // Cues from a test file: the stored patterns' inputs written out, in reverse order, so each
+    // is recalled as the stored pattern it copies; the SSE of the final weights over them is
+    // the training set's; the record stays as it was; a file of other sizes is refused.
+    void aTestFileGivesCuesRecalledAsTheStoredPatterns() {
+        Trained(6, 3, 3);
+        const mnemra::PublicStuff& s = mnemra::State();
+        QTemporaryDir folder;
+        const QString path = folder.filePath("reversed.net");
+        const QString wide = folder.filePath("wide.net");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QTextStream out(&f);
+            out << "3,0,6,3\n";
+            for (const auto* t : {&s.InputPatterns, &s.DesiredOutputs})
+                for (int p = 3; p >= 1; --p)
+                    for (int u = 1; u <= (t == &s.InputPatterns ? 6 : 3); ++u)
+                        out << (*t)(u, p) << (u == (t == &s.InputPatterns ? 6 : 3) ? "\n" : ",");
+            QFile w(wide);
+            QVERIFY(w.open(QIODevice::WriteOnly));
+            w.write("3,0,7,1\n1,1,1,1,1,1,1\n1,1,1\n");
+        }
+        const std::vector<unsigned char> before = mnemra::testing::RecordBytes(mnemra::State());
+        ScriptedDialogs dialogs;
+        dialogs.openPaths = {wide, path};
+        ExploreMemory m;
+        const QString trainingSse = m.get<QLabel>("FinalSseText")->text();
+        QVERIFY2(trainingSse.contains(QStringLiteral("training file")), qPrintable(trainingSse));
+        Click(m, "TestFile");
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        QVERIFY(dialogs.messages[0].text.contains(QStringLiteral("wide.net has 7 input")));
+        QVERIFY(!m.exploration()->OnTestSet());
+        Click(m, "TestFile");
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        QVERIFY(m.exploration()->OnTestSet());
+        const QString testSse = m.get<QLabel>("FinalSseText")->text();
+        QVERIFY2(testSse.contains(QStringLiteral("reversed.net")), qPrintable(testSse));
+        // The same patterns: the same SSE of the final weights.
+        QCOMPARE(testSse.section(QLatin1Char(':'), -1), trainingSse.section(QLatin1Char(':'), -1));
+        for (int q = 1; q <= 3; ++q) {
+            Type(m, "PatternBox", QString::number(q));
+            Click(m, "PatternOK");
+            const auto nearest = m.exploration()->Present().nearest;
+            QVERIFY(nearest.has_value());
+            QCOMPARE(m.get<QLabel>("RecalledText")->text(),
+                     QStringLiteral("recalled as pattern %1").arg(*nearest));
+        }
+        Type(m, "PatternBox", "4");
+        Click(m, "PatternOK");
+        QCOMPARE(dialogs.messages.size(), std::size_t(2));
+        Click(m, "TrainingFile");
+        QVERIFY(!m.exploration()->OnTestSet());
+        QCOMPARE(m.get<QLabel>("FinalSseText")->text(), trainingSse);
+        QVERIFY(mnemra::testing::RecordBytes(mnemra::State()) == before);
     }
 
     void refusedBoxesSayWhyAndChangeNothing() {

@@ -144,6 +144,17 @@ TEST(Generators, ImpossibleRequestsAreRefusedWithOneSentence) {
              Case{{Generator::Random, 0, 4, 5}, "input units must be a whole number from 1 to 32767"},
              Case{{Generator::Random, 4, 32768, 5}, "output units must be"},
              Case{{Generator::Random, 4, 4, 0}, "patterns must be"},
+             Case{{Generator::Exemplars, 8, 4, 0, 1, 0.0, false, 0, 3, 0.1}, "prototypes must be"},
+             Case{{Generator::Exemplars, 8, 4, 0, 1, 0.0, false, 3, 0, 0.1},
+                  "exemplars of each prototype must be"},
+             Case{{Generator::Exemplars, 8, 4, 0, 1, 0.0, false, 200, 200, 0.1},
+                  "make more than 32767 patterns"},
+             Case{{Generator::Exemplars, 8, 4, 0, 1, 0.0, false, 3, 3, 1.5},
+                  "noise must be a number from 0 to 1"},
+             Case{{Generator::Exemplars, 8, 4, 0, 1, 0.0, false, 3, 3, nan},
+                  "noise must be a number from 0 to 1"},
+             Case{{Generator::Exemplars, 8, 4, 0, 1, 0.0, true, 3, 3, 0.1},
+                  "as many output units as input units"},
          }) {
         SCOPED_TRACE(c.says);
         const auto refusal = GenerateRefusal(c.request);
@@ -156,7 +167,143 @@ TEST(Generators, ImpossibleRequestsAreRefusedWithOneSentence) {
     }
     // One-hot and Hadamard outputs are not checked when the outputs are the inputs.
     EXPECT_FALSE(GenerateRefusal({Generator::Hadamard, 8, 8, 8, 1, 0.0, true}));
+    // Exemplars read no pattern count, and only they have prototypes.
+    EXPECT_FALSE(GenerateRefusal({Generator::Exemplars, 8, 4, 0, 1, 0.0, false, 181, 181, 0.1}));
+    EXPECT_TRUE(std::holds_alternative<std::string>(GeneratePrototypes({Generator::Random, 8, 4, 5})));
+}
+
+Problem PrototypesMade(const GenerateRequest& request) {
+    auto made = GeneratePrototypes(request);
+    if (auto* refusal = std::get_if<std::string>(&made)) ADD_FAILURE() << "refused: " << *refusal;
+    return std::get<Problem>(made);
+}
+
+TEST(Generators, ExemplarsAreNoisyCopiesOfTheirPrototypeWithItsDesiredOutput) {
+    GenerateRequest r{Generator::Exemplars, 64, 8, 0, 5};
+    r.prototypes = 3;
+    r.perPrototype = 4;
+    r.noise = 0.25;
+    const Problem exemplars = Made(r);
+    const Problem prototypes = PrototypesMade(r);
+    ASSERT_EQ(exemplars.PatternCount(), 12);
+    ASSERT_EQ(prototypes.PatternCount(), 3);
+    ASSERT_TRUE(exemplars.Consistent() && prototypes.Consistent());
+    int flipped = 0;
+    for (int k = 0; k < 3; ++k)
+        for (int e = 0; e < 4; ++e) {
+            const Pattern& x = exemplars.patterns[static_cast<std::size_t>(k * 4 + e)];
+            const Pattern& proto = prototypes.patterns[static_cast<std::size_t>(k)];
+            EXPECT_EQ(x.output, proto.output);
+            for (std::size_t u = 0; u < 64; ++u) {
+                ASSERT_EQ(std::fabs(x.input[u]), 1.0);
+                if (x.input[u] != proto.input[u]) {
+                    EXPECT_EQ(x.input[u], -proto.input[u]);
+                    ++flipped;
+                }
+            }
+        }
+    // 768 values each negated with chance 0.25: 192 expected, sd 12.
+    EXPECT_NEAR(flipped, 192, 48);
+    // No noise: every exemplar is its prototype; all noise: its negation.
+    r.noise = 0.0;
+    const Problem clean = Made(r);
+    r.noise = 1.0;
+    const Problem negated = Made(r);
+    for (int i = 0; i < 12; ++i) {
+        const Pattern& proto = prototypes.patterns[static_cast<std::size_t>(i / 4)];
+        EXPECT_EQ(clean.patterns[static_cast<std::size_t>(i)], proto);
+        for (std::size_t u = 0; u < 64; ++u)
+            EXPECT_EQ(negated.patterns[static_cast<std::size_t>(i)].input[u], -proto.input[u]);
+    }
+    // The prototypes do not depend on the exemplars' number or noise: the same test file.
+    r.perPrototype = 9;
+    EXPECT_EQ(PrototypesMade(r), prototypes);
+    // Auto-associative: every exemplar's desired output is itself, a prototype's too.
+    r.outputs = 64;
+    r.autoAssociative = true;
+    r.noise = 0.25;
+    for (const Problem& p : {Made(r), PrototypesMade(r)})
+        for (const Pattern& pattern : p.patterns)
+            EXPECT_EQ(pattern.output, pattern.input);
+}
+
+TEST(Generators, ExemplarDrawsAreTheExperimentsDrawsInTheDocumentedOrder) {
+    GenerateRequest r{Generator::Exemplars, 5, 3, 0, 77};
+    r.prototypes = 2;
+    r.perPrototype = 3;
+    r.noise = 0.4;
+    experiments::Draws draws(77);
+    auto sign = [&] { return draws.Below(2) == 0 ? -1.0 : 1.0; };
+    std::vector<std::vector<double>> in(2, std::vector<double>(5)), out(2, std::vector<double>(3));
+    for (auto& v : in)
+        for (double& x : v)
+            x = sign();
+    for (auto& v : out)
+        for (double& x : v)
+            x = sign();
+    const Problem made = Made(r);
+    for (int k = 0; k < 2; ++k)
+        for (int e = 0; e < 3; ++e) {
+            const Pattern& x = made.patterns[static_cast<std::size_t>(k * 3 + e)];
+            for (std::size_t u = 0; u < 5; ++u) {
+                const double proto = in[static_cast<std::size_t>(k)][u];
+                EXPECT_EQ(x.input[u], draws.Unit() < 0.4 ? -proto : proto) << k << " " << e << " " << u;
+            }
+            EXPECT_EQ(x.output, out[static_cast<std::size_t>(k)]);
+        }
+}
+
+TEST(Generators, CodingRewritesEveryGeneratorsValuesFromTheSameDraws) {
+    GenerateRequest exemplars{Generator::Exemplars, 16, 4, 0, 3};
+    exemplars.prototypes = 2;
+    exemplars.perPrototype = 3;
+    exemplars.noise = 0.3;
+    for (const GenerateRequest& base :
+         {GenerateRequest{Generator::OneHot, 6, 4, 4}, GenerateRequest{Generator::Hadamard, 8, 4, 4},
+          GenerateRequest{Generator::Random, 16, 8, 5, 9},
+          GenerateRequest{Generator::Overlap, 16, 8, 5, 9, 0.5},
+          GenerateRequest{Generator::Random, 16, 16, 5, 9, 0.0, true}, exemplars}) {
+        SCOPED_TRACE(static_cast<int>(base.kind));
+        const Problem asMade = Made(base);
+        for (const Coding coding : {Coding::ZeroOne, Coding::PlusMinusOne}) {
+            GenerateRequest r = base;
+            r.coding = coding;
+            const Problem coded = Made(r);
+            ASSERT_EQ(coded.PatternCount(), asMade.PatternCount());
+            const double low = coding == Coding::ZeroOne ? 0.0 : -1.0;
+            for (std::size_t p = 0; p < coded.patterns.size(); ++p)
+                for (const auto side : {&Pattern::input, &Pattern::output}) {
+                    const auto& made = asMade.patterns[p].*side;
+                    const auto& values = coded.patterns[p].*side;
+                    for (std::size_t u = 0; u < values.size(); ++u)
+                        EXPECT_EQ(values[u], made[u] == 1.0 ? 1.0 : low) << p << " " << u;
+                }
+            if (base.kind == Generator::Exemplars) {
+                const Problem prototypes = PrototypesMade(r);
+                for (const Pattern& p : prototypes.patterns)
+                    for (const double v : p.input)
+                        EXPECT_TRUE(v == 1.0 || v == low);
+            }
+        }
+    }
 }
 
 } // namespace
 } // namespace problems
+
+// Exemplars are not counted by --patterns: their measure is that of the K x E exemplars and the K
+// prototypes made beside them, so a request far beyond the machine is refused before it is made.
+TEST(Generators, ExemplarsAreMeasuredByTheirPrototypesAndExemplars) {
+    problems::GenerateRequest exemplars;
+    exemplars.kind = problems::Generator::Exemplars;
+    exemplars.inputs = 32767;
+    exemplars.outputs = 32767;
+    exemplars.prototypes = 100;
+    exemplars.perPrototype = 300;
+    exemplars.noise = 0.1;
+    problems::GenerateRequest random = exemplars;
+    random.kind = problems::Generator::Random;
+    random.patterns = 100 * 300 + 100;
+    EXPECT_EQ(problems::GenerateMemoryBytes(exemplars), problems::GenerateMemoryBytes(random));
+    EXPECT_GT(problems::GenerateMemoryBytes(exemplars), std::uint64_t{16} << 30);
+}

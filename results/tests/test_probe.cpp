@@ -11,10 +11,13 @@
 #include "screens.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <limits>
@@ -196,6 +199,77 @@ private slots:
         QCOMPARE(dialogs.messages.size(), std::size_t(1));
         QCOMPARE(dialogs.messages[0].icon, shell::Icon::Warning);
         QVERIFY(probe.ResultsTextValue().isEmpty());
+    }
+
+    // A test file's patterns are recalled with the trained weights, named as patterns of the
+    // training file; the record (patterns, units, weights) stays as it was, and the training
+    // file's patterns come back with the other button.
+    void testFileIsRecalledWithTheTrainedWeights() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("t.net");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("2,0,2,2\n1,1\n0,2\n1,1\n0,0\n");
+        }
+        mnemra::PublicStuff& st = mnemra::State();
+        st.OutputUnits[1].Activity = 42;
+        const mnemra::PublicStuff before = st;
+        shell::testing::ScriptedDialogs dialogs;
+        dialogs.openPaths = {path};
+        ProbeNetwork probe;
+        QVERIFY(!probe.get<QPushButton>("TrainingFile")->isEnabled());
+        QTest::mouseClick(probe.get<QPushButton>("TestFile"), Qt::LeftButton);
+        QCOMPARE(dialogs.openRequests.size(), std::size_t(1));
+        QVERIFY(dialogs.messages.empty());
+        QVERIFY(probe.get<QLabel>("TestFileText")->text().contains(QStringLiteral("t.net (2 patterns)")));
+        Present(probe, "1");
+        // Response to (1, 1): (0.5 + 1, -0.25 + 1234.5); nearest to pattern 2's (0.25, 2).
+        QCOMPARE(
+            probe.ResultsTextValue(),
+            QStringLiteral("Test pattern: 1 of t.net\t+1.00\t+1.00\t\r\n"
+                           "---------------\r\n"
+                           "Response (A):\t+1.50\t+1234.25\t\r\n"
+                           "Desired  (D):\t+1.00\t+1.00\t\r\n"
+                           "Error  (D-A):\t-.50\t-1233.25\t\r\n"
+                           "SSE: 1520905.8125  cosine: 0.7080  recalled as pattern 2 of the training file\r\n"
+                           "=============================================\r\n"));
+        QCOMPARE(st.OutputUnits[1].Activity, 42.0);
+        QCOMPARE(st.NumPatterns, before.NumPatterns);
+        QCOMPARE(st.TrainingFileName, before.TrainingFileName);
+        QCOMPARE(st.InputPatterns(1, 1), 1.0);
+        QCOMPARE(st.Connections(2, 2).Weight, 1234.5);
+        // The test file has two patterns: a third is refused.
+        Present(probe, "3");
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        QTest::mouseClick(probe.get<QPushButton>("ClearText"), Qt::LeftButton);
+        QTest::mouseClick(probe.get<QPushButton>("TrainingFile"), Qt::LeftButton);
+        QVERIFY(!probe.get<QPushButton>("TrainingFile")->isEnabled());
+        Present(probe, "1");
+        QCOMPARE(probe.ResultsTextValue(), Block1);
+    }
+
+    void testFileOfOtherSizesIsRefusedWithASentence() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("wide.net");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("2,0,3,1\n1,1,1\n1,1\n");
+        }
+        shell::testing::ScriptedDialogs dialogs;
+        dialogs.openPaths = {path, folder.filePath("missing.net")};
+        ProbeNetwork probe;
+        QTest::mouseClick(probe.get<QPushButton>("TestFile"), Qt::LeftButton);
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        QVERIFY2(dialogs.messages[0].text.contains(QStringLiteral(
+                     "wide.net has 3 input and 2 output units, the memory 2 input and 2 output")),
+                 qPrintable(dialogs.messages[0].text));
+        QTest::mouseClick(probe.get<QPushButton>("TestFile"), Qt::LeftButton);
+        QCOMPARE(dialogs.messages.size(), std::size_t(2));
+        QVERIFY(!probe.get<QPushButton>("TrainingFile")->isEnabled());
+        Present(probe, "1");
+        QCOMPARE(probe.ResultsTextValue(), Block1);
     }
 
     void studentTextStaysBelowNewBlock() {

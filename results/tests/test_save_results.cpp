@@ -583,7 +583,7 @@ private slots:
     // and the windows answering; Cancel writes nothing and the old report stays.
     void aLongReportShowsProgressAndCancelWritesNothing() {
         mnemra::PublicStuff& s = mnemra::State();
-        const int units = 2000; // four million weights: seconds of numbers to write
+        const int units = 4000; // sixteen million weights: seconds of numbers to write, on any machine
         mnemra::testing::SetPatterns(
             s, units, units, 2, [](int i, int p) { return (i + p) % 3 - 1.0; },
             [](int k, int p) { return (k * p) % 5 - 2.0; });

@@ -6,12 +6,19 @@
 #include "stand_in_screen.h"
 #include "test_dam.h"
 
+#include "forgetting_line.h"
+#include "kept_runs.h"
+#include "loader.h"
 #include "network_state.h"
+#include "training_run.h"
+#include "training_settings.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace shell;
@@ -125,6 +132,84 @@ private slots:
         QVERIFY(Screens::instance().find("DistMem")->isVisible());
         QCOMPARE(StandInScreen::loads()["DistMem"], 1); // the same training screen, not a new one
         QVERIFY(StandInScreen::activations()["DistMem"] > activations);
+    }
+
+    // Another file of the same sizes takes the loaded one's place with the weights kept; the
+    // earlier file's SSE of the final weights is a kept run on the chart, a point at every
+    // printout, until the weights are reset. Other sizes are refused; a full chart says so.
+    void trainOnAnotherFileKeepsTheWeightsAndFollowsTheEarlierFile() {
+        QTemporaryDir folder;
+        auto write = [&](const char* name, const char* text) {
+            QFile f(folder.filePath(QString::fromLatin1(name)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(text);
+        };
+        write("first.net", "1,0,2,1\n1,0\n1\n");
+        write("second.net", "1,0,2,1\n1,0\n-1\n");
+        write("wide.net", "1,0,3,1\n1,0,0\n1\n");
+        mnemra::PublicStuff& s = mnemra::State();
+        QVERIFY(!mnemra::LoadTrainingFile(s, folder.filePath("first.net").toStdString()));
+        s.TrainingFileName = "first.net";
+        s.NewNetwork = 1;
+        s.RebuildNetwork();
+        training::TrainingSettings delta;
+        delta.rule = training::Rule::Delta;
+        delta.rate = 1.0;
+        delta.maxEpochs = 1;
+        delta.printInterval = 1;
+        training::ApplyTrainingSettings(delta, s);
+        training::TrainingRun(s).RunToEnd();
+        QCOMPARE(s.Connections(1, 1).Weight, 1.0);
+        results::KeptRunStore::instance().clear();
+
+        ScriptedDialogs dialogs;
+        dialogs.openPaths = {folder.filePath("wide.net"), folder.filePath("second.net")};
+        TestDAM* m = OpenMenu();
+        QTest::mouseClick(m->get<QPushButton>("TrainOnAnotherFile"), Qt::LeftButton);
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        QVERIFY(dialogs.messages[0].text.contains(QStringLiteral("wide.net has 3 input")));
+        QCOMPARE(s.TrainingFileName, std::string("first.net"));
+        QTest::mouseClick(m->get<QPushButton>("TrainOnAnotherFile"), Qt::LeftButton);
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(s.TrainingFileName, std::string("second.net"));
+        QCOMPARE(s.DesiredOutputs(1, 1), -1.0);
+        QCOMPARE(s.Connections(1, 1).Weight, 1.0);
+        QCOMPARE(s.NewNetwork, 0);
+        QVERIFY(!Screens::instance().isLoaded("TestDAM"));
+        QVERIFY(Screens::instance().find("DistMem")->isVisible());
+        const auto& runs = results::KeptRunStore::instance().runs();
+        QCOMPARE(runs.size(), std::size_t(1));
+        QCOMPARE(runs[0].label, QStringLiteral("SSE of the final weights on first.net"));
+        QCOMPARE(runs[0].points.size(), std::size_t(1));
+        QCOMPARE(runs[0].points[0].epoch, 1.0);
+        QCOMPARE(runs[0].points[0].sse, 0.0);
+
+        // Continued on the second file: the first is forgotten, (1 - (-1))^2 = 4.
+        training::ApplyTrainingSettings(delta, s);
+        training::TrainingRun(s).RunToEnd();
+        results::ForgettingLine::instance().Measure(s);
+        QCOMPARE(runs[0].points.size(), std::size_t(2));
+        QCOMPARE(runs[0].points[1].epoch, 2.0);
+        QCOMPARE(runs[0].points[1].sse, 4.0);
+        // Reset weights: the line ends where it was.
+        s.NewNetwork = 1;
+        training::ApplyTrainingSettings(delta, s);
+        training::TrainingRun(s).RunToEnd();
+        results::ForgettingLine::instance().Measure(s);
+        QVERIFY(!results::ForgettingLine::instance().Following());
+        QCOMPARE(runs[0].points.size(), std::size_t(2));
+
+        // A full chart: the file is still taken, and the student told why no line is drawn.
+        while (!results::KeptRunStore::instance().full())
+            results::KeptRunStore::instance().keep(runs[0]);
+        dialogs.openPaths = {folder.filePath("first.net")};
+        m = OpenMenu();
+        QTest::mouseClick(m->get<QPushButton>("TrainOnAnotherFile"), Qt::LeftButton);
+        QCOMPARE(dialogs.messages.size(), std::size_t(2));
+        QCOMPARE(dialogs.messages[1].icon, shell::Icon::Information);
+        QCOMPARE(s.TrainingFileName, std::string("first.net"));
+        QVERIFY(!results::ForgettingLine::instance().Following());
+        results::KeptRunStore::instance().clear();
     }
 
     void newProblemGoesBackToAFreshStartScreen() {

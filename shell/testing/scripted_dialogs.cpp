@@ -27,4 +27,12 @@ QString ScriptedDialogs::saveFileName(const SaveFileRequest& request) {
     return r;
 }
 
+QString ScriptedDialogs::openFileName(const SaveFileRequest& request) {
+    openRequests.push_back(request);
+    if (openPaths.empty()) return {};
+    const QString r = openPaths.front();
+    openPaths.erase(openPaths.begin());
+    return r;
+}
+
 } // namespace shell::testing

@@ -21,6 +21,7 @@ public:
     Answer message(const MessageRequest& request) override;
     QString input(const InputRequest& request) override;
     QString saveFileName(const SaveFileRequest& request) override;
+    QString openFileName(const SaveFileRequest& request) override;
 
     std::vector<MessageRequest> messages;
     std::vector<InputRequest> inputs;
@@ -28,6 +29,8 @@ public:
     std::vector<QString> replies; // taken from the front
     std::vector<SaveFileRequest> saveRequests;
     std::vector<QString> savePaths; // taken from the front; none left answers as a cancel
+    std::vector<SaveFileRequest> openRequests;
+    std::vector<QString> openPaths; // taken from the front; none left answers as a cancel
     // Called while a box is "open", e.g. to check what the screen shows meanwhile.
     std::function<void(const MessageRequest&)> onMessage;
 };

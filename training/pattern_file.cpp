@@ -1,0 +1,39 @@
+#include "pattern_file.h"
+
+#include "load_error_text.h"
+#include "loader.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <new>
+
+namespace training {
+
+std::variant<TrainingSet, QString> LoadPatternSet(const QString& path) {
+    try {
+        mnemra::PublicStuff record;
+        if (const auto error = mnemra::LoadTrainingFile(record, QFile::encodeName(path).toStdString()))
+            return shell::LoadErrorText(*error);
+        record.TrainingFileName = QFileInfo(path).fileName().toStdString();
+        return SetOf(record);
+    } catch (const std::bad_alloc&) {
+        return QCoreApplication::translate("TestFile", "%1 is too large for the memory.")
+            .arg(QFileInfo(path).fileName());
+    }
+}
+
+std::optional<QString> OtherSizesSentence(const TrainingSet& set, int memoryInputs, int memoryOutputs) {
+    if (set.numInputUnits == memoryInputs && set.numOutputUnits == memoryOutputs) return std::nullopt;
+    return QCoreApplication::translate("TestFile", "%1 has %2 input and %3 output units, the memory %4 input "
+                                                   "and %5 output units: only a file of the memory's sizes "
+                                                   "can be recalled or trained on with its weights.")
+        .arg(QString::fromStdString(set.name))
+        .arg(set.numInputUnits)
+        .arg(set.numOutputUnits)
+        .arg(memoryInputs)
+        .arg(memoryOutputs);
+}
+
+} // namespace training
