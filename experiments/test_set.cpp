@@ -3,18 +3,11 @@
 #include "failure.h"
 #include "memory.h"
 #include "memory_reference.h"
-
-#include <charconv>
+#include "shortest_double.h"
 
 namespace experiments {
 
 namespace {
-
-void AppendNumber(std::string& out, double v) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
-    out.append(buffer, end);
-}
 
 // The test patterns behind the trained connections: what a Presenter presents.
 MemoryView TestMemory(const mnemra::ConnectionTable& connections, const PatternSetView& set) {
@@ -91,9 +84,9 @@ std::string TestSetCsv(const std::vector<TestRecall>& recalls) {
     for (const TestRecall& r : recalls) {
         out += std::to_string(r.pattern);
         out += ',';
-        AppendNumber(out, r.sse);
+        mnemra::AppendShortestDouble(out, r.sse);
         out += ',';
-        AppendNumber(out, r.cosine);
+        mnemra::AppendShortestDouble(out, r.cosine);
         out += ',';
         out += std::to_string(r.recalledAs.value_or(0));
         out += '\n';

@@ -1,8 +1,8 @@
 #include "staged_training.h"
 
+#include "shortest_double.h"
 #include "training_run.h"
 
-#include <charconv>
 #include <stdexcept>
 
 namespace training {
@@ -110,10 +110,8 @@ std::string StagesCsv(const std::vector<StageSse>& rows, const std::vector<Train
                    : std::string();
     };
     for (const StageSse& r : rows) {
-        char buffer[32];
-        const auto end = std::to_chars(buffer, buffer + sizeof buffer, r.sse).ptr;
         out += std::to_string(r.stage) + ',' + name(r.trainedSet) + ',' + name(r.testedSet) + ',';
-        out.append(buffer, end);
+        mnemra::AppendShortestDouble(out, r.sse);
         out += '\n';
     }
     return out;
