@@ -189,8 +189,19 @@ TEST(ShareOut, ProgressCountsOnTheCallerAndCancels) {
             const std::thread::id caller = std::this_thread::get_id();
             long long last = 0, calls = 0, doneWhenCancelled = -1;
             bool offCaller = false, shrank = false;
+            std::atomic<bool> cancelled{false};
+            std::atomic<int> startedAfterCancel{0};
             const mnemra::ShareEnd end = mnemra::ShareOut(
-                threads, tasks, [&](int n, int) { tally.runs[n].fetch_add(1); },
+                threads, tasks,
+                [&](int n, int) {
+                    // A task that starts after the cancel lingers, so that its helper cannot
+                    // take another in the moment before the call has heard the answer.
+                    if (cancelled.load()) {
+                        startedAfterCancel.fetch_add(1);
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    }
+                    tally.runs[n].fetch_add(1);
+                },
                 [&](long long done, long long total) {
                     offCaller |= std::this_thread::get_id() != caller;
                     shrank |= done < last || total != tasks;
@@ -198,6 +209,7 @@ TEST(ShareOut, ProgressCountsOnTheCallerAndCancels) {
                     ++calls;
                     if (done < cancelAt) return true;
                     doneWhenCancelled = done;
+                    cancelled.store(true);
                     return false;
                 });
             const std::string which =
@@ -212,8 +224,11 @@ TEST(ShareOut, ProgressCountsOnTheCallerAndCancels) {
             }
             if (cancelAt <= tasks) {
                 EXPECT_EQ(end, mnemra::ShareEnd::Cancelled) << which;
-                // Tasks handed out before the cancel still finish: at most one a helper.
-                EXPECT_LE(ran, doneWhenCancelled + threads - 1) << which;
+                // Tasks handed out before the cancel still finish, at most one a helper; none is
+                // handed out after it. (The count progress was told may already be behind what
+                // the helpers have finished, so the tasks are counted as they start.)
+                EXPECT_GE(ran, doneWhenCancelled) << which;
+                EXPECT_LE(startedAfterCancel.load(), threads - 1) << which;
             } else {
                 EXPECT_EQ(end, mnemra::ShareEnd::Done) << which;
                 EXPECT_EQ(tally.Fault(), "") << which;
