@@ -42,6 +42,8 @@ public:
     void MoveDown_Click();
     void Generate_Click();
     void AutoAssociate_Click();
+    // Saves the prototypes of the exemplars last generated, as a test file beside the problem.
+    void SavePrototypes_Click();
     void Undo_Click();
     void Redo_Click();
     // Saves through the one save; false when nothing was saved (cancelled or failed).
@@ -92,6 +94,8 @@ private:
     QString proposedRate_;     // the capacity rate last proposed for the problem, as the box showed it
     QString followedPatterns_; // the number of patterns Largest P last followed, as the box showed it
     bool closing_ = false;
+    // The prototypes of the exemplars Generate made last; none after any other generator.
+    std::optional<problems::Problem> prototypes_;
 };
 
 } // namespace editor
