@@ -314,9 +314,11 @@ ProblemEditor::ProblemEditor()
     {
         // The exemplars stand in a frame of their own, yet are chosen with the four generators.
         auto* generators = new QButtonGroup(this);
-        for (const char* option :
-             {"OneHotOption", "HadamardOption", "RandomOption", "OverlapOption", "ExemplarsOption"})
-            generators->addButton(get<QRadioButton>(QString::fromLatin1(option)));
+        generators->addButton(get<QRadioButton>(QStringLiteral("OneHotOption")));
+        generators->addButton(get<QRadioButton>(QStringLiteral("HadamardOption")));
+        generators->addButton(get<QRadioButton>(QStringLiteral("RandomOption")));
+        generators->addButton(get<QRadioButton>(QStringLiteral("OverlapOption")));
+        generators->addButton(get<QRadioButton>(QStringLiteral("ExemplarsOption")));
     }
     get<QRadioButton>(QStringLiteral("RandomOption"))->setChecked(true);
     get<QRadioButton>(QStringLiteral("CodingAsMadeOption"))->setChecked(true);
