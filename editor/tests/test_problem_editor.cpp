@@ -598,6 +598,26 @@ private slots:
         }
     }
 
+    // The exemplars' option stands in a frame of its own but is one of the generators: the arrow
+    // keys move from the others to it and back, choosing as they go.
+    void theArrowKeysChooseAmongAllFiveGenerators() {
+        ProblemEditor* e = Open(Small());
+        e->resize(1200, 800);
+        QApplication::setActiveWindow(e);
+        auto* random = e->findChild<QRadioButton*>(QStringLiteral("RandomOption"));
+        auto* exemplars = e->findChild<QRadioButton*>(QStringLiteral("ExemplarsOption"));
+        QVERIFY(random->isChecked());
+        random->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(random, Qt::Key_Right);
+        QVERIFY(exemplars->isChecked());
+        QVERIFY(!random->isChecked());
+        QCOMPARE(QApplication::focusWidget(), exemplars);
+        QTest::keyClick(exemplars, Qt::Key_Left);
+        QVERIFY(!exemplars->isChecked());
+        auto* back = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+        QVERIFY(back && back->isChecked() && back->parentWidget() == random->parentWidget());
+    }
+
     // Values the exemplars' boxes cannot take are refused with the generator's sentence, and the
     // problem stays; prototypes are saved only after exemplars were made, and never over the
     // problem's own file.
