@@ -633,17 +633,21 @@ void ProblemEditor::Generate_Click() {
         return;
     }
     auto made = problems::Generate(r);
-    std::variant<problems::Problem, std::string> prototypes = std::string();
-    if (exemplars && std::holds_alternative<problems::Problem>(made))
-        prototypes = problems::GeneratePrototypes(r);
-    for (const auto* outcome : {&made, &prototypes})
-        if (const auto* refusal = std::get_if<std::string>(outcome); refusal && !refusal->empty()) {
+    if (const auto* refusal = std::get_if<std::string>(&made)) {
+        shell::MsgBox(QString::fromStdString(*refusal), shell::Icon::Warning);
+        return;
+    }
+    // The prototypes belong to the exemplars just made; any other generator's problem has none.
+    std::optional<problems::Problem> prototypes;
+    if (exemplars) {
+        auto drawn = problems::GeneratePrototypes(r);
+        if (const auto* refusal = std::get_if<std::string>(&drawn)) {
             shell::MsgBox(QString::fromStdString(*refusal), shell::Icon::Warning);
             return;
         }
-    // The prototypes belong to the exemplars just made; any other generator's problem has none.
-    prototypes_.reset();
-    if (exemplars) prototypes_ = std::get<problems::Problem>(std::move(prototypes));
+        prototypes = std::move(std::get<problems::Problem>(drawn));
+    }
+    prototypes_ = std::move(prototypes);
     document_.Replace(std::get<problems::Problem>(made),
                       QCoreApplication::translate("ProblemEditor", "Generate"));
     SelectPattern(0);
