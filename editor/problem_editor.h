@@ -32,6 +32,9 @@ public:
     QChartView* capacityView() const { return chartView_; }
     // The last capacity curve drawn: both rules for each P.
     const std::vector<experiments::CapacityPoint>& capacity() const { return capacity_; }
+    // The prototypes of the exemplars last generated, which Save Prototypes writes; none after any
+    // other generator.
+    const std::optional<problems::Problem>& prototypes() const { return prototypes_; }
 
     void ApplySizes_Click();
     void PatternList_Click();
