@@ -36,8 +36,9 @@ export function logDecades(values: readonly number[]): { low: number; high: numb
   let high = Math.ceil(Math.log10(Math.max(...positive)) - 1e-12);
   if (high - low < 2) {
     const missing = 2 - (high - low);
-    high += Math.ceil(missing / 2);
-    low -= Math.floor(missing / 2);
+    // room below first: an SSE that falls runs into it
+    low -= Math.ceil(missing / 2);
+    high += Math.floor(missing / 2);
   }
   return { low, high };
 }
@@ -114,8 +115,17 @@ export function layoutChart(
   const small = width < 500;
   const titleSize = small ? 13 : 16;
   const labelSize = small ? 11 : 12;
-  shapes.push({ kind: 'text', x: width / 2, y: titleSize + 8, text: texts.title, size: titleSize, bold: true, align: 'middle', fill: colours.text });
-  const top = titleSize + 24;
+  // The title wraps at blanks where the chart is narrow.
+  const titleLines: string[] = [];
+  for (const word of texts.title.split(' ')) {
+    const last = titleLines.length - 1;
+    if (last >= 0 && measure(`${titleLines[last]} ${word}`, titleSize) <= width - 16) titleLines[last] += ` ${word}`;
+    else titleLines.push(word);
+  }
+  titleLines.forEach((line, k) =>
+    shapes.push({ kind: 'text', x: width / 2, y: titleSize + 8 + k * (titleSize + 4), text: line, size: titleSize, bold: true, align: 'middle', fill: colours.text }),
+  );
+  const top = titleLines.length * (titleSize + 4) + 20;
   const bottom = height - (labelSize * 2 + 18);
   const values = points.map((p) => p.sse).filter((v) => Number.isFinite(v));
   const yTicks = log

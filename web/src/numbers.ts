@@ -105,14 +105,23 @@ export function scientificNumber(value: number, marks: NumberMarks): string {
   return `${sign}${mantissa.replace('.', marks.decimal)}E${e < 0 ? '-' : '+'}${String(Math.abs(e)).padStart(2, '0')}`;
 }
 
-// The shortest text of at most 15 significant digits: 0.1 -> 0.1, 12 -> 12, 1e20 -> 1E+20.
+// At most 15 significant digits, trailing zeros dropped; exponent form below 1E-04 and from
+// 1E+15: 0.1 -> 0.1, 12 -> 12, 1e20 -> 1E+20, 0.00001 -> 1E-05.
 export function generalNumber(value: number, marks: NumberMarks): string {
   if (!Number.isFinite(value)) return notFinite(value);
   if (value === 0) return '0';
-  const text = String(Number(value.toPrecision(15)));
-  const m = /^(-?)([0-9.]+)e([+-])([0-9]+)$/.exec(text);
-  if (m) return `${m[1]}${m[2].replace('.', marks.decimal)}E${m[3]}${m[4].padStart(2, '0')}`;
-  return text.replace('.', marks.decimal);
+  const [mantissa, exponentText] = Math.abs(value).toExponential(14).split('e');
+  const exponent = Number(exponentText);
+  const digits = (mantissa[0] + mantissa.slice(2)).replace(/(?<=.)0+$/, '');
+  const sign = value < 0 ? '-' : '';
+  if (exponent < -4 || exponent >= 15) {
+    const e = `E${exponent < 0 ? '-' : '+'}${String(Math.abs(exponent)).padStart(2, '0')}`;
+    return sign + digits[0] + (digits.length > 1 ? marks.decimal + digits.slice(1) : '') + e;
+  }
+  if (exponent < 0) return `${sign}0${marks.decimal}${'0'.repeat(-exponent - 1)}${digits}`;
+  const integerDigits = exponent + 1;
+  if (digits.length <= integerDigits) return sign + digits + '0'.repeat(integerDigits - digits.length);
+  return sign + digits.slice(0, integerDigits) + marks.decimal + digits.slice(integerDigits);
 }
 
 // A number written into a box for the student to edit, read back as the same number: 0.1 -> 0.10.

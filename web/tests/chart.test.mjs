@@ -1,0 +1,65 @@
+// The SSE chart's value axis: nice steps from 0 on the linear scale, powers of ten over the
+// history's decades on the logarithmic one.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { loadTs } from './load-ts.mjs';
+
+const chart = await loadTs('chart.ts');
+
+test('linear ticks run from 0 past the top in steps of 1, 2 or 5 times a power of ten', () => {
+  const cases = [
+    // top, most intervals, ticks
+    [4, 8, [0, 0.5, 1, 1.5, 2, 2.5, 3, 3.5, 4]],
+    [4, 4, [0, 1, 2, 3, 4]],
+    [3.7, 4, [0, 1, 2, 3, 4]],
+    [0.3, 3, [0, 0.1, 0.2, 0.3]],
+    [0.03960396, 5, [0, 0.01, 0.02, 0.03, 0.04]],
+    [97, 5, [0, 20, 40, 60, 80, 100]],
+    [1500, 3, [0, 500, 1000, 1500]],
+    [1, 10, [0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1]],
+    [0, 5, [0, 1]],
+    [Infinity, 5, [0, 1]],
+    [NaN, 5, [0, 1]],
+  ];
+  for (const [top, most, expected] of cases) assert.deepEqual(chart.linearTicks(top, most), expected, `top ${top}, most ${most}`);
+  for (let top = 0.013; top < 1e7; top *= 3.7) {
+    const ticks = chart.linearTicks(top, 6);
+    assert.ok(ticks.length - 1 <= 6, `at most 6 intervals for ${top}`);
+    assert.ok(ticks[ticks.length - 1] >= top, `the last tick reaches ${top}`);
+    assert.ok(ticks[ticks.length - 2] < top, `no tick more than needed for ${top}`);
+  }
+});
+
+test('log ticks are the decades around the positive values, two at least', () => {
+  const cases = [
+    // values, most labels, ticks
+    [[4, 0.0123], 10, [0.01, 0.1, 1, 10]],
+    [[5, 5], 10, [0.1, 1, 10]],
+    [[1, 10], 10, [0.1, 1, 10]],
+    [[100, 0.001], 10, [0.001, 0.01, 0.1, 1, 10, 100]],
+    [[0, 0.5, 2], 10, [0.1, 1, 10]],
+    [[0, 0], 10, [0.1, 1, 10]],
+    [[1e-12, 1e6], 4, [1e-12, 1e-7, 1e-2, 1e3]],
+    [[1e-12, 1e6], 9, [1e-12, 1e-10, 1e-8, 1e-6, 1e-4, 1e-2, 1, 100, 1e4, 1e6]],
+    [[NaN, Infinity, 3], 10, [0.1, 1, 10]],
+  ];
+  for (const [values, most, expected] of cases) assert.deepEqual(chart.logTicks(values, most), expected, `values ${values}`);
+});
+
+test('the chart draws a bar a printout and its captions, and the SVG holds them', () => {
+  const texts = { title: 'T', xTitle: 'Sweeps', yTitle: 'SSE', zeroNote: 'zero', number: (v) => String(v) };
+  const points = [{ epoch: 0, sse: 4 }, { epoch: 10, sse: 1 }, { epoch: 20, sse: 0 }];
+  const measure = (s, size) => s.length * size * 0.6;
+  const linear = chart.layoutChart(points, false, 600, 400, texts, chart.LIGHT, measure);
+  const bars = linear.filter((s) => s.kind === 'rect' && s.fill === chart.LIGHT.barFill);
+  assert.equal(bars.length, 3);
+  assert.ok(bars[0].h > bars[1].h && bars[1].h > bars[2].h && bars[2].h === 0);
+  assert.ok(Math.abs(bars[0].h / bars[1].h - 4) < 1e-9, 'linear bars stand in the ratio of their SSE');
+  const log = chart.layoutChart(points, true, 600, 400, texts, chart.LIGHT, measure);
+  const logBars = log.filter((s) => s.kind === 'rect' && s.fill === chart.LIGHT.barFill);
+  assert.ok(logBars[2].h > 0, 'an SSE of 0 is marked at the bottom of the log axis');
+  assert.ok(log.some((s) => s.kind === 'text' && s.text === 'zero'));
+  const svg = chart.toSvg(log, 600, 400);
+  for (const caption of ['>T<', '>Sweeps<', '>SSE<', '>10<']) assert.ok(svg.includes(caption), caption);
+  assert.equal(chart.toSvg([{ kind: 'text', x: 0, y: 0, text: 'a<b & "c"', size: 10, align: 'start', fill: '#000' }], 1, 1).includes('a&lt;b &amp; &quot;c&quot;'), true);
+});
