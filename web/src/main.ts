@@ -57,7 +57,6 @@ function translatePage(): void {
     const [context, source] = splitKey(element.dataset.trLabel!);
     element.setAttribute('aria-label', tr(context, source));
   }
-  $('lang-caption').textContent = tr('WebPage', 'Language');
   document.title = `Mnemra Razu -- ${tr('Report', 'Distributed Associative Memory Program')}`;
   // A placeholder in the example list: nothing chosen yet.
   const placeholder = $<HTMLSelectElement>('example').options[0];
@@ -165,6 +164,7 @@ function setRunControls(): void {
   button('reset').disabled = running || problem === null;
   $<HTMLSelectElement>('example').disabled = running;
   input('file').disabled = running;
+  button('open-file').disabled = running;
   button('present').disabled = running || problem === null;
   button('save-report').disabled = running || !trained;
   button('save-csv').disabled = running || history.length === 0;
@@ -607,6 +607,7 @@ function wire(): void {
   select.append(new Option('', ''));
   for (const name of Object.keys(examples).sort()) select.append(new Option(name, name));
   select.addEventListener('change', () => void loadExample());
+  button('open-file').addEventListener('click', () => input('file').click());
   input('file').addEventListener('change', () => {
     const file = input('file').files?.[0];
     if (file) void loadFile(file);
