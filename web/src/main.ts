@@ -5,7 +5,7 @@ import type { EngineClient, ProblemInfo, ReportSections, SettingsEntry, SsePoint
 import tables from 'mnemra:translations';
 import examples from 'mnemra:examples';
 import { engineIsFake, openEngine } from 'mnemra:engine';
-import { type Language, LANGUAGES, language, preferredLanguage, setLanguage, setTables, tr } from './i18n';
+import { type Language, language, preferredLanguage, setLanguage, setTables, tr } from './i18n';
 import {
   MARKS,
   fixedNumber,
@@ -341,7 +341,7 @@ function measure(text: string, size: number): number {
 
 function chartSize(): { width: number; height: number } {
   const box = $('chart').parentElement!;
-  const width = Math.max(280, Math.floor(box.clientWidth));
+  const width = Math.max(260, Math.floor(box.clientWidth) - 10);
   return { width, height: Math.round(Math.min(520, Math.max(240, width * 0.55))) };
 }
 
@@ -447,7 +447,7 @@ function drawWeights(): void {
   const E = (text: string, ...args: (string | number)[]): string => tr('ExamineWeights', text, ...args);
   const values = shownValues();
   const note = $('weights-note');
-  const width = Math.max(200, canvas.parentElement!.clientWidth);
+  const width = Math.max(200, canvas.parentElement!.clientWidth - 10);
   if (!weights || weights.inputs * weights.outputs === 0 || values.length === 0) {
     hinton = null;
     canvas.width = width;
@@ -678,8 +678,10 @@ function wire(): void {
 
 setLanguage(preferredLanguage(navigator.languages ?? [navigator.language]));
 previousLanguage = language();
+// The designed defaults, written with the region's decimal mark as the training screen writes them.
+input('rate').value = fixedNumber(0.1, 2, marks());
+input('min-error').value = fixedNumber(0.05, 2, marks());
 wire();
-if (!LANGUAGES.includes(language())) setLanguage('en');
 setRunControls();
 translatePage();
 // Where the tests and the curious find the engine the page talks to.
