@@ -20,7 +20,8 @@ const fake = args.includes('--fake');
 const outIndex = args.indexOf('--out');
 const out = outIndex >= 0 ? resolve(args[outIndex + 1]) : join(root, 'build-web');
 const site = join(out, 'site');
-const engineModule = join(out, 'engine', 'mnemra-engine.mjs');
+// The worker imports the engine's module from here (tools/build-web-engine.sh makes it).
+const engineModule = join(root, 'build-web', 'engine', 'mnemra-engine.mjs');
 
 function fail(message) {
   console.error(`build-web: ${message}`);
@@ -53,7 +54,6 @@ function virtualModules(workerSource) {
     name: 'mnemra-virtual',
     setup(build) {
       build.onResolve({ filter: /^mnemra:/ }, (a) => ({ path: a.path, namespace: 'mnemra' }));
-      build.onResolve({ filter: /^mnemra-engine$/ }, () => ({ path: engineModule }));
       build.onLoad({ filter: /.*/, namespace: 'mnemra' }, (a) => {
         if (a.path === 'mnemra:translations') return { contents: JSON.stringify(tables), loader: 'json' };
         if (a.path === 'mnemra:examples') return { contents: JSON.stringify(examples), loader: 'json' };
@@ -67,13 +67,13 @@ function virtualModules(workerSource) {
             };
           // The worker from its own file beside the page, or, in the single file, from its text.
           return {
-            contents: `import { connectEngine } from ${JSON.stringify(join(engineDir, 'client.ts'))};
+            contents: `import { WorkerEngineClient } from ${JSON.stringify(join(engineDir, 'client.ts'))};
               const source = ${workerSource === null ? 'null' : JSON.stringify(workerSource)};
               export const engineIsFake = false;
               export function openEngine() {
                 const url = source === null ? new URL('worker.js', document.baseURI).href
                   : URL.createObjectURL(new Blob([source], { type: 'text/javascript' }));
-                return connectEngine(new Worker(url, { type: 'module' }));
+                return new WorkerEngineClient(new Worker(url));
               }`,
             loader: 'ts',
             resolveDir: web,
@@ -85,12 +85,13 @@ function virtualModules(workerSource) {
   };
 }
 
-async function bundle(entry, format, plugin) {
+async function bundle(entry, format, plugin, define = {}) {
   const result = await esbuild.build({
     entryPoints: [entry],
     bundle: true,
     write: false,
     format,
+    define,
     minify: true,
     target: ['es2020'],
     charset: 'utf8',
@@ -105,7 +106,11 @@ rmSync(site, { recursive: true, force: true });
 mkdirSync(site, { recursive: true });
 
 let worker = null;
-if (!fake) worker = await bundle(join(engineDir, 'worker.ts'), 'esm', virtualModules(null));
+// A classic worker, not a module one: Chromium refuses a module worker from a Blob URL in a page
+// opened from file://. The engine's module asks import.meta.url only for its folder, which a
+// single-file module never reads.
+if (!fake)
+  worker = await bundle(join(engineDir, 'worker.ts'), 'iife', virtualModules(null), { 'import.meta.url': 'self.location.href' });
 const pageForSite = await bundle(join(web, 'src', 'main.ts'), 'iife', virtualModules(null));
 const pageAlone = fake ? pageForSite : await bundle(join(web, 'src', 'main.ts'), 'iife', virtualModules(worker));
 const css = readFileSync(join(web, 'page', 'page.css'), 'utf8');

@@ -60,6 +60,20 @@ export interface ChartTexts {
   yTitle: string;
   zeroNote: string; // "SSE 0 (marked at the bottom)", shown on the log axis when a point is 0
   number: (v: number) => string;
+  // the form for an axis whose labels grow too long in the first one (scientific)
+  short?: (v: number) => string;
+}
+
+// The longest a value label may be in the designed form before the axis turns to the short one.
+const LONGEST_LABEL = 7;
+
+// The value axis' labels: the designed form while every one is short, else the short form for all
+// but zero, so that the axis reads in one form.
+export function axisLabels(ticks: readonly number[], texts: Pick<ChartTexts, 'number' | 'short'>): string[] {
+  const designed = ticks.map((v) => texts.number(v));
+  if (!texts.short || designed.every((t) => t.length <= LONGEST_LABEL)) return designed;
+  const short = texts.short;
+  return ticks.map((v, k) => (v === 0 ? designed[k] : short(v)));
 }
 
 export interface ChartColours {
@@ -131,7 +145,7 @@ export function layoutChart(
   const yTicks = log
     ? logTicks(values, Math.max(2, Math.floor((bottom - top) / (labelSize * 2.5))))
     : linearTicks(values.length ? Math.max(...values) : 1, Math.max(2, Math.floor((bottom - top) / (labelSize * 2.5))));
-  const yLabels = yTicks.map((v) => texts.number(v));
+  const yLabels = axisLabels(yTicks, texts);
   const labelWidth = Math.max(...yLabels.map((s) => measure(s, labelSize)));
   const left = labelWidth + labelSize + 20;
   const right = width - 12;

@@ -1,7 +1,7 @@
 // The page: reads its controls, asks the engine, words the answers in the student's language and
 // draws them. It computes nothing of the memory itself.
 
-import type { EngineClient, ProblemInfo, ReportSections, SettingsEntry, SsePoint, WeightsAnswer } from './engine/api';
+import type { EngineClient, ProblemInfo, ReportSections, RunFailureValue, SettingsEntry, SsePoint, WeightsAnswer } from './engine/api';
 import tables from 'mnemra:translations';
 import examples from 'mnemra:examples';
 import { engineIsFake, openEngine } from 'mnemra:engine';
@@ -112,7 +112,13 @@ function setProblem(info: ProblemInfo): void {
 
 async function loadText(fileName: string, text: string): Promise<boolean> {
   if (running) return false;
-  const result = await engine.load(fileName, text);
+  let result;
+  try {
+    result = await engine.load(fileName, text);
+  } catch (e) {
+    show('load-error', failureText(e));
+    return false;
+  }
   if (!result.ok) {
     // The previous problem stays, and so does everything shown of it.
     show('load-error', loadErrorText(result.error));
@@ -289,6 +295,8 @@ async function run(continued: boolean): Promise<void> {
     statusLines.sse = end.totalSse;
     if (end.reason === 'failure' && end.failure) warn('', errorReportText(end.failure));
     history = await engine.history();
+  } catch (e) {
+    warn('', failureText(e));
   } finally {
     running = false;
     trained = true;
@@ -328,6 +336,7 @@ function chartTexts() {
     yTitle: log ? P('Network SSE (logarithmic scale)') : P('Network SSE'),
     zeroNote: P('SSE 0 (marked at the bottom)'),
     number: (v: number) => generalNumber(v, marks()),
+    short: (v: number) => scientificNumber(v, marks()),
   };
 }
 
@@ -417,9 +426,13 @@ async function present(): Promise<void> {
     return;
   }
   hide('probe-message');
-  const answer = await engine.probe(p);
-  const box = $<HTMLTextAreaElement>('probe-text');
-  box.value = probeBlock(text, answer, marks()) + box.value;
+  try {
+    const answer = await engine.probe(p);
+    const box = $<HTMLTextAreaElement>('probe-text');
+    box.value = probeBlock(text, answer, marks()) + box.value;
+  } catch (e) {
+    show('probe-message', failureText(e));
+  }
 }
 
 function roundHalfEven(v: number): number {
@@ -586,11 +599,19 @@ async function saveReport(): Promise<void> {
     hide('report-message');
     download(`${baseName()}.txt`, new Blob([bytes], { type: 'text/plain' }));
   } catch (e) {
-    show('report-message', String(e instanceof Error ? e.message : e));
+    show('report-message', failureText(e));
   }
 }
 
 // ---------------------------------------------------------------- helpers and wiring
+
+// A request the engine could not answer carries the failure the desktop reports with its error
+// report; anything else is said as it came.
+function failureText(error: unknown): string {
+  const failure = (error as { failure?: RunFailureValue } | null)?.failure;
+  if (failure && typeof failure.number === 'number') return errorReportText(failure);
+  return error instanceof Error ? error.message : String(error);
+}
 
 function show(id: string, text: string): void {
   const element = $(id);

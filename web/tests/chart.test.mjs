@@ -63,3 +63,11 @@ test('the chart draws a bar a printout and its captions, and the SVG holds them'
   for (const caption of ['>T<', '>Sweeps<', '>SSE<', '>10<']) assert.ok(svg.includes(caption), caption);
   assert.equal(chart.toSvg([{ kind: 'text', x: 0, y: 0, text: 'a<b & "c"', size: 10, align: 'start', fill: '#000' }], 1, 1).includes('a&lt;b &amp; &quot;c&quot;'), true);
 });
+
+test('a value axis whose labels grow long reads in the short form, zero as it is', () => {
+  const texts = { number: (v) => String(v), short: (v) => v.toExponential(1) };
+  assert.deepEqual(chart.axisLabels([0, 0.5, 1], texts), ['0', '0.5', '1']);
+  assert.deepEqual(chart.axisLabels([0, 20000000, 40000000], texts), ['0', '2.0e+7', '4.0e+7']);
+  assert.deepEqual(chart.axisLabels([0, 0.000001, 0.0000015], texts), ['0', '1.0e-6', '1.5e-6']);
+  assert.deepEqual(chart.axisLabels([0, 20000000], { number: texts.number }), ['0', '20000000']);
+});
