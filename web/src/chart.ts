@@ -123,7 +123,7 @@ export function layoutChart(
   height: number,
   texts: ChartTexts,
   colours: ChartColours,
-  measure: (text: string, size: number) => number,
+  measure: (text: string, size: number, bold?: boolean) => number,
 ): Shape[] {
   const shapes: Shape[] = [{ kind: 'rect', x: 0, y: 0, w: width, h: height, fill: colours.background }];
   const small = width < 500;
@@ -133,7 +133,7 @@ export function layoutChart(
   const titleLines: string[] = [];
   for (const word of texts.title.split(' ')) {
     const last = titleLines.length - 1;
-    if (last >= 0 && measure(`${titleLines[last]} ${word}`, titleSize) <= width - 16) titleLines[last] += ` ${word}`;
+    if (last >= 0 && measure(`${titleLines[last]} ${word}`, titleSize, true) <= width - 16) titleLines[last] += ` ${word}`;
     else titleLines.push(word);
   }
   titleLines.forEach((line, k) =>

@@ -341,10 +341,10 @@ function chartTexts() {
 }
 
 let measureContext: CanvasRenderingContext2D | null = null;
-function measure(text: string, size: number): number {
+function measure(text: string, size: number, bold = false): number {
   measureContext ??= document.createElement('canvas').getContext('2d');
   if (!measureContext) return text.length * size * 0.6;
-  measureContext.font = `${size}px system-ui, "Liberation Sans", Arial, sans-serif`;
+  measureContext.font = `${bold ? 'bold ' : ''}${size}px system-ui, "Liberation Sans", Arial, sans-serif`;
   return measureContext.measureText(text).width;
 }
 
