@@ -49,8 +49,10 @@ export function logTicks(values: readonly number[], most: number): number[] {
   const span = high - low;
   let every = 1;
   while (span / every > Math.max(1, most)) every = every === 1 ? 2 : every === 2 ? 5 : every * 2;
+  // The axis ends on a labelled decade at or above the highest, so that no bar overruns it.
+  const top = low + Math.ceil(span / every) * every;
   const ticks: number[] = [];
-  for (let e = low; e <= high; e += every) ticks.push(Number(`1e${e}`));
+  for (let e = low; e <= top; e += every) ticks.push(Number(`1e${e}`));
   return ticks;
 }
 

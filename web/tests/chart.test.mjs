@@ -39,11 +39,18 @@ test('log ticks are the decades around the positive values, two at least', () =>
     [[100, 0.001], 10, [0.001, 0.01, 0.1, 1, 10, 100]],
     [[0, 0.5, 2], 10, [0.1, 1, 10]],
     [[0, 0], 10, [0.1, 1, 10]],
-    [[1e-12, 1e6], 4, [1e-12, 1e-7, 1e-2, 1e3]],
+    [[1e-12, 1e6], 4, [1e-12, 1e-7, 1e-2, 1e3, 1e8]],
+    [[7.3e-28, 4], 6, [1e-28, 1e-23, 1e-18, 1e-13, 1e-8, 1e-3, 100]],
     [[1e-12, 1e6], 9, [1e-12, 1e-10, 1e-8, 1e-6, 1e-4, 1e-2, 1, 100, 1e4, 1e6]],
     [[NaN, Infinity, 3], 10, [0.1, 1, 10]],
   ];
   for (const [values, most, expected] of cases) assert.deepEqual(chart.logTicks(values, most), expected, `values ${values}`);
+  // whatever the room, the axis reaches the largest value and the smallest positive one
+  for (let most = 2; most < 12; ++most) {
+    const ticks = chart.logTicks([3e-17, 0.4, 250], most);
+    assert.ok(ticks[0] <= 3e-17 && ticks[ticks.length - 1] >= 250, `most ${most}: ${ticks}`);
+    assert.ok(ticks.length - 1 <= most, `most ${most}: ${ticks.length} labels`);
+  }
 });
 
 test('the chart draws a bar a printout and its captions, and the SVG holds them', () => {
