@@ -11,7 +11,7 @@ import { existsSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
-import { readLinguist } from './tools/linguist.mjs';
+import { PAGE_CONTEXTS, readLinguist } from './tools/linguist.mjs';
 
 const web = dirname(fileURLToPath(import.meta.url));
 const root = resolve(web, '..');
@@ -28,11 +28,13 @@ function fail(message) {
   process.exit(1);
 }
 
-// The program's own translation tables, as lrelease would take them.
+// The program's own translation tables, as lrelease would take them: the contexts of the screens
+// whose words the page says (a text of another would be said in English).
 const tables = {};
 for (const language of ['de', 'fr']) {
   const file = join(root, 'translations', `mnemra-razu_${language}.ts`);
-  tables[language] = readLinguist(readFileSync(file, 'utf8')).contexts;
+  const { contexts } = readLinguist(readFileSync(file, 'utf8'));
+  tables[language] = Object.fromEntries(PAGE_CONTEXTS.map((c) => [c, contexts[c] ?? {}]));
 }
 
 // The example problems, carried inside the page.

@@ -5,7 +5,8 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { readLinguist } from '../tools/linguist.mjs';
+import { PAGE_CONTEXTS, readLinguist } from '../tools/linguist.mjs';
+import { readdirSync } from 'node:fs';
 import { loadTs } from './load-ts.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
@@ -157,4 +158,29 @@ test("the language is the first of the browser's the program speaks", async () =
     [['de_CH'], 'de'],
   ])
     assert.equal(preferredLanguage(browser), expected, browser.join(','));
+});
+
+test('every text the page says is looked up in a context the build embeds, and each is in the tables', () => {
+  const web = join(root, 'web');
+  const files = [
+    ...readdirSync(join(web, 'src')).filter((f) => f.endsWith('.ts')).map((f) => join(web, 'src', f)),
+    join(web, 'page', 'index.html'),
+  ];
+  const { contexts: de } = readLinguist(readFileSync(join(root, 'translations', 'mnemra-razu_de.ts'), 'utf8'));
+  const used = [];
+  for (const file of files) {
+    const text = readFileSync(file, 'utf8');
+    // tr('Context', 'source' ...) and the page's data-tr="Context|source" attributes
+    for (const m of text.matchAll(/\btrn?\(\s*'([^']+)',\s*'((?:[^'\\]|\\.)*)'/g)) used.push([m[1], m[2].replace(/\\t/g, '\t').replace(/\\'/g, "'")]);
+    for (const m of text.matchAll(/data-tr(?:-label)?="([^|"]+)\|([^"]*)"/g)) used.push([m[1], m[2].replace(/&amp;/g, '&')]);
+    // the short helpers a function words its texts with: const D = (text...) => tr('DistMem', text...)
+    for (const helper of text.matchAll(/const ([A-Z]) = \([^)]*\)(?:: string)? => tr\('([^']+)', text/g))
+      for (const m of text.matchAll(new RegExp(`\\b${helper[1]}\\(\\s*'((?:[^'\\\\]|\\\\.)*)'`, 'g')))
+        used.push([helper[2], m[1].replace(/\\t/g, '\t').replace(/\\'/g, "'")]);
+  }
+  assert.ok(used.length > 120, `found ${used.length} texts`);
+  for (const [context, source] of used) {
+    assert.ok(PAGE_CONTEXTS.includes(context), `${context} is embedded`);
+    assert.ok(typeof de[context]?.[source] === 'string', `${context}: "${source}" has German`);
+  }
 });

@@ -3,6 +3,21 @@
 // are taken, as lrelease takes them, so an unfinished or empty one falls back to the English
 // source the way the desktop program does.
 
+// The contexts whose texts the page says; the build embeds only these.
+export const PAGE_CONTEXTS = [
+  'DistMem',
+  'ErrorReport',
+  'ExamineWeights',
+  'Network1',
+  'PlotSSEdata',
+  'ProbeNetwork',
+  'Report',
+  'SaveResults',
+  'Shell',
+  'TestDAM',
+  'WebPage',
+];
+
 const ENTITIES = { amp: '&', lt: '<', gt: '>', quot: '"', apos: "'" };
 
 // The text of an element's content: entities decoded, <byte value="xd"/> as the character it
