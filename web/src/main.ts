@@ -228,7 +228,13 @@ function showStatus(): void {
   const m = marks();
   $('status-file').textContent = statusLines.file ? D('Training: ') + statusLines.file : '';
   $('status-epochs').textContent = statusLines.epochs === null ? '' : D('Epochs: ') + plainInteger(statusLines.epochs);
-  $('status-sse').textContent = statusLines.sse === null ? '' : D('Total SSE: ') + standardNumber(statusLines.sse, m);
+  const sse = $('status-sse');
+  sse.textContent = statusLines.sse === null ? '' : D('Total SSE: ') + standardNumber(statusLines.sse, m);
+  // At the end of a run the total is green below the minimum error, red above it, as on the desktop.
+  const minimum = readNumber(input('min-error').value, language());
+  const ended = !running && statusLines.sse !== null && minimum !== null;
+  sse.classList.toggle('down', ended && statusLines.sse! < minimum!);
+  sse.classList.toggle('up', ended && !(statusLines.sse! < minimum!));
   const change = $('status-change');
   change.textContent = statusLines.change === null ? '' : D('Change in SSE: ') + scientificNumber(statusLines.change, m);
   change.classList.toggle('down', statusLines.change !== null && statusLines.change < 0);
@@ -300,6 +306,7 @@ async function run(continued: boolean): Promise<void> {
   } finally {
     running = false;
     trained = true;
+    slidersFromBoxes();
     progress.hidden = true;
     setRunControls();
     showStatus();
@@ -319,6 +326,17 @@ async function resetNetwork(): Promise<void> {
   showStatus();
   drawChart();
   await refreshWeights();
+}
+
+// Box to slider, as the training screen does when it is shown again: a box holding no number
+// leaves its slider, a number beyond the slider's range puts it at that end.
+function slidersFromBoxes(): void {
+  for (const [slider, box] of [['rate-slider', 'rate'], ['min-error-slider', 'min-error']] as const) {
+    const n = readNumber(input(box).value, language());
+    if (n === null || Number.isNaN(n)) continue;
+    const s = input(slider);
+    s.value = String(Math.min(Number(s.max), Math.max(Number(s.min), roundHalfEven(n * 100))));
+  }
 }
 
 // ---------------------------------------------------------------- chart
