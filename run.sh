@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 if [ "${1:-}" = --web ]; then
     shift
-    tools/ensure-packages.sh nodejs
+    # node builds and serves the page; emscripten compiles the engine to WebAssembly
+    tools/ensure-packages.sh nodejs emscripten
     tools/build-web.sh
     exec node web/serve.mjs build-web/site "$@"
 fi
