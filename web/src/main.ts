@@ -439,6 +439,10 @@ async function present(): Promise<void> {
   const text = input('pattern').value;
   const n = readNumber(text, language());
   const p = n === null ? NaN : roundHalfEven(n);
+  if (problem.patterns === 0) {
+    show('probe-message', tr('ExamineWeights', 'There are no patterns to present: the training file holds none.'));
+    return;
+  }
   if (!(p >= 1 && p <= problem.patterns)) {
     show('probe-message', tr('ExamineWeights', 'Please enter a pattern number from 1 to %1.', plainInteger(problem.patterns)));
     return;
@@ -658,6 +662,9 @@ function wire(): void {
     problemCard.classList.add('dropping');
   });
   problemCard.addEventListener('dragleave', () => problemCard.classList.remove('dropping'));
+  // A file dropped anywhere else must not take the browser away from the page and its run.
+  window.addEventListener('dragover', (e) => e.preventDefault());
+  window.addEventListener('drop', (e) => e.preventDefault());
   problemCard.addEventListener('drop', (e) => {
     e.preventDefault();
     problemCard.classList.remove('dropping');
