@@ -103,7 +103,7 @@ export const DARK: ChartColours = {
 };
 
 // What is drawn, in the chart's own units: the painter (canvas or SVG) only follows it.
-type Shape =
+export type Shape =
   | { kind: 'rect'; x: number; y: number; w: number; h: number; fill: string; stroke?: string }
   | { kind: 'line'; x1: number; y1: number; x2: number; y2: number; stroke: string }
   | {
@@ -188,6 +188,24 @@ export function layoutChart(
       shapes.push({ kind: 'text', x: right, y: top - 4, text: texts.zeroNote, size: labelSize, align: 'end', fill: colours.text });
   }
   return shapes;
+}
+
+// The printout whose bar is nearest to x, when x lies within that bar's slot: bars are the
+// shapes filled with the bar colour, one a printout in order.
+export function barAt(shapes: readonly Shape[], barFill: string, x: number): number | null {
+  const bars = shapes.filter((s): s is Extract<Shape, { kind: 'rect' }> => s.kind === 'rect' && s.fill === barFill);
+  if (bars.length === 0) return null;
+  const slot = bars.length > 1 ? bars[1].x - bars[0].x : bars[0].w / 0.8;
+  let best = -1;
+  let distance = Infinity;
+  bars.forEach((b, k) => {
+    const d = Math.abs(b.x + b.w / 2 - x);
+    if (d < distance) {
+      distance = d;
+      best = k;
+    }
+  });
+  return distance <= slot / 2 ? best : null;
 }
 
 const FONT = 'system-ui, "Liberation Sans", Arial, sans-serif';

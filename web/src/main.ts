@@ -19,7 +19,7 @@ import {
   sixDigits,
   standardNumber,
 } from './numbers';
-import { DARK, LIGHT, layoutChart, paintCanvas, toSvg } from './chart';
+import { DARK, LIGHT, type Shape, barAt, layoutChart, paintCanvas, toSvg } from './chart';
 import { type HintonLayout, hintonCell, hintonLayout, inputsOf, outputsOf } from './hinton';
 import { errorReportText, loadErrorText, probeBlock } from './wording';
 
@@ -387,9 +387,23 @@ function drawChart(): void {
   const ctx = canvas.getContext('2d');
   if (!ctx) return;
   ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
-  paintCanvas(ctx, chartShapes(width, height));
-  const last = history[history.length - 1];
-  $('chart-point').textContent = last ? tr('PlotSSEdata', 'Epoch %1: total SSE %2', plainIntegerOr(last.epoch), generalNumber(last.sse, marks())) : '';
+  shownChart = chartShapes(width, height);
+  paintCanvas(ctx, shownChart);
+  sayPoint(history.length - 1);
+}
+
+let shownChart: Shape[] = [];
+
+// The readout under the chart: the printout under the pointer, else the last one.
+function sayPoint(index: number): void {
+  const point = history[index];
+  $('chart-point').textContent = point ? tr('PlotSSEdata', 'Epoch %1: total SSE %2', plainIntegerOr(point.epoch), generalNumber(point.sse, marks())) : '';
+}
+
+function chartPointer(event: PointerEvent): void {
+  const rect = (event.currentTarget as HTMLCanvasElement).getBoundingClientRect();
+  const index = barAt(shownChart, (dark() ? DARK : LIGHT).barFill, event.clientX - rect.left);
+  sayPoint(index ?? history.length - 1);
 }
 
 function baseName(): string {
@@ -682,6 +696,8 @@ function wire(): void {
   button('stop').addEventListener('click', () => engine.stop());
   button('reset').addEventListener('click', () => void resetNetwork());
   input('log').addEventListener('change', drawChart);
+  $('chart').addEventListener('pointermove', chartPointer);
+  $('chart').addEventListener('pointerleave', () => sayPoint(history.length - 1));
   button('save-csv').addEventListener('click', () => void saveCsv());
   button('save-png').addEventListener('click', () => void savePng());
   button('save-svg').addEventListener('click', saveSvg);

@@ -66,6 +66,12 @@ test('the chart draws a bar a printout and its captions, and the SVG holds them'
   const logBars = log.filter((s) => s.kind === 'rect' && s.fill === chart.LIGHT.barFill);
   assert.ok(logBars[2].h > 0, 'an SSE of 0 is marked at the bottom of the log axis');
   assert.ok(log.some((s) => s.kind === 'text' && s.text === 'zero'));
+  // the bar under the pointer: each slot answers with its own printout, the margins with none
+  const centre = (b) => b.x + b.w / 2;
+  bars.forEach((b, k) => assert.equal(chart.barAt(linear, chart.LIGHT.barFill, centre(b) + b.w * 0.6), k));
+  assert.equal(chart.barAt(linear, chart.LIGHT.barFill, 1), null);
+  assert.equal(chart.barAt(linear, chart.LIGHT.barFill, 599), null);
+  assert.equal(chart.barAt([], chart.LIGHT.barFill, 100), null);
   const svg = chart.toSvg(log, 600, 400);
   for (const caption of ['>T<', '>Sweeps<', '>SSE<', '>10<']) assert.ok(svg.includes(caption), caption);
   assert.equal(chart.toSvg([{ kind: 'text', x: 0, y: 0, text: 'a<b & "c"', size: 10, align: 'start', fill: '#000' }], 1, 1).includes('a&lt;b &amp; &quot;c&quot;'), true);
