@@ -11,12 +11,12 @@ export const MARKS: Record<Language, NumberMarks> = {
   fr: { decimal: ',', group: '\u202f', minus: '-', exponential: 'E' },
 };
 
-// Separators a reader of the region accepts between groups of thousands; a French reader takes a
-// no-break space or a plain blank for the narrow one it writes.
+// Separators a reader of the region accepts between groups of thousands: Qt's French reader takes
+// a plain blank for the narrow no-break space it writes (and not the wide no-break space).
 const GROUP_READ: Record<Language, string[]> = {
   en: [','],
   de: ['.'],
-  fr: ['\u202f', '\u00a0', ' '],
+  fr: ['\u202f', ' '],
 };
 
 function escape(s: string): string {
