@@ -310,6 +310,8 @@ async function run(continued: boolean): Promise<void> {
     progress.hidden = true;
     setRunControls();
     showStatus();
+    // The lines change every frame while a run goes on; a screen reader hears them once, at its end.
+    $('run-end').textContent = ['status-epochs', 'status-sse', 'status-change'].map((id) => $(id).textContent).filter(Boolean).join('; ');
     drawChart();
     await refreshWeights();
   }
