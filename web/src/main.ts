@@ -62,6 +62,7 @@ function translatePage(): void {
   const placeholder = $<HTMLSelectElement>('example').options[0];
   if (placeholder) placeholder.textContent = tr('Network1', 'Training files');
   rewriteBoxes();
+  sayMessagesAgain();
   showStatus();
   drawChart();
   drawWeights();
@@ -116,12 +117,13 @@ async function loadText(fileName: string, text: string): Promise<boolean> {
   try {
     result = await engine.load(fileName, text);
   } catch (e) {
-    show('load-error', failureText(e));
+    show('load-error', () => failureText(e));
     return false;
   }
   if (!result.ok) {
     // The previous problem stays, and so does everything shown of it.
-    show('load-error', loadErrorText(result.error));
+    const error = result.error;
+    show('load-error', () => loadErrorText(error));
     return false;
   }
   hide('load-error');
@@ -178,9 +180,12 @@ function setRunControls(): void {
   button('save-svg').disabled = history.length === 0;
 }
 
-function warn(title: string, sentence: string): void {
-  $('warning-title').textContent = title;
-  $('warning-text').textContent = sentence;
+let warning: (() => [string, string]) | null = null;
+
+function warn(words: () => [string, string]): void {
+  warning = words;
+  $('warning-title').textContent = words()[0];
+  $('warning-text').textContent = words()[1];
   $('warning').hidden = false;
 }
 
@@ -190,24 +195,25 @@ async function checked(settings: SettingsEntry, continued: boolean): Promise<boo
   const verdict = await engine.check(settings, continued);
   if (verdict.kind === 'accepted') return true;
   if (verdict.kind === 'failure') {
-    warn('', errorReportText(verdict.failure));
+    const failure = verdict.failure;
+    warn(() => ['', errorReportText(failure)]);
     return false;
   }
   const D = (text: string): string => tr('DistMem', text);
   switch (verdict.refusal) {
     case 'MaxEpochs':
-      warn(D('Maximum Epochs'), D('Maximum number of training epochs must be greater than zero.'));
+      warn(() => [D('Maximum Epochs'), D('Maximum number of training epochs must be greater than zero.')]);
       input('sweeps').value = plainInteger(verdict.safeValue);
       input('sweeps').focus();
       break;
     case 'StopRules':
-      warn(D('No stopping method set'), D('At least one box for method of ending training must be checked.'));
+      warn(() => [D('No stopping method set'), D('At least one box for method of ending training must be checked.')]);
       input('use-max').checked = true;
       input('use-min').checked = true;
       input('use-max').focus();
       break;
     case 'Rate':
-      warn(D('Learning Rate'), D('Learning rate cannot be negative'));
+      warn(() => [D('Learning Rate'), D('Learning rate cannot be negative')]);
       input('rate').value = fixedNumber(verdict.safeValue, 2, marks());
       input('rate').focus();
       break;
@@ -299,10 +305,11 @@ async function run(continued: boolean): Promise<void> {
     });
     statusLines.epochs = end.epochCount;
     statusLines.sse = end.totalSse;
-    if (end.reason === 'failure' && end.failure) warn('', errorReportText(end.failure));
+    const failure = end.failure;
+    if (end.reason === 'failure' && failure) warn(() => ['', errorReportText(failure)]);
     history = await engine.history();
   } catch (e) {
-    warn('', failureText(e));
+    warn(() => ['', failureText(e)]);
   } finally {
     running = false;
     trained = true;
@@ -456,11 +463,12 @@ async function present(): Promise<void> {
   const n = readNumber(text, language());
   const p = n === null ? NaN : roundHalfEven(n);
   if (problem.patterns === 0) {
-    show('probe-message', tr('ExamineWeights', 'There are no patterns to present: the training file holds none.'));
+    show('probe-message', () => tr('ExamineWeights', 'There are no patterns to present: the training file holds none.'));
     return;
   }
   if (!(p >= 1 && p <= problem.patterns)) {
-    show('probe-message', tr('ExamineWeights', 'Please enter a pattern number from 1 to %1.', plainInteger(problem.patterns)));
+    const patterns = problem.patterns;
+    show('probe-message', () => tr('ExamineWeights', 'Please enter a pattern number from 1 to %1.', plainInteger(patterns)));
     return;
   }
   hide('probe-message');
@@ -469,7 +477,7 @@ async function present(): Promise<void> {
     const box = $<HTMLTextAreaElement>('probe-text');
     box.value = probeBlock(text, answer, marks()) + box.value;
   } catch (e) {
-    show('probe-message', failureText(e));
+    show('probe-message', () => failureText(e));
   }
 }
 
@@ -637,7 +645,7 @@ async function saveReport(): Promise<void> {
     hide('report-message');
     download(`${baseName()}.txt`, new Blob([bytes], { type: 'text/plain' }));
   } catch (e) {
-    show('report-message', failureText(e));
+    show('report-message', () => failureText(e));
   }
 }
 
@@ -651,14 +659,28 @@ function failureText(error: unknown): string {
   return error instanceof Error ? error.message : String(error);
 }
 
-function show(id: string, text: string): void {
+// A message is kept as the words that make it, so that a change of language says it again.
+const shown = new Map<string, () => string>();
+
+function show(id: string, words: () => string): void {
+  shown.set(id, words);
   const element = $(id);
-  element.textContent = text;
+  element.textContent = words();
   element.hidden = false;
 }
 
 function hide(id: string): void {
+  shown.delete(id);
+  if (id === 'warning') warning = null;
   $(id).hidden = true;
+}
+
+function sayMessagesAgain(): void {
+  for (const [id, words] of shown) $(id).textContent = words();
+  if (warning) {
+    $('warning-title').textContent = warning()[0];
+    $('warning-text').textContent = warning()[1];
+  }
 }
 
 function wire(): void {
