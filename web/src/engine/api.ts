@@ -93,6 +93,11 @@ export interface NumberMarks {
   group: string;
   minus: string;
   exponential: string;
+  // The region's words for the infinities and not-a-number (a report of a run that overflowed);
+  // "inf", "-inf" and "nan" when not given.
+  infinity?: string;
+  negativeInfinity?: string;
+  notANumber?: string;
 }
 
 // The report's words in the student's language: the keys are the engine's phrase names
