@@ -96,9 +96,12 @@ test('Stop ends a long run at the next slice, and the worker answers between sli
   const run = client.train(entry({ maxEpochs: box(10000000), rate: box(0.0001), printInterval: box(1) }), false, (p) => {
     pointsSeen += p.length;
   });
-  // While the run goes on, other requests are answered: the worker goes back to its queue.
+  // While the run goes on, other requests are answered: the worker goes back to its queue. The
+  // memory under training stays: neither another file nor a new network replaces it meanwhile.
   const during = await client.history();
   assert.ok(during.length >= 1);
+  await assert.rejects(client.load('xor.net', text('xor.net')), /A run is under way/);
+  await assert.rejects(client.reset(), /A run is under way/);
   await new Promise((resolve) => setTimeout(resolve, 200));
   client.stop();
   stopped = true;

@@ -77,6 +77,8 @@ export function serveEngine(end: { postMessage(message: unknown, transfer?: Tran
     const [a, b] = request.args;
     switch (request.method) {
       case 'load':
+        // As on the desktop: the memory a run trains stays while it runs.
+        if (training) throw new EngineRequestError({ message: 'A run is under way.' });
         return [valueOf(e.load(String(a), String(b))), []];
       case 'check':
         return [valueOf(e.check(a as never, Boolean(b))), []];
