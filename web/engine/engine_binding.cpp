@@ -216,11 +216,15 @@ text::ReportWording Wording(const val& request) {
     return w;
 }
 
+// The page gives the sections in the order the report writes them (general information,
+// responses, errors, weights, input patterns, desired outputs, SSE history); the engine indexes
+// them as the report screen's boxes, where the input patterns come first.
 text::ReportSections Sections(const val& request) {
+    static constexpr std::size_t BoxOfReportPlace[7] = {1, 2, 3, 4, 0, 5, 6};
     const val given = request["sections"];
     text::ReportSections sections{};
     for (std::size_t n = 0; n < sections.size(); ++n)
-        sections[n] = given[n].as<int>();
+        sections[BoxOfReportPlace[n]] = given[n].as<int>();
     return sections;
 }
 

@@ -21,8 +21,17 @@ const examples = join(root, 'examples');
 
 // The marks of the C locale the native program runs under here.
 const Marks = { decimal: '.', group: ',', minus: '-', exponential: 'E' };
-const DefaultSections = [1, 1, 1, 1, 1, 0, 0];
+// In the report's order; the report screen's defaults.
+const DefaultSections = [1, 1, 1, 1, 0, 0, 0];
 const AllSections = [1, 1, 1, 1, 1, 1, 1];
+// The report's choices as the page gives them and as the batch mode is asked for them: the
+// report screen's defaults, everything, and the patterns alone (where the order of the page's
+// sections and the screen's boxes differ).
+const SectionChoices = [
+  { sections: DefaultSections, batch: null },
+  { sections: AllSections, batch: 'all' },
+  { sections: [0, 0, 0, 0, 1, 1, 0], batch: 'inputs,outputs' },
+];
 
 const box = (number) => ({ number, blank: false });
 // The batch mode's defaults, which are the training screen's.
@@ -68,22 +77,27 @@ function runToEnd(engine, settings, continued = false, milliseconds = Infinity) 
 }
 
 // What the native batch mode writes for a file: the report (with the sections given) and the CSV.
-function nativeOutputs(file, rule, sections, folder) {
+function nativeOutputs(file, rule, batchSections, folder) {
   assert.ok(existsSync(nativeProgram), `${nativeProgram} is missing: build mnemra-razu first`);
   const report = join(folder, 'report.txt');
   const csv = join(folder, 'sse.csv');
   const args = ['--lang', 'en', '--batch', file, '--rule', rule, '--report', report, '--sse-csv', csv];
-  if (sections === AllSections) args.push('--sections', 'all');
-  execFileSync(nativeProgram, args, {
+  if (batchSections) args.push('--sections', batchSections);
+  rmSync(report, { force: true });
+  rmSync(csv, { force: true });
+  const run = spawnSync(nativeProgram, args, {
     env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LC_ALL: 'C.UTF-8' },
-    stdio: ['ignore', 'ignore', 'pipe'],
+    encoding: 'utf8',
   });
+  // A run that fails (an overflow) writes neither file and says why.
+  if (run.status !== 0) return { failed: run.stderr };
   return { report: readFileSync(report), csv: readFileSync(csv) };
 }
 
 // The date and the time exactly as the native report wrote them, so that the whole file compares.
 function stamp(report) {
-  const lines = report.toString('utf8').split(/\r?\n/);
+  // The report's designed line end is CR CR LF.
+  const lines = report.toString('utf8').split('\n').map((line) => line.replace(/\r+$/, ''));
   const after = (phrase) => {
     const line = lines.find((l) => l.startsWith(phrase));
     assert.ok(line, `no line "${phrase}" in the native report`);
@@ -104,12 +118,17 @@ test('every example, both rules: the report and the SSE CSV are the batch mode\'
   t.after(() => rmSync(folder, { recursive: true, force: true }));
   for (const file of exampleFiles)
     for (const rule of ['hebb', 'delta'])
-      for (const sections of [DefaultSections, AllSections]) {
+      for (const { sections, batch } of SectionChoices) {
         const name = `${basename(file)} ${rule} sections ${sections.join('')}`;
-        const want = nativeOutputs(file, rule, sections, folder);
+        const want = nativeOutputs(file, rule, batch, folder);
         load(engine, file);
         assert.equal(value(engine.check(entry(rule), false)).kind, 'accepted', name);
         const { end } = runToEnd(engine, entry(rule));
+        if (want.failed) {
+          assert.equal(end.reason, 'failure', `${name}: the desktop failed: ${want.failed}`);
+          assert.ok(want.failed.trimEnd().endsWith(`\n${end.failure.description}`), `${name}: ${want.failed}`);
+          continue;
+        }
         assert.notEqual(end.reason, 'failure', `${name}: ${JSON.stringify(end.failure)}`);
         const report = value(engine.report({ sections, phrases: EnglishPhrases, marks: Marks, ...stamp(want.report) }));
         assert.equal(Buffer.from(report, 'utf8').compare(want.report), 0, `${name}: the report differs\n${report}`);
