@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <new>
 
 namespace web {
@@ -47,13 +46,13 @@ std::optional<mnemra::LoadError> Session::Load(const std::string& fileName, cons
     const std::string name = SafeBaseName(fileName);
     const std::string path = std::string(LoadFolder) + "/" + name;
     ::mkdir(LoadFolder, 0700);
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        if (!out) {
-            std::remove(path.c_str());
-            return mnemra::LoadError{name, "the file", 0, 0, "it is too large for the memory"};
-        }
+    // C's files rather than a stream: the module then carries no stream library.
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    const bool written = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    if (file && std::fclose(file) != 0) file = nullptr;
+    if (!written || !file) {
+        std::remove(path.c_str());
+        return mnemra::LoadError{name, "the file", 0, 0, "it is too large for the memory"};
     }
     // Read into a record of its own and taken only once the new network is built too, so that a
     // bad file, or one too large for the memory, leaves the loaded problem as it was.
