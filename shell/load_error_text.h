@@ -13,7 +13,4 @@ namespace shell {
 // unreadable file as its C library says it.
 QString LoadErrorText(const mnemra::LoadError& error);
 
-// The engine's texts translated under a context of Qt's tables, for its WordX functions.
-mnemra::TranslateText QtTranslation(const char* context);
-
 } // namespace shell

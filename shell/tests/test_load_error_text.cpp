@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -183,45 +185,100 @@ TEST(LoadErrorText, EveryKindHasANameOfItsOwn) {
     EXPECT_EQ(names.size(), 11u) << "a kind shares its name with another, or the table misses one";
 }
 
-const char* const SweepRefusals[] = {
-    "The levels must be finite numbers.",
-    "The levels of flip are fractions: the last cannot be above 1.",
-    "A sweep takes at most 10000 levels.",
-    "The trials a level must be from 1 to 100000.",
+template <typename Refused> struct Refusal {
+    Refused refused;
+    const char* english;
+    const char* german;
+    const char* french;
 };
-const char* const CapacityRefusals[] = {
-    "The largest number of patterns must be a whole number from 1 to 32767.",
-    "The pool holds 7 patterns, fewer than the 9 asked for.",
-    "The number of trials must be a whole number from 1 to 1000.",
-    "The maximum number of epochs cannot be negative.",
+using SK = experiments::SweepRefused::Kind;
+using CK = experiments::CapacityRefused::Kind;
+
+// Every refusal of the two experiments, with the sentences each language gave when they were read
+// back from English.
+const Refusal<experiments::SweepRefused> SweepRefusals[] = {
+    {{SK::LevelsNotFinite},
+     "The levels must be finite numbers.",
+     "Die Stufen müssen endliche Zahlen sein.",
+     "Les niveaux doivent être des nombres finis."},
+    {{SK::StepNotPositive},
+     "The step between levels must be greater than 0.",
+     "Der Schritt zwischen den Stufen muss größer als 0 sein.",
+     "Le pas entre les niveaux doit être supérieur à 0."},
+    {{SK::FirstNegative},
+     "The first level cannot be negative.",
+     "Die erste Stufe kann nicht negativ sein.",
+     "Le premier niveau ne peut pas être négatif."},
+    {{SK::LastBelowFirst},
+     "The last level cannot be below the first.",
+     "Die letzte Stufe kann nicht unter der ersten liegen.",
+     "Le dernier niveau ne peut pas être inférieur au premier."},
+    {{SK::FractionAboveOne, experiments::Damage::Flip},
+     "The levels of flip are fractions: the last cannot be above 1.",
+     "Die Stufen von flip sind Anteile: Die letzte kann nicht über 1 liegen.",
+     "Les niveaux de flip sont des fractions : le dernier ne peut pas dépasser 1."},
+    {{SK::NoiseAboveLimit, experiments::Damage::WeightNoise, 1000000},
+     "The levels of weight-noise are multiples of the root mean square: the last cannot be above 1000000.",
+     "Die Stufen von weight-noise sind Vielfache des quadratischen Mittels: Die letzte kann nicht über "
+     "1000000 liegen.",
+     "Les niveaux de weight-noise sont des multiples de la moyenne quadratique : le dernier ne peut pas "
+     "dépasser 1000000."},
+    {{SK::TooManyLevels, experiments::Damage::Flip, 10001},
+     "A sweep takes at most 10001 levels.",
+     "Eine Schädigungsreihe hat höchstens 10001 Stufen.",
+     "Un balayage compte au plus 10001 niveaux."},
+    {{SK::TrialsOutOfRange, experiments::Damage::Flip, 100000},
+     "The trials a level must be from 1 to 100000.",
+     "Wiederholungen je Stufe: erlaubt sind 1 bis 100000.",
+     "Les tirages par niveau doivent aller de 1 à 100000."},
+};
+const Refusal<experiments::CapacityRefused> CapacityRefusals[] = {
+    {{CK::MaxPatternsOutOfRange, 32767},
+     "The largest number of patterns must be a whole number from 1 to 32767.",
+     "Die größte Musteranzahl muss eine ganze Zahl sein, von 1 bis 32767.",
+     "Le plus grand nombre de motifs doit être un nombre entier de 1 à 32767."},
+    {{CK::PoolTooSmall, 0, 7, 9},
+     "The pool holds 7 patterns, fewer than the 9 asked for.",
+     "Der Vorrat enthält 7 Muster, weniger als die 9 verlangten.",
+     "Le réservoir contient 7 motifs, moins que les 9 demandés."},
+    {{CK::TrialsOutOfRange, 100000},
+     "The number of trials must be a whole number from 1 to 100000.",
+     "Die Anzahl der Wiederholungen muss eine ganze Zahl sein, von 1 bis 100000.",
+     "Le nombre de tirages doit être un nombre entier de 1 à 100000."},
+    {{CK::RateNotANumber},
+     "The learning rate must be a number of at least 0.",
+     "Die Lernrate muss eine Zahl von mindestens 0 sein.",
+     "Le taux d'apprentissage doit être un nombre supérieur ou égal à 0."},
+    {{CK::NegativeEpochs},
+     "The maximum number of epochs cannot be negative.",
+     "Die Höchstzahl der Epochen kann nicht negativ sein.",
+     "Le nombre maximal d'époques ne peut pas être négatif."},
+    {{CK::NoStop},
+     "Without a maximum number of epochs the Delta rule needs a minimum SSE to stop at.",
+     "Ohne Höchstzahl der Epochen braucht die Delta-Regel eine minimale SSE, bei der sie anhält.",
+     "Sans nombre maximal d'époques, la règle delta demande une SCE minimale où s'arrêter."},
 };
 
-TEST(ExperimentTexts, EnglishIsTheLibrarysOwnSentenceAndGermanIsNot) {
-    for (const char* refusal : SweepRefusals)
-        EXPECT_EQ(shell::SweepRefusalText(refusal).toStdString(), refusal);
-    for (const char* refusal : CapacityRefusals)
-        EXPECT_EQ(shell::CapacityRefusalText(refusal).toStdString(), refusal);
-
-    int argc = 1;
-    char name[] = "load_error_text_test";
-    char* argv[] = {name, nullptr};
-    QCoreApplication application(argc, argv);
-    QTranslator german;
-    ASSERT_TRUE(german.load(QStringLiteral(MNEMRA_QM_DIR "/mnemra-razu_de.qm")));
-    ASSERT_TRUE(QCoreApplication::installTranslator(&german));
-    for (const char* refusal : SweepRefusals) {
-        const QString text = shell::SweepRefusalText(refusal);
-        EXPECT_NE(text.toStdString(), refusal);
-        // The numbers stay.
-        for (const QString& word : QString::fromLatin1(refusal).split(QLatin1Char(' ')))
-            if (word.front().isDigit() && word != QLatin1String("1")) {
-                EXPECT_TRUE(text.contains(word.chopped(word.endsWith(QLatin1Char('.')) ? 1 : 0)))
-                    << text.toStdString();
-            }
+TEST(ExperimentTexts, EveryLanguageSaysWhatItAlwaysSaid) {
+    for (const char* code : {"en", "de", "fr"}) {
+        const std::string language = code;
+        std::optional<Language> installed;
+        if (language != "en") {
+            installed.emplace(code);
+            ASSERT_TRUE(installed->loaded()) << code;
+        }
+        auto expected = [&](const auto& r) {
+            return language == "en" ? r.english : language == "de" ? r.german : r.french;
+        };
+        for (const auto& r : SweepRefusals)
+            EXPECT_EQ(shell::SweepRefusalText(r.refused).toStdString(), expected(r));
+        for (const auto& r : CapacityRefusals)
+            EXPECT_EQ(shell::CapacityRefusalText(r.refused).toStdString(), expected(r));
     }
-    for (const char* refusal : CapacityRefusals)
-        EXPECT_NE(shell::CapacityRefusalText(refusal).toStdString(), refusal);
-    QCoreApplication::removeTranslator(&german);
+    for (const auto& r : SweepRefusals)
+        EXPECT_EQ(experiments::WordSweepRefusal(r.refused, {}), r.english);
+    for (const auto& r : CapacityRefusals)
+        EXPECT_EQ(experiments::WordCapacityRefusal(r.refused, {}), r.english);
 }
 
 } // namespace
