@@ -18,6 +18,7 @@
 #include "net_file.h"
 #include "number_text.h"
 #include "pattern_grid.h"
+#include "problem_save.h"
 #include "random_draws.h"
 #include "screen_names.h"
 #include "screens.h"
@@ -568,8 +569,8 @@ void ProblemEditor::Generate_Click() {
     r.outputs = r.autoAssociative ? inputs : outputs;
     r.patterns = patterns;
     auto made = problems::Generate(r);
-    if (const auto* refusal = std::get_if<std::string>(&made)) {
-        shell::MsgBox(QString::fromStdString(*refusal), shell::Icon::Warning);
+    if (const auto* refusal = std::get_if<problems::GenerateRefused>(&made)) {
+        shell::MsgBox(problems::GenerateRefusalText(*refusal), shell::Icon::Warning);
         return;
     }
     document_.Replace(std::get<problems::Problem>(made),
@@ -716,8 +717,8 @@ void ProblemEditor::RunCapacity_Click() {
     generator.patterns = settings.maxPatterns;
     if (random) {
         const auto trial = problems::Generate(generator);
-        if (const auto* refusal = std::get_if<std::string>(&trial)) {
-            warn(QString::fromStdString(*refusal));
+        if (const auto* refusal = std::get_if<problems::GenerateRefused>(&trial)) {
+            warn(problems::GenerateRefusalText(*refusal));
             return;
         }
     }
