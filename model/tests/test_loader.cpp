@@ -378,7 +378,8 @@ TEST_F(Loader, FileThatCannotBeOpenedSaysWhy) {
               "The training file \"missing.net\" could not be opened: No such file or directory.");
     EXPECT_EQ(missing->line, 0);
     EXPECT_EQ(missing->kind, LoadErrorKind::CannotOpen);
-    EXPECT_EQ(missing->reason, "No such file or directory") << "the system's words, for no table translates them";
+    EXPECT_EQ(missing->reason, "No such file or directory")
+        << "the system's words, for no table translates them";
 
     fs::create_directories(dir / "folder.net");
     const auto folder = LoadTrainingFile(s, (dir / "folder.net").string());
@@ -410,8 +411,7 @@ TEST_F(Loader, FileTooLargeForTheMemoryIsAFailedLoad) {
         if (virtualKiB == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(2);
         PublicStuff s;
         const auto error = LoadTrainingFile(s, path);
-        const bool ok = error &&
-                        error->kind == LoadErrorKind::TooLargeForMemory &&
+        const bool ok = error && error->kind == LoadErrorKind::TooLargeForMemory &&
                         error->Message() == "The training file \"huge.net\" could not be loaded: it is too "
                                             "large for the memory." &&
                         s.NumPatterns == 0 && !s.InputPatterns.Allocated();
