@@ -14,6 +14,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 namespace experiments {
@@ -275,7 +276,9 @@ CapacityOutcome RunCapacity(const mnemra::Table2D<double>& inputs, const mnemra:
                             const CapacityProgress& progress, int threads) {
     const int poolPatterns = std::min(inputs.Upper2(), desired.Upper2());
     if (auto refused = CapacityRefusal(settings, poolPatterns)) return Refused(*refused);
-    if (inputs.Upper1() < nI || desired.Upper1() < nO) return {};
+    // Sizes the tables do not hold are a mistake of the caller, not settings a student could mend.
+    if (nI < 0 || nO < 0 || inputs.Upper1() < nI || desired.Upper1() < nO)
+        throw std::invalid_argument("RunCapacity: the pattern tables do not hold the sizes given");
     CapacitySettings one = settings;
     one.trials = 1; // a problem's own patterns are one pool
     return RunUnits(Pool{&inputs, &desired, nI, nO}, one, progress, threads);
@@ -288,7 +291,7 @@ std::vector<CapacityPoint> RunRandomCapacity(int nI, int nO, const CapacitySetti
 CapacityOutcome RunRandomCapacity(int nI, int nO, const CapacitySettings& settings,
                                   const CapacityProgress& progress, int threads) {
     if (auto refused = CapacityRefusal(settings, settings.maxPatterns)) return Refused(*refused);
-    if (nI < 0 || nO < 0) return {};
+    if (nI < 0 || nO < 0) throw std::invalid_argument("RunRandomCapacity: a negative size");
     const CapacityPoolMaker draw = [&settings](int trial, mnemra::Table2D<double>& inputs,
                                                mnemra::Table2D<double>& desired) {
         Draws draws(TrialSeed(settings.seed, 0, static_cast<std::uint64_t>(trial)));
@@ -304,7 +307,8 @@ CapacityOutcome RunMadeCapacity(int nI, int nO, const CapacitySettings& settings
                                 const CapacityPoolMaker& make, const CapacityProgress& progress,
                                 int threads) {
     if (auto refused = CapacityRefusal(settings, settings.maxPatterns)) return Refused(*refused);
-    if (nI < 0 || nO < 0 || !make) return {};
+    if (nI < 0 || nO < 0 || !make)
+        throw std::invalid_argument("RunMadeCapacity: a negative size or no pools");
     return RunUnits(Pool{nullptr, nullptr, nI, nO, &make}, settings, progress, threads);
 }
 

@@ -81,7 +81,8 @@ std::uint64_t CapacityMemoryBytes(int numInputUnits, int numOutputUnits, const C
 // The curve of a problem's own patterns (inputs, desired outputs, counts as in a state record).
 // Both rules for each P, Hebb first. Refused settings give no points; a rule that overflows in
 // training or in a response is marked diverged at that P (the other rule is measured all the
-// same); any other failure is a RunFailure.
+// same); any other failure is a RunFailure. Sizes the tables do not hold, or negative sizes, are
+// the caller's mistake (std::invalid_argument), in every form of the run below.
 std::vector<CapacityPoint> RunCapacity(const mnemra::Table2D<double>& inputs,
                                        const mnemra::Table2D<double>& desired, int numInputUnits,
                                        int numOutputUnits, const CapacitySettings& settings);
