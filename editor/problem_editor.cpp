@@ -18,6 +18,7 @@
 #include "net_file.h"
 #include "number_text.h"
 #include "pattern_grid.h"
+#include "problem_save.h"
 #include "random_draws.h"
 #include "screen_names.h"
 #include "screens.h"
@@ -620,7 +621,7 @@ void ProblemEditor::Generate_Click() {
     r.outputs = r.autoAssociative ? inputs : outputs;
     r.patterns = patterns;
     if (const auto refusal = problems::GenerateRefusal(r)) {
-        shell::MsgBox(QString::fromStdString(*refusal), shell::Icon::Warning);
+        shell::MsgBox(problems::GenerateRefusalText(*refusal), shell::Icon::Warning);
         return;
     }
     // Exemplars are as many as their prototypes times the exemplars of each, whatever the
@@ -633,16 +634,16 @@ void ProblemEditor::Generate_Click() {
         return;
     }
     auto made = problems::Generate(r);
-    if (const auto* refusal = std::get_if<std::string>(&made)) {
-        shell::MsgBox(QString::fromStdString(*refusal), shell::Icon::Warning);
+    if (const auto* refusal = std::get_if<problems::GenerateRefused>(&made)) {
+        shell::MsgBox(problems::GenerateRefusalText(*refusal), shell::Icon::Warning);
         return;
     }
     // The prototypes belong to the exemplars just made; any other generator's problem has none.
     std::optional<problems::Problem> prototypes;
     if (exemplars) {
         auto drawn = problems::GeneratePrototypes(r);
-        if (const auto* refusal = std::get_if<std::string>(&drawn)) {
-            shell::MsgBox(QString::fromStdString(*refusal), shell::Icon::Warning);
+        if (const auto* refusal = std::get_if<problems::GenerateRefused>(&drawn)) {
+            shell::MsgBox(problems::GenerateRefusalText(*refusal), shell::Icon::Warning);
             return;
         }
         prototypes = std::move(std::get<problems::Problem>(drawn));
@@ -830,7 +831,7 @@ void ProblemEditor::RunCapacity_Click() {
     // than the largest P.
     if (random && generator.kind == problems::Generator::Exemplars) {
         if (const auto refusal = problems::GenerateRefusal(generator)) {
-            warn(QString::fromStdString(*refusal));
+            warn(problems::GenerateRefusalText(*refusal));
             return;
         }
         pool = generator.prototypes * generator.perPrototype;
@@ -841,8 +842,8 @@ void ProblemEditor::RunCapacity_Click() {
     }
     if (random) {
         const auto trial = problems::Generate(generator);
-        if (const auto* refusal = std::get_if<std::string>(&trial)) {
-            warn(QString::fromStdString(*refusal));
+        if (const auto* refusal = std::get_if<problems::GenerateRefused>(&trial)) {
+            warn(problems::GenerateRefusalText(*refusal));
             return;
         }
     }

@@ -15,22 +15,19 @@
 
 namespace experiments {
 
-std::optional<std::string> SweepRefusal(const SweepSettings& s) {
+std::optional<SweepRefused> SweepRefusal(const SweepSettings& s) {
+    using Kind = SweepRefused::Kind;
+    const auto refused = [&s](Kind kind, long long limit = 0) { return SweepRefused{kind, s.damage, limit}; };
     if (!std::isfinite(s.first) || !std::isfinite(s.last) || !std::isfinite(s.step))
-        return "The levels must be finite numbers.";
-    if (!(s.step > 0.0)) return "The step between levels must be greater than 0.";
-    if (s.first < 0.0) return "The first level cannot be negative.";
-    if (s.last < s.first) return "The last level cannot be below the first.";
-    if (LevelIsFraction(s.damage) && s.last > 1.0)
-        return "The levels of " + std::string(DamageName(s.damage)) +
-               " are fractions: the last cannot be above 1.";
+        return refused(Kind::LevelsNotFinite);
+    if (!(s.step > 0.0)) return refused(Kind::StepNotPositive);
+    if (s.first < 0.0) return refused(Kind::FirstNegative);
+    if (s.last < s.first) return refused(Kind::LastBelowFirst);
+    if (LevelIsFraction(s.damage) && s.last > 1.0) return refused(Kind::FractionAboveOne);
     if (!LevelIsFraction(s.damage) && s.last > MaxNoiseLevel)
-        return "The levels of " + std::string(DamageName(s.damage)) +
-               " are multiples of the root mean square: the last cannot be above 1000000.";
-    if ((s.last - s.first) / s.step >= MaxSweepLevels)
-        return "A sweep takes at most " + std::to_string(MaxSweepLevels) + " levels.";
-    if (s.trials < 1 || s.trials > MaxSweepTrials)
-        return "The trials a level must be from 1 to " + std::to_string(MaxSweepTrials) + ".";
+        return refused(Kind::NoiseAboveLimit, static_cast<long long>(MaxNoiseLevel));
+    if ((s.last - s.first) / s.step >= MaxSweepLevels) return refused(Kind::TooManyLevels, MaxSweepLevels);
+    if (s.trials < 1 || s.trials > MaxSweepTrials) return refused(Kind::TrialsOutOfRange, MaxSweepTrials);
     return std::nullopt;
 }
 
@@ -155,7 +152,11 @@ std::vector<SweepPoint> RunSweep(const MemoryView& memory, const SweepSettings& 
 
 SweepOutcome RunSweep(const MemoryView& memory, const SweepSettings& s, const SweepProgress& progress,
                       int threads) {
-    if (SweepRefusal(s)) return {};
+    if (auto refused = SweepRefusal(s)) {
+        SweepOutcome outcome;
+        outcome.refused = refused;
+        return outcome;
+    }
     const std::vector<double> levels = SweepLevels(s.first, s.last, s.step);
     const std::size_t trials = static_cast<std::size_t>(s.trials);
     const std::size_t total = levels.size() * trials;
@@ -194,14 +195,14 @@ SweepOutcome RunSweep(const MemoryView& memory, const SweepSettings& s, const Sw
             join(u, worker->Trial(s, order, levels[l], l, static_cast<int>(u % trials)));
         },
         progress);
-    if (end == mnemra::ShareEnd::Cancelled) return {{}, true};
+    if (end == mnemra::ShareEnd::Cancelled) return {{}, true, std::nullopt};
 
     std::vector<SweepPoint> points;
     for (std::size_t l = 0; l < levels.size(); ++l) {
         const Tally& level = levelTallies[l];
         points.push_back({levels[l], level.MeanCosine(), level.SdCosine(), level.Recalled()});
     }
-    return {std::move(points), false};
+    return {std::move(points), false, std::nullopt};
 }
 
 std::string SweepCsv(Damage damage, const std::vector<SweepPoint>& points) {

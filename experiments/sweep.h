@@ -12,6 +12,7 @@
 
 #include "damage.h"
 #include "presentation.h"
+#include "refusals.h"
 #include "run_outcome.h"
 
 #include <cstdint>
@@ -39,8 +40,8 @@ constexpr int MaxSweepTrials = 100000;
 // any level that still shows a curve, a larger one only overflows the responses.
 constexpr double MaxNoiseLevel = 1e6;
 
-// Nothing when the settings can be swept, else one sentence saying what is wrong.
-std::optional<std::string> SweepRefusal(const SweepSettings& settings);
+// Nothing when the settings can be swept, else why not (WordSweepRefusal says it).
+std::optional<SweepRefused> SweepRefusal(const SweepSettings& settings);
 
 // first + i x step for i = 0, 1, ... while it does not pass last, each the double nearest that
 // decimal number when first and step have at most 22 decimals (0:1:0.1 gives 0.3, not
@@ -66,9 +67,10 @@ using SweepProgress = std::function<bool(long long done, long long total)>;
 // The same sweep, telling progress (a screen runs it on a thread of its own, on a MemoryCopy,
 // and shows a progress bar with a Cancel), with its trials shared among this thread and
 // threads - 1 more. Progress is told on the calling thread after each trial it works through,
-// with the count done on all threads. Cancelled, with no points, when progress stopped it. The
+// with the count done on all threads. Cancelled, with no points, when progress stopped it;
+// refused, with no points, when SweepRefusal refuses the settings. The
 // numbers are the same bits for any number of threads; a failure is that of the earliest trial.
-using SweepOutcome = RunOutcome<SweepPoint>;
+using SweepOutcome = RunOutcome<SweepPoint, SweepRefused>;
 SweepOutcome RunSweep(const MemoryView& memory, const SweepSettings& settings, const SweepProgress& progress,
                       int threads = 1);
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the engine (every engine library: model/, experiments/, text/ and the training) and its
-# tests for WebAssembly with Debian's Emscripten (GoogleTest built from its
+# Builds the engine (every engine library: model/, experiments/, text/, problems/ and the training)
+# and its tests for WebAssembly with Debian's Emscripten (GoogleTest built from its
 # Debian sources for that target) in build-wasm/, and runs them under node: the same bit-identity
 # tests as on this machine, on 1, 2 and 3 threads, on WebAssembly's SIMD kernels and on the plain
 # ones, the table of numbers whose shortest text must be the same bytes, the number formats'

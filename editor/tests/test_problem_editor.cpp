@@ -6,6 +6,7 @@
 #include "cosine_map.h"
 #include "editor_link.h"
 #include "net_file.h"
+#include "problem_save.h"
 #include "network1.h"
 #include "pattern_grid.h"
 #include "problem_editor.h"

@@ -2,6 +2,7 @@
 // again gives the same bytes.
 #include "generators.h"
 #include "net_file.h"
+#include "problem_save.h"
 #include "shortest_double.h"
 
 #include <QByteArray>
