@@ -627,7 +627,7 @@ bool ProblemEditor::SaveProblem_Click() {
     if (const auto reason = problems::SaveProblem(chosen, document_.problem())) {
         shell::MsgBox(
             QCoreApplication::translate("ProblemEditor", "The problem could not be saved as %1: %2.")
-                .arg(chosen, *reason),
+                .arg(chosen, shell::SaveRefusalText(*reason)),
             shell::Icon::Warning, shell::Buttons::Ok,
             QCoreApplication::translate("ProblemEditor", "Problem Not Saved"));
         return false;

@@ -1,7 +1,9 @@
 #include "net_file.h"
 
-#include "atomic_save.h"
+#include "file_save.h"
 #include "shortest_double.h"
+
+#include <QFile>
 
 #include <stdexcept>
 
@@ -33,9 +35,9 @@ std::string NetText(const Problem& problem) {
     return text;
 }
 
-std::optional<QString> SaveProblem(const QString& path, const Problem& problem) {
+std::optional<save::SaveRefusal> SaveProblem(const QString& path, const Problem& problem) {
     const std::string text = NetText(problem);
-    return shell::SaveFile(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+    return save::SaveFile(QFile::encodeName(path).toStdString(), text);
 }
 
 std::variant<Problem, mnemra::LoadError> LoadProblem(const std::string& path) {

@@ -5,6 +5,7 @@
 // bytes.
 #pragma once
 
+#include "file_save.h"
 #include "loader.h"
 #include "problem.h"
 
@@ -20,8 +21,8 @@ namespace problems {
 std::string NetText(const Problem& problem);
 
 // Writes the problem to path through the one save every file of the program goes through.
-// Returns the reason of a failure in the system's words, or nothing.
-std::optional<QString> SaveProblem(const QString& path, const Problem& problem);
+// Returns why it failed, or nothing.
+std::optional<save::SaveRefusal> SaveProblem(const QString& path, const Problem& problem);
 
 // Reads the training file at path with the program's own loader: exactly the values a load into
 // the record would give.
