@@ -77,6 +77,11 @@ struct SaveTarget {
 
 SaveTarget ResolveTarget(const std::string& path) {
     SaveTarget target;
+    // No name is in no folder (the working folder is not meant).
+    if (path.empty()) {
+        target.refusal = RefusalOf(SaveRefusal::Kind::NoSuchDirectory);
+        return target;
+    }
     std::string current = path;
     for (int hops = 0;; ++hops) {
         // The same limit as the system's own path resolution.
@@ -208,6 +213,8 @@ std::optional<SaveRefusal> WriteTemporary(Pending& p) {
     // Written at the end of the links, so the links stay links and nothing takes the place of
     // a special file. An existing file's permissions are not given to a third party before they
     // are the file's own; a new file gets what the umask leaves.
+    // A file its owner made read-only stays as it is, although its folder would let it be replaced.
+    if (p.target.exists && ::access(p.target.file.c_str(), W_OK) != 0) return SystemRefusal(errno);
     const mode_t created = p.target.exists ? 0600 : 0666;
     for (int attempt = 0;; ++attempt) {
         std::string name = p.target.file + '.' + TemporarySuffix();
@@ -247,6 +254,7 @@ bool NameTaken(const std::string& path) {
 }
 
 std::string FileKey(const std::string& path) {
+    if (path.empty()) return {};
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0)
         return std::to_string(static_cast<std::uint64_t>(info.st_dev)) + ':' +

@@ -131,7 +131,7 @@ private slots:
     void noScreenNameIsSpelledOutElsewhere() {
         QStringList offenders;
         QStringList folders = ScreenFolders;
-        folders << QStringLiteral("app") << QStringLiteral("batch");
+        folders << QStringLiteral("app") << QStringLiteral("batch") << QStringLiteral("charts");
         for (const QString& folder : folders)
             for (const QString& file :
                  QDir(SourceDir + QLatin1Char('/') + folder)

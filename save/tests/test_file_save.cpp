@@ -90,6 +90,7 @@ TEST_F(FileSave, RefusalsSayWhatTheNameIs) {
          1,
          Refusal(Kind::LeadsToNotRegularFile, FileKind::Fifo, Path("pipe"))},
         {"no such folder", {"gone/new.txt"}, 0, Refusal(Kind::NoSuchDirectory)},
+        {"no name at all", {""}, 0, Refusal(Kind::NoSuchDirectory)},
         {"a file as a folder", {"keep.txt/new.txt"}, 0, SystemError(ENOTDIR)},
         {"a link and its end",
          {"new.txt", "keep.txt", "link.txt"},
@@ -105,7 +106,7 @@ TEST_F(FileSave, RefusalsSayWhatTheNameIs) {
         SCOPED_TRACE(c.what);
         std::vector<std::string> paths;
         for (const std::string& name : c.names)
-            paths.push_back(Path(name));
+            paths.push_back(name.empty() ? name : Path(name));
         std::vector<save::FileToSave> files;
         for (const std::string& path : paths)
             files.push_back({path, "new"});
