@@ -69,7 +69,7 @@ constexpr double MaxRankWork = 2e8;
 constexpr int UndoSteps = 50;
 
 std::optional<QString> TooLarge(double inputs, double outputs, double patterns) {
-    if (const auto refusal = problems::TooLargeToEdit(inputs, outputs, patterns))
+    if (const auto refusal = editor::TooLargeToEdit(inputs, outputs, patterns))
         return QString::fromStdString(*refusal);
     return std::nullopt;
 }
@@ -375,13 +375,13 @@ ProblemEditor::ProblemEditor()
     connect(redo, &QShortcut::activated, this, &ProblemEditor::Redo_Click);
     connect(&document_, &problems::ProblemDocument::changed, this, &ProblemEditor::Refresh);
 
-    auto& link = problems::EditorLink::instance();
-    connect(&link, &problems::EditorLink::offered, this, &ProblemEditor::TakeOffer);
+    auto& link = editor::EditorLink::instance();
+    connect(&link, &editor::EditorLink::offered, this, &ProblemEditor::TakeOffer);
     link.SetDiscardGuard(this, [this] {
         //: stands for %1 in "Save them before %1?"
         return MayDiscardEdits(QCoreApplication::translate("ProblemEditor", "ending the program"));
     });
-    document_.Reset(problems::NewProblem());
+    document_.Reset(editor::NewProblem());
     ShowNaturalColumns();
     TakeOffer();
     growWhenEnlarged(QStringLiteral("PatternGrid"));
@@ -391,11 +391,11 @@ ProblemEditor::ProblemEditor()
 ProblemEditor::~ProblemEditor() {
     // The document outlives some of the members Refresh reads; it must not call back now.
     disconnect(&document_, nullptr, this, nullptr);
-    problems::EditorLink::instance().ClearDiscardGuard(this);
+    editor::EditorLink::instance().ClearDiscardGuard(this);
 }
 
 void ProblemEditor::TakeOffer() {
-    auto& link = problems::EditorLink::instance();
+    auto& link = editor::EditorLink::instance();
     if (document_.Modified() &&
         //: stands for %1 in "Save them before %1?"
         !MayDiscardEdits(QCoreApplication::translate("ProblemEditor", "opening another problem"))) {
@@ -673,7 +673,8 @@ void ProblemEditor::SavePrototypes_Click() {
         reason = QCoreApplication::translate(
             "ProblemEditor", "it is the problem's own file; give the prototypes another name");
     if (!reason) reason = shell::TrainingProgress::instance().refusalOverTrainingFile(chosen);
-    if (!reason) reason = problems::SaveProblem(chosen, *prototypes_);
+    if (!reason)
+        if (const auto refused = problems::SaveProblem(chosen, *prototypes_)) reason = shell::SaveRefusalText(*refused);
     if (reason)
         shell::MsgBox(
             QCoreApplication::translate("ProblemEditor", "The prototypes could not be saved as %1: %2.")
@@ -744,7 +745,7 @@ bool ProblemEditor::SaveProblem_Click() {
     if (const auto reason = problems::SaveProblem(chosen, document_.problem())) {
         shell::MsgBox(
             QCoreApplication::translate("ProblemEditor", "The problem could not be saved as %1: %2.")
-                .arg(chosen, *reason),
+                .arg(chosen, shell::SaveRefusalText(*reason)),
             shell::Icon::Warning, shell::Buttons::Ok,
             QCoreApplication::translate("ProblemEditor", "Problem Not Saved"));
         return false;
@@ -763,7 +764,7 @@ void ProblemEditor::TrainProblem_Click() {
     // Loaded first, then brought forward: the start screen comes in front of the editor with the
     // problem's summary and its file listed and chosen.
     shell::Screens::instance().load(shell::screen::Network1);
-    problems::EditorLink::instance().RequestLoad(path_);
+    editor::EditorLink::instance().RequestLoad(path_);
     shell::Screens::instance().show(shell::screen::Network1);
 }
 
@@ -979,7 +980,7 @@ void ProblemEditor::closeEvent(QCloseEvent* event) {
     }
     // Asked once: the edits are saved or given up, and the next offer is for the next editor.
     document_.MarkSaved();
-    auto& link = problems::EditorLink::instance();
+    auto& link = editor::EditorLink::instance();
     disconnect(&link, nullptr, this, nullptr);
     link.ClearDiscardGuard(this);
     shell::Form::closeEvent(event);

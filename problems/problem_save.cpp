@@ -1,16 +1,14 @@
 #include "problem_save.h"
 
-#include "atomic_save.h"
 #include "net_file.h"
 #include "qt_translation.h"
 
-#include <QByteArray>
+#include <QFile>
 
 namespace problems {
 
-std::optional<QString> SaveProblem(const QString& path, const Problem& problem) {
-    const std::string text = NetText(problem);
-    return shell::SaveFile(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+std::optional<save::SaveRefusal> SaveProblem(const QString& path, const Problem& problem) {
+    return save::SaveFile(QFile::encodeName(path).toStdString(), NetText(problem));
 }
 
 QString GenerateRefusalText(const GenerateRefused& refused) {

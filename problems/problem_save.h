@@ -2,6 +2,7 @@
 // what the editor and the batch mode need of problems beyond the engine.
 #pragma once
 
+#include "file_save.h"
 #include "generators.h"
 #include "problem.h"
 
@@ -12,8 +13,8 @@
 namespace problems {
 
 // Writes the problem's training file (NetText) to path through the one save every file of the
-// program goes through. Returns the reason of a failure in the system's words, or nothing.
-std::optional<QString> SaveProblem(const QString& path, const Problem& problem);
+// program goes through. Returns why it failed, or nothing; shell::SaveRefusalText words it.
+std::optional<save::SaveRefusal> SaveProblem(const QString& path, const Problem& problem);
 
 // The refusal's sentence in the student's language (the engine's English where no translation
 // is installed).

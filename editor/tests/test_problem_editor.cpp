@@ -61,7 +61,7 @@ problems::Problem Small() {
 
 // The editor opened on a problem, as the start screen's buttons open it.
 ProblemEditor* Open(const problems::Problem& problem, const QString& path = QString()) {
-    problems::EditorLink::instance().OfferToEdit({problem, path});
+    editor::EditorLink::instance().OfferToEdit({problem, path});
     auto* editor = static_cast<ProblemEditor*>(shell::Screens::instance().show(shell::screen::ProblemEditor));
     editor->resize(900, 700);
     return editor;
@@ -105,7 +105,7 @@ class ProblemEditorTest : public QObject {
 private slots:
     void initTestCase() {
         auto& screens = shell::Screens::instance();
-        screens.registerScreen(shell::screen::Network1, [] { return new shell::Network1(QString()); });
+        screens.registerScreen(shell::screen::Network1, [] { return new start::Network1(QString()); });
         screens.registerScreen(shell::screen::ProblemEditor, [] { return new ProblemEditor; });
     }
     void cleanup() {
@@ -301,15 +301,15 @@ private slots:
             // Another problem offered while the edits are unsaved: asked; Cancel keeps them, and
             // Discard gives them up.
             boxes.answers = {shell::Answer::Cancel};
-            problems::EditorLink::instance().OfferToEdit({problems::NewProblem(), QString()});
+            editor::EditorLink::instance().OfferToEdit({editor::NewProblem(), QString()});
             QCOMPARE(boxes.messages.size(), std::size_t(1));
             QVERIFY(e->document().Modified());
-            QVERIFY(!e->document().problem().SameBits(problems::NewProblem()));
+            QVERIFY(!e->document().problem().SameBits(editor::NewProblem()));
             boxes.messages.clear();
             boxes.answers = {shell::Answer::Discard};
-            problems::EditorLink::instance().OfferToEdit({problems::NewProblem(), QString()});
+            editor::EditorLink::instance().OfferToEdit({editor::NewProblem(), QString()});
             QCOMPARE(boxes.messages.size(), std::size_t(1));
-            QVERIFY(e->document().problem().SameBits(problems::NewProblem()));
+            QVERIFY(e->document().problem().SameBits(editor::NewProblem()));
             // Unchanged: closing asks nothing.
             e->Command2_Click();
             QCOMPARE(boxes.messages.size(), std::size_t(1));
@@ -319,7 +319,7 @@ private slots:
             // so does Cancel.
             shell::testing::ScriptedDialogs boxes;
             auto* start =
-                static_cast<shell::Network1*>(shell::Screens::instance().show(shell::screen::Network1));
+                static_cast<start::Network1*>(shell::Screens::instance().show(shell::screen::Network1));
             ProblemEditor* e = Open(Small());
             e->RemovePattern_Click();
             boxes.answers = {shell::Answer::Save, shell::Answer::Cancel};
@@ -401,10 +401,10 @@ private slots:
         QCOMPARE(e->path(), path);
         problems::Problem other = Small();
         other.patterns[0].input[0] = 0.5;
-        problems::EditorLink::instance().OfferToEdit({other, path});
+        editor::EditorLink::instance().OfferToEdit({other, path});
         QVERIFY(e->path().isEmpty());
         QVERIFY(e->document().problem().SameBits(other));
-        problems::EditorLink::instance().OfferToEdit({Small(), dir_.filePath(QStringLiteral("gone.net"))});
+        editor::EditorLink::instance().OfferToEdit({Small(), dir_.filePath(QStringLiteral("gone.net"))});
         QVERIFY(e->path().isEmpty());
         QVERIFY(boxes.messages.empty());
     }
@@ -428,7 +428,7 @@ private slots:
         QVERIFY(problems::ProblemOf(state).SameBits(problem));
         // "Edit This Problem..." on the start screen opens the loaded problem and its file.
         e->Command2_Click();
-        auto* start = static_cast<shell::Network1*>(shell::Screens::instance().find(shell::screen::Network1));
+        auto* start = static_cast<start::Network1*>(shell::Screens::instance().find(shell::screen::Network1));
         QVERIFY(start);
         start->EditProblem_Click();
         auto* again =

@@ -98,7 +98,7 @@ TEST_F(SavedProblem, AFailedSaveSaysWhyAndMakesNoFile) {
     const QString path = Path("missing-folder/x.net");
     const auto reason = SaveProblem(path, Tricky());
     ASSERT_TRUE(reason.has_value());
-    EXPECT_FALSE(reason->isEmpty());
+    EXPECT_EQ(reason->kind, save::SaveRefusal::Kind::NoSuchDirectory);
     EXPECT_FALSE(QFile::exists(path));
 }
 
