@@ -41,8 +41,10 @@ const types = {
 // Serves `folder` on 127.0.0.1 at a free port (never on every interface: a test must not open
 // the machine to its network). Cross-origin isolation headers are sent as a static server for
 // the page would send them. Returns { url, close }.
+// `missing` lists every path asked for and not found.
 export async function serveFolder(folder) {
   const root = path.resolve(folder);
+  const missing = [];
   const server = createServer(async (request, response) => {
     try {
       const url = new URL(request.url, 'http://127.0.0.1');
@@ -63,6 +65,7 @@ export async function serveFolder(folder) {
       });
       response.end(body);
     } catch {
+      missing.push(request.url);
       response.writeHead(404).end();
     }
   });
@@ -74,6 +77,7 @@ export async function serveFolder(folder) {
   return {
     url: `http://${address}:${port}/`,
     address,
+    missing,
     close: () => new Promise((resolve) => server.close(resolve)),
   };
 }
@@ -116,6 +120,15 @@ export async function checkAccessibility(page, state) {
 
 export const widths = [360, 1920];
 
+// Pages redraw a moment after the window changes size (they wait for the resizing to end), so
+// a picture or a check right after a resize would see the old drawing.
+const settleAfterResize = 300;
+
+async function resize(page, size) {
+  await page.setViewportSize(size);
+  await page.waitForTimeout(settleAfterResize);
+}
+
 // Screenshots of the whole page at each width, as build-web/screenshots/<name>-<width>.png,
 // each with the width the page's content took (wider than the window: the student scrolls
 // sideways). The viewport is put back afterwards.
@@ -124,13 +137,13 @@ export async function screenshots(page, name) {
   const before = page.viewportSize();
   const shots = [];
   for (const width of widths) {
-    await page.setViewportSize({ width, height: width === 360 ? 740 : 1080 });
+    await resize(page, { width, height: width === 360 ? 740 : 1080 });
     const file = path.join(screenshotDir, `${name}-${width}.png`);
     const contentWidth = await page.evaluate(() => document.documentElement.scrollWidth);
     await page.screenshot({ path: file, fullPage: true });
     shots.push({ file, width, contentWidth });
   }
-  if (before) await page.setViewportSize(before);
+  if (before) await resize(page, before);
   return shots;
 }
 

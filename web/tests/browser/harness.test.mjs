@@ -49,6 +49,7 @@ test('the served page comes from the loopback address only, isolated, and nothin
   assert.equal(await page.textContent('#isolated'), 'isolated');
   assert.equal(await rawGet(server.url, '/..%2fharness.mjs'), 403);
   assert.equal(await rawGet(server.url, '/no-such-file.js'), 404);
+  assert.ok(server.missing.includes('/no-such-file.js'), server.missing.join(' '));
   await context.close();
 });
 
