@@ -9,6 +9,7 @@
 #include "memory_check.h"
 #include "option_table.h"
 #include "pattern_file.h"
+#include "settings_check.h"
 #include "sse_chart_export.h"
 #include "sse_history_text.h"
 #include "staged_training.h"
@@ -579,8 +580,8 @@ std::optional<QString> SettingsRefusal(const Options& o) {
     }
     // A new network: no epochs to count on from.
     const auto verdict = training::CheckTrainingSettings(EntryOf(o), 0);
-    if (const auto* warning = std::get_if<training::SettingsWarning>(&verdict))
-        return QCoreApplication::translate("DistMem", warning->sentence);
+    if (const auto* refused = std::get_if<training::SettingsRefused>(&verdict))
+        return QCoreApplication::translate("DistMem", training::Worded(*refused).sentence);
     // What the screen reports in its error report: an overflow for a count beyond 32 bits.
     if (const auto* failure = std::get_if<mnemra::RunFailure>(&verdict))
         return QCoreApplication::translate("ErrorReport", failure->description.c_str());

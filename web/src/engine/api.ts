@@ -84,7 +84,9 @@ export interface WeightsAnswer {
   lastChange: number[];
 }
 
-// The seven designed sections of the report, in the report's order, 1 = ticked.
+// The seven designed sections of the report, in the report's order, 1 = ticked: general
+// information, responses, errors, weights, input patterns, desired outputs, SSE history. The
+// report screen opens with the first four ticked.
 export type ReportSections = [number, number, number, number, number, number, number];
 
 // The marks of the student's region, as the desktop takes them from its locale.
@@ -93,6 +95,11 @@ export interface NumberMarks {
   group: string;
   minus: string;
   exponential: string;
+  // The region's words for the infinities and not-a-number (a report of a run that overflowed);
+  // "inf", "-inf" and "nan" when not given.
+  infinity?: string;
+  negativeInfinity?: string;
+  notANumber?: string;
 }
 
 // The report's words in the student's language: the keys are the engine's phrase names

@@ -1,0 +1,365 @@
+// The session as JavaScript sees it (embind): plain objects in the shapes of the page's
+// EngineClient (web/src/engine/api.ts), converted here and nowhere else. Every method answers
+// {value} or {failure: {number, description}}, so that a failure deep in the engine reaches the
+// page as a value and never as a bare exception pointer.
+#include "engine_session.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
+#include <emscripten/val.h>
+
+#include <array>
+#include <new>
+#include <string>
+
+using emscripten::val;
+
+namespace {
+
+val Object() {
+    return val::object();
+}
+
+val FailureValue(const mnemra::RunFailure& failure) {
+    val v = Object();
+    v.set("number", failure.number);
+    v.set("description", failure.description);
+    return v;
+}
+
+val Answer(val value) {
+    val v = Object();
+    v.set("value", value);
+    return v;
+}
+
+val Failed(const mnemra::RunFailure& failure) {
+    val v = Object();
+    v.set("failure", FailureValue(failure));
+    return v;
+}
+
+// Runs one request, turning the engine's failures into values.
+template <typename Request> val Guarded(Request&& request) {
+    try {
+        return Answer(request());
+    } catch (const mnemra::RunFailure& failure) {
+        return Failed(failure);
+    } catch (const std::bad_alloc&) {
+        return Failed(mnemra::RunFailure(mnemra::RunFailure::OutOfMemory, "Out of memory"));
+    }
+}
+
+// A copy of the numbers as a Float64Array: one copy, not one JavaScript number at a time.
+val Numbers(const std::vector<double>& numbers) {
+    return val::global("Float64Array").new_(emscripten::typed_memory_view(numbers.size(), numbers.data()));
+}
+
+val Points(const std::vector<mnemra::SsePoint>& points) {
+    val list = val::array();
+    for (const mnemra::SsePoint& p : points) {
+        val point = Object();
+        point.set("epoch", p.epoch);
+        point.set("sse", p.sse);
+        list.call<void>("push", point);
+    }
+    return list;
+}
+
+// The one conversion of the loader's reason into the page's value. The loader names its reason
+// in words today; the sentence is what the desktop shows, and it is always given.
+val LoadErrorValue(const mnemra::LoadError& error) {
+    val v = Object();
+    v.set("kind", std::string(error.what.empty() ? "file" : "value"));
+    v.set("line", static_cast<double>(error.line));
+    val numbers = val::array();
+    if (error.line > 0) {
+        numbers.call<void>("push", static_cast<double>(error.line));
+        numbers.call<void>("push", static_cast<double>(error.column));
+    }
+    v.set("numbers", numbers);
+    val names = val::array();
+    names.call<void>("push", error.fileName);
+    if (!error.what.empty()) names.call<void>("push", error.what);
+    names.call<void>("push", error.problem);
+    v.set("names", names);
+    v.set("english", error.Message());
+    return v;
+}
+
+bool Flag(const val& object, const char* name) {
+    return object[name].as<bool>();
+}
+
+training::BoxReading Box(const val& object, const char* name) {
+    const val box = object[name];
+    training::BoxReading reading;
+    reading.blank = box["blank"].as<bool>();
+    const val number = box["number"];
+    if (number.isNumber()) reading.number = number.as<double>();
+    return reading;
+}
+
+training::SettingsEntry Entry(const val& entry) {
+    training::SettingsEntry e;
+    e.rule = entry["rule"].as<std::string>() == "delta" ? training::Rule::Delta : training::Rule::Hebb;
+    e.useMaxEpochs = Flag(entry, "useMaxEpochs");
+    e.maxEpochs = Box(entry, "maxEpochs");
+    e.useMinSSE = Flag(entry, "useMinSSE");
+    e.minSSE = Box(entry, "minSSE");
+    e.rate = Box(entry, "rate");
+    e.printInterval = Box(entry, "printInterval");
+    return e;
+}
+
+const char* RefusalName(training::SettingsRefused::Kind kind) {
+    switch (kind) {
+    case training::SettingsRefused::Kind::MaxEpochs:
+        return "MaxEpochs";
+    case training::SettingsRefused::Kind::StopRules:
+        return "StopRules";
+    case training::SettingsRefused::Kind::Rate:
+        return "Rate";
+    }
+    return "";
+}
+
+val Refusal(const training::SettingsRefused& refused) {
+    val v = Object();
+    v.set("kind", std::string("warning"));
+    v.set("refusal", std::string(RefusalName(refused.kind)));
+    v.set("given", refused.given);
+    v.set("safeValue", refused.safeValue);
+    return v;
+}
+
+val RunFailureVerdict(const mnemra::RunFailure& failure) {
+    val v = Object();
+    v.set("kind", std::string("failure"));
+    v.set("failure", FailureValue(failure));
+    return v;
+}
+
+val Verdict(const training::SettingsVerdict& verdict) {
+    if (std::holds_alternative<training::TrainingSettings>(verdict)) {
+        val v = Object();
+        v.set("kind", std::string("accepted"));
+        return v;
+    }
+    if (const auto* refused = std::get_if<training::SettingsRefused>(&verdict)) return Refusal(*refused);
+    return RunFailureVerdict(std::get<mnemra::RunFailure>(verdict));
+}
+
+const char* ReasonName(web::EndReason reason) {
+    switch (reason) {
+    case web::EndReason::MaxEpochs:
+        return "maxEpochs";
+    case web::EndReason::MinSse:
+        return "minSse";
+    case web::EndReason::Stopped:
+        return "stopped";
+    case web::EndReason::Failure:
+        return "failure";
+    }
+    return "";
+}
+
+std::string Text(const val& object, const char* name) {
+    const val text = object[name];
+    if (!text.isString())
+        throw mnemra::RunFailure(mnemra::RunFailure::InvalidCall, std::string("Missing ") + name);
+    return text.as<std::string>();
+}
+
+text::ReportWording Wording(const val& request) {
+    text::ReportWording w;
+    const val say = request["phrases"];
+    text::ReportPhrases& p = w.phrases;
+    struct Phrase {
+        const char* name;
+        std::string text::ReportPhrases::*member;
+    };
+    static const Phrase phrases[] = {
+        {"title", &text::ReportPhrases::title},
+        {"trainingFile", &text::ReportPhrases::trainingFile},
+        {"dateOfAnalysis", &text::ReportPhrases::dateOfAnalysis},
+        {"timeOfAnalysis", &text::ReportPhrases::timeOfAnalysis},
+        {"learningRule", &text::ReportPhrases::learningRule},
+        {"learningRate", &text::ReportPhrases::learningRate},
+        {"completedAfter", &text::ReportPhrases::completedAfter},
+        {"epochs", &text::ReportPhrases::epochs},
+        {"responsesHeading", &text::ReportPhrases::responsesHeading},
+        {"sseAfterTraining", &text::ReportPhrases::sseAfterTraining},
+        {"errorsHeading", &text::ReportPhrases::errorsHeading},
+        {"weightsHeading", &text::ReportPhrases::weightsHeading},
+        {"outputColumn", &text::ReportPhrases::outputColumn},
+        {"inputRow", &text::ReportPhrases::inputRow},
+        {"inputsHeading", &text::ReportPhrases::inputsHeading},
+        {"outputsHeading", &text::ReportPhrases::outputsHeading},
+        {"historyHeading", &text::ReportPhrases::historyHeading},
+        {"sweepsColumn", &text::ReportPhrases::sweepsColumn},
+        {"sseColumn", &text::ReportPhrases::sseColumn},
+        {"patternRow", &text::ReportPhrases::patternRow},
+    };
+    for (const Phrase& phrase : phrases)
+        p.*phrase.member = Text(say, phrase.name);
+    w.date = Text(request, "date");
+    w.time = Text(request, "time");
+    const val marks = request["marks"];
+    w.marks.decimalPoint = Text(marks, "decimal");
+    w.marks.groupSeparator = Text(marks, "group");
+    // The words for the infinities and not-a-number, where the page gives its region's.
+    if (marks["infinity"].isString()) w.marks.infinity = marks["infinity"].as<std::string>();
+    if (marks["negativeInfinity"].isString())
+        w.marks.negativeInfinity = marks["negativeInfinity"].as<std::string>();
+    if (marks["notANumber"].isString()) w.marks.notANumber = marks["notANumber"].as<std::string>();
+    return w;
+}
+
+// The page gives the sections in the order the report writes them (general information,
+// responses, errors, weights, input patterns, desired outputs, SSE history); the engine indexes
+// them as the report screen's boxes, where the input patterns come first.
+text::ReportSections Sections(const val& request) {
+    static constexpr std::size_t BoxOfReportPlace[7] = {1, 2, 3, 4, 0, 5, 6};
+    const val given = request["sections"];
+    text::ReportSections sections{};
+    for (std::size_t n = 0; n < sections.size(); ++n)
+        sections[BoxOfReportPlace[n]] = given[n].as<int>();
+    return sections;
+}
+
+class Engine {
+public:
+    Engine() : session_([] { return emscripten_get_now(); }) {}
+
+    val load(const std::string& fileName, const std::string& text) {
+        return Guarded([&] {
+            val result = Object();
+            if (const auto error = session_.Load(fileName, text)) {
+                result.set("ok", false);
+                result.set("error", LoadErrorValue(*error));
+                return result;
+            }
+            result.set("ok", true);
+            result.set("problem", Problem());
+            return result;
+        });
+    }
+
+    val check(const val& entry, bool continued) {
+        return Guarded([&] { return Verdict(session_.Check(Entry(entry), continued)); });
+    }
+
+    // null when the run started, else the verdict that refused it; a failure carries the
+    // network's epoch count and SSE as it stands, for the run's end.
+    val start(const val& entry, bool continued) {
+        return Guarded([&] {
+            const auto refusal = session_.Start(Entry(entry), continued);
+            if (!refusal) return val::null();
+            if (const auto* refused = std::get_if<training::SettingsRefused>(&*refusal))
+                return Refusal(*refused);
+            val verdict = RunFailureVerdict(std::get<mnemra::RunFailure>(*refusal));
+            verdict.set("epochCount", session_.Record().EpochCount);
+            verdict.set("totalSse", session_.Record().TotalSSE);
+            return verdict;
+        });
+    }
+
+    // {points, end}: end is null while the run goes on.
+    val slice(double milliseconds) {
+        return Guarded([&] {
+            const web::SliceResult slice = session_.Slice(milliseconds);
+            val result = Object();
+            result.set("points", Points(slice.points));
+            if (!slice.end) {
+                result.set("end", val::null());
+                return result;
+            }
+            val end = Object();
+            end.set("reason", std::string(ReasonName(slice.end->reason)));
+            if (slice.end->failure) end.set("failure", FailureValue(*slice.end->failure));
+            end.set("epochCount", slice.end->epochCount);
+            end.set("totalSse", slice.end->totalSse);
+            result.set("end", end);
+            return result;
+        });
+    }
+
+    void stop() { session_.RequestStop(); }
+    bool running() const { return session_.Running(); }
+
+    val reset() {
+        return Guarded([&] {
+            session_.Reset();
+            return val::null();
+        });
+    }
+
+    val history() {
+        return Guarded([&] { return Points(session_.History()); });
+    }
+
+    val probe(int pattern) {
+        return Guarded([&] {
+            const web::ProbeAnswer a = session_.Probe(pattern);
+            val v = Object();
+            v.set("input", Numbers(a.input));
+            v.set("response", Numbers(a.response));
+            v.set("desired", Numbers(a.desired));
+            v.set("error", Numbers(a.error));
+            return v;
+        });
+    }
+
+    val weights() {
+        return Guarded([&] {
+            const web::WeightsAnswer a = session_.Weights();
+            val v = Object();
+            v.set("inputs", a.inputs);
+            v.set("outputs", a.outputs);
+            v.set("connections", Numbers(a.connections));
+            v.set("lastChange", Numbers(a.lastChange));
+            return v;
+        });
+    }
+
+    val report(const val& request) {
+        return Guarded([&] { return val(session_.Report(Sections(request), Wording(request))); });
+    }
+
+    val sseCsv() {
+        return Guarded([&] { return val(session_.SseCsv()); });
+    }
+
+private:
+    val Problem() const {
+        const mnemra::PublicStuff& s = session_.Record();
+        val p = Object();
+        p.set("fileName", s.TrainingFileName);
+        p.set("inputs", s.NumInputUnits);
+        p.set("outputs", s.NumOutputUnits);
+        p.set("patterns", s.NumPatterns);
+        return p;
+    }
+
+    web::Session session_;
+};
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(mnemra_engine) {
+    emscripten::class_<Engine>("Engine")
+        .constructor<>()
+        .function("load", &Engine::load)
+        .function("check", &Engine::check)
+        .function("start", &Engine::start)
+        .function("slice", &Engine::slice)
+        .function("stop", &Engine::stop)
+        .function("running", &Engine::running)
+        .function("reset", &Engine::reset)
+        .function("history", &Engine::history)
+        .function("probe", &Engine::probe)
+        .function("weights", &Engine::weights)
+        .function("report", &Engine::report)
+        .function("sseCsv", &Engine::sseCsv);
+}

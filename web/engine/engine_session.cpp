@@ -1,0 +1,240 @@
+#include "engine_session.h"
+
+#include "history_text.h"
+#include "memory.h"
+#include "worker_threads.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <new>
+
+namespace web {
+
+namespace {
+
+// The loader reads files; the page's text is written where only this session looks, under the
+// name the student's file has, so that the loader's sentences name it as the desktop would.
+const char* const LoadFolder = "/mnemra-load";
+
+std::string SafeBaseName(const std::string& fileName) {
+    std::string name = fileName.substr(fileName.find_last_of("/\\") + 1);
+    for (char& c : name)
+        if (c == '\0') c = '_';
+    if (name.empty() || name == "." || name == "..") name = "untitled.net";
+    return name;
+}
+
+mnemra::RunFailure OutOfRange() {
+    return mnemra::RunFailure(mnemra::RunFailure::SubscriptOutOfRange, "Subscript out of range");
+}
+
+mnemra::RunFailure OutOfMemory() {
+    return mnemra::RunFailure(mnemra::RunFailure::OutOfMemory, "Out of memory");
+}
+
+} // namespace
+
+Session::Session(Clock clock) : clock_(std::move(clock)) {
+    // The page's module has no threads: every epoch runs on the worker's one thread, with the
+    // same bits as any number of threads would give.
+    mnemra::SetWorkerThreads(1);
+}
+
+std::optional<mnemra::LoadError> Session::Load(const std::string& fileName, const std::string& text) {
+    const std::string name = SafeBaseName(fileName);
+    const std::string path = std::string(LoadFolder) + "/" + name;
+    ::mkdir(LoadFolder, 0700);
+    // C's files rather than a stream: the module then carries no stream library.
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    const bool written = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    if (file && std::fclose(file) != 0) file = nullptr;
+    if (!written || !file) {
+        std::remove(path.c_str());
+        return mnemra::LoadError{name, "the file", 0, 0, "it is too large for the memory"};
+    }
+    // Read into a record of its own and taken only once the new network is built too, so that a
+    // bad file, or one too large for the memory, leaves the loaded problem as it was.
+    auto next = std::make_unique<mnemra::PublicStuff>();
+    std::optional<mnemra::LoadError> error = mnemra::LoadTrainingFile(*next, path);
+    std::remove(path.c_str());
+    if (error) return error;
+    try {
+        next->TrainingFileName = name;
+        next->NewNetwork = 1;
+        next->RebuildNetwork();
+        mnemra::ResetConnections(next->Connections, mnemra::Count16(next->NumInputUnits),
+                                 mnemra::Count16(next->NumOutputUnits));
+    } catch (const std::bad_alloc&) {
+        return mnemra::LoadError{name, std::string(), 0, 0, "it is too large for the memory"};
+    } catch (const mnemra::RunFailure&) {
+        return mnemra::LoadError{name, std::string(), 0, 0, "it is too large for the memory"};
+    }
+    run_.reset();
+    reported_ = 0;
+    record_ = std::move(*next);
+    loaded_ = true;
+    return std::nullopt;
+}
+
+training::SettingsVerdict Session::Check(const training::SettingsEntry& entry, bool continued) const {
+    // What a continued run counts on from: the epochs of the network as it stands.
+    return training::CheckTrainingSettings(entry, continued ? record_.EpochCount : 0);
+}
+
+std::optional<StartRefusal> Session::Start(const training::SettingsEntry& entry, bool continued) {
+    if (run_) return std::nullopt;
+    if (!loaded_) return mnemra::RunFailure(mnemra::RunFailure::InvalidCall, "Invalid procedure call");
+    mnemra::PublicStuff& s = record_;
+    s.NewNetwork = continued ? 0 : 1;
+    try {
+        if (!continued)
+            mnemra::ResetConnections(s.Connections, mnemra::Count16(s.NumInputUnits),
+                                     mnemra::Count16(s.NumOutputUnits));
+        const training::SettingsVerdict verdict =
+            training::CheckTrainingSettings(entry, training::EpochsSoFar(s));
+        if (const auto* accepted = std::get_if<training::TrainingSettings>(&verdict)) {
+            training::ApplyTrainingSettings(*accepted, s);
+        } else {
+            training::ApplyRefusal(entry, verdict, s);
+            if (const auto* refused = std::get_if<training::SettingsRefused>(&verdict)) return *refused;
+            return std::get<mnemra::RunFailure>(verdict);
+        }
+        // A new network's history starts again with its epoch-0 point.
+        reported_ = continued ? s.SSEPointCount : 0;
+        run_ = std::make_unique<training::TrainingRun>(s);
+    } catch (const mnemra::RunFailure& failure) {
+        return failure;
+    } catch (const std::bad_alloc&) {
+        return OutOfMemory();
+    }
+    return std::nullopt;
+}
+
+SliceResult Session::Slice(double sliceMilliseconds) {
+    SliceResult result;
+    if (!run_) return result;
+    const double start = clock_();
+    // As the desktop's driver: a run that failed before its first epoch makes none.
+    while (!run_->Finished()) {
+        run_->Step();
+        if (clock_() - start >= sliceMilliseconds) break;
+    }
+    const mnemra::SseHistory history(record_);
+    for (int n = reported_; n < history.size(); ++n)
+        result.points.push_back(history[n]);
+    reported_ = history.size();
+    if (run_->Finished()) {
+        result.end = EndOf(*run_);
+        run_.reset();
+    }
+    return result;
+}
+
+RunEnd Session::EndOf(const training::TrainingRun& run) const {
+    RunEnd end;
+    end.epochCount = record_.EpochCount;
+    end.totalSse = record_.TotalSSE;
+    if (run.Failure()) {
+        end.reason = EndReason::Failure;
+        end.failure = run.Failure();
+    } else if (record_.UseMaxEpochs == 1 && record_.EpochCount == record_.MaxEpochs) {
+        end.reason = EndReason::MaxEpochs;
+    } else if (run.StopRuleMet()) {
+        end.reason = EndReason::MinSse;
+    } else {
+        end.reason = EndReason::Stopped;
+    }
+    return end;
+}
+
+void Session::RequestStop() {
+    if (run_) run_->RequestStop();
+}
+
+void Session::Reset() {
+    run_.reset();
+    reported_ = 0;
+    if (!loaded_) return;
+    NewNetwork();
+}
+
+void Session::NewNetwork() {
+    mnemra::PublicStuff& s = record_;
+    s.NewNetwork = 1;
+    s.RebuildNetwork(); // zero units and connections, or the old network as it was
+    s.EpochCount = 0;
+    s.TotalSSE = 0;
+    s.SSEPointCount = 0;
+}
+
+std::vector<mnemra::SsePoint> Session::History() const {
+    const mnemra::SseHistory history(record_);
+    return {history.begin(), history.end()};
+}
+
+ProbeAnswer Session::Probe(std::int32_t pattern) const {
+    const mnemra::PublicStuff& s = record_;
+    if (!loaded_ || pattern < 1 || pattern > s.NumPatterns) throw OutOfRange();
+    // The memory's own response, on units of the probe's own: the record's stay as the run left them.
+    mnemra::UnitArray inputUnits = s.InputUnits;
+    mnemra::UnitArray outputUnits = s.OutputUnits;
+    mnemra::ConnectionTable connections = s.Connections;
+    const std::int16_t nI = mnemra::Count16(s.NumInputUnits);
+    const std::int16_t nO = mnemra::Count16(s.NumOutputUnits);
+    mnemra::ComputeResponse(mnemra::ProblemOf(s), connections, inputUnits, outputUnits,
+                            mnemra::Count16(pattern), nI, nO);
+    ProbeAnswer answer;
+    for (int i = 1; i <= nI; ++i)
+        answer.input.push_back(s.InputPatterns(i, pattern));
+    for (int k = 1; k <= nO; ++k) {
+        answer.response.push_back(outputUnits[k].Activity);
+        answer.desired.push_back(s.DesiredOutputs(k, pattern));
+        answer.error.push_back(outputUnits[k].Error);
+    }
+    return answer;
+}
+
+WeightsAnswer Session::Weights() const {
+    const mnemra::PublicStuff& s = record_;
+    WeightsAnswer answer;
+    if (!loaded_) return answer;
+    answer.inputs = s.NumInputUnits;
+    answer.outputs = s.NumOutputUnits;
+    const std::size_t cells = std::size_t(s.NumInputUnits) * std::size_t(s.NumOutputUnits);
+    answer.connections.reserve(cells);
+    for (int i = 1; i <= s.NumInputUnits; ++i)
+        for (int o = 1; o <= s.NumOutputUnits; ++o)
+            answer.connections.push_back(s.Connections(o, i).Weight);
+    if (s.EpochCount > 0) {
+        answer.lastChange.reserve(cells);
+        for (int i = 1; i <= s.NumInputUnits; ++i)
+            for (int o = 1; o <= s.NumOutputUnits; ++o)
+                answer.lastChange.push_back(s.Connections(o, i).WeightChange);
+    }
+    return answer;
+}
+
+std::string Session::Report(const text::ReportSections& sections, const text::ReportWording& wording) const {
+    const mnemra::PublicStuff& s = record_;
+    if (!loaded_) throw mnemra::RunFailure(mnemra::RunFailure::InvalidCall, "Invalid procedure call");
+    const std::vector<mnemra::SsePoint> history = History();
+    const text::ReportNetwork network{s.TrainingFileName, s.LearningRule,   s.LearningRate,   s.EpochCount,
+                                      s.TotalSSE,         s.NumInputUnits,  s.NumOutputUnits, s.NumPatterns,
+                                      s.InputPatterns,    s.DesiredOutputs, s.Connections,    history};
+    // The report presents every pattern again on units of its own.
+    mnemra::UnitArray inputUnits = s.InputUnits;
+    mnemra::UnitArray outputUnits = s.OutputUnits;
+    try {
+        return *text::BuildReport(network, inputUnits, outputUnits, sections, wording);
+    } catch (const std::bad_alloc&) {
+        throw OutOfMemory();
+    }
+}
+
+std::string Session::SseCsv() const {
+    return text::SseHistoryCsv(History());
+}
+
+} // namespace web

@@ -1,0 +1,60 @@
+// The engine's module as the worker sees it (built by tools/build-web-engine.sh). Every method
+// answers { value } or { failure }: a failure of the engine is a value, never an exception.
+import type {
+  LoadResult,
+  ProbeAnswer,
+  RunEnd,
+  RunFailureValue,
+  SettingsEntry,
+  SettingsVerdict,
+  SsePoint,
+  ReportRequest,
+} from '../../web/src/engine/api';
+
+export type EngineAnswer<T> = { value: T; failure?: undefined } | { value?: undefined; failure: RunFailureValue };
+
+// Numbers come as Float64Array copies: one copy for a whole table.
+export interface ProbeNumbers {
+  input: Float64Array;
+  response: Float64Array;
+  desired: Float64Array;
+  error: Float64Array;
+}
+
+export interface WeightNumbers {
+  inputs: number;
+  outputs: number;
+  connections: Float64Array;
+  lastChange: Float64Array;
+}
+
+export interface Slice {
+  points: SsePoint[];
+  end: RunEnd | null; // null while the run goes on
+}
+
+export interface Engine {
+  load(fileName: string, text: string): EngineAnswer<LoadResult>;
+  check(entry: SettingsEntry, continued: boolean): EngineAnswer<SettingsVerdict>;
+  // null: the run started; else the verdict that refused it (a warning or a failure)
+  start(entry: SettingsEntry, continued: boolean): EngineAnswer<SettingsVerdict | null>;
+  // epochs for about that many milliseconds (at least one while the run goes on)
+  slice(milliseconds: number): EngineAnswer<Slice>;
+  stop(): void;
+  running(): boolean;
+  reset(): EngineAnswer<null>;
+  history(): EngineAnswer<SsePoint[]>;
+  probe(pattern: number): EngineAnswer<ProbeNumbers>;
+  weights(): EngineAnswer<WeightNumbers>;
+  report(request: ReportRequest): EngineAnswer<string>;
+  sseCsv(): EngineAnswer<string>;
+  delete(): void;
+}
+
+export interface EngineModule {
+  Engine: { new (): Engine };
+}
+
+export default function createMnemraEngine(options?: object): Promise<EngineModule>;
+
+export type { ProbeAnswer };

@@ -1,0 +1,286 @@
+// The web page's engine module under node, held to the desktop program: for every example problem
+// and both rules at the batch mode's defaults, its report and SSE CSV are the bytes that
+// `mnemra-razu --batch` writes; a run made in slices, stopped and continued gives the bits of one
+// run; a bad file is a value and leaves the loaded problem as it was.
+//
+// The native program is build/bin/mnemra-razu (MNEMRA_RAZU names another); the module is
+// build-web/engine/mnemra-engine.mjs (tools/build-web-engine.sh).
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync, spawnSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { basename, dirname, join } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { EnglishPhrases } from './phrases.mjs';
+
+const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
+const modulePath = join(root, 'build-web', 'engine', 'mnemra-engine.mjs');
+const nativeProgram = process.env.MNEMRA_RAZU ?? join(root, 'build', 'bin', 'mnemra-razu');
+const examples = join(root, 'examples');
+
+// The marks of the C locale the native program runs under here.
+const Marks = { decimal: '.', group: ',', minus: '-', exponential: 'E' };
+// In the report's order; the report screen's defaults.
+const DefaultSections = [1, 1, 1, 1, 0, 0, 0];
+const AllSections = [1, 1, 1, 1, 1, 1, 1];
+// The report's choices as the page gives them and as the batch mode is asked for them: the
+// report screen's defaults, everything, and the patterns alone (where the order of the page's
+// sections and the screen's boxes differ).
+const SectionChoices = [
+  { sections: DefaultSections, batch: null },
+  { sections: AllSections, batch: 'all' },
+  { sections: [0, 0, 0, 0, 1, 1, 0], batch: 'inputs,outputs' },
+];
+
+const box = (number) => ({ number, blank: false });
+// The batch mode's defaults, which are the training screen's.
+function entry(rule, change = {}) {
+  return {
+    rule,
+    useMaxEpochs: true,
+    maxEpochs: box(100),
+    useMinSSE: false,
+    minSSE: box(0.05),
+    rate: box(0.1),
+    printInterval: box(10),
+    ...change,
+  };
+}
+
+function value(answer) {
+  assert.equal(answer.failure, undefined, `the engine failed: ${JSON.stringify(answer.failure)}`);
+  return answer.value;
+}
+
+async function newEngine() {
+  assert.ok(existsSync(modulePath), `${modulePath} is missing: run tools/build-web-engine.sh`);
+  const { default: create } = await import(pathToFileURL(modulePath).href);
+  const module = await create();
+  return new module.Engine();
+}
+
+function load(engine, path) {
+  const result = value(engine.load(basename(path), readFileSync(path, 'latin1')));
+  assert.equal(result.ok, true, JSON.stringify(result.error));
+  return result.problem;
+}
+
+function runToEnd(engine, settings, continued = false, milliseconds = Infinity) {
+  assert.equal(value(engine.start(settings, continued)), null);
+  const points = [];
+  for (;;) {
+    const slice = value(engine.slice(milliseconds));
+    points.push(...slice.points);
+    if (slice.end) return { end: slice.end, points };
+  }
+}
+
+// What the native batch mode writes for a file: the report (with the sections given) and the CSV.
+function nativeOutputs(file, rule, batchSections, folder) {
+  assert.ok(existsSync(nativeProgram), `${nativeProgram} is missing: build mnemra-razu first`);
+  const report = join(folder, 'report.txt');
+  const csv = join(folder, 'sse.csv');
+  const args = ['--lang', 'en', '--batch', file, '--rule', rule, '--report', report, '--sse-csv', csv];
+  if (batchSections) args.push('--sections', batchSections);
+  rmSync(report, { force: true });
+  rmSync(csv, { force: true });
+  const run = spawnSync(nativeProgram, args, {
+    env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LC_ALL: 'C.UTF-8' },
+    encoding: 'utf8',
+  });
+  // A run that fails (an overflow) writes neither file and says why.
+  if (run.status !== 0) return { failed: run.stderr };
+  return { report: readFileSync(report), csv: readFileSync(csv) };
+}
+
+// The date and the time exactly as the native report wrote them, so that the whole file compares.
+function stamp(report) {
+  // The report's designed line end is CR CR LF.
+  const lines = report.toString('utf8').split('\n').map((line) => line.replace(/\r+$/, ''));
+  const after = (phrase) => {
+    const line = lines.find((l) => l.startsWith(phrase));
+    assert.ok(line, `no line "${phrase}" in the native report`);
+    return line.slice(phrase.length);
+  };
+  return { date: after(EnglishPhrases.dateOfAnalysis), time: after(EnglishPhrases.timeOfAnalysis) };
+}
+
+const exampleFiles = readdirSync(examples)
+  .filter((name) => name.endsWith('.net'))
+  .sort()
+  .map((name) => join(examples, name));
+
+test('every example, both rules: the report and the SSE CSV are the batch mode\'s bytes', async (t) => {
+  assert.ok(exampleFiles.length > 0);
+  const engine = await newEngine();
+  const folder = mkdtempSync(join(tmpdir(), 'mnemra-web-engine-'));
+  t.after(() => rmSync(folder, { recursive: true, force: true }));
+  for (const file of exampleFiles)
+    for (const rule of ['hebb', 'delta'])
+      for (const { sections, batch } of SectionChoices) {
+        const name = `${basename(file)} ${rule} sections ${sections.join('')}`;
+        const want = nativeOutputs(file, rule, batch, folder);
+        load(engine, file);
+        assert.equal(value(engine.check(entry(rule), false)).kind, 'accepted', name);
+        const { end } = runToEnd(engine, entry(rule));
+        if (want.failed) {
+          assert.equal(end.reason, 'failure', `${name}: the desktop failed: ${want.failed}`);
+          assert.ok(want.failed.trimEnd().endsWith(`\n${end.failure.description}`), `${name}: ${want.failed}`);
+          continue;
+        }
+        assert.notEqual(end.reason, 'failure', `${name}: ${JSON.stringify(end.failure)}`);
+        const report = value(engine.report({ sections, phrases: EnglishPhrases, marks: Marks, ...stamp(want.report) }));
+        assert.equal(Buffer.from(report, 'utf8').compare(want.report), 0, `${name}: the report differs\n${report}`);
+        assert.equal(Buffer.from(value(engine.sseCsv()), 'utf8').compare(want.csv), 0, `${name}: the CSV differs`);
+      }
+  engine.delete();
+});
+
+function state(engine) {
+  const w = value(engine.weights());
+  return {
+    weights: Array.from(w.connections),
+    lastChange: Array.from(w.lastChange),
+    history: value(engine.history()),
+    csv: value(engine.sseCsv()),
+  };
+}
+
+test('a run in slices, stopped and continued, has the bits of one uninterrupted run', async () => {
+  const engine = await newEngine();
+  for (const [file, rule, rate] of [
+    ['digits.net', 'delta', 0.02],
+    ['correlated.net', 'hebb', 0.1],
+    ['large.net', 'delta', 0.005],
+  ]) {
+    const path = join(examples, file);
+    const settings = entry(rule, { maxEpochs: box(60), printInterval: box(3), rate: box(rate) });
+    load(engine, path);
+    const whole = runToEnd(engine, settings);
+    assert.equal(whole.end.reason, 'maxEpochs', file);
+    assert.equal(whole.end.epochCount, 60);
+    const one = state(engine);
+    assert.deepEqual(whole.points, one.history, 'the slices hand over every stored point once');
+
+    // An epoch a slice: the same run, the same bits, the same history.
+    load(engine, path);
+    const sliced = runToEnd(engine, settings, false, 0);
+    assert.deepEqual(sliced.end, whole.end, file);
+    assert.deepEqual(state(engine), one, `${file}: one epoch a slice`);
+
+    // Stopped after 27 epochs (a multiple of the printout interval, so that the continued run
+    // prints at the same epochs) and continued for the rest.
+    load(engine, path);
+    assert.equal(value(engine.start(settings, false)), null);
+    for (let n = 0; n < 27; ++n) assert.equal(value(engine.slice(0)).end, null);
+    engine.stop();
+    const stopped = value(engine.slice(0)).end;
+    assert.equal(stopped.reason, 'stopped');
+    assert.equal(stopped.epochCount, 27, 'Stop makes no further epoch');
+    assert.equal(engine.running(), false);
+    const rest = runToEnd(engine, entry(rule, { maxEpochs: box(33), printInterval: box(3), rate: box(rate) }), true, 0);
+    assert.deepEqual(rest.end, whole.end, `${file}: continued`);
+    assert.deepEqual(state(engine), one, `${file}: stopped and continued`);
+  }
+  engine.delete();
+});
+
+// The native program's message for a training file it cannot load.
+function nativeLoadMessage(path) {
+  assert.ok(existsSync(nativeProgram), `${nativeProgram} is missing: build mnemra-razu first`);
+  const run = spawnSync(nativeProgram, ['--lang', 'en', '--batch', path], {
+    env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LC_ALL: 'C.UTF-8' },
+    encoding: 'utf8',
+  });
+  assert.notEqual(run.status, 0);
+  return run.stderr;
+}
+
+test('a bad file is a value with the loader\'s sentence, and the loaded problem stays', async (t) => {
+  const engine = await newEngine();
+  const folder = mkdtempSync(join(tmpdir(), 'mnemra-web-engine-'));
+  t.after(() => rmSync(folder, { recursive: true, force: true }));
+  const problem = load(engine, join(examples, 'xor.net'));
+  runToEnd(engine, entry('delta'));
+  const before = state(engine);
+  const report = () =>
+    value(engine.report({ sections: AllSections, phrases: EnglishPhrases, marks: Marks, date: 'd', time: 't' }));
+  const reportBefore = report();
+
+  for (const [name, text] of [
+    ['letters.net', '1,0,2,1\n1,x,1\n'],
+    ['short.net', '2,0,2,2\n1,1,1\n'],
+    ['empty.net', ''],
+    ['negative.net', '-1,0,2,1\n1,1,1\n'],
+  ]) {
+    const result = value(engine.load(name, text));
+    assert.equal(result.ok, false, name);
+    assert.equal(typeof result.error.kind, 'string');
+    assert.ok(result.error.english.startsWith(`The training file "${name}" `), result.error.english);
+    assert.ok(result.error.names.includes(name));
+    // The desktop's sentence for the same file.
+    const path = join(folder, name);
+    execFileSync('sh', ['-c', 'cat > "$0"', path], { input: text });
+    assert.ok(nativeLoadMessage(path).includes(result.error.english), `${name}: ${result.error.english}`);
+
+    assert.deepEqual(state(engine), before, `${name}: the loaded memory stays`);
+    assert.equal(report(), reportBefore, `${name}: the loaded problem stays`);
+    assert.equal(value(engine.probe(problem.patterns)).desired.length, problem.outputs);
+  }
+  engine.delete();
+});
+
+test('refusals and failures of the settings are values, in the training screen\'s order', async () => {
+  const engine = await newEngine();
+  load(engine, join(examples, 'xor.net'));
+  const cases = [
+    [{ maxEpochs: box(0) }, { kind: 'warning', refusal: 'MaxEpochs', given: 0, safeValue: 1 }],
+    [{ useMaxEpochs: false }, { kind: 'warning', refusal: 'StopRules', given: 0, safeValue: 0 }],
+    [{ rate: box(-0.5) }, { kind: 'warning', refusal: 'Rate', given: -0.5, safeValue: 0.1 }],
+    [{ rate: { number: null, blank: false } }, { kind: 'failure', failure: { number: 13, description: 'Type mismatch' } }],
+    [{ printInterval: box(1e10) }, { kind: 'failure', failure: { number: 6, description: 'Overflow' } }],
+    [{ maxEpochs: box(0), rate: { number: null, blank: false } }, { kind: 'warning', refusal: 'MaxEpochs', given: 0, safeValue: 1 }],
+  ];
+  for (const [change, want] of cases) {
+    assert.deepEqual(value(engine.check(entry('hebb', change), false)), want, JSON.stringify(change));
+    // A run with such settings does not start; a failure says so with the network's counts.
+    const refused = value(engine.start(entry('hebb', change), false));
+    assert.equal(refused.kind, want.kind);
+    assert.equal(engine.running(), false);
+  }
+  // A continued run counts the epochs made: the maximum with them must fit 32 bits.
+  runToEnd(engine, entry('hebb'));
+  assert.equal(value(engine.check(entry('hebb', { maxEpochs: box(2147483600) }), false)).kind, 'accepted');
+  assert.deepEqual(value(engine.check(entry('hebb', { maxEpochs: box(2147483600) }), true)), {
+    kind: 'failure',
+    failure: { number: 6, description: 'Overflow' },
+  });
+  engine.delete();
+});
+
+test('probe, weights and reset answer for the loaded memory', async () => {
+  const engine = await newEngine();
+  const problem = load(engine, join(examples, 'orthogonal.net'));
+  let w = value(engine.weights());
+  assert.equal(w.connections.length, problem.inputs * problem.outputs);
+  assert.ok(w.connections.every((x) => x === 0));
+  assert.equal(w.lastChange.length, 0, 'no change before any epoch');
+  runToEnd(engine, entry('hebb', { maxEpochs: box(1) }));
+  w = value(engine.weights());
+  assert.equal(w.lastChange.length, problem.inputs * problem.outputs);
+  // One Hebb epoch from zero: each weight is the rate times the sum over patterns of desired x input,
+  // and the last change is the last pattern's share.
+  const p = value(engine.probe(problem.patterns));
+  for (let i = 0; i < problem.inputs; ++i)
+    for (let o = 0; o < problem.outputs; ++o)
+      assert.equal(w.lastChange[i * problem.outputs + o], 0.1 * p.input[i] * p.desired[o]);
+  for (const [k, r] of p.response.entries()) assert.equal(p.error[k], p.desired[k] - r);
+  for (const outside of [0, problem.patterns + 1])
+    assert.deepEqual(engine.probe(outside).failure, { number: 9, description: 'Subscript out of range' });
+  value(engine.reset());
+  w = value(engine.weights());
+  assert.ok(w.connections.every((x) => x === 0));
+  assert.deepEqual(value(engine.history()), []);
+  engine.delete();
+});

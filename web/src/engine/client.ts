@@ -1,0 +1,116 @@
+// The page's EngineClient: every request goes to the engine's Web Worker as a message with an id
+// and comes back as a promise, so that the page keeps drawing while the worker computes. A
+// failure the engine reports rejects with an EngineError that carries the engine's value.
+
+import type {
+  EngineClient,
+  LoadResult,
+  ProbeAnswer,
+  ReportRequest,
+  RunEnd,
+  SettingsEntry,
+  SettingsVerdict,
+  SsePoint,
+  WeightsAnswer,
+} from './api';
+import { EngineError, type MessageEnd, type Method, type Reply, type Request } from './protocol';
+
+export { EngineError } from './protocol';
+
+interface Pending {
+  resolve(value: unknown): void;
+  reject(error: unknown): void;
+  onPoints?: (points: SsePoint[]) => void;
+}
+
+type Numbers = ArrayLike<number>;
+
+function list(numbers: Numbers): number[] {
+  return Array.from(numbers);
+}
+
+export class WorkerEngineClient implements EngineClient {
+  private nextId = 1;
+  private readonly pending = new Map<number, Pending>();
+
+  // The worker the engine runs in (web/src/engine/worker.ts, as the page's build makes it), or
+  // anything that carries messages the same way.
+  constructor(private readonly worker: MessageEnd) {
+    worker.addEventListener('message', (event: MessageEvent) => this.receive(event.data as Reply));
+  }
+
+  load(fileName: string, text: string): Promise<LoadResult> {
+    return this.request('load', [fileName, text]) as Promise<LoadResult>;
+  }
+
+  check(entry: SettingsEntry, continued: boolean): Promise<SettingsVerdict> {
+    return this.request('check', [entry, continued]) as Promise<SettingsVerdict>;
+  }
+
+  train(entry: SettingsEntry, continued: boolean, onPoints: (points: SsePoint[]) => void): Promise<RunEnd> {
+    return this.request('train', [entry, continued], onPoints) as Promise<RunEnd>;
+  }
+
+  stop(): void {
+    const request: Request = { method: 'stop' };
+    this.worker.postMessage(request);
+  }
+
+  async reset(): Promise<void> {
+    await this.request('reset', []);
+  }
+
+  history(): Promise<SsePoint[]> {
+    return this.request('history', []) as Promise<SsePoint[]>;
+  }
+
+  async probe(pattern: number): Promise<ProbeAnswer> {
+    const a = (await this.request('probe', [pattern])) as Record<keyof ProbeAnswer, Numbers>;
+    return { input: list(a.input), response: list(a.response), desired: list(a.desired), error: list(a.error) };
+  }
+
+  async weights(): Promise<WeightsAnswer> {
+    const w = (await this.request('weights', [])) as {
+      inputs: number;
+      outputs: number;
+      connections: Numbers;
+      lastChange: Numbers;
+    };
+    return { inputs: w.inputs, outputs: w.outputs, connections: list(w.connections), lastChange: list(w.lastChange) };
+  }
+
+  report(request: ReportRequest): Promise<string> {
+    return this.request('report', [request]) as Promise<string>;
+  }
+
+  sseCsv(): Promise<string> {
+    return this.request('sseCsv', []) as Promise<string>;
+  }
+
+  private request(method: Method, args: unknown[], onPoints?: (points: SsePoint[]) => void): Promise<unknown> {
+    const id = this.nextId++;
+    return new Promise((resolve, reject) => {
+      this.pending.set(id, { resolve, reject, onPoints });
+      const request: Request = { id, method, args };
+      this.worker.postMessage(request);
+    });
+  }
+
+  private receive(reply: Reply): void {
+    const pending = this.pending.get(reply.id);
+    if (!pending) return;
+    switch (reply.kind) {
+      case 'points':
+        pending.onPoints?.(reply.points);
+        return;
+      case 'answer':
+        this.pending.delete(reply.id);
+        pending.resolve(reply.value);
+        return;
+      case 'error':
+        this.pending.delete(reply.id);
+        pending.reject(new EngineError(reply.error));
+        return;
+    }
+  }
+}
