@@ -3021,6 +3021,24 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Language</source>
+        <extracomment>the label of the page&apos;s choice of language</extracomment>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Open A Training File...</source>
+        <extracomment>the button that opens a training file from the student&apos;s disk</extracomment>
+        <translation>Trainingsdatei öffnen...</translation>
+    </message>
+    <message>
+        <source>Or drop a training file (.net) onto this box.</source>
+        <extracomment>beside the button: a file dragged from the desktop onto the training file&apos;s part of the page</extracomment>
+        <translation>Oder ziehen Sie eine Trainingsdatei (.net) auf dieses Feld.</translation>
+    </message>
+</context>
+<context>
     <name>editor::CosineMap</name>
     <message>
         <source>Patterns %1 and %2: cosine %3</source>
