@@ -9,12 +9,13 @@ cd "$(dirname "$0")/.."
 tools/ensure-web-tools.sh
 # The desktop program and its translations: the expected reports and messages come from it.
 tools/build.sh program
-[ -x tools/build-web-engine.sh ] && tools/build-web-engine.sh
-[ -x tools/build-web.sh ] && tools/build-web.sh
+# The engine's module first, then the page over it.
+tools/build-web.sh
 
-# Every test file of the page but the browser's, wherever its folder keeps them.
+# Every test file of the page but the browser's, wherever its folder keeps them. The engine's
+# own tests under node (web/engine/tests/) run in the WebAssembly stage.
 mapfile -t unit_tests < <(find web -path web/node_modules -prune -o -path web/tests/browser -prune -o \
-    -type f \( -name '*.test.mjs' -o -name '*.test.js' \) -print | sort)
+    -path web/engine -prune -o -type f \( -name '*.test.mjs' -o -name '*.test.js' \) -print | sort)
 if [ ${#unit_tests[@]} -gt 0 ]; then
     echo "The page's unit tests under node $(node --version):"
     node --test "${unit_tests[@]}"

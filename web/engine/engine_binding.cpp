@@ -105,8 +105,8 @@ training::SettingsEntry Entry(const val& entry) {
     e.rule = entry["rule"].as<std::string>() == "delta" ? training::Rule::Delta : training::Rule::Hebb;
     e.useMaxEpochs = Flag(entry, "useMaxEpochs");
     e.maxEpochs = Box(entry, "maxEpochs");
-    e.useMinSSE = Flag(entry, "useMinSSE");
-    e.minSSE = Box(entry, "minSSE");
+    e.useMinSSE = Flag(entry, "useMinSse");
+    e.minSSE = Box(entry, "minSse");
     e.rate = Box(entry, "rate");
     e.printInterval = Box(entry, "printInterval");
     return e;

@@ -99,6 +99,14 @@ test('the report and the SSE CSV are the desktop program\'s bytes, for every exa
             await sameBytes(csv.bytes, want.sseCsv, `${label}-sse.csv`);
           }
         }
+        // A minimum-error stop, and sections where the report's order and the boxes' differ.
+        const stopped = { rule: 'delta', rate: 0.2, maxEpochs: 500, minSse: 0.7, print: 3, sections: 'inputs,outputs,history' };
+        await chooseExample(page, 'xor.net');
+        await enterSettings(page, stopped, language);
+        await train(page);
+        const want = await desktopOutputs('xor.net', stopped, language);
+        await sameBytes((await saveReport(page)).bytes, want.report, `${source.name}-${language}-xor-min-sse-report`);
+        await sameBytes((await saveSseCsv(page)).bytes, want.sseCsv, `${source.name}-${language}-xor-min-sse-sse.csv`);
         // The single file from file:// is checked by eye less often: axe on its trained state.
         if (source.name === 'file') await checkAccessibility(page, `trained, single file, ${language}`);
         assert.deepEqual(problems, []);
