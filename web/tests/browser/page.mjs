@@ -44,6 +44,8 @@ export async function openPage(browser, url, language, { scheme = 'light' } = {}
   page.on('response', (response) => {
     if (response.status() >= 400) problems.push(`${response.status()} for ${response.url()}`);
   });
+  // The waits below end at once when the page fails, rather than at their time limit.
+  pageProblems.set(page, problems);
   await page.clock.setFixedTime(new Date(pinnedClock.iso));
   await page.goto(url);
   await page.waitForSelector('body[data-ready="true"]', { timeout: 30_000 });
@@ -95,15 +97,27 @@ export async function enterSettings(page, settings, language) {
     await page.setChecked(`#sec${k}`, ticked.includes('all') || ticked.includes(sectionNames[k]));
 }
 
+const pageProblems = new WeakMap();
+
 async function runEnded(page, timeout) {
-  await page.waitForFunction(
-    () =>
-      document.getElementById('stop').disabled &&
-      !document.getElementById('start').disabled &&
-      !document.getElementById('save-report').disabled,
-    null,
-    { timeout },
-  );
+  const deadline = Date.now() + timeout;
+  for (;;) {
+    const failed = (pageProblems.get(page) ?? []).filter((p) => p.startsWith('page error'));
+    if (failed.length > 0) throw new Error(`the page failed during the run:\n${failed.join('\n')}`);
+    try {
+      await page.waitForFunction(
+        () =>
+          document.getElementById('stop').disabled &&
+          !document.getElementById('start').disabled &&
+          !document.getElementById('save-report').disabled,
+        null,
+        { timeout: Math.max(1, Math.min(1000, deadline - Date.now())) },
+      );
+      return;
+    } catch (error) {
+      if (Date.now() >= deadline) throw error;
+    }
+  }
 }
 
 // Start Training, and wait for the run to end (its maximum, its minimum error, or a failure).

@@ -5,7 +5,8 @@
 // width (screenshots in build-web/screenshots/).
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { readdirSync } from 'node:fs';
+import { readdirSync, readFileSync } from 'node:fs';
+import { gzipSync } from 'node:zlib';
 import { mkdir, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { launchBrowser, checkAccessibility, screenshots, buildWeb, downloadBytes } from './harness.mjs';
@@ -13,6 +14,7 @@ import { desktopOutputs, desktopLoadError, badFiles, examplesDir } from './deskt
 import {
   pageBuilt,
   pageSources,
+  singleFile,
   openPage,
   engineIsFake,
   chooseExample,
@@ -252,6 +254,13 @@ test('every state passes the accessibility check and fits 360 and 1920 px, in th
       await context.close();
     });
   }
+});
+
+test('the single file stays small enough for a school\'s web space: at most 1.5 MB, 500 KB gzipped', { skip }, () => {
+  const bytes = readFileSync(singleFile);
+  assert.ok(bytes.length <= 1.5 * 1024 * 1024, `${singleFile}: ${bytes.length} bytes`);
+  const packed = gzipSync(bytes).length;
+  assert.ok(packed <= 500 * 1024, `${singleFile}: ${packed} bytes gzipped`);
 });
 
 test('the SSE chart downloads as PNG and SVG', { skip }, async () => {
