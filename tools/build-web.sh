@@ -10,7 +10,5 @@ for arg in "$@"; do [ "$arg" = --fake ] && fake=1; done
 if [ "$fake" = 0 ] && [ -x tools/build-web-engine.sh ]; then
     tools/build-web-engine.sh
 fi
-if [ ! -x web/node_modules/.bin/esbuild ]; then
-    (cd web && npm ci --no-audit --no-fund)
-fi
+tools/ensure-web-tools.sh
 exec node web/build.mjs "$@"

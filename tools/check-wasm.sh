@@ -16,6 +16,6 @@ ctest --test-dir build-wasm --output-on-failure --timeout 1200
 # The web page's module, against the desktop program's batch mode (build/bin/mnemra-razu), and
 # the page's client of it, bundled with the page's own esbuild (npm's lock file; no browser).
 tools/build-web-engine.sh
-[ -x web/node_modules/.bin/esbuild ] || (cd web && npm ci --no-audit --no-fund)
+tools/ensure-web-tools.sh
 echo "Running the web page's engine under $("${node[@]}" --version | sed 's/^/node /'):"
 "${node[@]}" --test web/engine/tests/

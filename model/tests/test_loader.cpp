@@ -20,6 +20,7 @@
 #include <fstream>
 #include <limits>
 #include <string>
+#include <vector>
 
 using namespace mnemra;
 namespace fs = std::filesystem;
@@ -148,62 +149,48 @@ TEST_F(Loader, SecondLoadReplacesTablesButNotTheNetwork) {
 }
 
 struct BadFile {
-    const char* content;
-    const char* kind;    // the kind's name, as every front end knows it
-    const char* message; // the whole sentence, after the file's name
+    std::string content;
+    std::string kind;    // the kind's name, as every front end knows it
+    std::string message; // the sentence after 'The training file "NAME" '
 };
 
+// The table of refused files is shared with the web page's browser tests, which expect the page
+// to word each one as the desktop does: data/bad_training_files.txt, one file a line.
+std::vector<BadFile> BadFiles() {
+    std::vector<BadFile> cases;
+    std::ifstream in(MNEMRA_BAD_FILES, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        const auto tab = line.find('\t');
+        if (tab == std::string::npos) {
+            ADD_FAILURE() << "no tab in the line: " << line;
+            continue;
+        }
+        BadFile c;
+        for (std::size_t i = 0; i < tab; ++i) {
+            if (line[i] == '\\' && i + 1 < tab) {
+                ++i;
+                c.content += line[i] == 'n' ? '\n' : line[i];
+            } else {
+                c.content += line[i];
+            }
+        }
+        const auto second = line.find('\t', tab + 1);
+        if (second == std::string::npos) {
+            ADD_FAILURE() << "no second tab in the line: " << line;
+            continue;
+        }
+        c.kind = line.substr(tab + 1, second - tab - 1);
+        c.message = line.substr(second + 1);
+        cases.push_back(c);
+    }
+    return cases;
+}
+
 TEST_F(Loader, BadFilesChangeNothingAndSayWhatIsWrong) {
-    const BadFile cases[] = {
-        {"", "header-ends",
-         "could not be loaded: the number of output units (line 1, column 1) is missing: the file ends "
-         "after 0 "
-         "of the 4 header values."},
-        {"2,0\n3", "header-ends",
-         "could not be loaded: the number of patterns (line 2, column 2) is missing: the file ends after 3 "
-         "of the 4 header values."},
-        {"2,0,3,2\n1,0,1\n0,x1,1\n1,0,0,1", "not-a-number",
-         "could not be loaded: input value 2 of pattern 2 (line 3, column 3) is not a number: \"x1\"."},
-        {"2,0,3,2\n1,0,1\n0,1,1\n1,0\n0,oops", "not-a-number",
-         "could not be loaded: desired output 2 of pattern 2 (line 5, column 3) is not a number: \"oops\"."},
-        {"2,0,3,2\n1,0,1\n0,1,1\n1,0\n0", "values-end",
-         "could not be loaded: desired output 2 of pattern 2 (line 5, "
-         "column 2) is missing: the file ends after 9 of "
-         "the 10 values the header announces."},
-        {"two,0,3,2", "not-a-number",
-         "could not be loaded: the number of output units (line 1, column 1) is not a number: \"two\"."},
-        {"2,0,-3,2", "negative-count",
-         "could not be loaded: the number of input units (line 1, column 5) is negative, so it cannot be "
-         "a count."},
-        {"2,0,3,40000", "count-too-large",
-         "could not be loaded: the number of patterns (line 1, column 7) is 40000, more than "
-         "the largest count, "
-         "32767."},
-        {"2,0,1,1,1e400,1,1", "number-too-large",
-         "could not be loaded: input value 1 of pattern 1 (line 1, column 9) is too large to be "
-         "held as a number: \"1e400\"."},
-        {"2,9999999999,1,1,1,1,1", "whole-too-large",
-         "could not be loaded: the second header value (line 1, column 3) is too large for a whole number."},
-        {"1,0,1,1,inf,1", "not-a-number",
-         "could not be loaded: input value 1 of pattern 1 (line 1, column 9) is not a number: "
-         "\"inf\"."},
-        {"1,0,1,1,NaN,1", "not-a-number",
-         "could not be loaded: input value 1 of pattern 1 (line 1, column 9) is not a number: \"NaN\"."},
-        {"1,0,1,1,1.2.3,1", "not-a-number",
-         "could not be loaded: input value 1 of pattern 1 (line 1, column 9) is not a number: "
-         "\"1.2.3\"."},
-        {"1,0,1,1,0x10,1", "not-a-number",
-         "could not be loaded: input value 1 of pattern 1 (line 1, column 9) is not a number: "
-         "\"0x10\"."},
-        {"1,0,1,1,1,abcdefghijklmnopqrstuvwxyz0123456789", "not-a-number",
-         "could not be loaded: desired output 1 of pattern 1 (line 1, column 11) is not a number: "
-         "\"abcdefghijklmnopqrstuvwx...\"."},
-        // A hostile header: 32767 patterns of 32767 + 32767 values, in a file of a few bytes.
-        {"32767,0,32767,32767,1,2,3", "file-too-short",
-         "could not be loaded: the number of patterns (line 1, column 15) "
-         "announces 2147352578 values, but the file "
-         "is too short to hold them."},
-    };
+    const std::vector<BadFile> cases = BadFiles();
+    ASSERT_FALSE(cases.empty()) << "no case read from " << MNEMRA_BAD_FILES;
     for (const BadFile& c : cases) {
         PublicStuff s;
         ASSERT_FALSE(LoadTrainingFile(s, Write("good.net", "1,3,1,2,0.5,0.25,-1,-2")).has_value());
@@ -212,7 +199,7 @@ TEST_F(Loader, BadFilesChangeNothingAndSayWhatIsWrong) {
         ASSERT_TRUE(error.has_value()) << c.content;
         EXPECT_EQ(error->Message(), std::string("The training file \"bad.net\" ") + c.message) << c.content;
         EXPECT_EQ(error->fileName, "bad.net");
-        EXPECT_STREQ(LoadErrorKindName(error->kind), c.kind) << c.content;
+        EXPECT_EQ(LoadErrorKindName(error->kind), c.kind) << c.content;
         // Nothing of the earlier problem changed.
         EXPECT_EQ(s.NumOutputUnits, before.NumOutputUnits) << c.content;
         EXPECT_EQ(s.SecondHeaderValue, before.SecondHeaderValue) << c.content;

@@ -615,7 +615,9 @@ function hintonPointer(event: PointerEvent): void {
 
 async function saveReport(): Promise<void> {
   if (!problem || !trained) return;
-  const sections = [0, 1, 2, 3, 4, 5, 6].map((k) => (input(`sec${k}`).checked ? 1 : 0)) as ReportSections;
+  // The engine takes the sections in the order the report writes them (general information
+  // first); the boxes are numbered as the report screen's, where the input patterns come first.
+  const sections = [1, 2, 3, 4, 0, 5, 6].map((k) => (input(`sec${k}`).checked ? 1 : 0)) as ReportSections;
   const R = (text: string): string => tr('Report', text);
   const now = new Date();
   const phrases = {
