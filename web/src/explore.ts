@@ -187,20 +187,23 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
     };
     ctx.fillStyle = colours.text;
     ctx.font = '12px system-ui, "Liberation Sans", Arial, sans-serif';
-    const outputsScale = Math.max(...(v.recall?.desired ?? [1]).map((d) => Math.abs(d)), ...(v.recall?.response ?? [0]).map((d) => (Number.isFinite(d) ? Math.abs(d) : 0)), 1e-300);
+    // Each row on the scale of its own largest value: a response far larger than the desired
+    // output would otherwise leave the desired output too small to see.
+    const largest = (values: number[]): number => Math.max(...values.map((d) => (Number.isFinite(d) ? Math.abs(d) : 0)), 1e-300);
     const rows: [string, number[]][] = [
       ['A', v.recall?.response ?? []],
       ['D', v.recall?.desired ?? []],
     ];
     rows.forEach(([label, values], r) => {
       const y = r * (cell + 4) + 4;
+      const scale = largest(values);
       ctx.fillStyle = colours.text;
       ctx.fillText(label, 4, y + cell / 2 + 4);
       for (let c = 0; c < layout.cellsAcross; ++c) {
         const { value } = hintonCell({ ...layout, rows: 1 }, values, 0, c);
         ctx.strokeStyle = colours.axis;
         ctx.strokeRect(labelSpace + c * cell + 0.5, y + 0.5, cell - 1, cell - 1);
-        square(labelSpace + c * cell, y, value, outputsScale);
+        square(labelSpace + c * cell, y, value, scale);
       }
     });
     ctx.fillStyle = colours.text;
