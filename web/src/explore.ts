@@ -419,8 +419,22 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
   showProgress();
   drawCurve();
 
+  // The boxes still holding their first numbers are written with the region's decimal mark,
+  // as the training part's boxes are; a number the student typed stays as typed.
+  let boxesLanguage = 'en' as ReturnType<typeof language>;
+  function rewriteBoxes(): void {
+    const before = MARKS[boxesLanguage];
+    const now = marks();
+    for (const [id, first] of [['x-weight-amount', 0.1]] as const)
+      if (input(id).value === shown(first, before)) input(id).value = shown(first, now);
+    const levels = (m: typeof now): string => [0, 1, 0.1].map((v) => shown(v, m)).join(':');
+    if (input('x-levels').value === levels(before)) input('x-levels').value = levels(now);
+    boxesLanguage = language();
+  }
+
   return {
     translate(): void {
+      rewriteBoxes();
       showView();
       say('x-curve-message', curveMessage);
       drawCurve();
