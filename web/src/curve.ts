@@ -112,7 +112,9 @@ export function layoutCurve(
     shapes.push({ kind: 'text', x, y: bottom + labelSize + 5, text: texts.number(Number(v.toPrecision(12))), size: labelSize, align: 'middle', fill: colours.text });
   }
   shapes.push({ kind: 'text', x: labelSize, y: (top + bottom) / 2, text: texts.yTitle, size: labelSize, align: 'middle', rotate: true, fill: colours.text });
-  shapes.push({ kind: 'text', x: (left + right) / 2, y: height - 6, text: texts.xTitle, size: labelSize, align: 'middle', fill: colours.text });
+  // A long level title in a narrow chart is set smaller rather than cut at the edges.
+  const xTitleSize = Math.max(8, Math.min(labelSize, (labelSize * (width - 8)) / Math.max(1, measure(texts.xTitle, labelSize))));
+  shapes.push({ kind: 'text', x: width / 2, y: height - 6, text: texts.xTitle, size: xTitleSize, align: 'middle', fill: colours.text });
   // The bars first, the curves over them.
   const cap = Math.max(2, Math.min(6, (right - left) / Math.max(1, points.length) / 4));
   for (const p of points) {

@@ -134,6 +134,11 @@ test('the curve\'s axes and the point under the pointer', () => {
   assert.ok(marks[0].y < marks[1].y && marks[1].y < marks[2].y);
   for (const [k, mark] of marks.entries()) assert.equal(curve.curvePointAt(points, shapes, mark.x + 2 + 3), k);
   assert.equal(curve.curvePointAt([], shapes, 10), null);
+  // A level title too long for a narrow chart is set smaller to fit.
+  const measureText = (t, size) => t.length * size * 0.6;
+  const narrow = curve.layoutCurve(points, 300, 300, { ...texts, xTitle: 'x'.repeat(60) }, colours, measureText);
+  const title = narrow.find((s) => s.kind === 'text' && s.text === 'x'.repeat(60));
+  assert.ok(measureText(title.text, title.size) <= 300, String(title.size));
   // Every shape lies within the picture.
   for (const s of shapes) {
     if (s.kind === 'line') for (const v of [s.x1, s.x2]) assert.ok(v >= 0 && v <= 600, JSON.stringify(s));
