@@ -63,7 +63,7 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
   }
 
   // An answer of the engine: the exploration as it stands, or why the request was not done.
-  function take(answer: ExploreAnswer): void {
+  function take(answer: ExploreAnswer, seedDrawn = true): void {
     if (answer.kind === 'refused') {
       const refusal: ExploreRefusal = answer;
       message = () => refusalWords(refusal);
@@ -73,7 +73,9 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
     } else {
       view = answer;
       message = null;
-      input('x-seed').value = answer.seed;
+      // The seed the cue was drawn from (New Draw's next one); a look at the memory after it
+      // changed leaves the box as the student left it.
+      if (seedDrawn) input('x-seed').value = answer.seed;
     }
     showView();
   }
@@ -455,7 +457,7 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
             curve = [];
             showView();
             drawCurve();
-          } else take(answer);
+          } else take(answer, false);
         },
         failed,
       );
