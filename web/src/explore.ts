@@ -63,7 +63,7 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
   }
 
   // An answer of the engine: the exploration as it stands, or why the request was not done.
-  function take(answer: ExploreAnswer, seedDrawn = true): void {
+  function take(answer: ExploreAnswer, seedDrawn = false): void {
     if (answer.kind === 'refused') {
       const refusal: ExploreRefusal = answer;
       message = () => refusalWords(refusal);
@@ -73,8 +73,8 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
     } else {
       view = answer;
       message = null;
-      // The seed the cue was drawn from (New Draw's next one); a look at the memory after it
-      // changed leaves the box as the student left it.
+      // The seed the cue was just drawn from (New Draw's next one); every other answer leaves the
+      // box as the student left it.
       if (seedDrawn) input('x-seed').value = answer.seed;
     }
     showView();
@@ -86,9 +86,9 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
     showView();
   }
 
-  async function ask(request: () => Promise<ExploreAnswer>): Promise<void> {
+  async function ask(request: () => Promise<ExploreAnswer>, seedDrawn = false): Promise<void> {
     try {
-      take(await request());
+      take(await request(), seedDrawn);
     } catch (e) {
       failed(e);
     }
@@ -101,7 +101,7 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
   function drawCue(newDraw: boolean): Promise<void> {
     const n = readNumber(input('x-pattern').value, language());
     const pattern = n === null || !Number.isInteger(n) ? 0 : n;
-    return ask(() => engine.drawCue(pattern, checked('x-cue-kind') as CueDamage, amountOf('x-cue-amount'), input('x-seed').value, newDraw));
+    return ask(() => engine.drawCue(pattern, checked('x-cue-kind') as CueDamage, amountOf('x-cue-amount'), input('x-seed').value, newDraw), true);
   }
 
   function damageWeights(): Promise<void> {
@@ -457,7 +457,7 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
             curve = [];
             showView();
             drawCurve();
-          } else take(answer, false);
+          } else take(answer);
         },
         failed,
       );
