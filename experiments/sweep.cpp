@@ -1,5 +1,6 @@
 #include "sweep.h"
 
+#include "failure.h"
 #include "physical_memory.h"
 #include "shortest_double.h"
 #include "worker_threads.h"
@@ -146,6 +147,19 @@ struct Worker {
 
 } // namespace
 
+namespace {
+
+std::vector<SweepPoint> PointsOf(const std::vector<double>& levels, const std::vector<Tally>& tallies) {
+    std::vector<SweepPoint> points;
+    for (std::size_t l = 0; l < levels.size(); ++l) {
+        const Tally& level = tallies[l];
+        points.push_back({levels[l], level.MeanCosine(), level.SdCosine(), level.Recalled()});
+    }
+    return points;
+}
+
+} // namespace
+
 std::vector<SweepPoint> RunSweep(const MemoryView& memory, const SweepSettings& settings) {
     return RunSweep(memory, settings, SweepProgress()).points;
 }
@@ -197,12 +211,46 @@ SweepOutcome RunSweep(const MemoryView& memory, const SweepSettings& s, const Sw
         progress);
     if (end == mnemra::ShareEnd::Cancelled) return {{}, true, std::nullopt};
 
-    std::vector<SweepPoint> points;
-    for (std::size_t l = 0; l < levels.size(); ++l) {
-        const Tally& level = levelTallies[l];
-        points.push_back({levels[l], level.MeanCosine(), level.SdCosine(), level.Recalled()});
-    }
-    return {std::move(points), false, std::nullopt};
+    return {PointsOf(levels, levelTallies), false, std::nullopt};
+}
+
+struct SweepSteps::State {
+    MemoryCopy memory;
+    std::vector<double> levels;
+    std::vector<int> order;
+    std::vector<Tally> levelTallies;
+    std::unique_ptr<Worker> worker;
+};
+
+SweepSteps::SweepSteps(const MemoryView& memory, const SweepSettings& settings)
+    : settings_(settings), state_(std::make_unique<State>()) {
+    if (const auto refusal = SweepRefusal(settings))
+        throw mnemra::RunFailure(mnemra::RunFailure::InvalidCall, WordSweepRefusal(*refusal, {}));
+    State& st = *state_;
+    st.memory = CopyOf(memory);
+    st.levels = SweepLevels(settings.first, settings.last, settings.step);
+    if (settings.damage == Damage::LesionSmallest)
+        st.order = SmallestFirst(st.memory.connections, st.memory.numInputUnits, st.memory.numOutputUnits);
+    st.levelTallies.resize(st.levels.size());
+    st.worker = std::make_unique<Worker>(st.memory.View());
+    total_ = static_cast<long long>(st.levels.size()) * settings.trials;
+}
+
+SweepSteps::~SweepSteps() = default;
+
+void SweepSteps::Step() {
+    if (Finished()) return;
+    State& st = *state_;
+    const auto trials = static_cast<long long>(settings_.trials);
+    const auto l = static_cast<std::size_t>(done_ / trials);
+    st.levelTallies[l].Join(
+        st.worker->Trial(settings_, st.order, st.levels[l], l, static_cast<int>(done_ % trials)));
+    ++done_;
+}
+
+std::vector<SweepPoint> SweepSteps::Points() const {
+    if (!Finished()) return {};
+    return PointsOf(state_->levels, state_->levelTallies);
 }
 
 std::string SweepCsv(Damage damage, const std::vector<SweepPoint>& points) {

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,6 +74,34 @@ using SweepProgress = std::function<bool(long long done, long long total)>;
 using SweepOutcome = RunOutcome<SweepPoint, SweepRefused>;
 SweepOutcome RunSweep(const MemoryView& memory, const SweepSettings& settings, const SweepProgress& progress,
                       int threads = 1);
+
+// The same sweep on one thread, taken a trial at a time by the caller: for a front end that has
+// no threads and must return to its event loop between pieces of work (the web page's worker).
+// It works on a copy of the memory taken when it is made, trials in the order RunSweep joins
+// them, so its points are RunSweep's bits. Refused settings are a RunFailure.
+class SweepSteps {
+public:
+    SweepSteps(const MemoryView& memory, const SweepSettings& settings);
+    ~SweepSteps();
+    SweepSteps(const SweepSteps&) = delete;
+    SweepSteps& operator=(const SweepSteps&) = delete;
+
+    const SweepSettings& Settings() const { return settings_; }
+    long long Done() const { return done_; }
+    long long Total() const { return total_; }
+    bool Finished() const { return done_ == total_; }
+    // The next trial; nothing once finished. A response beyond the range of numbers is a
+    // RunFailure, as it is for RunSweep.
+    void Step();
+    // The curve, once finished (none before).
+    std::vector<SweepPoint> Points() const;
+
+private:
+    struct State;
+    SweepSettings settings_;
+    long long done_ = 0, total_ = 0;
+    std::unique_ptr<State> state_;
+};
 
 // The bytes a sweep of a memory of these sizes holds at once on this many threads, beside the
 // memory itself: what a caller measures against the machine before it starts.

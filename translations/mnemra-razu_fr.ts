@@ -3119,6 +3119,21 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <extracomment>beside the button: a file dragged from the desktop onto the training file&apos;s part of the page</extracomment>
         <translation>Ou déposez un fichier d&apos;apprentissage (.net) sur ce cadre.</translation>
     </message>
+    <message>
+        <source>Input unit %1 of the cue: %2</source>
+        <extracomment>the accessible name of a value of the cue on the exploring part: %1 its input unit, %2 its value; a click changes it</extracomment>
+        <translation>Unité d&apos;entrée %1 de l&apos;indice&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>negated by a click</source>
+        <extracomment>after a cue value&apos;s name, in brackets: a click has negated it</extracomment>
+        <translation>inversée par un clic</translation>
+    </message>
+    <message>
+        <source>set to 0 by a click</source>
+        <extracomment>after a cue value&apos;s name, in brackets: a click has set it to 0</extracomment>
+        <translation>mise à 0 par un clic</translation>
+    </message>
 </context>
 <context>
     <name>editor::CosineMap</name>

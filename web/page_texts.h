@@ -13,6 +13,13 @@ namespace web {
     QT_TRANSLATE_NOOP("WebPage", "Open A Training File..."),
     //: beside the button: a file dragged from the desktop onto the training file's part of the page
     QT_TRANSLATE_NOOP("WebPage", "Or drop a training file (.net) onto this box."),
+    //: the accessible name of a value of the cue on the exploring part: %1 its input unit, %2 its
+    //: value; a click changes it
+    QT_TRANSLATE_NOOP("WebPage", "Input unit %1 of the cue: %2"),
+    //: after a cue value's name, in brackets: a click has negated it
+    QT_TRANSLATE_NOOP("WebPage", "negated by a click"),
+    //: after a cue value's name, in brackets: a click has set it to 0
+    QT_TRANSLATE_NOOP("WebPage", "set to 0 by a click"),
 };
 
 } // namespace web

@@ -449,6 +449,37 @@ TEST(Sweep, AnyNumberOfThreadsGivesTheSameBytes) {
     EXPECT_TRUE(stopped.points.empty());
 }
 
+TEST(Sweep, TakenTrialByTrialGivesTheBytesOfOneRun) {
+    for (const Damage damage : AllKinds) {
+        mnemra::PublicStuff s;
+        Trained(s, 24, 7, 6);
+        SweepSettings settings;
+        settings.damage = damage;
+        settings.trials = 4;
+        settings.seed = 7;
+        if (!experiments::LevelIsFraction(damage)) settings.last = 2.0, settings.step = 0.5;
+        const std::string whole = experiments::SweepCsv(
+            damage, experiments::RunSweep(experiments::MemoryOf(s), settings, {}, 3).points);
+        experiments::SweepSteps steps(experiments::MemoryOf(s), settings);
+        // The memory changes after the steps began: they go on with the copy they took.
+        s.Connections(1, 1).Weight += 100.0;
+        ASSERT_EQ(steps.Total(),
+                  static_cast<long long>(
+                      experiments::SweepLevels(settings.first, settings.last, settings.step).size()) *
+                      settings.trials);
+        while (!steps.Finished()) {
+            EXPECT_TRUE(steps.Points().empty()) << "no curve before the last trial";
+            steps.Step();
+        }
+        EXPECT_EQ(experiments::SweepCsv(damage, steps.Points()), whole) << experiments::DamageName(damage);
+    }
+    mnemra::PublicStuff s;
+    Trained(s, 4, 2, 2);
+    SweepSettings refused;
+    refused.trials = 0;
+    EXPECT_THROW(experiments::SweepSteps(experiments::MemoryOf(s), refused), mnemra::RunFailure);
+}
+
 TEST(Sweep, TheMemoryAndTheRecordGivenAreLeftAsTheyWere) {
     mnemra::PublicStuff& s = mnemra::State();
     s = mnemra::PublicStuff();

@@ -9,7 +9,9 @@
 #include <emscripten/val.h>
 
 #include <array>
+#include <cmath>
 #include <new>
+#include <optional>
 #include <string>
 
 using emscripten::val;
@@ -228,6 +230,111 @@ text::ReportSections Sections(const val& request) {
     return sections;
 }
 
+std::optional<experiments::Damage> DamageOf(const std::string& name) {
+    return experiments::DamageOfName(name);
+}
+
+experiments::Damage KnownDamage(const std::string& name) {
+    const auto damage = DamageOf(name);
+    if (!damage) throw mnemra::RunFailure(mnemra::RunFailure::InvalidCall, "No such damage: " + name);
+    return *damage;
+}
+
+// A box's number, or none: the page's null (no number in the box).
+std::optional<double> MaybeNumber(const val& number) {
+    if (!number.isNumber()) return std::nullopt;
+    return number.as<double>();
+}
+
+const char* RefusedName(web::ExploreRefused::Kind kind) {
+    using Kind = web::ExploreRefused::Kind;
+    switch (kind) {
+    case Kind::Untrained:
+        return "untrained";
+    case Kind::Pattern:
+        return "pattern";
+    case Kind::Amount:
+        return "amount";
+    case Kind::Seed:
+        return "seed";
+    case Kind::InputUnits:
+        return "inputUnits";
+    case Kind::Levels:
+        return "levels";
+    case Kind::Trials:
+        return "trials";
+    case Kind::Settings:
+        return "settings";
+    case Kind::NoCurve:
+        return "noCurve";
+    }
+    return "";
+}
+
+val RefusedValue(const web::ExploreRefused& refused) {
+    val v = Object();
+    v.set("kind", std::string("refused"));
+    v.set("refusal", std::string(RefusedName(refused.kind)));
+    v.set("count", refused.count);
+    v.set("fraction", refused.fraction);
+    v.set("sentence", refused.sentence);
+    v.set("trainingFile", refused.trainingFile);
+    return v;
+}
+
+val MaybeFailure(const std::optional<mnemra::RunFailure>& failure) {
+    return failure ? FailureValue(*failure) : val::null();
+}
+
+val ExploreValue(const web::ExploreResult& result) {
+    if (const auto* refused = std::get_if<web::ExploreRefused>(&result)) return RefusedValue(*refused);
+    const web::ExploreView& e = std::get<web::ExploreView>(result);
+    val v = Object();
+    v.set("kind", std::string("view"));
+    v.set("inputs", e.inputs);
+    v.set("outputs", e.outputs);
+    v.set("patterns", e.patterns);
+    v.set("pattern", e.pattern);
+    v.set("cue", Numbers(e.cue));
+    val marks = val::array();
+    for (const int mark : e.marks)
+        marks.call<void>("push", mark);
+    v.set("marks", marks);
+    v.set("seed", e.seed);
+    v.set("weightsDamaged", e.weightsDamaged);
+    v.set("largestWeight", e.largestWeight);
+    v.set("connections", Numbers(e.connections));
+    if (e.recall) {
+        val r = Object();
+        r.set("response", Numbers(e.recall->response));
+        r.set("desired", Numbers(e.recall->desired));
+        r.set("cosine", e.recall->cosine);
+        r.set("sse", e.recall->sse);
+        r.set("nearest", e.recall->nearest ? val(*e.recall->nearest) : val::null());
+        r.set("recalledOwn", e.recall->recalledOwn());
+        v.set("recall", r);
+    } else {
+        v.set("recall", val::null());
+    }
+    v.set("recallFailure", MaybeFailure(e.recallFailure));
+    v.set("finalSse", e.finalSse ? val(*e.finalSse) : val::null());
+    v.set("finalSseFailure", MaybeFailure(e.finalSseFailure));
+    return v;
+}
+
+val CurvePoints(const std::vector<experiments::SweepPoint>& points) {
+    val list = val::array();
+    for (const experiments::SweepPoint& p : points) {
+        val point = Object();
+        point.set("level", p.level);
+        point.set("meanCosine", p.meanCosine);
+        point.set("sdCosine", p.sdCosine);
+        point.set("recalled", p.recalled);
+        list.call<void>("push", point);
+    }
+    return list;
+}
+
 class Engine {
 public:
     Engine() : session_([] { return emscripten_get_now(); }) {}
@@ -331,6 +438,71 @@ public:
         return Guarded([&] { return val(session_.SseCsv()); });
     }
 
+    val explore() {
+        return Guarded([&] { return ExploreValue(session_.Explore()); });
+    }
+
+    val drawCue(int pattern, const std::string& damage, const val& amount, const std::string& seed,
+                bool newDraw) {
+        return Guarded([&] {
+            const double a = MaybeNumber(amount).value_or(std::nan(""));
+            return ExploreValue(session_.DrawCue(pattern, KnownDamage(damage), a, seed, newDraw));
+        });
+    }
+
+    val cycleCue(int first, int last) {
+        return Guarded([&] { return ExploreValue(session_.CycleCue(first, last)); });
+    }
+
+    val damageWeights(const std::string& damage, const val& amount, const std::string& seed) {
+        return Guarded([&] {
+            const double a = MaybeNumber(amount).value_or(std::nan(""));
+            return ExploreValue(session_.DamageWeights(KnownDamage(damage), a, seed));
+        });
+    }
+
+    val removeInputUnits(const std::string& units) {
+        return Guarded([&] { return ExploreValue(session_.RemoveInputUnits(units)); });
+    }
+
+    val restoreWeights() {
+        return Guarded([&] { return ExploreValue(session_.RestoreWeights()); });
+    }
+
+    // null when the curve started, else the refusal.
+    val startCurve(const val& request) {
+        return Guarded([&] {
+            const auto refused =
+                session_.StartSweep(KnownDamage(Text(request, "damage")), MaybeNumber(request["first"]),
+                                    MaybeNumber(request["last"]), MaybeNumber(request["step"]),
+                                    MaybeNumber(request["trials"]), Text(request, "seed"));
+            return refused ? RefusedValue(*refused) : val::null();
+        });
+    }
+
+    // {done, total, points}: points is null while the curve goes on.
+    val curveSlice(double milliseconds) {
+        return Guarded([&] {
+            const web::SweepSliceResult slice = session_.SweepSlice(milliseconds);
+            val v = Object();
+            v.set("done", static_cast<double>(slice.done));
+            v.set("total", static_cast<double>(slice.total));
+            v.set("points", slice.finished ? CurvePoints(slice.points) : val::null());
+            return v;
+        });
+    }
+
+    void cancelCurve() { session_.CancelSweep(); }
+    bool curveRunning() const { return session_.Sweeping(); }
+
+    val curveCsv() {
+        return Guarded([&] {
+            const auto csv = session_.SweepCsv();
+            if (const auto* text = std::get_if<std::string>(&csv)) return val(*text);
+            return RefusedValue(std::get<web::ExploreRefused>(csv));
+        });
+    }
+
 private:
     val Problem() const {
         const mnemra::PublicStuff& s = session_.Record();
@@ -361,5 +533,16 @@ EMSCRIPTEN_BINDINGS(mnemra_engine) {
         .function("probe", &Engine::probe)
         .function("weights", &Engine::weights)
         .function("report", &Engine::report)
-        .function("sseCsv", &Engine::sseCsv);
+        .function("sseCsv", &Engine::sseCsv)
+        .function("explore", &Engine::explore)
+        .function("drawCue", &Engine::drawCue)
+        .function("cycleCue", &Engine::cycleCue)
+        .function("damageWeights", &Engine::damageWeights)
+        .function("removeInputUnits", &Engine::removeInputUnits)
+        .function("restoreWeights", &Engine::restoreWeights)
+        .function("startCurve", &Engine::startCurve)
+        .function("curveSlice", &Engine::curveSlice)
+        .function("cancelCurve", &Engine::cancelCurve)
+        .function("curveRunning", &Engine::curveRunning)
+        .function("curveCsv", &Engine::curveCsv);
 }

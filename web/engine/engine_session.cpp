@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <new>
 
@@ -32,6 +34,28 @@ mnemra::RunFailure OutOfRange() {
 
 mnemra::RunFailure OutOfMemory() {
     return mnemra::RunFailure(mnemra::RunFailure::OutOfMemory, "Out of memory");
+}
+
+ExploreRefused Refused(ExploreRefused::Kind kind) {
+    ExploreRefused refused;
+    refused.kind = kind;
+    return refused;
+}
+
+// The seed box's text as the exploring screen reads it: a whole number from 0 to 2^64 - 1, blanks
+// around it allowed.
+std::optional<std::uint64_t> SeedOf(const std::string& text) {
+    std::size_t begin = text.find_first_not_of(" \t");
+    const std::size_t end = text.find_last_not_of(" \t");
+    if (begin == std::string::npos) return std::nullopt;
+    if (text[begin] == '+') ++begin;
+    std::uint64_t seed = 0;
+    const char* first = text.data() + begin;
+    const char* last = text.data() + end + 1;
+    if (first == last || *first < '0' || *first > '9') return std::nullopt;
+    const auto [at, error] = std::from_chars(first, last, seed);
+    if (error != std::errc() || at != last) return std::nullopt;
+    return seed;
 }
 
 } // namespace
@@ -75,6 +99,7 @@ std::optional<mnemra::LoadError> Session::Load(const std::string& fileName, cons
     reported_ = 0;
     record_ = std::move(*next);
     loaded_ = true;
+    ForgetExploring();
     return std::nullopt;
 }
 
@@ -103,6 +128,7 @@ std::optional<StartRefusal> Session::Start(const training::SettingsEntry& entry,
         }
         // A new network's history starts again with its epoch-0 point.
         reported_ = continued ? s.SSEPointCount : 0;
+        if (!continued) ForgetExploring();
         run_ = std::make_unique<training::TrainingRun>(s);
     } catch (const mnemra::RunFailure& failure) {
         return failure;
@@ -128,6 +154,7 @@ SliceResult Session::Slice(double sliceMilliseconds) {
     if (run_->Finished()) {
         result.end = EndOf(*run_);
         run_.reset();
+        trained_ = true;
     }
     return result;
 }
@@ -156,6 +183,7 @@ void Session::RequestStop() {
 void Session::Reset() {
     run_.reset();
     reported_ = 0;
+    ForgetExploring();
     if (!loaded_) return;
     NewNetwork();
 }
@@ -235,6 +263,192 @@ std::string Session::Report(const text::ReportSections& sections, const text::Re
 
 std::string Session::SseCsv() const {
     return text::SseHistoryCsv(History());
+}
+
+void Session::ForgetExploring() {
+    // The exploration and the curve are the old network's: neither shown nor saved as the new one's.
+    trained_ = false;
+    exploration_.reset();
+    sweep_.reset();
+    curve_.clear();
+}
+
+ExploreRefused Session::Untrained() const {
+    ExploreRefused refused;
+    refused.kind = ExploreRefused::Kind::Untrained;
+    refused.trainingFile = record_.TrainingFileName;
+    return refused;
+}
+
+std::optional<ExploreRefused> Session::FollowMemory() {
+    if (!loaded_ || !trained_) return Untrained();
+    const experiments::MemoryView memory = experiments::MemoryOf(record_);
+    if (exploration_ && explore::SameMemory(exploration_->Trained(), memory)) return std::nullopt;
+    const int pattern = exploration_ ? exploration_->Pattern() : 1;
+    exploration_ = std::make_unique<explore::Exploration>(memory);
+    // The memory changed under the exploration (a continued run): its pattern as it was, undamaged.
+    if (pattern >= 1 && pattern <= exploration_->CuePatterns())
+        exploration_->DrawCue(pattern, experiments::Damage::Flip, 0.0, 1);
+    return std::nullopt;
+}
+
+ExploreResult Session::View() {
+    const explore::Exploration& e = *exploration_;
+    ExploreView v;
+    v.inputs = e.Inputs();
+    v.outputs = e.Outputs();
+    v.patterns = e.CuePatterns();
+    v.pattern = e.Pattern();
+    v.cue.assign(e.Cue().begin(), e.Cue().end());
+    for (int unit = 1; unit <= e.Inputs(); ++unit)
+        v.marks.push_back(static_cast<int>(e.MarkOf(unit)));
+    v.seed = cueSeed_;
+    v.weightsDamaged = e.WeightsDamaged();
+    v.largestWeight = e.TrainedLargestWeight();
+    const mnemra::ConnectionTable& c = e.Connections();
+    v.connections.reserve(std::size_t(e.Inputs()) * std::size_t(e.Outputs()));
+    for (int i = 1; i <= e.Inputs(); ++i)
+        for (int o = 1; o <= e.Outputs(); ++o)
+            v.connections.push_back(c(o, i).Weight);
+    if (v.pattern >= 1) {
+        try {
+            v.recall = exploration_->Present();
+        } catch (const mnemra::RunFailure& failure) {
+            v.recallFailure = failure;
+        }
+    }
+    try {
+        v.finalSse = e.FinalSse();
+    } catch (const mnemra::RunFailure& failure) {
+        v.finalSseFailure = failure;
+    }
+    return v;
+}
+
+ExploreResult Session::Explore() {
+    if (auto refused = FollowMemory()) return *refused;
+    return View();
+}
+
+ExploreResult Session::DrawCue(int pattern, experiments::Damage kind, double amount, const std::string& seed,
+                               bool newDraw) {
+    if (auto refused = FollowMemory()) return *refused;
+    if (pattern < 1 || pattern > exploration_->CuePatterns()) {
+        ExploreRefused refusal = Refused(ExploreRefused::Kind::Pattern);
+        refusal.count = exploration_->CuePatterns();
+        return refusal;
+    }
+    if (!experiments::DamagesCue(kind) || explore::AmountRefusal(kind, amount)) {
+        ExploreRefused refusal = Refused(ExploreRefused::Kind::Amount);
+        refusal.fraction = experiments::LevelIsFraction(kind);
+        return refusal;
+    }
+    std::optional<std::uint64_t> drawn = SeedOf(seed);
+    // New Draw: the next seed; a box that names none starts again from 1.
+    if (newDraw) drawn = drawn ? *drawn + 1 : 1;
+    if (!drawn) return Refused(ExploreRefused::Kind::Seed);
+    cueSeed_ = std::to_string(*drawn);
+    exploration_->DrawCue(pattern, kind, amount, *drawn);
+    return View();
+}
+
+ExploreResult Session::CycleCue(int first, int last) {
+    if (auto refused = FollowMemory()) return *refused;
+    if (first < 1 || last < first || last > exploration_->Inputs()) throw OutOfRange();
+    exploration_->CycleCueUnits(first, last);
+    return View();
+}
+
+ExploreResult Session::DamageWeights(experiments::Damage kind, double amount, const std::string& seed) {
+    if (auto refused = FollowMemory()) return *refused;
+    if (experiments::DamagesCue(kind) || explore::AmountRefusal(kind, amount)) {
+        ExploreRefused refusal = Refused(ExploreRefused::Kind::Amount);
+        refusal.fraction = experiments::LevelIsFraction(kind);
+        return refusal;
+    }
+    const std::optional<std::uint64_t> drawn = SeedOf(seed);
+    if (!drawn) return Refused(ExploreRefused::Kind::Seed);
+    exploration_->DamageWeights(kind, amount, *drawn);
+    return View();
+}
+
+ExploreResult Session::RemoveInputUnits(const std::string& text) {
+    if (auto refused = FollowMemory()) return *refused;
+    const auto units = explore::InputUnitsOf(text, exploration_->Inputs());
+    if (!units) {
+        ExploreRefused refusal = Refused(ExploreRefused::Kind::InputUnits);
+        refusal.count = exploration_->Inputs();
+        return refusal;
+    }
+    exploration_->RemoveInputUnits(*units);
+    return View();
+}
+
+ExploreResult Session::RestoreWeights() {
+    if (auto refused = FollowMemory()) return *refused;
+    exploration_->RestoreWeights();
+    return View();
+}
+
+std::optional<ExploreRefused> Session::StartSweep(experiments::Damage kind, std::optional<double> first,
+                                                  std::optional<double> last, std::optional<double> step,
+                                                  std::optional<double> trials, const std::string& seed) {
+    if (auto refused = FollowMemory()) return refused;
+    if (!first || !last || !step) return Refused(ExploreRefused::Kind::Levels);
+    if (!trials || *trials != std::floor(*trials) || *trials < 1 || *trials > experiments::MaxSweepTrials) {
+        ExploreRefused refusal = Refused(ExploreRefused::Kind::Trials);
+        refusal.count = experiments::MaxSweepTrials;
+        return refusal;
+    }
+    const std::optional<std::uint64_t> drawn = SeedOf(seed);
+    if (!drawn) return Refused(ExploreRefused::Kind::Seed);
+    experiments::SweepSettings settings;
+    settings.damage = kind;
+    settings.first = *first;
+    settings.last = *last;
+    settings.step = *step;
+    settings.trials = static_cast<int>(*trials);
+    settings.seed = *drawn;
+    if (const auto refusal = experiments::SweepRefusal(settings)) {
+        ExploreRefused refused = Refused(ExploreRefused::Kind::Settings);
+        refused.sentence = experiments::WordSweepRefusal(*refusal, {});
+        return refused;
+    }
+    // The trained memory as it stands: the steps take a copy of their own.
+    sweep_.reset();
+    sweep_ = std::make_unique<experiments::SweepSteps>(exploration_->Trained(), settings);
+    return std::nullopt;
+}
+
+SweepSliceResult Session::SweepSlice(double sliceMilliseconds) {
+    SweepSliceResult result;
+    if (!sweep_) return result;
+    const double start = clock_();
+    try {
+        while (!sweep_->Finished()) {
+            sweep_->Step();
+            if (clock_() - start >= sliceMilliseconds) break;
+        }
+    } catch (...) {
+        sweep_.reset();
+        throw;
+    }
+    result.done = sweep_->Done();
+    result.total = sweep_->Total();
+    if (sweep_->Finished()) {
+        result.finished = true;
+        curve_ = sweep_->Points();
+        curveDamage_ = sweep_->Settings().damage;
+        result.points = curve_;
+        sweep_.reset();
+    }
+    return result;
+}
+
+std::variant<std::string, ExploreRefused> Session::SweepCsv() const {
+    if (!loaded_ || !trained_) return Untrained();
+    if (curve_.empty()) return Refused(ExploreRefused::Kind::NoCurve);
+    return experiments::SweepCsv(curveDamage_, curve_);
 }
 
 } // namespace web

@@ -4,11 +4,13 @@
 // (engine_binding.cpp) only converts values; everything that decides is here.
 #pragma once
 
+#include "exploration.h"
 #include "failure.h"
 #include "loader.h"
 #include "network_state.h"
 #include "report_text.h"
 #include "sse_history.h"
+#include "sweep.h"
 #include "training_run.h"
 #include "training_settings.h"
 
@@ -53,6 +55,52 @@ struct WeightsAnswer {
     std::vector<double> lastChange;  // same layout; empty before any epoch
 };
 
+// Why an exploring request was not done, for the page to word as the exploring screen does.
+struct ExploreRefused {
+    enum class Kind {
+        Untrained,  // no run has ended since the problem was loaded or the network made new
+        Pattern,    // the pattern lies outside 1..count
+        Amount,     // an amount the damage cannot take; fraction says which sentence
+        Seed,       // the seed is no whole number from 0 to 2^64 - 1
+        InputUnits, // the text names no input units of 1..count
+        Levels,     // the levels are not three numbers
+        Trials,     // the trials are no whole number from 1 to count
+        Settings,   // the sweep's own refusal, in sentence
+        NoCurve,    // there is no curve to save yet
+    };
+    Kind kind = Kind::Untrained;
+    int count = 0;
+    bool fraction = false;
+    std::string sentence;
+    std::string trainingFile;
+};
+
+// What the exploring part of the page shows: the cue, the damaged copy of the weights and what
+// the copy recalls from the cue.
+struct ExploreView {
+    int inputs = 0, outputs = 0, patterns = 0;
+    int pattern = 0;
+    std::vector<double> cue;
+    std::vector<int> marks; // a cue value's mark: 0 as drawn, 1 negated, 2 zeroed
+    std::string seed;       // the seed the cue was drawn from, as the seed box shows it
+    bool weightsDamaged = false;
+    double largestWeight = 0;        // of the weights as trained: the picture's scale
+    std::vector<double> connections; // of the copy, [i * outputs + o]
+    std::optional<explore::Exploration::Recall> recall;
+    std::optional<mnemra::RunFailure> recallFailure;
+    std::optional<double> finalSse;
+    std::optional<mnemra::RunFailure> finalSseFailure;
+};
+
+using ExploreResult = std::variant<ExploreView, ExploreRefused>;
+
+// How far a degradation curve has come; the curve once it is done.
+struct SweepSliceResult {
+    long long done = 0, total = 0;
+    bool finished = false;
+    std::vector<experiments::SweepPoint> points;
+};
+
 class Session {
 public:
     // Milliseconds from any fixed moment, read at each epoch of a slice.
@@ -91,15 +139,55 @@ public:
     std::string Report(const text::ReportSections& sections, const text::ReportWording& wording) const;
     std::string SseCsv() const;
 
+    // The exploring screen's requests. Each works on a copy of the trained memory taken when the
+    // memory last changed (the loaded problem's memory is never touched), and answers what the
+    // copy recalls from the cue as it then stands. A seed is given as the seed box's text.
+    ExploreResult Explore();
+    // Pattern's stored input damaged by kind (flip, zero or noise) at amount, drawn from the
+    // seed; newDraw draws from the seed after the box's (1 when the box names none), as New Draw.
+    ExploreResult DrawCue(int pattern, experiments::Damage kind, double amount, const std::string& seed,
+                          bool newDraw);
+    // Input units first..last (from 1) of the cue go on to their next mark.
+    ExploreResult CycleCue(int first, int last);
+    ExploreResult DamageWeights(experiments::Damage kind, double amount, const std::string& seed);
+    ExploreResult RemoveInputUnits(const std::string& units);
+    ExploreResult RestoreWeights();
+
+    // The degradation curve of the trained memory as it stands, made in slices; nothing when it
+    // started. Levels and trials are the boxes' numbers (none: no number). A curve under way is
+    // given up for the new one.
+    std::optional<ExploreRefused> StartSweep(experiments::Damage kind, std::optional<double> first,
+                                             std::optional<double> last, std::optional<double> step,
+                                             std::optional<double> trials, const std::string& seed);
+    // Trials for at most sliceMilliseconds (at least one while the curve goes on). A failure of a
+    // trial ends the curve and is thrown; the curve before stays.
+    SweepSliceResult SweepSlice(double sliceMilliseconds);
+    // Ends the curve under way; the curve before stays.
+    void CancelSweep() { sweep_.reset(); }
+    bool Sweeping() const { return sweep_ != nullptr; }
+    // The last finished curve as the batch mode's --sweep writes it.
+    std::variant<std::string, ExploreRefused> SweepCsv() const;
+
 private:
     void NewNetwork();
+    void ForgetExploring();
+    // The exploration of the memory as it stands, or the refusal without a trained network.
+    std::optional<ExploreRefused> FollowMemory();
+    ExploreResult View();
+    ExploreRefused Untrained() const;
     RunEnd EndOf(const training::TrainingRun& run) const;
 
     Clock clock_;
     mnemra::PublicStuff record_;
     bool loaded_ = false;
     std::unique_ptr<training::TrainingRun> run_;
-    int reported_ = 0; // history points already handed to the page
+    int reported_ = 0;     // history points already handed to the page
+    bool trained_ = false; // a run has ended since the problem was loaded or the network made new
+    std::unique_ptr<explore::Exploration> exploration_;
+    std::string cueSeed_ = "1";
+    std::unique_ptr<experiments::SweepSteps> sweep_;
+    std::vector<experiments::SweepPoint> curve_;
+    experiments::Damage curveDamage_ = experiments::Damage::Flip;
 };
 
 } // namespace web

@@ -1,6 +1,10 @@
 // The engine's module as the worker sees it (built by tools/build-web-engine.sh). Every method
 // answers { value } or { failure }: a failure of the engine is a value, never an exception.
 import type {
+  CurvePoint,
+  CurveRequest,
+  ExploreAnswer,
+  ExploreRefusal,
   LoadResult,
   ProbeAnswer,
   RunEnd,
@@ -33,6 +37,15 @@ export interface Slice {
   end: RunEnd | null; // null while the run goes on
 }
 
+// The exploration as the module answers it: the number lists as Float64Array copies.
+export type ExploreNumbers = ExploreAnswer;
+
+export interface CurveSlice {
+  done: number;
+  total: number;
+  points: CurvePoint[] | null; // null while the curve goes on
+}
+
 export interface Engine {
   load(fileName: string, text: string): EngineAnswer<LoadResult>;
   check(entry: SettingsEntry, continued: boolean): EngineAnswer<SettingsVerdict>;
@@ -48,6 +61,19 @@ export interface Engine {
   weights(): EngineAnswer<WeightNumbers>;
   report(request: ReportRequest): EngineAnswer<string>;
   sseCsv(): EngineAnswer<string>;
+  explore(): EngineAnswer<ExploreNumbers>;
+  drawCue(pattern: number, damage: string, amount: number | null, seed: string, newDraw: boolean): EngineAnswer<ExploreNumbers>;
+  cycleCue(first: number, last: number): EngineAnswer<ExploreNumbers>;
+  damageWeights(damage: string, amount: number | null, seed: string): EngineAnswer<ExploreNumbers>;
+  removeInputUnits(units: string): EngineAnswer<ExploreNumbers>;
+  restoreWeights(): EngineAnswer<ExploreNumbers>;
+  // null: the curve started; else why not
+  startCurve(request: CurveRequest): EngineAnswer<ExploreRefusal | null>;
+  // trials for about that many milliseconds (at least one while the curve goes on)
+  curveSlice(milliseconds: number): EngineAnswer<CurveSlice>;
+  cancelCurve(): void;
+  curveRunning(): boolean;
+  curveCsv(): EngineAnswer<string | ExploreRefusal>;
   delete(): void;
 }
 

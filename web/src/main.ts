@@ -22,6 +22,7 @@ import {
 import { DARK, LIGHT, type Shape, barAt, layoutChart, paintCanvas, toSvg } from './chart';
 import { type HintonLayout, hintonCell, hintonLayout, inputsOf, outputsOf } from './hinton';
 import { errorReportText, loadErrorText, probeBlock } from './wording';
+import { mountExplore } from './explore';
 
 const $ = <T extends HTMLElement = HTMLElement>(id: string): T => {
   const element = document.getElementById(id);
@@ -33,6 +34,7 @@ const button = (id: string): HTMLButtonElement => $<HTMLButtonElement>(id);
 
 setTables(tables);
 const engine: EngineClient = openEngine();
+const explorer = mountExplore(engine, () => problem?.fileName ?? '');
 
 let problem: ProblemInfo | null = null;
 let exampleShown = '';
@@ -66,6 +68,7 @@ function translatePage(): void {
   showStatus();
   drawChart();
   drawWeights();
+  explorer.translate();
 }
 
 function splitKey(key: string): [string, string] {
@@ -109,6 +112,7 @@ function setProblem(info: ProblemInfo): void {
   showStatus();
   drawChart();
   void refreshWeights();
+  explorer.memoryChanged();
 }
 
 async function loadText(fileName: string, text: string): Promise<boolean> {
@@ -321,6 +325,7 @@ async function run(continued: boolean): Promise<void> {
     $('run-end').textContent = ['status-epochs', 'status-sse', 'status-change'].map((id) => $(id).textContent).filter(Boolean).join('; ');
     drawChart();
     await refreshWeights();
+    explorer.memoryChanged();
   }
 }
 
@@ -335,6 +340,7 @@ async function resetNetwork(): Promise<void> {
   showStatus();
   drawChart();
   await refreshWeights();
+  explorer.memoryChanged();
 }
 
 // Box to slider, as the training screen does when it is shown again: a box holding no number
@@ -755,11 +761,13 @@ function wire(): void {
     resizeTimer = window.setTimeout(() => {
       drawChart();
       drawWeights();
+      explorer.redraw();
     }, 100);
   });
   window.matchMedia('(prefers-color-scheme: dark)').addEventListener('change', () => {
     drawChart();
     drawWeights();
+    explorer.redraw();
   });
   if (engineIsFake) $('fake-notice').hidden = false;
 }

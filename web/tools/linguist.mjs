@@ -8,6 +8,8 @@ export const PAGE_CONTEXTS = [
   'DistMem',
   'ErrorReport',
   'ExamineWeights',
+  'Experiments',
+  'ExploreMemory',
   'Network1',
   'PlotSSEdata',
   'ProbeNetwork',

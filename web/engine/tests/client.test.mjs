@@ -136,3 +136,34 @@ test('failures reach the page as values: a bad file, refused settings, a probe o
   // xor.net is still the problem: four patterns.
   assert.equal((await client.probe(4)).desired.length, 1);
 });
+
+test('the curve tells its progress slice by slice, Cancel ends it, and the exploring requests are answered meanwhile', async (t) => {
+  const { client } = await bundled(t);
+  assert.equal((await client.load('large.net', text('large.net'))).ok, true);
+  // Before a run: refused as the screen refuses, naming the file.
+  assert.deepEqual(await client.curve({ damage: 'flip', first: 0, last: 1, step: 0.1, trials: 5, seed: '1' }, () => {}), {
+    kind: 'refused', refusal: 'untrained', count: 0, fraction: false, sentence: '', trainingFile: 'large.net',
+  });
+  await client.train(entry({ maxEpochs: box(3), printInterval: box(1) }), false, () => {});
+  const cue = await client.drawCue(2, 'noise', 0.5, '7', false);
+  assert.equal(cue.kind, 'view');
+  assert.ok(Array.isArray(cue.cue) && Array.isArray(cue.connections) && Array.isArray(cue.recall.response));
+
+  const told = [];
+  const curve = client.curve({ damage: 'weight-noise', first: 0, last: 2, step: 0.1, trials: 500, seed: '5' }, (p) => told.push(p));
+  // Answered between two slices of the curve, from the exploration as it stood.
+  const during = await client.cycleCue(1, 1);
+  assert.deepEqual(during.marks.slice(0, 2), [1, 0]);
+  await assert.rejects(client.curve({ damage: 'flip', first: 0, last: 1, step: 0.5, trials: 1, seed: '1' }, () => {}), /A curve is under way/);
+  while (told.length < 2) await new Promise((resolve) => setTimeout(resolve, 20));
+  client.cancelCurve();
+  assert.deepEqual(await curve, { kind: 'cancelled' });
+  assert.ok(told.every((p, k) => p.total === 21 * 500 && p.done > 0 && (k === 0 || p.done >= told[k - 1].done)), JSON.stringify(told.slice(0, 3)));
+  assert.equal((await client.curveCsv()).refusal, 'noCurve');
+
+  // A short curve to its end: its points, and its CSV to save.
+  const done = await client.curve({ damage: 'flip', first: 0, last: 1, step: 0.5, trials: 2, seed: '1' }, () => {});
+  assert.equal(done.kind, 'done');
+  assert.deepEqual(done.points.map((p) => p.level), [0, 0.5, 1]);
+  assert.match(await client.curveCsv(), /^damage,level,mean_cosine,sd_cosine,recalled\nflip,0,/);
+});

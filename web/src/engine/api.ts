@@ -114,6 +114,83 @@ export interface ReportRequest {
   marks: NumberMarks;
 }
 
+// The damages of the exploring screen, by the names the batch mode's --sweep and the curve's CSV
+// use.
+export type CueDamage = 'flip' | 'zero' | 'noise';
+export type WeightDamage = 'lesion' | 'lesion-smallest' | 'weight-noise';
+export type CurveDamage = CueDamage | WeightDamage;
+
+// A cue value's mark from clicks: 0 as drawn, 1 negated, 2 set to 0.
+export type CueMark = 0 | 1 | 2;
+
+// What the damaged copy recalls from the cue.
+export interface Recall {
+  response: number[];
+  desired: number[];
+  cosine: number; // of the response and the desired output
+  sse: number; // the pattern's sum of squared errors for this cue
+  nearest: number | null; // the stored pattern the response is recalled as; null: none
+  recalledOwn: boolean; // recalled as the cue's own desired output
+}
+
+// The exploration as it stands: the cue, the damaged copy of the weights and its recall.
+export interface ExploreView {
+  kind: 'view';
+  inputs: number;
+  outputs: number;
+  patterns: number;
+  pattern: number; // the pattern the cue was drawn from, from 1
+  cue: number[]; // input unit 1 first, with the marks applied
+  marks: CueMark[];
+  seed: string; // the seed the cue was drawn from (New Draw's next one), for the seed box
+  weightsDamaged: boolean;
+  largestWeight: number; // of the weights as trained: the copy is drawn on their scale
+  connections: number[]; // the copy's: [i * outputs + o], as WeightsAnswer
+  recall: Recall | null;
+  recallFailure: RunFailureValue | null; // no response: the failure the probe would report
+  finalSse: number | null; // the SSE of the undamaged weights over every pattern
+  finalSseFailure: RunFailureValue | null;
+}
+
+// Why an exploring request was not done, for the page to word as the exploring screen does.
+// count: the patterns (pattern), input units (inputUnits) or most trials (trials); fraction:
+// whether the refused amount is a fraction; sentence: the curve's own refusal in English;
+// trainingFile: the problem without a trained network (untrained).
+export interface ExploreRefusal {
+  kind: 'refused';
+  refusal: 'untrained' | 'pattern' | 'amount' | 'seed' | 'inputUnits' | 'levels' | 'trials' | 'settings' | 'noCurve';
+  count: number;
+  fraction: boolean;
+  sentence: string;
+  trainingFile: string;
+}
+
+export type ExploreAnswer = ExploreView | ExploreRefusal;
+
+// The degradation curve's settings as the boxes give them (null: the box holds no number).
+export interface CurveRequest {
+  damage: CurveDamage;
+  first: number | null;
+  last: number | null;
+  step: number | null;
+  trials: number | null;
+  seed: string;
+}
+
+export interface CurvePoint {
+  level: number;
+  meanCosine: number;
+  sdCosine: number;
+  recalled: number; // a fraction, 0..1
+}
+
+export interface CurveProgress {
+  done: number; // trials done
+  total: number;
+}
+
+export type CurveEnd = { kind: 'done'; points: CurvePoint[] } | { kind: 'cancelled' } | ExploreRefusal;
+
 export interface EngineClient {
   load(fileName: string, text: string): Promise<LoadResult>;
   // continued: the run goes on from the present weights and epoch count
@@ -127,4 +204,20 @@ export interface EngineClient {
   weights(): Promise<WeightsAnswer>;
   report(request: ReportRequest): Promise<string>; // the report's bytes as the desktop saves them
   sseCsv(): Promise<string>; // the SSE history's CSV as the desktop saves it
+
+  // Exploring the trained memory. Every request works on a copy; the loaded memory stays as the
+  // run left it. Each answers the exploration as it then stands, or why it was not done.
+  explore(): Promise<ExploreAnswer>;
+  // The pattern's input damaged at amount from the seed box's text; newDraw: from the next seed.
+  drawCue(pattern: number, damage: CueDamage, amount: number | null, seed: string, newDraw: boolean): Promise<ExploreAnswer>;
+  cycleCue(first: number, last: number): Promise<ExploreAnswer>; // input units from 1
+  damageWeights(damage: WeightDamage, amount: number | null, seed: string): Promise<ExploreAnswer>;
+  removeInputUnits(units: string): Promise<ExploreAnswer>; // the text of the input units box
+  restoreWeights(): Promise<ExploreAnswer>;
+  // The degradation curve of the trained memory, in slices in the worker; onProgress hears how
+  // far it has come after each slice.
+  curve(request: CurveRequest, onProgress: (progress: CurveProgress) => void): Promise<CurveEnd>;
+  cancelCurve(): void; // ends the curve at the next slice; the curve before stays
+  // The last curve's CSV as `--sweep` writes it, or why there is none.
+  curveCsv(): Promise<string | ExploreRefusal>;
 }

@@ -3,7 +3,13 @@
 // failure the engine reports rejects with an EngineError that carries the engine's value.
 
 import type {
+  CurveEnd,
+  CurveProgress,
+  CurveRequest,
+  CueDamage,
   EngineClient,
+  ExploreAnswer,
+  ExploreRefusal,
   LoadResult,
   ProbeAnswer,
   ReportRequest,
@@ -11,6 +17,7 @@ import type {
   SettingsEntry,
   SettingsVerdict,
   SsePoint,
+  WeightDamage,
   WeightsAnswer,
 } from './api';
 import { EngineError, type MessageEnd, type Method, type Reply, type Request } from './protocol';
@@ -21,6 +28,7 @@ interface Pending {
   resolve(value: unknown): void;
   reject(error: unknown): void;
   onPoints?: (points: SsePoint[]) => void;
+  onProgress?: (progress: CurveProgress) => void;
 }
 
 type Numbers = ArrayLike<number>;
@@ -87,10 +95,60 @@ export class WorkerEngineClient implements EngineClient {
     return this.request('sseCsv', []) as Promise<string>;
   }
 
-  private request(method: Method, args: unknown[], onPoints?: (points: SsePoint[]) => void): Promise<unknown> {
+  explore(): Promise<ExploreAnswer> {
+    return this.exploring('explore', []);
+  }
+
+  drawCue(pattern: number, damage: CueDamage, amount: number | null, seed: string, newDraw: boolean): Promise<ExploreAnswer> {
+    return this.exploring('drawCue', [pattern, damage, amount, seed, newDraw]);
+  }
+
+  cycleCue(first: number, last: number): Promise<ExploreAnswer> {
+    return this.exploring('cycleCue', [first, last]);
+  }
+
+  damageWeights(damage: WeightDamage, amount: number | null, seed: string): Promise<ExploreAnswer> {
+    return this.exploring('damageWeights', [damage, amount, seed]);
+  }
+
+  removeInputUnits(units: string): Promise<ExploreAnswer> {
+    return this.exploring('removeInputUnits', [units]);
+  }
+
+  restoreWeights(): Promise<ExploreAnswer> {
+    return this.exploring('restoreWeights', []);
+  }
+
+  curve(request: CurveRequest, onProgress: (progress: CurveProgress) => void): Promise<CurveEnd> {
+    return this.request('curve', [request], undefined, onProgress) as Promise<CurveEnd>;
+  }
+
+  cancelCurve(): void {
+    const request: Request = { method: 'cancelCurve' };
+    this.worker.postMessage(request);
+  }
+
+  curveCsv(): Promise<string | ExploreRefusal> {
+    return this.request('curveCsv', []) as Promise<string | ExploreRefusal>;
+  }
+
+  // The module's number lists (Float64Array copies) as plain lists.
+  private async exploring(method: Method, args: unknown[]): Promise<ExploreAnswer> {
+    const a = (await this.request(method, args)) as ExploreAnswer;
+    if (a.kind !== 'view') return a;
+    const recall = a.recall && { ...a.recall, response: list(a.recall.response), desired: list(a.recall.desired) };
+    return { ...a, cue: list(a.cue), connections: list(a.connections), recall };
+  }
+
+  private request(
+    method: Method,
+    args: unknown[],
+    onPoints?: (points: SsePoint[]) => void,
+    onProgress?: (progress: CurveProgress) => void,
+  ): Promise<unknown> {
     const id = this.nextId++;
     return new Promise((resolve, reject) => {
-      this.pending.set(id, { resolve, reject, onPoints });
+      this.pending.set(id, { resolve, reject, onPoints, onProgress });
       const request: Request = { id, method, args };
       this.worker.postMessage(request);
     });
@@ -102,6 +160,9 @@ export class WorkerEngineClient implements EngineClient {
     switch (reply.kind) {
       case 'points':
         pending.onPoints?.(reply.points);
+        return;
+      case 'progress':
+        pending.onProgress?.(reply.progress);
         return;
       case 'answer':
         this.pending.delete(reply.id);

@@ -1,9 +1,9 @@
 // The messages between the page's WorkerEngineClient and the engine's Web Worker. Each request
 // has an id that its one answer carries back; a run's printouts come as 'points' messages with
-// the id of its train request before that answer. 'stop' has no answer: it only reaches the run
-// between two slices.
+// the id of its train request before that answer, a curve's progress as 'progress' messages
+// likewise. 'stop' and 'cancelCurve' have no answer: they only reach the work between two slices.
 
-import type { RunFailureValue, SsePoint } from './api';
+import type { CurveProgress, RunFailureValue, SsePoint } from './api';
 
 export type Method =
   | 'load'
@@ -14,9 +14,20 @@ export type Method =
   | 'probe'
   | 'weights'
   | 'report'
-  | 'sseCsv';
+  | 'sseCsv'
+  | 'explore'
+  | 'drawCue'
+  | 'cycleCue'
+  | 'damageWeights'
+  | 'removeInputUnits'
+  | 'restoreWeights'
+  | 'curve'
+  | 'curveCsv';
 
-export type Request = { id: number; method: Method; args: unknown[] } | { id?: undefined; method: 'stop' };
+export type Request =
+  | { id: number; method: Method; args: unknown[] }
+  | { id?: undefined; method: 'stop' }
+  | { id?: undefined; method: 'cancelCurve' };
 
 // Why a request failed: the engine's failure when there is one (a number and its description),
 // and always a sentence for a developer's console.
@@ -30,7 +41,8 @@ export interface RequestError {
 export type Reply =
   | { id: number; kind: 'answer'; value: unknown }
   | { id: number; kind: 'error'; error: RequestError }
-  | { id: number; kind: 'points'; points: SsePoint[] };
+  | { id: number; kind: 'points'; points: SsePoint[] }
+  | { id: number; kind: 'progress'; progress: CurveProgress };
 
 // A Worker, or anything that carries messages the same way (a MessagePort in the tests).
 export interface MessageEnd {

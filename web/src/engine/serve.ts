@@ -72,6 +72,27 @@ export function serveEngine(end: { postMessage(message: unknown, transfer?: Tran
     }
   }
 
+  // The degradation curve in slices, as a run: Cancel (cancelCurve between two slices) ends it.
+  let curving = false;
+  async function curve(id: number, request: unknown): Promise<unknown> {
+    const e = await ready;
+    if (curving) throw new EngineRequestError({ message: 'A curve is under way.' });
+    const refused = valueOf(e.startCurve(request as never));
+    if (refused !== null) return refused;
+    curving = true;
+    try {
+      for (;;) {
+        const slice = valueOf(e.curveSlice(SliceMilliseconds));
+        if (slice.points) return { kind: 'done', points: slice.points };
+        send({ id, kind: 'progress', progress: { done: slice.done, total: slice.total } });
+        await nextTurn();
+        if (!e.curveRunning()) return { kind: 'cancelled' };
+      }
+    } finally {
+      curving = false;
+    }
+  }
+
   async function answer(request: Extract<Request, { id: number }>): Promise<[unknown, Transferable[]]> {
     const e = await ready;
     const [a, b] = request.args;
@@ -101,6 +122,26 @@ export function serveEngine(end: { postMessage(message: unknown, transfer?: Tran
         return [valueOf(e.report(a as never)), []];
       case 'sseCsv':
         return [valueOf(e.sseCsv()), []];
+      case 'explore':
+        return [valueOf(e.explore()), []];
+      case 'drawCue': {
+        const [, , amount, seed, newDraw] = request.args;
+        return [valueOf(e.drawCue(Number(a), String(b), typeof amount === 'number' ? amount : null, String(seed), Boolean(newDraw))), []];
+      }
+      case 'cycleCue':
+        return [valueOf(e.cycleCue(Number(a), Number(b))), []];
+      case 'damageWeights': {
+        const seed = request.args[2];
+        return [valueOf(e.damageWeights(String(a), typeof b === 'number' ? b : null, String(seed))), []];
+      }
+      case 'removeInputUnits':
+        return [valueOf(e.removeInputUnits(String(a))), []];
+      case 'restoreWeights':
+        return [valueOf(e.restoreWeights()), []];
+      case 'curve':
+        return [await curve(request.id, a), []];
+      case 'curveCsv':
+        return [valueOf(e.curveCsv()), []];
     }
     throw new EngineRequestError({ message: `No such request: ${String((request as { method: unknown }).method)}` });
   }
@@ -109,6 +150,10 @@ export function serveEngine(end: { postMessage(message: unknown, transfer?: Tran
     const request = event.data as Request;
     if (request.method === 'stop') {
       engine?.stop();
+      return;
+    }
+    if (request.method === 'cancelCurve') {
+      engine?.cancelCurve();
       return;
     }
     answer(request).then(

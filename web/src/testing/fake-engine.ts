@@ -4,6 +4,7 @@
 
 import type {
   EngineClient,
+  ExploreRefusal,
   LoadResult,
   ProbeAnswer,
   ReportRequest,
@@ -102,5 +103,19 @@ export function openFakeEngine(): EngineClient {
     async sseCsv(): Promise<string> {
       return `epoch,sse\n${history.map((p) => `${p.epoch},${p.sse}`).join('\n')}\n`;
     },
+    // Exploring needs the real engine: the stand-in answers as with no trained network.
+    explore: async () => notExplored(),
+    drawCue: async () => notExplored(),
+    cycleCue: async () => notExplored(),
+    damageWeights: async () => notExplored(),
+    removeInputUnits: async () => notExplored(),
+    restoreWeights: async () => notExplored(),
+    curve: async () => notExplored(),
+    cancelCurve(): void {},
+    curveCsv: async () => notExplored(),
   };
+
+  function notExplored(): ExploreRefusal {
+    return { kind: 'refused', refusal: 'untrained', count: 0, fraction: false, sentence: '', trainingFile: fileName };
+  }
 }
