@@ -1,7 +1,9 @@
 // The engine's module as the worker sees it (built by tools/build-web-engine.sh). Every method
 // answers { value } or { failure }: a failure of the engine is a value, never an exception.
 import type {
+  KeptRunValue,
   LoadResult,
+  NumberMarks,
   ProbeAnswer,
   RunEnd,
   RunFailureValue,
@@ -48,6 +50,11 @@ export interface Engine {
   weights(): EngineAnswer<WeightNumbers>;
   report(request: ReportRequest): EngineAnswer<string>;
   sseCsv(): EngineAnswer<string>;
+  keepRun(label: string, marks: NumberMarks): EngineAnswer<{ kept: boolean; runs: KeptRunValue[] }>;
+  currentRunLabel(marks: NumberMarks): EngineAnswer<string>;
+  keptRuns(): EngineAnswer<KeptRunValue[]>;
+  removeKeptRun(index: number): EngineAnswer<KeptRunValue[]>;
+  keptRunsCsv(marks: NumberMarks): EngineAnswer<string>;
   delete(): void;
 }
 

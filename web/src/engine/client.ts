@@ -4,7 +4,9 @@
 
 import type {
   EngineClient,
+  KeptRunValue,
   LoadResult,
+  NumberMarks,
   ProbeAnswer,
   ReportRequest,
   RunEnd,
@@ -85,6 +87,26 @@ export class WorkerEngineClient implements EngineClient {
 
   sseCsv(): Promise<string> {
     return this.request('sseCsv', []) as Promise<string>;
+  }
+
+  keepRun(label: string, marks: NumberMarks): Promise<{ kept: boolean; runs: KeptRunValue[] }> {
+    return this.request('keepRun', [label, marks]) as Promise<{ kept: boolean; runs: KeptRunValue[] }>;
+  }
+
+  currentRunLabel(marks: NumberMarks): Promise<string> {
+    return this.request('currentRunLabel', [marks]) as Promise<string>;
+  }
+
+  keptRuns(): Promise<KeptRunValue[]> {
+    return this.request('keptRuns', []) as Promise<KeptRunValue[]>;
+  }
+
+  removeKeptRun(index: number): Promise<KeptRunValue[]> {
+    return this.request('removeKeptRun', [index]) as Promise<KeptRunValue[]>;
+  }
+
+  keptRunsCsv(marks: NumberMarks): Promise<string> {
+    return this.request('keptRunsCsv', [marks]) as Promise<string>;
   }
 
   private request(method: Method, args: unknown[], onPoints?: (points: SsePoint[]) => void): Promise<unknown> {

@@ -14,7 +14,12 @@ export type Method =
   | 'probe'
   | 'weights'
   | 'report'
-  | 'sseCsv';
+  | 'sseCsv'
+  | 'keepRun'
+  | 'keptRuns'
+  | 'removeKeptRun'
+  | 'currentRunLabel'
+  | 'keptRunsCsv';
 
 export type Request = { id: number; method: Method; args: unknown[] } | { id?: undefined; method: 'stop' };
 

@@ -101,6 +101,16 @@ export function serveEngine(end: { postMessage(message: unknown, transfer?: Tran
         return [valueOf(e.report(a as never)), []];
       case 'sseCsv':
         return [valueOf(e.sseCsv()), []];
+      case 'keepRun':
+        return [valueOf(e.keepRun(String(a), b as never)), []];
+      case 'currentRunLabel':
+        return [valueOf(e.currentRunLabel(a as never)), []];
+      case 'keptRuns':
+        return [valueOf(e.keptRuns()), []];
+      case 'removeKeptRun':
+        return [valueOf(e.removeKeptRun(Number(a))), []];
+      case 'keptRunsCsv':
+        return [valueOf(e.keptRunsCsv(a as never)), []];
     }
     throw new EngineRequestError({ message: `No such request: ${String((request as { method: unknown }).method)}` });
   }
