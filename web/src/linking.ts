@@ -42,8 +42,15 @@ function sayIgnored(): void {
   note.textContent = ignoredShown.length === 0 ? '' : tr('WebPage', 'Part of the address was ignored: %1.', ignoredShown.join(', '));
 }
 
-// Takes the page's state from its address. Called once, when the page is ready.
+// Takes the page's state from its address when the page opens, and again when the student
+// changes the address's fragment (a link to the same page followed from a lesson).
 export async function openFromAddress(page: LinkPage): Promise<void> {
+  followSections();
+  window.addEventListener('hashchange', () => void takeAddress(page));
+  await takeAddress(page);
+}
+
+async function takeAddress(page: LinkPage): Promise<void> {
   const views = sections();
   const { state, ignored } = parseLink(window.location.href, { examples: page.examples, views: [...views.keys()] });
   if (state.example !== undefined) await page.chooseExample(state.example);
@@ -64,7 +71,6 @@ export async function openFromAddress(page: LinkPage): Promise<void> {
   }
   ignoredShown = ignored;
   sayIgnored();
-  followSections();
   if (state.view !== undefined) {
     sectionInUse = state.view;
     const section = views.get(state.view);
