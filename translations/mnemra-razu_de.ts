@@ -3130,6 +3130,31 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <extracomment>after a cue value&apos;s name, in brackets: a click has set it to 0</extracomment>
         <translation>per Klick auf 0 gesetzt</translation>
     </message>
+    <message>
+        <source>Copy Link</source>
+        <extracomment>the button that writes the page&apos;s state (problem, settings, open section) into the address and copies it</extracomment>
+        <translation>Link kopieren</translation>
+    </message>
+    <message>
+        <source>The link to this page&apos;s state is on the clipboard and in the address bar.</source>
+        <extracomment>after Copy Link, when the browser let the page write to the clipboard</extracomment>
+        <translation>Der Link zum Zustand dieser Seite ist in der Zwischenablage und in der Adressleiste.</translation>
+    </message>
+    <message>
+        <source>The link to this page&apos;s state is in the address bar: copy it from there.</source>
+        <extracomment>after Copy Link, when the browser did not let the page write to the clipboard</extracomment>
+        <translation>Der Link zum Zustand dieser Seite steht in der Adressleiste: Kopieren Sie ihn von dort.</translation>
+    </message>
+    <message>
+        <source>Part of the address was ignored: %1.</source>
+        <extracomment>the page was opened from a link with parts it cannot use; %1 lists them as the address has them (name=value, separated by commas)</extracomment>
+        <translation>Ein Teil der Adresse wurde ignoriert: %1.</translation>
+    </message>
+    <message>
+        <source>Save Every Run...</source>
+        <extracomment>the button that saves the kept runs and this one in one CSV file (columns run, label, epoch, sse)</extracomment>
+        <translation>Alle Läufe speichern...</translation>
+    </message>
 </context>
 <context>
     <name>editor::CosineMap</name>

@@ -20,6 +20,18 @@ namespace web {
     QT_TRANSLATE_NOOP("WebPage", "negated by a click"),
     //: after a cue value's name, in brackets: a click has set it to 0
     QT_TRANSLATE_NOOP("WebPage", "set to 0 by a click"),
+    //: the button that writes the page's state (problem, settings, open section) into the address and copies
+    //: it
+    QT_TRANSLATE_NOOP("WebPage", "Copy Link"),
+    //: after Copy Link, when the browser let the page write to the clipboard
+    QT_TRANSLATE_NOOP("WebPage", "The link to this page's state is on the clipboard and in the address bar."),
+    //: after Copy Link, when the browser did not let the page write to the clipboard
+    QT_TRANSLATE_NOOP("WebPage", "The link to this page's state is in the address bar: copy it from there."),
+    //: the page was opened from a link with parts it cannot use; %1 lists them as the address has them
+    //: (name=value, separated by commas)
+    QT_TRANSLATE_NOOP("WebPage", "Part of the address was ignored: %1."),
+    //: the button that saves the kept runs and this one in one CSV file (columns run, label, epoch, sse)
+    QT_TRANSLATE_NOOP("WebPage", "Save Every Run..."),
 };
 
 } // namespace web

@@ -173,6 +173,18 @@ std::string Text(const val& object, const char* name) {
     return text.as<std::string>();
 }
 
+text::NumberMarks Marks(const val& marks) {
+    text::NumberMarks m;
+    m.decimalPoint = Text(marks, "decimal");
+    m.groupSeparator = Text(marks, "group");
+    // The words for the infinities and not-a-number, where the page gives its region's.
+    if (marks["infinity"].isString()) m.infinity = marks["infinity"].as<std::string>();
+    if (marks["negativeInfinity"].isString())
+        m.negativeInfinity = marks["negativeInfinity"].as<std::string>();
+    if (marks["notANumber"].isString()) m.notANumber = marks["notANumber"].as<std::string>();
+    return m;
+}
+
 text::ReportWording Wording(const val& request) {
     text::ReportWording w;
     const val say = request["phrases"];
@@ -207,14 +219,7 @@ text::ReportWording Wording(const val& request) {
         p.*phrase.member = Text(say, phrase.name);
     w.date = Text(request, "date");
     w.time = Text(request, "time");
-    const val marks = request["marks"];
-    w.marks.decimalPoint = Text(marks, "decimal");
-    w.marks.groupSeparator = Text(marks, "group");
-    // The words for the infinities and not-a-number, where the page gives its region's.
-    if (marks["infinity"].isString()) w.marks.infinity = marks["infinity"].as<std::string>();
-    if (marks["negativeInfinity"].isString())
-        w.marks.negativeInfinity = marks["negativeInfinity"].as<std::string>();
-    if (marks["notANumber"].isString()) w.marks.notANumber = marks["notANumber"].as<std::string>();
+    w.marks = Marks(request["marks"]);
     return w;
 }
 
@@ -488,6 +493,21 @@ public:
             v.set("done", static_cast<double>(slice.done));
             v.set("total", static_cast<double>(slice.total));
             v.set("points", slice.finished ? CurvePoints(slice.points) : val::null());
+    // Every kept run as the page draws it: its label and its points.
+    val keptRuns() {
+        return Guarded([&] { return KeptRunsValue(); });
+    }
+
+    val currentRunLabel(const val& marks) {
+        return Guarded([&] { return val(session_.CurrentRunLabel(Marks(marks))); });
+    }
+
+    // {kept, runs}: whether the run was kept, and the kept runs after it.
+    val keepRun(const std::string& label, const val& marks) {
+        return Guarded([&] {
+            val v = Object();
+            v.set("kept", session_.KeepRun(label, Marks(marks)));
+            v.set("runs", KeptRunsValue());
             return v;
         });
     }
@@ -503,7 +523,30 @@ public:
         });
     }
 
+    val removeKeptRun(int index) {
+        return Guarded([&] {
+            session_.RemoveKeptRun(index);
+            return KeptRunsValue();
+        });
+    }
+
+    val keptRunsCsv(const val& marks) {
+        return Guarded([&] { return val(session_.KeptRunsCsv(Marks(marks))); });
+    }
+
 private:
+    val KeptRunsValue() const {
+        val list = val::array();
+        for (const web::KeptRun& run : session_.KeptRuns()) {
+            val v = Object();
+            v.set("label", run.label);
+            v.set("points", Points(run.points));
+            if (run.divergedAt) v.set("divergedAt", *run.divergedAt);
+            list.call<void>("push", v);
+        }
+        return list;
+    }
+
     val Problem() const {
         const mnemra::PublicStuff& s = session_.Record();
         val p = Object();
@@ -544,5 +587,10 @@ EMSCRIPTEN_BINDINGS(mnemra_engine) {
         .function("curveSlice", &Engine::curveSlice)
         .function("cancelCurve", &Engine::cancelCurve)
         .function("curveRunning", &Engine::curveRunning)
-        .function("curveCsv", &Engine::curveCsv);
+        .function("curveCsv", &Engine::curveCsv)
+        .function("keptRuns", &Engine::keptRuns)
+        .function("keepRun", &Engine::keepRun)
+        .function("removeKeptRun", &Engine::removeKeptRun)
+        .function("currentRunLabel", &Engine::currentRunLabel)
+        .function("keptRunsCsv", &Engine::keptRunsCsv);
 }

@@ -97,7 +97,13 @@ std::optional<mnemra::LoadError> Session::Load(const std::string& fileName, cons
     }
     run_.reset();
     reported_ = 0;
+    divergedAt_.reset();
     record_ = std::move(*next);
+    // Kept runs of other sizes cannot be compared with the new problem's runs.
+    std::erase_if(kept_, [&](const KeptRun& run) {
+        return run.inputs != record_.NumInputUnits || run.outputs != record_.NumOutputUnits ||
+               run.patterns != record_.NumPatterns;
+    });
     loaded_ = true;
     ForgetExploring();
     return std::nullopt;
@@ -126,6 +132,7 @@ std::optional<StartRefusal> Session::Start(const training::SettingsEntry& entry,
             if (const auto* refused = std::get_if<training::SettingsRefused>(&verdict)) return *refused;
             return std::get<mnemra::RunFailure>(verdict);
         }
+        divergedAt_.reset();
         // A new network's history starts again with its epoch-0 point.
         reported_ = continued ? s.SSEPointCount : 0;
         if (!continued) ForgetExploring();
@@ -159,13 +166,14 @@ SliceResult Session::Slice(double sliceMilliseconds) {
     return result;
 }
 
-RunEnd Session::EndOf(const training::TrainingRun& run) const {
+RunEnd Session::EndOf(const training::TrainingRun& run) {
     RunEnd end;
     end.epochCount = record_.EpochCount;
     end.totalSse = record_.TotalSSE;
     if (run.Failure()) {
         end.reason = EndReason::Failure;
         end.failure = run.Failure();
+        if (end.failure->number == mnemra::RunFailure::Overflow) divergedAt_ = record_.EpochCount;
     } else if (record_.UseMaxEpochs == 1 && record_.EpochCount == record_.MaxEpochs) {
         end.reason = EndReason::MaxEpochs;
     } else if (run.StopRuleMet()) {
@@ -184,6 +192,7 @@ void Session::Reset() {
     run_.reset();
     reported_ = 0;
     ForgetExploring();
+    divergedAt_.reset();
     if (!loaded_) return;
     NewNetwork();
 }
@@ -449,6 +458,57 @@ std::variant<std::string, ExploreRefused> Session::SweepCsv() const {
     if (!loaded_ || !trained_) return Untrained();
     if (curve_.empty()) return Refused(ExploreRefused::Kind::NoCurve);
     return experiments::SweepCsv(curveDamage_, curve_);
+std::string Session::CurrentRunLabel(const text::NumberMarks& marks) const {
+    const mnemra::PublicStuff& s = record_;
+    return text::KeptRunLabel(s.LearningRule, s.LearningRate, s.EpochCount, divergedAt_, marks);
+}
+
+namespace {
+
+// Trimmed of the white space the desktop's label box trims (ASCII's).
+std::string Trimmed(const std::string& label) {
+    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    std::size_t first = 0, last = label.size();
+    while (first < last && blank(label[first]))
+        ++first;
+    while (last > first && blank(label[last - 1]))
+        --last;
+    return label.substr(first, last - first);
+}
+
+} // namespace
+
+bool Session::KeepRun(const std::string& label, const text::NumberMarks& marks) {
+    if (run_ || !loaded_ || static_cast<int>(kept_.size()) >= MaxKeptRuns) return false;
+    KeptRun run;
+    run.points = History();
+    if (run.points.empty()) return false;
+    const mnemra::PublicStuff& s = record_;
+    run.label = Trimmed(label);
+    if (run.label.empty()) run.label = CurrentRunLabel(marks);
+    run.divergedAt = divergedAt_;
+    run.inputs = s.NumInputUnits;
+    run.outputs = s.NumOutputUnits;
+    run.patterns = s.NumPatterns;
+    kept_.push_back(std::move(run));
+    return true;
+}
+
+bool Session::RemoveKeptRun(std::int32_t index) {
+    if (index < 0 || index >= static_cast<std::int32_t>(kept_.size())) return false;
+    kept_.erase(kept_.begin() + index);
+    return true;
+}
+
+std::string Session::KeptRunsCsv(const text::NumberMarks& marks) const {
+    const std::vector<mnemra::SsePoint> present = History();
+    const std::string presentLabel = CurrentRunLabel(marks);
+    std::vector<text::CsvRun> runs;
+    runs.reserve(kept_.size() + 1);
+    for (const KeptRun& run : kept_)
+        runs.push_back({run.label, run.points});
+    if (loaded_ && !present.empty()) runs.push_back({presentLabel, present});
+    return text::LongSseCsv(runs);
 }
 
 } // namespace web

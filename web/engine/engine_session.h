@@ -6,8 +6,10 @@
 
 #include "exploration.h"
 #include "failure.h"
+#include "history_text.h"
 #include "loader.h"
 #include "network_state.h"
+#include "number_formats.h"
 #include "report_text.h"
 #include "sse_history.h"
 #include "sweep.h"
@@ -46,6 +48,15 @@ using StartRefusal = std::variant<training::SettingsRefused, mnemra::RunFailure>
 
 struct ProbeAnswer {
     std::vector<double> input, response, desired, error;
+};
+
+// A run kept beside the current one on the chart: a copy of its history under its label, and the
+// sizes of the problem it was trained on (runs of other sizes cannot be compared with it).
+struct KeptRun {
+    std::string label;
+    std::vector<mnemra::SsePoint> points;
+    std::optional<std::int32_t> divergedAt;
+    std::int32_t inputs = 0, outputs = 0, patterns = 0;
 };
 
 struct WeightsAnswer {
@@ -176,6 +187,24 @@ private:
     ExploreResult View();
     ExploreRefused Untrained() const;
     RunEnd EndOf(const training::TrainingRun& run) const;
+    // The present run's label as the desktop gives it: its rule and rate in the region's marks,
+    // then its epochs or the epoch it overflowed in ("Delta 0.1, 40 epochs").
+    std::string CurrentRunLabel(const text::NumberMarks& marks) const;
+    // The chart's "Keep This Run": a copy of the present history under the label (trimmed; one of
+    // blanks only is the run's own label). Refused (false) with MaxKeptRuns kept, with no
+    // history, or while a run goes on.
+    static constexpr int MaxKeptRuns = 8;
+    bool KeepRun(const std::string& label, const text::NumberMarks& marks);
+    const std::vector<KeptRun>& KeptRuns() const { return kept_; }
+    // Index from 0; false for no such run.
+    bool RemoveKeptRun(std::int32_t index);
+    // The chart's Save Data with runs kept: the kept runs and then the present one under its
+    // label, in one long CSV.
+    std::string KeptRunsCsv(const text::NumberMarks& marks) const;
+
+private:
+    void NewNetwork();
+    RunEnd EndOf(const training::TrainingRun& run);
 
     Clock clock_;
     mnemra::PublicStuff record_;
@@ -188,6 +217,9 @@ private:
     std::unique_ptr<experiments::SweepSteps> sweep_;
     std::vector<experiments::SweepPoint> curve_;
     experiments::Damage curveDamage_ = experiments::Damage::Flip;
+    int reported_ = 0;                       // history points already handed to the page
+    std::optional<std::int32_t> divergedAt_; // the epoch the last run overflowed in
+    std::vector<KeptRun> kept_;
 };
 
 } // namespace web

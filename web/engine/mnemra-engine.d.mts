@@ -5,7 +5,9 @@ import type {
   CurveRequest,
   ExploreAnswer,
   ExploreRefusal,
+  KeptRunValue,
   LoadResult,
+  NumberMarks,
   ProbeAnswer,
   RunEnd,
   RunFailureValue,
@@ -74,6 +76,11 @@ export interface Engine {
   cancelCurve(): void;
   curveRunning(): boolean;
   curveCsv(): EngineAnswer<string | ExploreRefusal>;
+  keepRun(label: string, marks: NumberMarks): EngineAnswer<{ kept: boolean; runs: KeptRunValue[] }>;
+  currentRunLabel(marks: NumberMarks): EngineAnswer<string>;
+  keptRuns(): EngineAnswer<KeptRunValue[]>;
+  removeKeptRun(index: number): EngineAnswer<KeptRunValue[]>;
+  keptRunsCsv(marks: NumberMarks): EngineAnswer<string>;
   delete(): void;
 }
 

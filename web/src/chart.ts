@@ -2,7 +2,7 @@
 // on a logarithmic one over the history's decades. Drawn on a canvas for the page and written as
 // SVG for saving, from the same layout.
 
-import type { SsePoint } from './engine/api';
+import type { KeptRunValue, SsePoint } from './engine/api';
 
 export interface Tick {
   value: number;
@@ -104,8 +104,8 @@ export const DARK: ChartColours = {
 
 // What is drawn, in the chart's own units: the painter (canvas or SVG) only follows it.
 export type Shape =
-  | { kind: 'rect'; x: number; y: number; w: number; h: number; fill: string; stroke?: string }
-  | { kind: 'line'; x1: number; y1: number; x2: number; y2: number; stroke: string }
+  | { kind: 'rect'; x: number; y: number; w: number; h: number; fill: string; stroke?: string; legend?: boolean }
+  | { kind: 'line'; x1: number; y1: number; x2: number; y2: number; stroke: string; width?: number }
   | {
       kind: 'text';
       x: number;
@@ -118,6 +118,54 @@ export type Shape =
       fill: string;
     };
 
+// The runs kept beside the current one, drawn as lines over its bars with a legend above the plot.
+export interface ChartOverlay {
+  runs: readonly KeptRunValue[];
+  currentLine: string; // the legend's line for the bars ("Bars: this run (Delta 0.1, 40 epochs)")
+  note: string; // the sentence under the legend
+}
+
+// The kept runs' colours: the Okabe-Ito palette less its black, which students with any common
+// colour blindness tell apart; the eighth a grey that reads apart from the bars.
+export const KEPT_RUN_COLOURS = ['#e69f00', '#56b4e9', '#009e73', '#f0e442', '#0072b2', '#d55e00', '#cc79a7', '#404040'];
+const KEPT_RUN_COLOURS_DARK = ['#e69f00', '#56b4e9', '#009e73', '#f0e442', '#3d9be0', '#f07a30', '#cc79a7', '#b8b8b8'];
+
+// Where a run's epoch stands on the row axis, whose rows (0, 1, ...) are the current run's
+// printouts at rowEpochs (ascending): between two rows in proportion, beyond the ends at the
+// spacing of the nearest two rows (one row an epoch with a single row, the epoch itself with none).
+export function epochPosition(rowEpochs: readonly number[], epoch: number): number {
+  const n = rowEpochs.length;
+  if (n === 0) return epoch;
+  if (n === 1) return epoch - rowEpochs[0];
+  let right = rowEpochs.findIndex((e) => e > epoch);
+  if (right < 0) right = n;
+  right = Math.min(Math.max(right, 1), n - 1);
+  const left = right - 1;
+  const span = rowEpochs[right] - rowEpochs[left];
+  if (!(span > 0)) return left;
+  return left + (epoch - rowEpochs[left]) / span;
+}
+
+// The legend's lines wrapped to the width: a line's words over as many rows as they need.
+function wrapped(text: string, size: number, width: number, measure: (text: string, size: number, bold?: boolean) => number): string[] {
+  const rows: string[] = [];
+  for (const word of text.split(' ')) {
+    const last = rows.length - 1;
+    if (last >= 0 && measure(`${rows[last]} ${word}`, size) <= width) rows[last] += ` ${word}`;
+    else rows.push(word);
+  }
+  return rows;
+}
+
+// The height the legend of an overlay takes above the plot at this width.
+export function overlayHeight(overlay: ChartOverlay | undefined, width: number, measure: (text: string, size: number, bold?: boolean) => number): number {
+  if (!overlay || overlay.runs.length === 0) return 0;
+  const size = width < 500 ? 11 : 12;
+  const lineRows = 1 + overlay.runs.length;
+  const noteRows = wrapped(overlay.note, size, width - 24, measure).length;
+  return (lineRows + noteRows) * (size + 4) + 10;
+}
+
 export function layoutChart(
   points: readonly SsePoint[],
   log: boolean,
@@ -126,8 +174,11 @@ export function layoutChart(
   texts: ChartTexts,
   colours: ChartColours,
   measure: (text: string, size: number, bold?: boolean) => number,
+  overlay?: ChartOverlay,
 ): Shape[] {
   const shapes: Shape[] = [{ kind: 'rect', x: 0, y: 0, w: width, h: height, fill: colours.background }];
+  const kept = overlay?.runs ?? [];
+  const keptColours = colours === DARK ? KEPT_RUN_COLOURS_DARK : KEPT_RUN_COLOURS;
   const small = width < 500;
   const titleSize = small ? 13 : 16;
   const labelSize = small ? 11 : 12;
@@ -141,9 +192,34 @@ export function layoutChart(
   titleLines.forEach((line, k) =>
     shapes.push({ kind: 'text', x: width / 2, y: titleSize + 8 + k * (titleSize + 4), text: line, size: titleSize, bold: true, align: 'middle', fill: colours.text }),
   );
-  const top = titleLines.length * (titleSize + 4) + 20;
+  let top = titleLines.length * (titleSize + 4) + 20;
+  if (overlay && kept.length > 0) {
+    // The legend: a bar for this run, a line of its colour for each kept run, then the note.
+    const row = labelSize + 4;
+    let y = top - 6;
+    const sample = 2 * labelSize;
+    const legendLines = [overlay.currentLine, ...kept.map((run, k) => `${k + 1}. ${run.label}`)];
+    legendLines.forEach((line, k) => {
+      const middle = y + row / 2;
+      if (k === 0) shapes.push({ kind: 'rect', x: 12 + sample / 3, y: y + 2, w: sample / 3, h: row - 4, fill: colours.barFill, stroke: colours.barEdge, legend: true });
+      else {
+        const stroke = keptColours[(k - 1) % keptColours.length];
+        shapes.push({ kind: 'line', x1: 12, y1: middle, x2: 12 + sample, y2: middle, stroke, width: 3 });
+      }
+      let text = line;
+      const room = width - 24 - sample - 8;
+      while (text.length > 1 && measure(text, labelSize) > room) text = `${text.slice(0, -2)}…`;
+      shapes.push({ kind: 'text', x: 12 + sample + 8, y: middle + labelSize / 3, text, size: labelSize, align: 'start', fill: colours.text });
+      y += row;
+    });
+    for (const noteLine of wrapped(overlay.note, labelSize, width - 24, measure)) {
+      shapes.push({ kind: 'text', x: 12, y: y + row / 2 + labelSize / 3, text: noteLine, size: labelSize, align: 'start', fill: colours.text });
+      y += row;
+    }
+    top = y + 16;
+  }
   const bottom = height - (labelSize * 2 + 18);
-  const values = points.map((p) => p.sse).filter((v) => Number.isFinite(v));
+  const values = [...points, ...kept.flatMap((run) => run.points)].map((p) => p.sse).filter((v) => Number.isFinite(v));
   const yTicks = log
     ? logTicks(values, Math.max(2, Math.floor((bottom - top) / (labelSize * 2.5))))
     : linearTicks(values.length ? Math.max(...values) : 1, Math.max(2, Math.floor((bottom - top) / (labelSize * 2.5))));
@@ -184,6 +260,40 @@ export function layoutChart(
           shapes.push({ kind: 'text', x: x + barW / 2, y: bottom + labelSize + 4, text: String(p.epoch), size: labelSize, align: 'middle', fill: colours.text });
       }
     });
+  }
+  // The kept runs' lines over the bars, at their epochs on the bars' row axis.
+  if (kept.length > 0) {
+    const rows = (n > 0 ? points : kept.reduce((a, b) => (b.points.length > a.points.length ? b : a)).points).map((p) => p.epoch);
+    const slots = Math.max(1, rows.length);
+    const slot = (right - left) / slots;
+    const xOf = (epoch: number): number => left + (epochPosition(rows, epoch) + 0.5) * slot;
+    kept.forEach((run, k) => {
+      const stroke = keptColours[k % keptColours.length];
+      const at = run.points.filter((p) => Number.isFinite(p.sse)).map((p) => ({ x: xOf(p.epoch), y: yOf(p.sse) }));
+      const inside = (x: number): number => Math.min(right, Math.max(left, x));
+      for (let i = 1; i < at.length; ++i) {
+        // Cut to the plot: a run longer than this one's printouts ends at the axis' end.
+        if (at[i - 1].x > right || at[i].x < left) continue;
+        const x1 = inside(at[i - 1].x);
+        const x2 = inside(at[i].x);
+        const t1 = at[i].x === at[i - 1].x ? 0 : (x1 - at[i - 1].x) / (at[i].x - at[i - 1].x);
+        const t2 = at[i].x === at[i - 1].x ? 1 : (x2 - at[i - 1].x) / (at[i].x - at[i - 1].x);
+        const dy = at[i].y - at[i - 1].y;
+        shapes.push({ kind: 'line', x1, y1: at[i - 1].y + t1 * dy, x2, y2: at[i - 1].y + t2 * dy, stroke, width: 2 });
+      }
+      const end = at[at.length - 1];
+      if (end && end.x >= left && end.x <= right) {
+        if (at.length === 1) shapes.push({ kind: 'line', x1: end.x - 2, y1: end.y, x2: end.x + 2, y2: end.y, stroke, width: 3 });
+        if (run.divergedAt !== undefined) {
+          // Where the run stopped: its last stored point.
+          const c = 5;
+          shapes.push({ kind: 'line', x1: end.x - c, y1: end.y - c, x2: end.x + c, y2: end.y + c, stroke, width: 2 });
+          shapes.push({ kind: 'line', x1: end.x - c, y1: end.y + c, x2: end.x + c, y2: end.y - c, stroke, width: 2 });
+        }
+      }
+    });
+  }
+  if (n > 0) {
     if (log && points.some((p) => p.sse === 0))
       shapes.push({ kind: 'text', x: right, y: top - 4, text: texts.zeroNote, size: labelSize, align: 'end', fill: colours.text });
   }
@@ -193,7 +303,7 @@ export function layoutChart(
 // The printout whose bar is nearest to x, when x lies within that bar's slot: bars are the
 // shapes filled with the bar colour, one a printout in order.
 export function barAt(shapes: readonly Shape[], barFill: string, x: number): number | null {
-  const bars = shapes.filter((s): s is Extract<Shape, { kind: 'rect' }> => s.kind === 'rect' && s.fill === barFill);
+  const bars = shapes.filter((s): s is Extract<Shape, { kind: 'rect' }> => s.kind === 'rect' && s.fill === barFill && !s.legend);
   if (bars.length === 0) return null;
   const slot = bars.length > 1 ? bars[1].x - bars[0].x : bars[0].w / 0.8;
   let best = -1;
@@ -222,11 +332,19 @@ export function paintCanvas(ctx: CanvasRenderingContext2D, shapes: Shape[]): voi
       }
     } else if (s.kind === 'line') {
       ctx.strokeStyle = s.stroke;
-      ctx.lineWidth = 1;
+      ctx.lineWidth = s.width ?? 1;
       ctx.beginPath();
-      ctx.moveTo(Math.round(s.x1) + 0.5, Math.round(s.y1) + 0.5);
-      ctx.lineTo(Math.round(s.x2) + 0.5, Math.round(s.y2) + 0.5);
+      if (s.width) {
+        // The kept runs' lines: smooth, with round ends that join the segments.
+        ctx.lineCap = 'round';
+        ctx.moveTo(s.x1, s.y1);
+        ctx.lineTo(s.x2, s.y2);
+      } else {
+        ctx.moveTo(Math.round(s.x1) + 0.5, Math.round(s.y1) + 0.5);
+        ctx.lineTo(Math.round(s.x2) + 0.5, Math.round(s.y2) + 0.5);
+      }
       ctx.stroke();
+      ctx.lineCap = 'butt';
     } else {
       ctx.save();
       ctx.fillStyle = s.fill;
@@ -251,7 +369,7 @@ export function toSvg(shapes: Shape[], width: number, height: number): string {
     if (s.kind === 'rect')
       out.push(`<rect x="${r(s.x)}" y="${r(s.y)}" width="${r(s.w)}" height="${r(s.h)}" fill="${s.fill}"${s.stroke ? ` stroke="${s.stroke}" stroke-width="1"` : ''}/>`);
     else if (s.kind === 'line')
-      out.push(`<line x1="${r(s.x1)}" y1="${r(s.y1)}" x2="${r(s.x2)}" y2="${r(s.y2)}" stroke="${s.stroke}" stroke-width="1"/>`);
+      out.push(`<line x1="${r(s.x1)}" y1="${r(s.y1)}" x2="${r(s.x2)}" y2="${r(s.y2)}" stroke="${s.stroke}" stroke-width="${s.width ?? 1}"${s.width ? ' stroke-linecap="round"' : ''}/>`);
     else
       out.push(
         `<text x="${r(s.x)}" y="${r(s.y)}" font-family="${xmlText(FONT)}" font-size="${s.size}"${s.bold ? ' font-weight="bold"' : ''} text-anchor="${s.align}" fill="${s.fill}"${s.rotate ? ` transform="rotate(-90 ${r(s.x)} ${r(s.y)})"` : ''}>${xmlText(s.text)}</text>`,

@@ -19,7 +19,9 @@ import {
   sixDigits,
   standardNumber,
 } from './numbers';
-import { DARK, LIGHT, type Shape, barAt, layoutChart, paintCanvas, toSvg } from './chart';
+import { DARK, LIGHT, type Shape, barAt, layoutChart, overlayHeight, paintCanvas, toSvg } from './chart';
+import { KeptRuns } from './kept-runs';
+import { copyLink, openFromAddress, retranslateLinkNotes } from './linking';
 import { type HintonLayout, hintonCell, hintonLayout, inputsOf, outputsOf } from './hinton';
 import { errorReportText, loadErrorText, probeBlock } from './wording';
 import { mountExplore } from './explore';
@@ -66,6 +68,8 @@ function translatePage(): void {
   rewriteBoxes();
   sayMessagesAgain();
   showStatus();
+  kept?.retranslate();
+  retranslateLinkNotes();
   drawChart();
   drawWeights();
   explorer.translate();
@@ -113,6 +117,7 @@ function setProblem(info: ProblemInfo): void {
   drawChart();
   void refreshWeights();
   explorer.memoryChanged();
+  void kept?.problemChanged();
 }
 
 async function loadText(fileName: string, text: string): Promise<boolean> {
@@ -179,6 +184,7 @@ function setRunControls(): void {
   button('open-file').disabled = running;
   button('present').disabled = running || problem === null;
   button('save-report').disabled = running || !trained;
+  kept?.runControls();
   button('save-csv').disabled = running || history.length === 0;
   button('save-png').disabled = history.length === 0;
   button('save-svg').disabled = history.length === 0;
@@ -326,6 +332,7 @@ async function run(continued: boolean): Promise<void> {
     drawChart();
     await refreshWeights();
     explorer.memoryChanged();
+    await kept?.runChanged();
   }
 }
 
@@ -341,6 +348,7 @@ async function resetNetwork(): Promise<void> {
   drawChart();
   await refreshWeights();
   explorer.memoryChanged();
+  await kept?.runChanged();
 }
 
 // Box to slider, as the training screen does when it is shown again: a box holding no number
@@ -384,11 +392,12 @@ function measure(text: string, size: number, bold = false): number {
 function chartSize(): { width: number; height: number } {
   const box = $('chart').parentElement!;
   const width = Math.max(260, Math.floor(box.clientWidth) - 10);
-  return { width, height: Math.round(Math.min(520, Math.max(240, width * 0.55))) };
+  // The kept runs' legend stands above the plot, which keeps its height.
+  return { width, height: Math.round(Math.min(520, Math.max(240, width * 0.55))) + overlayHeight(kept?.overlay(), width, measure) };
 }
 
 function chartShapes(width: number, height: number, colours = dark() ? DARK : LIGHT) {
-  return layoutChart(history, input('log').checked, width, height, chartTexts(), colours, measure);
+  return layoutChart(history, input('log').checked, width, height, chartTexts(), colours, measure, kept?.overlay());
 }
 
 function drawChart(): void {
@@ -439,7 +448,7 @@ function download(name: string, data: Blob): void {
 async function savePng(): Promise<void> {
   // The saved picture is the light one whatever the screen shows: it goes on paper.
   const width = 960;
-  const height = 600;
+  const height = 600 + overlayHeight(kept?.overlay(), width, measure);
   const canvas = document.createElement('canvas');
   canvas.width = width;
   canvas.height = height;
@@ -452,7 +461,7 @@ async function savePng(): Promise<void> {
 
 function saveSvg(): void {
   const width = 960;
-  const height = 600;
+  const height = 600 + overlayHeight(kept?.overlay(), width, measure);
   download(`${baseName()}-sse.svg`, new Blob([toSvg(chartShapes(width, height, LIGHT), width, height)], { type: 'image/svg+xml' }));
 }
 
@@ -769,8 +778,19 @@ function wire(): void {
     drawWeights();
     explorer.redraw();
   });
+  button('copy-link').addEventListener('click', () => void copyLink(exampleShown));
   if (engineIsFake) $('fake-notice').hidden = false;
 }
+
+const kept: KeptRuns | undefined = new KeptRuns({
+  engine,
+  marks,
+  running: () => running,
+  hasHistory: () => history.length > 0,
+  redraw: drawChart,
+  save: (name, text) => download(name, new Blob([text], { type: 'text/csv' })),
+  baseName,
+});
 
 setLanguage(preferredLanguage(navigator.languages ?? [navigator.language]));
 previousLanguage = language();
@@ -780,6 +800,20 @@ input('min-error').value = fixedNumber(0.05, 2, marks());
 wire();
 setRunControls();
 translatePage();
-// Where the tests and the curious find the engine the page talks to.
-(window as unknown as { mnemraPage: object }).mnemraPage = { engine, ready: true };
-document.body.dataset.ready = 'true';
+// A link opens the page in the state it names; the page is ready to train after that.
+void openFromAddress({
+  examples: Object.keys(examples),
+  chooseExample: async (name) => {
+    $<HTMLSelectElement>('example').value = name;
+    await loadExample();
+  },
+  marks,
+  settingsChanged: () => {
+    slidersFromBoxes();
+    drawChart();
+  },
+}).finally(() => {
+  // Where the tests and the curious find the engine the page talks to.
+  (window as unknown as { mnemraPage: object }).mnemraPage = { engine, ready: true };
+  document.body.dataset.ready = 'true';
+});

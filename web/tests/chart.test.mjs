@@ -84,3 +84,56 @@ test('a value axis whose labels grow long reads in the short form, zero as it is
   assert.deepEqual(chart.axisLabels([0, 0.000001, 0.0000015], texts), ['0', '1.0e-6', '1.5e-6']);
   assert.deepEqual(chart.axisLabels([0, 20000000], { number: texts.number }), ['0', '20000000']);
 });
+
+test('a kept run stands at its epochs on the current run\'s printouts, as the desktop places it', () => {
+  const cases = [
+    // rows, epoch, position
+    [[0, 10, 20, 30], 20, 2],
+    [[0, 10, 20, 30], 15, 1.5],
+    [[0, 10, 20, 30], 50, 5],
+    [[10, 20], 0, -1],
+    [[0, 10, 20, 25], 30, 4],
+    [[0], 3, 3],
+    [[], 3, 3],
+    [[0, 1, 2], 7, 7],
+  ];
+  for (const [rows, epoch, position] of cases) assert.equal(chart.epochPosition(rows, epoch), position, `${rows} at ${epoch}`);
+});
+
+test('kept runs are drawn as lines over the bars with a legend above, cut to the plot', () => {
+  const texts = { title: 'T', xTitle: 'Sweeps', yTitle: 'SSE', zeroNote: 'zero', number: (v) => String(v) };
+  const measure = (s, size) => s.length * size * 0.6;
+  const points = [{ epoch: 0, sse: 4 }, { epoch: 10, sse: 2 }, { epoch: 20, sse: 1 }];
+  const overlay = {
+    runs: [
+      // twice as long as the current run, and far above it: the axis takes its values in
+      { label: 'Hebb 0.1, 40 epochs', points: [0, 10, 20, 30, 40].map((epoch) => ({ epoch, sse: 8 + epoch })) },
+      { label: 'Delta 2, diverged at epoch 11', points: [{ epoch: 0, sse: 4 }, { epoch: 10, sse: 6 }], divergedAt: 11 },
+    ],
+    currentLine: 'Bars: this run (Delta 0.1, 20 epochs)',
+    note: 'Every run that starts a new network starts from zero weights.',
+  };
+  const plain = chart.layoutChart(points, false, 600, 400, texts, chart.LIGHT, measure);
+  const shapes = chart.layoutChart(points, false, 600, 400, texts, chart.LIGHT, measure, overlay);
+  const bars = shapes.filter((s) => s.kind === 'rect' && s.fill === chart.LIGHT.barFill && !s.legend);
+  assert.equal(bars.length, 3);
+  const axisX = shapes.find((s) => s.kind === 'line' && s.y1 === s.y2 && !s.width);
+  const lines = (colour) => shapes.filter((s) => s.kind === 'line' && s.width === 2 && s.stroke === colour);
+  const first = lines(chart.KEPT_RUN_COLOURS[0]);
+  // The first run's segments up to the plot's right end; the taller axis shortens the bars.
+  assert.ok(first.length >= 2 && first.every((l) => l.x1 >= axisX.x1 && l.x2 <= axisX.x2 + 1e-9));
+  assert.ok(Math.abs(Math.max(...first.map((l) => l.x2)) - axisX.x2) < 1e-9, 'the longer run ends at the axis');
+  assert.ok(bars[0].h < plain.find((s) => s.kind === 'rect' && s.fill === chart.LIGHT.barFill).h);
+  // The first kept point stands over the first bar's middle, on the bars' scale.
+  assert.ok(Math.abs(first[0].x1 - (bars[0].x + bars[0].w / 2)) < 1e-9);
+  // The diverged run ends in a cross: two more strokes of its colour at its last point.
+  const second = lines(chart.KEPT_RUN_COLOURS[1]);
+  assert.equal(second.length, 1 + 2);
+  // The legend names the bars and each run in order, and its swatch is no bar under the pointer.
+  const words = shapes.filter((s) => s.kind === 'text').map((s) => s.text);
+  for (const line of ['Bars: this run (Delta 0.1, 20 epochs)', '1. Hebb 0.1, 40 epochs', '2. Delta 2, diverged at epoch 11']) assert.ok(words.includes(line), line);
+  bars.forEach((b, k) => assert.equal(chart.barAt(shapes, chart.LIGHT.barFill, b.x + b.w / 2), k));
+  assert.ok(chart.overlayHeight(overlay, 600, measure) > 0);
+  assert.equal(chart.overlayHeight(undefined, 600, measure), 0);
+  assert.ok(chart.toSvg(shapes, 600, 400).includes(`stroke="${chart.KEPT_RUN_COLOURS[0]}" stroke-width="2"`));
+});

@@ -284,3 +284,97 @@ test('probe, weights and reset answer for the loaded memory', async () => {
   assert.deepEqual(value(engine.history()), []);
   engine.delete();
 });
+
+// What `--compare` writes for a file and its runs: the long CSV of every run, each from zero weights.
+function nativeComparison(file, runs, options, folder) {
+  assert.ok(existsSync(nativeProgram), `${nativeProgram} is missing: build mnemra-razu first`);
+  const csv = join(folder, 'runs.csv');
+  rmSync(csv, { force: true });
+  const args = ['--lang', 'en', '--batch', file, '--compare', '--sse-csv', csv, ...options];
+  for (const { rule, rate } of runs) args.push('--run', `${rule}:${rate}`);
+  const run = spawnSync(nativeProgram, args, {
+    env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LC_ALL: 'C.UTF-8' },
+    encoding: 'utf8',
+  });
+  assert.equal(run.status, 0, run.stderr);
+  return readFileSync(csv);
+}
+
+test('runs kept on the page and the present one: the long CSV is the bytes of --compare', async (t) => {
+  const folder = mkdtempSync(join(tmpdir(), 'mnemra-kept-'));
+  t.after(() => rmSync(folder, { recursive: true, force: true }));
+  const cases = [
+    {
+      file: 'correlated.net',
+      runs: [{ rule: 'hebb', rate: 0.1 }, { rule: 'delta', rate: 0.05 }, { rule: 'delta', rate: 0.2 }],
+      options: ['--max-epochs', '40'],
+      change: { maxEpochs: box(40) },
+    },
+    // A run that overflows is kept as diverged at its epoch, its history up to the epoch before.
+    {
+      file: 'correlated.net',
+      runs: [{ rule: 'hebb', rate: 0.1 }, { rule: 'delta', rate: 10 }, { rule: 'delta', rate: 0.05 }],
+      options: ['--print', '1'],
+      change: { printInterval: box(1) },
+      diverged: ['Delta 10, diverged at epoch 44'],
+    },
+    // The present run overflowed: it is the last run of the file under its diverged label.
+    {
+      file: 'xor.net',
+      runs: [{ rule: 'delta', rate: 0.5 }, { rule: 'delta', rate: 1000 }],
+      options: [],
+      change: {},
+      diverged: ['Delta 1000, diverged at epoch 13'],
+    },
+  ];
+  for (const { file, runs, options, change, diverged = [] } of cases) {
+    const engine = await newEngine();
+    load(engine, join(examples, file));
+    for (const [n, { rule, rate }] of runs.entries()) {
+      runToEnd(engine, entry(rule, { ...change, rate: box(rate) }));
+      if (n < runs.length - 1) assert.equal(value(engine.keepRun('  ', Marks)).kept, true);
+    }
+    const want = nativeComparison(join(examples, file), runs, options, folder);
+    const csv = value(engine.keptRunsCsv(Marks));
+    assert.equal(csv, want.toString('utf8'), `${file} ${JSON.stringify(runs)}`);
+    // The fixture holds what it is for: the runs that overflow are marked so, and only they.
+    assert.deepEqual([...new Set(csv.match(/"[^"]*diverged[^"]*"/g) ?? [])], diverged.map((label) => `"${label}"`));
+    engine.delete();
+  }
+});
+
+test('kept runs: at most eight, labels as given or the run\'s own, gone with a problem of other sizes', async () => {
+  const engine = await newEngine();
+  // Nothing to keep before a run.
+  assert.equal(value(engine.keepRun('', Marks)).kept, false);
+  load(engine, join(examples, 'correlated.net'));
+  assert.equal(value(engine.keepRun('', Marks)).kept, false, 'no history yet');
+  runToEnd(engine, entry('delta', { maxEpochs: box(5), printInterval: box(1) }));
+  const own = value(engine.currentRunLabel(Marks));
+  assert.equal(own, 'Delta 0.1, 5 epochs');
+  // The student's marks are the label's: a German decimal comma.
+  assert.equal(value(engine.currentRunLabel({ ...Marks, decimal: ',', group: '.' })), 'Delta 0,1, 5 epochs');
+  let runs = value(engine.keepRun('\t my "first", run \n', Marks)).runs;
+  assert.equal(runs[0].label, 'my "first", run');
+  assert.deepEqual(runs[0].points, value(engine.history()));
+  for (let n = 2; n <= 8; ++n) assert.equal(value(engine.keepRun('', Marks)).kept, true, `run ${n}`);
+  const full = value(engine.keepRun('ninth', Marks));
+  assert.equal(full.kept, false);
+  assert.equal(full.runs.length, 8);
+  assert.equal(full.runs[7].label, own);
+  // The CSV quotes the label with its quotes doubled; the present run comes last as run 9.
+  const csv = value(engine.keptRunsCsv(Marks));
+  assert.match(csv, /^run,label,epoch,sse\n1,"my ""first"", run",0,/);
+  assert.match(csv, /\n9,"Delta 0\.1, 5 epochs",5,[^\n]*\n$/);
+  runs = value(engine.removeKeptRun(0));
+  assert.equal(runs.length, 7);
+  assert.equal(runs[0].label, own);
+  assert.equal(value(engine.removeKeptRun(7)).length, 7, 'no such run: nothing goes');
+  // correlated.net and overlaps.net share their inputs but not their outputs.
+  load(engine, join(examples, 'correlated.net'));
+  assert.equal(value(engine.keptRuns()).length, 7, 'the same sizes keep the runs');
+  load(engine, join(examples, 'overlaps.net'));
+  assert.deepEqual(value(engine.keptRuns()), []);
+  assert.equal(value(engine.keptRunsCsv(Marks)), 'run,label,epoch,sse\n', 'a new problem has no history yet');
+  engine.delete();
+});

@@ -190,6 +190,16 @@ export interface CurveProgress {
 }
 
 export type CurveEnd = { kind: 'done'; points: CurvePoint[] } | { kind: 'cancelled' } | ExploreRefusal;
+// A run kept beside the current one on the chart: its label as the desktop gives it ("Delta 0.1,
+// 40 epochs", or "... diverged at epoch 7" with that epoch) and its history's points as stored.
+export interface KeptRunValue {
+  label: string;
+  points: SsePoint[];
+  divergedAt?: number;
+}
+
+// The chart keeps at most this many runs, as on the desktop.
+export const MaxKeptRuns = 8;
 
 export interface EngineClient {
   load(fileName: string, text: string): Promise<LoadResult>;
@@ -220,4 +230,14 @@ export interface EngineClient {
   cancelCurve(): void; // ends the curve at the next slice; the curve before stays
   // The last curve's CSV as `--sweep` writes it, or why there is none.
   curveCsv(): Promise<string | ExploreRefusal>;
+  // The chart's "Keep This Run": a copy of the present history under the label. kept is false when the store is full, the run holds no point or a run goes on. Runs of
+  // other sizes go when a problem is loaded; keptRuns() says which remain.
+  // A label of blanks only is the run's own (currentRunLabel).
+  keepRun(label: string, marks: NumberMarks): Promise<{ kept: boolean; runs: KeptRunValue[] }>;
+  currentRunLabel(marks: NumberMarks): Promise<string>;
+  keptRuns(): Promise<KeptRunValue[]>;
+  removeKeptRun(index: number): Promise<KeptRunValue[]>; // index from 0
+  // The long CSV "run,label,epoch,sse" of the kept runs and then the present one, as the
+  // desktop's Save Data writes them.
+  keptRunsCsv(marks: NumberMarks): Promise<string>;
 }

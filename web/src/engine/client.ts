@@ -10,7 +10,9 @@ import type {
   EngineClient,
   ExploreAnswer,
   ExploreRefusal,
+  KeptRunValue,
   LoadResult,
+  NumberMarks,
   ProbeAnswer,
   ReportRequest,
   RunEnd,
@@ -130,6 +132,26 @@ export class WorkerEngineClient implements EngineClient {
 
   curveCsv(): Promise<string | ExploreRefusal> {
     return this.request('curveCsv', []) as Promise<string | ExploreRefusal>;
+  }
+
+  keepRun(label: string, marks: NumberMarks): Promise<{ kept: boolean; runs: KeptRunValue[] }> {
+    return this.request('keepRun', [label, marks]) as Promise<{ kept: boolean; runs: KeptRunValue[] }>;
+  }
+
+  currentRunLabel(marks: NumberMarks): Promise<string> {
+    return this.request('currentRunLabel', [marks]) as Promise<string>;
+  }
+
+  keptRuns(): Promise<KeptRunValue[]> {
+    return this.request('keptRuns', []) as Promise<KeptRunValue[]>;
+  }
+
+  removeKeptRun(index: number): Promise<KeptRunValue[]> {
+    return this.request('removeKeptRun', [index]) as Promise<KeptRunValue[]>;
+  }
+
+  keptRunsCsv(marks: NumberMarks): Promise<string> {
+    return this.request('keptRunsCsv', [marks]) as Promise<string>;
   }
 
   // The module's number lists (Float64Array copies) as plain lists.

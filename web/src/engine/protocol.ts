@@ -23,6 +23,11 @@ export type Method =
   | 'restoreWeights'
   | 'curve'
   | 'curveCsv';
+  | 'keepRun'
+  | 'keptRuns'
+  | 'removeKeptRun'
+  | 'currentRunLabel'
+  | 'keptRunsCsv';
 
 export type Request =
   | { id: number; method: Method; args: unknown[] }

@@ -142,6 +142,16 @@ export function serveEngine(end: { postMessage(message: unknown, transfer?: Tran
         return [await curve(request.id, a), []];
       case 'curveCsv':
         return [valueOf(e.curveCsv()), []];
+      case 'keepRun':
+        return [valueOf(e.keepRun(String(a), b as never)), []];
+      case 'currentRunLabel':
+        return [valueOf(e.currentRunLabel(a as never)), []];
+      case 'keptRuns':
+        return [valueOf(e.keptRuns()), []];
+      case 'removeKeptRun':
+        return [valueOf(e.removeKeptRun(Number(a))), []];
+      case 'keptRunsCsv':
+        return [valueOf(e.keptRunsCsv(a as never)), []];
     }
     throw new EngineRequestError({ message: `No such request: ${String((request as { method: unknown }).method)}` });
   }

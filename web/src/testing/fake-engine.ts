@@ -5,6 +5,7 @@
 import type {
   EngineClient,
   ExploreRefusal,
+  KeptRunValue,
   LoadResult,
   ProbeAnswer,
   ReportRequest,
@@ -19,6 +20,7 @@ export function openFakeEngine(): EngineClient {
   let inputs = 0;
   let outputs = 0;
   let patterns = 0;
+  const keptRuns: KeptRunValue[] = [];
   let values: number[] = [];
   let fileName = '';
   let epoch = 0;
@@ -113,6 +115,24 @@ export function openFakeEngine(): EngineClient {
     curve: async () => notExplored(),
     cancelCurve(): void {},
     curveCsv: async () => notExplored(),
+    async currentRunLabel(): Promise<string> {
+      return `FAKE ${keptRuns.length + 1}`;
+    },
+    async keepRun(label: string): Promise<{ kept: boolean; runs: KeptRunValue[] }> {
+      const kept = history.length > 0 && keptRuns.length < 8;
+      if (kept) keptRuns.push({ label: label.trim() || `FAKE ${keptRuns.length + 1}`, points: history.slice() });
+      return { kept, runs: keptRuns.slice() };
+    },
+    async keptRuns(): Promise<KeptRunValue[]> {
+      return keptRuns.slice();
+    },
+    async removeKeptRun(index: number): Promise<KeptRunValue[]> {
+      keptRuns.splice(index, 1);
+      return keptRuns.slice();
+    },
+    async keptRunsCsv(): Promise<string> {
+      return 'FAKE ENGINE: no real CSV.\n';
+    },
   };
 
   function notExplored(): ExploreRefusal {
