@@ -22,7 +22,7 @@ export type Method =
   | 'removeInputUnits'
   | 'restoreWeights'
   | 'curve'
-  | 'curveCsv';
+  | 'curveCsv'
   | 'keepRun'
   | 'keptRuns'
   | 'removeKeptRun'
