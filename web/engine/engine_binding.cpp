@@ -68,22 +68,22 @@ val Points(const std::vector<mnemra::SsePoint>& points) {
     return list;
 }
 
-// The one conversion of the loader's reason into the page's value. The loader names its reason
-// in words today; the sentence is what the desktop shows, and it is always given.
+// The one conversion of a failed load into the page's value: its kind's stable name, the line,
+// the numbers and names the sentence quotes, and the sentence the desktop shows.
 val LoadErrorValue(const mnemra::LoadError& error) {
     val v = Object();
-    v.set("kind", std::string(error.what.empty() ? "file" : "value"));
+    v.set("kind", std::string(mnemra::LoadErrorKindName(error.kind)));
     v.set("line", static_cast<double>(error.line));
     val numbers = val::array();
-    if (error.line > 0) {
-        numbers.call<void>("push", static_cast<double>(error.line));
-        numbers.call<void>("push", static_cast<double>(error.column));
-    }
+    for (const double n : {static_cast<double>(error.line), static_cast<double>(error.column),
+                           static_cast<double>(error.unit), static_cast<double>(error.pattern), error.count,
+                           static_cast<double>(error.read), static_cast<double>(error.announced)})
+        numbers.call<void>("push", n);
     v.set("numbers", numbers);
     val names = val::array();
     names.call<void>("push", error.fileName);
-    if (!error.what.empty()) names.call<void>("push", error.what);
-    names.call<void>("push", error.problem);
+    names.call<void>("push", error.shown);
+    names.call<void>("push", error.reason);
     v.set("names", names);
     v.set("english", error.Message());
     return v;
@@ -493,104 +493,108 @@ public:
             v.set("done", static_cast<double>(slice.done));
             v.set("total", static_cast<double>(slice.total));
             v.set("points", slice.finished ? CurvePoints(slice.points) : val::null());
-    // Every kept run as the page draws it: its label and its points.
-    val keptRuns() {
-        return Guarded([&] { return KeptRunsValue(); });
-    }
+            // Every kept run as the page draws it: its label and its points.
+            val keptRuns() {
+                return Guarded([&] { return KeptRunsValue(); });
+            }
 
-    val currentRunLabel(const val& marks) {
-        return Guarded([&] { return val(session_.CurrentRunLabel(Marks(marks))); });
-    }
+            val currentRunLabel(const val& marks) {
+                return Guarded([&] { return val(session_.CurrentRunLabel(Marks(marks))); });
+            }
 
-    // {kept, runs}: whether the run was kept, and the kept runs after it.
-    val keepRun(const std::string& label, const val& marks) {
-        return Guarded([&] {
-            val v = Object();
-            v.set("kept", session_.KeepRun(label, Marks(marks)));
-            v.set("runs", KeptRunsValue());
-            return v;
-        });
-    }
+            // {kept, runs}: whether the run was kept, and the kept runs after it.
+            val keepRun(const std::string& label, const val& marks) {
+                return Guarded([&] {
+                    val v = Object();
+                    v.set("kept", session_.KeepRun(label, Marks(marks)));
+                    v.set("runs", KeptRunsValue());
+                    return v;
+                });
+            }
 
-    void cancelCurve() { session_.CancelSweep(); }
-    bool curveRunning() const { return session_.Sweeping(); }
+            void cancelCurve() {
+                session_.CancelSweep();
+            }
+            bool curveRunning() const {
+                return session_.Sweeping();
+            }
 
-    val curveCsv() {
-        return Guarded([&] {
-            const auto csv = session_.SweepCsv();
-            if (const auto* text = std::get_if<std::string>(&csv)) return val(*text);
-            return RefusedValue(std::get<web::ExploreRefused>(csv));
-        });
-    }
+            val curveCsv() {
+                return Guarded([&] {
+                    const auto csv = session_.SweepCsv();
+                    if (const auto* text = std::get_if<std::string>(&csv)) return val(*text);
+                    return RefusedValue(std::get<web::ExploreRefused>(csv));
+                });
+            }
 
-    val removeKeptRun(int index) {
-        return Guarded([&] {
-            session_.RemoveKeptRun(index);
-            return KeptRunsValue();
-        });
-    }
+            val removeKeptRun(int index) {
+                return Guarded([&] {
+                    session_.RemoveKeptRun(index);
+                    return KeptRunsValue();
+                });
+            }
 
-    val keptRunsCsv(const val& marks) {
-        return Guarded([&] { return val(session_.KeptRunsCsv(Marks(marks))); });
-    }
+            val keptRunsCsv(const val& marks) {
+                return Guarded([&] { return val(session_.KeptRunsCsv(Marks(marks))); });
+            }
 
-private:
-    val KeptRunsValue() const {
-        val list = val::array();
-        for (const web::KeptRun& run : session_.KeptRuns()) {
-            val v = Object();
-            v.set("label", run.label);
-            v.set("points", Points(run.points));
-            if (run.divergedAt) v.set("divergedAt", *run.divergedAt);
-            list.call<void>("push", v);
-        }
-        return list;
-    }
+        private:
+            val KeptRunsValue() const {
+                val list = val::array();
+                for (const web::KeptRun& run : session_.KeptRuns()) {
+                    val v = Object();
+                    v.set("label", run.label);
+                    v.set("points", Points(run.points));
+                    if (run.divergedAt) v.set("divergedAt", *run.divergedAt);
+                    list.call<void>("push", v);
+                }
+                return list;
+            }
 
-    val Problem() const {
-        const mnemra::PublicStuff& s = session_.Record();
-        val p = Object();
-        p.set("fileName", s.TrainingFileName);
-        p.set("inputs", s.NumInputUnits);
-        p.set("outputs", s.NumOutputUnits);
-        p.set("patterns", s.NumPatterns);
-        return p;
-    }
+            val Problem() const {
+                const mnemra::PublicStuff& s = session_.Record();
+                val p = Object();
+                p.set("fileName", s.TrainingFileName);
+                p.set("inputs", s.NumInputUnits);
+                p.set("outputs", s.NumOutputUnits);
+                p.set("patterns", s.NumPatterns);
+                return p;
+            }
 
-    web::Session session_;
+            web::Session session_;
 };
 
-} // namespace
+    } // namespace
 
-EMSCRIPTEN_BINDINGS(mnemra_engine) {
-    emscripten::class_<Engine>("Engine")
-        .constructor<>()
-        .function("load", &Engine::load)
-        .function("check", &Engine::check)
-        .function("start", &Engine::start)
-        .function("slice", &Engine::slice)
-        .function("stop", &Engine::stop)
-        .function("running", &Engine::running)
-        .function("reset", &Engine::reset)
-        .function("history", &Engine::history)
-        .function("probe", &Engine::probe)
-        .function("weights", &Engine::weights)
-        .function("report", &Engine::report)
-        .function("sseCsv", &Engine::sseCsv)
-        .function("explore", &Engine::explore)
-        .function("drawCue", &Engine::drawCue)
-        .function("cycleCue", &Engine::cycleCue)
-        .function("damageWeights", &Engine::damageWeights)
-        .function("removeInputUnits", &Engine::removeInputUnits)
-        .function("restoreWeights", &Engine::restoreWeights)
-        .function("startCurve", &Engine::startCurve)
-        .function("curveSlice", &Engine::curveSlice)
-        .function("cancelCurve", &Engine::cancelCurve)
-        .function("curveRunning", &Engine::curveRunning)
-        .function("curveCsv", &Engine::curveCsv)
-        .function("keptRuns", &Engine::keptRuns)
-        .function("keepRun", &Engine::keepRun)
-        .function("removeKeptRun", &Engine::removeKeptRun)
-        .function("currentRunLabel", &Engine::currentRunLabel)
-        .function("keptRunsCsv", &Engine::keptRunsCsv);
-}
+    EMSCRIPTEN_BINDINGS(mnemra_engine) {
+        emscripten::class_<Engine>("Engine")
+            .constructor<>()
+            .function("load", &Engine::load)
+            .function("check", &Engine::check)
+            .function("start", &Engine::start)
+            .function("slice", &Engine::slice)
+            .function("stop", &Engine::stop)
+            .function("running", &Engine::running)
+            .function("reset", &Engine::reset)
+            .function("history", &Engine::history)
+            .function("probe", &Engine::probe)
+            .function("weights", &Engine::weights)
+            .function("report", &Engine::report)
+            .function("sseCsv", &Engine::sseCsv)
+            .function("explore", &Engine::explore)
+            .function("drawCue", &Engine::drawCue)
+            .function("cycleCue", &Engine::cycleCue)
+            .function("damageWeights", &Engine::damageWeights)
+            .function("removeInputUnits", &Engine::removeInputUnits)
+            .function("restoreWeights", &Engine::restoreWeights)
+            .function("startCurve", &Engine::startCurve)
+            .function("curveSlice", &Engine::curveSlice)
+            .function("cancelCurve", &Engine::cancelCurve)
+            .function("curveRunning", &Engine::curveRunning)
+            .function("curveCsv", &Engine::curveCsv)
+            .function("keptRuns", &Engine::keptRuns)
+            .function("keepRun", &Engine::keepRun)
+            .function("removeKeptRun", &Engine::removeKeptRun)
+            .function("currentRunLabel", &Engine::currentRunLabel)
+            .function("keptRunsCsv", &Engine::keptRunsCsv);
+    }

@@ -28,6 +28,13 @@ std::string SafeBaseName(const std::string& fileName) {
     return name;
 }
 
+mnemra::LoadError TooLargeForMemory(const std::string& name) {
+    mnemra::LoadError error;
+    error.kind = mnemra::LoadErrorKind::TooLargeForMemory;
+    error.fileName = name;
+    return error;
+}
+
 mnemra::RunFailure OutOfRange() {
     return mnemra::RunFailure(mnemra::RunFailure::SubscriptOutOfRange, "Subscript out of range");
 }
@@ -76,7 +83,7 @@ std::optional<mnemra::LoadError> Session::Load(const std::string& fileName, cons
     if (file && std::fclose(file) != 0) file = nullptr;
     if (!written || !file) {
         std::remove(path.c_str());
-        return mnemra::LoadError{name, "the file", 0, 0, "it is too large for the memory"};
+        return TooLargeForMemory(name);
     }
     // Read into a record of its own and taken only once the new network is built too, so that a
     // bad file, or one too large for the memory, leaves the loaded problem as it was.
@@ -91,9 +98,9 @@ std::optional<mnemra::LoadError> Session::Load(const std::string& fileName, cons
         mnemra::ResetConnections(next->Connections, mnemra::Count16(next->NumInputUnits),
                                  mnemra::Count16(next->NumOutputUnits));
     } catch (const std::bad_alloc&) {
-        return mnemra::LoadError{name, std::string(), 0, 0, "it is too large for the memory"};
+        return TooLargeForMemory(name);
     } catch (const mnemra::RunFailure&) {
-        return mnemra::LoadError{name, std::string(), 0, 0, "it is too large for the memory"};
+        return TooLargeForMemory(name);
     }
     run_.reset();
     reported_ = 0;
@@ -458,57 +465,57 @@ std::variant<std::string, ExploreRefused> Session::SweepCsv() const {
     if (!loaded_ || !trained_) return Untrained();
     if (curve_.empty()) return Refused(ExploreRefused::Kind::NoCurve);
     return experiments::SweepCsv(curveDamage_, curve_);
-std::string Session::CurrentRunLabel(const text::NumberMarks& marks) const {
-    const mnemra::PublicStuff& s = record_;
-    return text::KeptRunLabel(s.LearningRule, s.LearningRate, s.EpochCount, divergedAt_, marks);
-}
+    std::string Session::CurrentRunLabel(const text::NumberMarks& marks) const {
+        const mnemra::PublicStuff& s = record_;
+        return text::KeptRunLabel(s.LearningRule, s.LearningRate, s.EpochCount, divergedAt_, marks);
+    }
 
-namespace {
+    namespace {
 
-// Trimmed of the white space the desktop's label box trims (ASCII's).
-std::string Trimmed(const std::string& label) {
-    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    std::size_t first = 0, last = label.size();
-    while (first < last && blank(label[first]))
-        ++first;
-    while (last > first && blank(label[last - 1]))
-        --last;
-    return label.substr(first, last - first);
-}
+    // Trimmed of the white space the desktop's label box trims (ASCII's).
+    std::string Trimmed(const std::string& label) {
+        const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+        std::size_t first = 0, last = label.size();
+        while (first < last && blank(label[first]))
+            ++first;
+        while (last > first && blank(label[last - 1]))
+            --last;
+        return label.substr(first, last - first);
+    }
 
-} // namespace
+    } // namespace
 
-bool Session::KeepRun(const std::string& label, const text::NumberMarks& marks) {
-    if (run_ || !loaded_ || static_cast<int>(kept_.size()) >= MaxKeptRuns) return false;
-    KeptRun run;
-    run.points = History();
-    if (run.points.empty()) return false;
-    const mnemra::PublicStuff& s = record_;
-    run.label = Trimmed(label);
-    if (run.label.empty()) run.label = CurrentRunLabel(marks);
-    run.divergedAt = divergedAt_;
-    run.inputs = s.NumInputUnits;
-    run.outputs = s.NumOutputUnits;
-    run.patterns = s.NumPatterns;
-    kept_.push_back(std::move(run));
-    return true;
-}
+    bool Session::KeepRun(const std::string& label, const text::NumberMarks& marks) {
+        if (run_ || !loaded_ || static_cast<int>(kept_.size()) >= MaxKeptRuns) return false;
+        KeptRun run;
+        run.points = History();
+        if (run.points.empty()) return false;
+        const mnemra::PublicStuff& s = record_;
+        run.label = Trimmed(label);
+        if (run.label.empty()) run.label = CurrentRunLabel(marks);
+        run.divergedAt = divergedAt_;
+        run.inputs = s.NumInputUnits;
+        run.outputs = s.NumOutputUnits;
+        run.patterns = s.NumPatterns;
+        kept_.push_back(std::move(run));
+        return true;
+    }
 
-bool Session::RemoveKeptRun(std::int32_t index) {
-    if (index < 0 || index >= static_cast<std::int32_t>(kept_.size())) return false;
-    kept_.erase(kept_.begin() + index);
-    return true;
-}
+    bool Session::RemoveKeptRun(std::int32_t index) {
+        if (index < 0 || index >= static_cast<std::int32_t>(kept_.size())) return false;
+        kept_.erase(kept_.begin() + index);
+        return true;
+    }
 
-std::string Session::KeptRunsCsv(const text::NumberMarks& marks) const {
-    const std::vector<mnemra::SsePoint> present = History();
-    const std::string presentLabel = CurrentRunLabel(marks);
-    std::vector<text::CsvRun> runs;
-    runs.reserve(kept_.size() + 1);
-    for (const KeptRun& run : kept_)
-        runs.push_back({run.label, run.points});
-    if (loaded_ && !present.empty()) runs.push_back({presentLabel, present});
-    return text::LongSseCsv(runs);
-}
+    std::string Session::KeptRunsCsv(const text::NumberMarks& marks) const {
+        const std::vector<mnemra::SsePoint> present = History();
+        const std::string presentLabel = CurrentRunLabel(marks);
+        std::vector<text::CsvRun> runs;
+        runs.reserve(kept_.size() + 1);
+        for (const KeptRun& run : kept_)
+            runs.push_back({run.label, run.points});
+        if (loaded_ && !present.empty()) runs.push_back({presentLabel, present});
+        return text::LongSseCsv(runs);
+    }
 
 } // namespace web

@@ -179,14 +179,6 @@ public:
     // The last finished curve as the batch mode's --sweep writes it.
     std::variant<std::string, ExploreRefused> SweepCsv() const;
 
-private:
-    void NewNetwork();
-    void ForgetExploring();
-    // The exploration of the memory as it stands, or the refusal without a trained network.
-    std::optional<ExploreRefused> FollowMemory();
-    ExploreResult View();
-    ExploreRefused Untrained() const;
-    RunEnd EndOf(const training::TrainingRun& run) const;
     // The present run's label as the desktop gives it: its rule and rate in the region's marks,
     // then its epochs or the epoch it overflowed in ("Delta 0.1, 40 epochs").
     std::string CurrentRunLabel(const text::NumberMarks& marks) const;
@@ -204,6 +196,11 @@ private:
 
 private:
     void NewNetwork();
+    void ForgetExploring();
+    // The exploration of the memory as it stands, or the refusal without a trained network.
+    std::optional<ExploreRefused> FollowMemory();
+    ExploreResult View();
+    ExploreRefused Untrained() const;
     RunEnd EndOf(const training::TrainingRun& run);
 
     Clock clock_;
@@ -217,7 +214,6 @@ private:
     std::unique_ptr<experiments::SweepSteps> sweep_;
     std::vector<experiments::SweepPoint> curve_;
     experiments::Damage curveDamage_ = experiments::Damage::Flip;
-    int reported_ = 0;                       // history points already handed to the page
     std::optional<std::int32_t> divergedAt_; // the epoch the last run overflowed in
     std::vector<KeptRun> kept_;
 };

@@ -34,9 +34,10 @@ export type SettingsVerdict =
   | { kind: 'warning'; refusal: 'MaxEpochs' | 'StopRules' | 'Rate'; given: number; safeValue: number }
   | { kind: 'failure'; failure: RunFailureValue };
 
-// Why a training file was not taken. `kind` names the loader's reason; `numbers` and `names`
-// are what its sentence quotes, in order. `english` is the loader's own sentence, so that a
-// reason the page's table does not know yet is still said.
+// Why a training file was not taken. `kind` is the loader's stable name of its reason
+// ("not-a-number", ...); `numbers` are the line, column, unit, pattern, count, values read and
+// values announced, and `names` the file's name, the value as shown and the system's reason, as
+// the sentence quotes them. `english` is the loader's own sentence.
 export interface LoadErrorValue {
   kind: string;
   line: number; // 0 when no line is concerned
