@@ -493,108 +493,108 @@ public:
             v.set("done", static_cast<double>(slice.done));
             v.set("total", static_cast<double>(slice.total));
             v.set("points", slice.finished ? CurvePoints(slice.points) : val::null());
-            // Every kept run as the page draws it: its label and its points.
-            val keptRuns() {
-                return Guarded([&] { return KeptRunsValue(); });
-            }
+            return v;
+        });
+    }
 
-            val currentRunLabel(const val& marks) {
-                return Guarded([&] { return val(session_.CurrentRunLabel(Marks(marks))); });
-            }
+    void cancelCurve() { session_.CancelSweep(); }
+    bool curveRunning() const { return session_.Sweeping(); }
 
-            // {kept, runs}: whether the run was kept, and the kept runs after it.
-            val keepRun(const std::string& label, const val& marks) {
-                return Guarded([&] {
-                    val v = Object();
-                    v.set("kept", session_.KeepRun(label, Marks(marks)));
-                    v.set("runs", KeptRunsValue());
-                    return v;
-                });
-            }
+    val curveCsv() {
+        return Guarded([&] {
+            const auto csv = session_.SweepCsv();
+            if (const auto* text = std::get_if<std::string>(&csv)) return val(*text);
+            return RefusedValue(std::get<web::ExploreRefused>(csv));
+        });
+    }
 
-            void cancelCurve() {
-                session_.CancelSweep();
-            }
-            bool curveRunning() const {
-                return session_.Sweeping();
-            }
+    // Every kept run as the page draws it: its label and its points.
+    val keptRuns() {
+        return Guarded([&] { return KeptRunsValue(); });
+    }
 
-            val curveCsv() {
-                return Guarded([&] {
-                    const auto csv = session_.SweepCsv();
-                    if (const auto* text = std::get_if<std::string>(&csv)) return val(*text);
-                    return RefusedValue(std::get<web::ExploreRefused>(csv));
-                });
-            }
+    val currentRunLabel(const val& marks) {
+        return Guarded([&] { return val(session_.CurrentRunLabel(Marks(marks))); });
+    }
 
-            val removeKeptRun(int index) {
-                return Guarded([&] {
-                    session_.RemoveKeptRun(index);
-                    return KeptRunsValue();
-                });
-            }
+    // {kept, runs}: whether the run was kept, and the kept runs after it.
+    val keepRun(const std::string& label, const val& marks) {
+        return Guarded([&] {
+            val v = Object();
+            v.set("kept", session_.KeepRun(label, Marks(marks)));
+            v.set("runs", KeptRunsValue());
+            return v;
+        });
+    }
 
-            val keptRunsCsv(const val& marks) {
-                return Guarded([&] { return val(session_.KeptRunsCsv(Marks(marks))); });
-            }
+    val removeKeptRun(int index) {
+        return Guarded([&] {
+            session_.RemoveKeptRun(index);
+            return KeptRunsValue();
+        });
+    }
 
-        private:
-            val KeptRunsValue() const {
-                val list = val::array();
-                for (const web::KeptRun& run : session_.KeptRuns()) {
-                    val v = Object();
-                    v.set("label", run.label);
-                    v.set("points", Points(run.points));
-                    if (run.divergedAt) v.set("divergedAt", *run.divergedAt);
-                    list.call<void>("push", v);
-                }
-                return list;
-            }
+    val keptRunsCsv(const val& marks) {
+        return Guarded([&] { return val(session_.KeptRunsCsv(Marks(marks))); });
+    }
 
-            val Problem() const {
-                const mnemra::PublicStuff& s = session_.Record();
-                val p = Object();
-                p.set("fileName", s.TrainingFileName);
-                p.set("inputs", s.NumInputUnits);
-                p.set("outputs", s.NumOutputUnits);
-                p.set("patterns", s.NumPatterns);
-                return p;
-            }
+private:
+    val KeptRunsValue() const {
+        val list = val::array();
+        for (const web::KeptRun& run : session_.KeptRuns()) {
+            val v = Object();
+            v.set("label", run.label);
+            v.set("points", Points(run.points));
+            if (run.divergedAt) v.set("divergedAt", *run.divergedAt);
+            list.call<void>("push", v);
+        }
+        return list;
+    }
 
-            web::Session session_;
+    val Problem() const {
+        const mnemra::PublicStuff& s = session_.Record();
+        val p = Object();
+        p.set("fileName", s.TrainingFileName);
+        p.set("inputs", s.NumInputUnits);
+        p.set("outputs", s.NumOutputUnits);
+        p.set("patterns", s.NumPatterns);
+        return p;
+    }
+
+    web::Session session_;
 };
 
-    } // namespace
+} // namespace
 
-    EMSCRIPTEN_BINDINGS(mnemra_engine) {
-        emscripten::class_<Engine>("Engine")
-            .constructor<>()
-            .function("load", &Engine::load)
-            .function("check", &Engine::check)
-            .function("start", &Engine::start)
-            .function("slice", &Engine::slice)
-            .function("stop", &Engine::stop)
-            .function("running", &Engine::running)
-            .function("reset", &Engine::reset)
-            .function("history", &Engine::history)
-            .function("probe", &Engine::probe)
-            .function("weights", &Engine::weights)
-            .function("report", &Engine::report)
-            .function("sseCsv", &Engine::sseCsv)
-            .function("explore", &Engine::explore)
-            .function("drawCue", &Engine::drawCue)
-            .function("cycleCue", &Engine::cycleCue)
-            .function("damageWeights", &Engine::damageWeights)
-            .function("removeInputUnits", &Engine::removeInputUnits)
-            .function("restoreWeights", &Engine::restoreWeights)
-            .function("startCurve", &Engine::startCurve)
-            .function("curveSlice", &Engine::curveSlice)
-            .function("cancelCurve", &Engine::cancelCurve)
-            .function("curveRunning", &Engine::curveRunning)
-            .function("curveCsv", &Engine::curveCsv)
-            .function("keptRuns", &Engine::keptRuns)
-            .function("keepRun", &Engine::keepRun)
-            .function("removeKeptRun", &Engine::removeKeptRun)
-            .function("currentRunLabel", &Engine::currentRunLabel)
-            .function("keptRunsCsv", &Engine::keptRunsCsv);
-    }
+EMSCRIPTEN_BINDINGS(mnemra_engine) {
+    emscripten::class_<Engine>("Engine")
+        .constructor<>()
+        .function("load", &Engine::load)
+        .function("check", &Engine::check)
+        .function("start", &Engine::start)
+        .function("slice", &Engine::slice)
+        .function("stop", &Engine::stop)
+        .function("running", &Engine::running)
+        .function("reset", &Engine::reset)
+        .function("history", &Engine::history)
+        .function("probe", &Engine::probe)
+        .function("weights", &Engine::weights)
+        .function("report", &Engine::report)
+        .function("sseCsv", &Engine::sseCsv)
+        .function("explore", &Engine::explore)
+        .function("drawCue", &Engine::drawCue)
+        .function("cycleCue", &Engine::cycleCue)
+        .function("damageWeights", &Engine::damageWeights)
+        .function("removeInputUnits", &Engine::removeInputUnits)
+        .function("restoreWeights", &Engine::restoreWeights)
+        .function("startCurve", &Engine::startCurve)
+        .function("curveSlice", &Engine::curveSlice)
+        .function("cancelCurve", &Engine::cancelCurve)
+        .function("curveRunning", &Engine::curveRunning)
+        .function("curveCsv", &Engine::curveCsv)
+        .function("keptRuns", &Engine::keptRuns)
+        .function("keepRun", &Engine::keepRun)
+        .function("removeKeptRun", &Engine::removeKeptRun)
+        .function("currentRunLabel", &Engine::currentRunLabel)
+        .function("keptRunsCsv", &Engine::keptRunsCsv);
+}

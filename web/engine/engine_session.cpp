@@ -198,8 +198,8 @@ void Session::RequestStop() {
 void Session::Reset() {
     run_.reset();
     reported_ = 0;
-    ForgetExploring();
     divergedAt_.reset();
+    ForgetExploring();
     if (!loaded_) return;
     NewNetwork();
 }
@@ -465,57 +465,59 @@ std::variant<std::string, ExploreRefused> Session::SweepCsv() const {
     if (!loaded_ || !trained_) return Untrained();
     if (curve_.empty()) return Refused(ExploreRefused::Kind::NoCurve);
     return experiments::SweepCsv(curveDamage_, curve_);
-    std::string Session::CurrentRunLabel(const text::NumberMarks& marks) const {
-        const mnemra::PublicStuff& s = record_;
-        return text::KeptRunLabel(s.LearningRule, s.LearningRate, s.EpochCount, divergedAt_, marks);
-    }
+}
 
-    namespace {
+std::string Session::CurrentRunLabel(const text::NumberMarks& marks) const {
+    const mnemra::PublicStuff& s = record_;
+    return text::KeptRunLabel(s.LearningRule, s.LearningRate, s.EpochCount, divergedAt_, marks);
+}
 
-    // Trimmed of the white space the desktop's label box trims (ASCII's).
-    std::string Trimmed(const std::string& label) {
-        const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-        std::size_t first = 0, last = label.size();
-        while (first < last && blank(label[first]))
-            ++first;
-        while (last > first && blank(label[last - 1]))
-            --last;
-        return label.substr(first, last - first);
-    }
+namespace {
 
-    } // namespace
+// Trimmed of the white space the desktop's label box trims (ASCII's).
+std::string Trimmed(const std::string& label) {
+    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    std::size_t first = 0, last = label.size();
+    while (first < last && blank(label[first]))
+        ++first;
+    while (last > first && blank(label[last - 1]))
+        --last;
+    return label.substr(first, last - first);
+}
 
-    bool Session::KeepRun(const std::string& label, const text::NumberMarks& marks) {
-        if (run_ || !loaded_ || static_cast<int>(kept_.size()) >= MaxKeptRuns) return false;
-        KeptRun run;
-        run.points = History();
-        if (run.points.empty()) return false;
-        const mnemra::PublicStuff& s = record_;
-        run.label = Trimmed(label);
-        if (run.label.empty()) run.label = CurrentRunLabel(marks);
-        run.divergedAt = divergedAt_;
-        run.inputs = s.NumInputUnits;
-        run.outputs = s.NumOutputUnits;
-        run.patterns = s.NumPatterns;
-        kept_.push_back(std::move(run));
-        return true;
-    }
+} // namespace
 
-    bool Session::RemoveKeptRun(std::int32_t index) {
-        if (index < 0 || index >= static_cast<std::int32_t>(kept_.size())) return false;
-        kept_.erase(kept_.begin() + index);
-        return true;
-    }
+bool Session::KeepRun(const std::string& label, const text::NumberMarks& marks) {
+    if (run_ || !loaded_ || static_cast<int>(kept_.size()) >= MaxKeptRuns) return false;
+    KeptRun run;
+    run.points = History();
+    if (run.points.empty()) return false;
+    const mnemra::PublicStuff& s = record_;
+    run.label = Trimmed(label);
+    if (run.label.empty()) run.label = CurrentRunLabel(marks);
+    run.divergedAt = divergedAt_;
+    run.inputs = s.NumInputUnits;
+    run.outputs = s.NumOutputUnits;
+    run.patterns = s.NumPatterns;
+    kept_.push_back(std::move(run));
+    return true;
+}
 
-    std::string Session::KeptRunsCsv(const text::NumberMarks& marks) const {
-        const std::vector<mnemra::SsePoint> present = History();
-        const std::string presentLabel = CurrentRunLabel(marks);
-        std::vector<text::CsvRun> runs;
-        runs.reserve(kept_.size() + 1);
-        for (const KeptRun& run : kept_)
-            runs.push_back({run.label, run.points});
-        if (loaded_ && !present.empty()) runs.push_back({presentLabel, present});
-        return text::LongSseCsv(runs);
-    }
+bool Session::RemoveKeptRun(std::int32_t index) {
+    if (index < 0 || index >= static_cast<std::int32_t>(kept_.size())) return false;
+    kept_.erase(kept_.begin() + index);
+    return true;
+}
+
+std::string Session::KeptRunsCsv(const text::NumberMarks& marks) const {
+    const std::vector<mnemra::SsePoint> present = History();
+    const std::string presentLabel = CurrentRunLabel(marks);
+    std::vector<text::CsvRun> runs;
+    runs.reserve(kept_.size() + 1);
+    for (const KeptRun& run : kept_)
+        runs.push_back({run.label, run.points});
+    if (loaded_ && !present.empty()) runs.push_back({presentLabel, present});
+    return text::LongSseCsv(runs);
+}
 
 } // namespace web
