@@ -72,7 +72,7 @@ val Points(const std::vector<mnemra::SsePoint>& points) {
 // in words today; the sentence is what the desktop shows, and it is always given.
 val LoadErrorValue(const mnemra::LoadError& error) {
     val v = Object();
-    v.set("kind", std::string(error.what.empty() ? "file" : "value"));
+    v.set("kind", std::string(error.place == mnemra::LoadPlace::File ? "file" : "value"));
     v.set("line", static_cast<double>(error.line));
     val numbers = val::array();
     if (error.line > 0) {
@@ -82,8 +82,6 @@ val LoadErrorValue(const mnemra::LoadError& error) {
     v.set("numbers", numbers);
     val names = val::array();
     names.call<void>("push", error.fileName);
-    if (!error.what.empty()) names.call<void>("push", error.what);
-    names.call<void>("push", error.problem);
     v.set("names", names);
     v.set("english", error.Message());
     return v;
@@ -493,6 +491,10 @@ public:
             v.set("done", static_cast<double>(slice.done));
             v.set("total", static_cast<double>(slice.total));
             v.set("points", slice.finished ? CurvePoints(slice.points) : val::null());
+            return v;
+        });
+    }
+
     // Every kept run as the page draws it: its label and its points.
     val keptRuns() {
         return Guarded([&] { return KeptRunsValue(); });

@@ -66,6 +66,15 @@ Session::Session(Clock clock) : clock_(std::move(clock)) {
     mnemra::SetWorkerThreads(1);
 }
 
+namespace {
+mnemra::LoadError TooLarge(const std::string& name) {
+    mnemra::LoadError error;
+    error.kind = mnemra::LoadErrorKind::TooLargeForMemory;
+    error.fileName = name;
+    return error;
+}
+} // namespace
+
 std::optional<mnemra::LoadError> Session::Load(const std::string& fileName, const std::string& text) {
     const std::string name = SafeBaseName(fileName);
     const std::string path = std::string(LoadFolder) + "/" + name;
@@ -76,7 +85,7 @@ std::optional<mnemra::LoadError> Session::Load(const std::string& fileName, cons
     if (file && std::fclose(file) != 0) file = nullptr;
     if (!written || !file) {
         std::remove(path.c_str());
-        return mnemra::LoadError{name, "the file", 0, 0, "it is too large for the memory"};
+        return TooLarge(name);
     }
     // Read into a record of its own and taken only once the new network is built too, so that a
     // bad file, or one too large for the memory, leaves the loaded problem as it was.
@@ -91,9 +100,9 @@ std::optional<mnemra::LoadError> Session::Load(const std::string& fileName, cons
         mnemra::ResetConnections(next->Connections, mnemra::Count16(next->NumInputUnits),
                                  mnemra::Count16(next->NumOutputUnits));
     } catch (const std::bad_alloc&) {
-        return mnemra::LoadError{name, std::string(), 0, 0, "it is too large for the memory"};
+        return TooLarge(name);
     } catch (const mnemra::RunFailure&) {
-        return mnemra::LoadError{name, std::string(), 0, 0, "it is too large for the memory"};
+        return TooLarge(name);
     }
     run_.reset();
     reported_ = 0;
@@ -458,6 +467,8 @@ std::variant<std::string, ExploreRefused> Session::SweepCsv() const {
     if (!loaded_ || !trained_) return Untrained();
     if (curve_.empty()) return Refused(ExploreRefused::Kind::NoCurve);
     return experiments::SweepCsv(curveDamage_, curve_);
+}
+
 std::string Session::CurrentRunLabel(const text::NumberMarks& marks) const {
     const mnemra::PublicStuff& s = record_;
     return text::KeptRunLabel(s.LearningRule, s.LearningRate, s.EpochCount, divergedAt_, marks);

@@ -186,7 +186,9 @@ private:
     std::optional<ExploreRefused> FollowMemory();
     ExploreResult View();
     ExploreRefused Untrained() const;
-    RunEnd EndOf(const training::TrainingRun& run) const;
+    RunEnd EndOf(const training::TrainingRun& run);
+
+public:
     // The present run's label as the desktop gives it: its rule and rate in the region's marks,
     // then its epochs or the epoch it overflowed in ("Delta 0.1, 40 epochs").
     std::string CurrentRunLabel(const text::NumberMarks& marks) const;
@@ -203,9 +205,6 @@ private:
     std::string KeptRunsCsv(const text::NumberMarks& marks) const;
 
 private:
-    void NewNetwork();
-    RunEnd EndOf(const training::TrainingRun& run);
-
     Clock clock_;
     mnemra::PublicStuff record_;
     bool loaded_ = false;
@@ -217,7 +216,6 @@ private:
     std::unique_ptr<experiments::SweepSteps> sweep_;
     std::vector<experiments::SweepPoint> curve_;
     experiments::Damage curveDamage_ = experiments::Damage::Flip;
-    int reported_ = 0;                       // history points already handed to the page
     std::optional<std::int32_t> divergedAt_; // the epoch the last run overflowed in
     std::vector<KeptRun> kept_;
 };
