@@ -112,3 +112,19 @@ export function badFiles() {
   if (cases.length === 0) throw new Error('no refused file in the table');
   return cases;
 }
+
+// Any batch command on `example` (a file in examples/), with `files` ({ name: content }) written
+// beside it: the bytes of each of `outputs` (names the arguments write to), in `language`.
+export async function desktopRun(example, args, outputs, language, files = {}) {
+  const folder = await mkdtemp(path.join(tmpdir(), 'mnemra-desktop-'));
+  try {
+    await writeFile(path.join(folder, example), await readFile(path.join(examplesDir, example)));
+    for (const [name, content] of Object.entries(files)) await writeFile(path.join(folder, name), content);
+    await batch([example, ...args], language, folder);
+    const written = {};
+    for (const name of outputs) written[name] = await readFile(path.join(folder, name));
+    return written;
+  } finally {
+    await rm(folder, { recursive: true, force: true });
+  }
+}

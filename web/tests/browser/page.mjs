@@ -1,8 +1,10 @@
 // The page's own controls, driven as a student drives them: choose an example or a file, enter
 // the settings, train, stop, save. Every step waits for what the page shows, never for a time.
 import { existsSync } from 'node:fs';
+import { mkdir, writeFile } from 'node:fs/promises';
+import assert from 'node:assert/strict';
 import path from 'node:path';
-import { buildWeb, fileUrl, serveFolder, downloadBytes } from './harness.mjs';
+import { buildWeb, fileUrl, serveFolder, downloadBytes, checkAccessibility, screenshots } from './harness.mjs';
 import { pinnedClock, languages } from './desktop.mjs';
 
 // Where the page was built (tools/build-web.sh); MNEMRA_WEB_OUT points the tests at another build.
@@ -139,3 +141,31 @@ export async function saveSseCsv(page) {
 }
 
 export { runEnded };
+
+const failures = path.join(buildWeb, 'test-failures');
+
+// Equal bytes, or a failure that names the first line that differs and keeps both files.
+export async function sameBytes(got, want, label) {
+  if (Buffer.compare(got, want) === 0) return;
+  await mkdir(failures, { recursive: true });
+  const stem = label.replace(/[^A-Za-z0-9.-]+/g, '_');
+  await writeFile(path.join(failures, `${stem}.page`), got);
+  await writeFile(path.join(failures, `${stem}.desktop`), want);
+  const a = got.toString('utf8').split('\n');
+  const b = want.toString('utf8').split('\n');
+  let k = 0;
+  while (k < Math.min(a.length, b.length) && a[k] === b[k]) ++k;
+  assert.fail(
+    `${label}: the page's bytes differ from the desktop's at line ${k + 1}:\n` +
+      `  page:    ${JSON.stringify(a[k])}\n  desktop: ${JSON.stringify(b[k])}\n` +
+      `(both kept in ${failures}/${stem}.*)`,
+  );
+}
+
+// Every state of the page: axe finds no violation, and the page fits a phone's width.
+export async function state(page, name, label) {
+  await checkAccessibility(page, `${name}, ${label}`);
+  for (const shot of await screenshots(page, `${label}-${name}`))
+    assert.ok(shot.contentWidth <= shot.width, `${label}-${name}: ${shot.contentWidth} px wide at ${shot.width} px`);
+}
+

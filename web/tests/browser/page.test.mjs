@@ -7,9 +7,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
-import { mkdir, writeFile } from 'node:fs/promises';
-import path from 'node:path';
-import { launchBrowser, checkAccessibility, screenshots, buildWeb, downloadBytes } from './harness.mjs';
+import { launchBrowser, checkAccessibility, downloadBytes } from './harness.mjs';
 import { desktopOutputs, desktopLoadError, badFiles, examplesDir } from './desktop.mjs';
 import {
   pageBuilt,
@@ -27,6 +25,8 @@ import {
   saveReport,
   saveSseCsv,
   typed,
+  sameBytes,
+  state,
 } from './page.mjs';
 
 const skip = pageBuilt() ? false : 'the page is not built (tools/build-web.sh makes build-web/site/ and build-web/mnemra-razu.html)';
@@ -52,26 +52,6 @@ const examples = readdirSync(examplesDir)
 function settingsFor(example, rule, sections) {
   const rate = rule === 'delta' && example === 'large.net' ? 0.002 : 0.1;
   return { rule, rate, maxEpochs: 100, print: 10, sections };
-}
-
-const failures = path.join(buildWeb, 'test-failures');
-
-// Equal bytes, or a failure that names the first line that differs and keeps both files.
-async function sameBytes(got, want, label) {
-  if (Buffer.compare(got, want) === 0) return;
-  await mkdir(failures, { recursive: true });
-  const stem = label.replace(/[^A-Za-z0-9.-]+/g, '_');
-  await writeFile(path.join(failures, `${stem}.page`), got);
-  await writeFile(path.join(failures, `${stem}.desktop`), want);
-  const a = got.toString('utf8').split('\n');
-  const b = want.toString('utf8').split('\n');
-  let k = 0;
-  while (k < Math.min(a.length, b.length) && a[k] === b[k]) ++k;
-  assert.fail(
-    `${label}: the page's bytes differ from the desktop's at line ${k + 1}:\n` +
-      `  page:    ${JSON.stringify(a[k])}\n  desktop: ${JSON.stringify(b[k])}\n` +
-      `(both kept in ${failures}/${stem}.*)`,
-  );
 }
 
 async function assertFakeFree(page) {
@@ -211,13 +191,6 @@ test('every refused file of the loader\'s table gets the desktop\'s message, and
     }
   }
 });
-
-// Every state of the page: axe finds no violation, and the page fits a phone's width.
-async function state(page, name, label) {
-  await checkAccessibility(page, `${name}, ${label}`);
-  for (const shot of await screenshots(page, `${label}-${name}`))
-    assert.ok(shot.contentWidth <= shot.width, `${label}-${name}: ${shot.contentWidth} px wide at ${shot.width} px`);
-}
 
 test('every state passes the accessibility check and fits 360 and 1920 px, in three languages and both schemes', { skip }, async (t) => {
   const served = sources.find((s) => s.name === 'served');
