@@ -58,6 +58,13 @@ std::optional<std::uint64_t> SeedOf(const std::string& text) {
     return seed;
 }
 
+mnemra::LoadError TooLargeForMemory(const std::string& name) {
+    mnemra::LoadError error;
+    error.kind = mnemra::LoadErrorKind::TooLargeForMemory;
+    error.fileName = name;
+    return error;
+}
+
 } // namespace
 
 Session::Session(Clock clock) : clock_(std::move(clock)) {
@@ -76,7 +83,7 @@ std::optional<mnemra::LoadError> Session::Load(const std::string& fileName, cons
     if (file && std::fclose(file) != 0) file = nullptr;
     if (!written || !file) {
         std::remove(path.c_str());
-        return mnemra::LoadError{name, "the file", 0, 0, "it is too large for the memory"};
+        return TooLargeForMemory(name);
     }
     // Read into a record of its own and taken only once the new network is built too, so that a
     // bad file, or one too large for the memory, leaves the loaded problem as it was.
@@ -91,9 +98,9 @@ std::optional<mnemra::LoadError> Session::Load(const std::string& fileName, cons
         mnemra::ResetConnections(next->Connections, mnemra::Count16(next->NumInputUnits),
                                  mnemra::Count16(next->NumOutputUnits));
     } catch (const std::bad_alloc&) {
-        return mnemra::LoadError{name, std::string(), 0, 0, "it is too large for the memory"};
+        return TooLargeForMemory(name);
     } catch (const mnemra::RunFailure&) {
-        return mnemra::LoadError{name, std::string(), 0, 0, "it is too large for the memory"};
+        return TooLargeForMemory(name);
     }
     run_.reset();
     reported_ = 0;
@@ -420,7 +427,7 @@ std::optional<ExploreRefused> Session::StartSweep(experiments::Damage kind, std:
     settings.seed = *drawn;
     if (const auto refusal = experiments::SweepRefusal(settings)) {
         ExploreRefused refused = Refused(ExploreRefused::Kind::Settings);
-        refused.sentence = experiments::WordSweepRefusal(*refusal, {});
+        refused.sweep = *refusal;
         return refused;
     }
     // The trained memory as it stands: the steps take a copy of their own.
@@ -458,6 +465,8 @@ std::variant<std::string, ExploreRefused> Session::SweepCsv() const {
     if (!loaded_ || !trained_) return Untrained();
     if (curve_.empty()) return Refused(ExploreRefused::Kind::NoCurve);
     return experiments::SweepCsv(curveDamage_, curve_);
+}
+
 std::string Session::CurrentRunLabel(const text::NumberMarks& marks) const {
     const mnemra::PublicStuff& s = record_;
     return text::KeptRunLabel(s.LearningRule, s.LearningRate, s.EpochCount, divergedAt_, marks);

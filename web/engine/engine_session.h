@@ -10,6 +10,7 @@
 #include "loader.h"
 #include "network_state.h"
 #include "number_formats.h"
+#include "refusals.h"
 #include "report_text.h"
 #include "sse_history.h"
 #include "sweep.h"
@@ -76,13 +77,13 @@ struct ExploreRefused {
         InputUnits, // the text names no input units of 1..count
         Levels,     // the levels are not three numbers
         Trials,     // the trials are no whole number from 1 to count
-        Settings,   // the sweep's own refusal, in sentence
+        Settings,   // the sweep's own refusal, in sweep
         NoCurve,    // there is no curve to save yet
     };
     Kind kind = Kind::Untrained;
     int count = 0;
     bool fraction = false;
-    std::string sentence;
+    std::optional<experiments::SweepRefused> sweep; // Settings
     std::string trainingFile;
 };
 
@@ -179,14 +180,6 @@ public:
     // The last finished curve as the batch mode's --sweep writes it.
     std::variant<std::string, ExploreRefused> SweepCsv() const;
 
-private:
-    void NewNetwork();
-    void ForgetExploring();
-    // The exploration of the memory as it stands, or the refusal without a trained network.
-    std::optional<ExploreRefused> FollowMemory();
-    ExploreResult View();
-    ExploreRefused Untrained() const;
-    RunEnd EndOf(const training::TrainingRun& run) const;
     // The present run's label as the desktop gives it: its rule and rate in the region's marks,
     // then its epochs or the epoch it overflowed in ("Delta 0.1, 40 epochs").
     std::string CurrentRunLabel(const text::NumberMarks& marks) const;
@@ -204,6 +197,11 @@ private:
 
 private:
     void NewNetwork();
+    void ForgetExploring();
+    // The exploration of the memory as it stands, or the refusal without a trained network.
+    std::optional<ExploreRefused> FollowMemory();
+    ExploreResult View();
+    ExploreRefused Untrained() const;
     RunEnd EndOf(const training::TrainingRun& run);
 
     Clock clock_;
@@ -217,7 +215,6 @@ private:
     std::unique_ptr<experiments::SweepSteps> sweep_;
     std::vector<experiments::SweepPoint> curve_;
     experiments::Damage curveDamage_ = experiments::Damage::Flip;
-    int reported_ = 0;                       // history points already handed to the page
     std::optional<std::int32_t> divergedAt_; // the epoch the last run overflowed in
     std::vector<KeptRun> kept_;
 };

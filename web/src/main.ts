@@ -5,7 +5,7 @@ import type { EngineClient, ProblemInfo, ReportSections, RunFailureValue, Settin
 import tables from 'mnemra:translations';
 import examples from 'mnemra:examples';
 import { engineIsFake, openEngine } from 'mnemra:engine';
-import { type Language, language, preferredLanguage, setLanguage, setTables, tr } from './i18n';
+import { type Language, engineTexts, language, preferredLanguage, setLanguage, setTables, tr } from './i18n';
 import {
   MARKS,
   fixedNumber,
@@ -23,7 +23,7 @@ import { DARK, LIGHT, type Shape, barAt, layoutChart, overlayHeight, paintCanvas
 import { KeptRuns } from './kept-runs';
 import { copyLink, openFromAddress, retranslateLinkNotes } from './linking';
 import { type HintonLayout, hintonCell, hintonLayout, inputsOf, outputsOf } from './hinton';
-import { errorReportText, loadErrorText, probeBlock } from './wording';
+import { errorReportText, probeBlock } from './wording';
 import { mountExplore } from './explore';
 
 const $ = <T extends HTMLElement = HTMLElement>(id: string): T => {
@@ -131,8 +131,9 @@ async function loadText(fileName: string, text: string): Promise<boolean> {
   }
   if (!result.ok) {
     // The previous problem stays, and so does everything shown of it.
-    const error = result.error;
-    show('load-error', () => loadErrorText(error));
+    // The engine words the sentence, and words it again when the language changes.
+    loadSentence = result.error.sentence;
+    show('load-error', () => loadSentence);
     return false;
   }
   hide('load-error');
@@ -676,6 +677,22 @@ function failureText(error: unknown): string {
   return error instanceof Error ? error.message : String(error);
 }
 
+// The last refused load's sentence as the engine worded it, in the language last given to it.
+let loadSentence = '';
+
+// The engine words its own sentences (a refused file, a curve's refused settings) from its
+// values; it hears each change of language and words the ones on show again.
+function tellEngineLanguage(): void {
+  engine.setLanguage(engineTexts()).then(
+    (again) => {
+      if (again.load !== null) loadSentence = again.load;
+      sayMessagesAgain();
+      explorer.translate(again);
+    },
+    (e: unknown) => show('load-error', () => failureText(e)),
+  );
+}
+
 // A message is kept as the words that make it, so that a change of language says it again.
 const shown = new Map<string, () => string>();
 
@@ -763,6 +780,7 @@ function wire(): void {
   languageSelect.addEventListener('change', () => {
     setLanguage(languageSelect.value as Language);
     translatePage();
+    tellEngineLanguage();
   });
   let resizeTimer = 0;
   window.addEventListener('resize', () => {
@@ -800,6 +818,7 @@ input('min-error').value = fixedNumber(0.05, 2, marks());
 wire();
 setRunControls();
 translatePage();
+tellEngineLanguage();
 // A link opens the page in the state it names; the page is ready to train after that.
 void openFromAddress({
   examples: Object.keys(examples),

@@ -124,7 +124,7 @@ test('failures reach the page as values: a bad file, refused settings, a probe o
   assert.equal((await client.load('xor.net', text('xor.net'))).ok, true);
   const bad = await client.load('bad.net', '1,0,2,1\n1,x\n');
   assert.equal(bad.ok, false);
-  assert.match(bad.error.english, /^The training file "bad\.net" could not be loaded: /);
+  assert.match(bad.error.sentence, /^The training file "bad\.net" could not be loaded: /);
   await assert.rejects(client.probe(5), (e) => e instanceof EngineError && e.failure.number === 9);
   await assert.rejects(
     client.train(entry({ rate: box(-1) }), false, () => {}),

@@ -7,6 +7,7 @@ import type {
   CurveProgress,
   CurveRequest,
   CueDamage,
+  EngineTexts,
   EngineClient,
   ExploreAnswer,
   ExploreRefusal,
@@ -21,6 +22,7 @@ import type {
   SsePoint,
   WeightDamage,
   WeightsAnswer,
+  WordedAgain,
 } from './api';
 import { EngineError, type MessageEnd, type Method, type Reply, type Request } from './protocol';
 
@@ -152,6 +154,10 @@ export class WorkerEngineClient implements EngineClient {
 
   keptRunsCsv(marks: NumberMarks): Promise<string> {
     return this.request('keptRunsCsv', [marks]) as Promise<string>;
+  }
+
+  setLanguage(texts: EngineTexts): Promise<WordedAgain> {
+    return this.request('setLanguage', [texts]) as Promise<WordedAgain>;
   }
 
   // The module's number lists (Float64Array copies) as plain lists.
