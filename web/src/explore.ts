@@ -19,6 +19,7 @@ import {
   shown,
 } from './explore-wording';
 import { language, tr } from './i18n';
+import { requestFailureText } from './wording';
 import { MARKS, plainInteger, readNumber } from './numbers';
 import { hintonCell, hintonLayout } from './hinton';
 
@@ -84,7 +85,7 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
 
   function failed(e: unknown): void {
     const failure = (e as { failure?: { number: number; description: string } }).failure;
-    message = () => (failure ? failureWords(failure) : String(e));
+    message = () => (failure ? failureWords(failure) : requestFailureText(e));
     showView();
   }
 

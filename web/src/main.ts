@@ -1,7 +1,7 @@
 // The page: reads its controls, asks the engine, words the answers in the student's language and
 // draws them. It computes nothing of the memory itself.
 
-import type { EngineClient, ProblemInfo, ReportSections, RunFailureValue, SettingsEntry, SsePoint, WeightsAnswer } from './engine/api';
+import type { EngineClient, ProblemInfo, ReportSections, SettingsEntry, SsePoint, WeightsAnswer } from './engine/api';
 import tables from 'mnemra:translations';
 import examples from 'mnemra:examples';
 import { engineIsFake, openEngine } from 'mnemra:engine';
@@ -23,8 +23,9 @@ import { DARK, LIGHT, type Shape, barAt, layoutChart, overlayHeight, paintCanvas
 import { KeptRuns } from './kept-runs';
 import { copyLink, openFromAddress, retranslateLinkNotes } from './linking';
 import { type HintonLayout, hintonCell, hintonLayout, inputsOf, outputsOf } from './hinton';
-import { errorReportText, probeBlock } from './wording';
+import { errorReportText, probeBlock, requestFailureText } from './wording';
 import { mountExplore } from './explore';
+import { EngineError } from './engine/protocol';
 
 const $ = <T extends HTMLElement = HTMLElement>(id: string): T => {
   const element = document.getElementById(id);
@@ -275,15 +276,24 @@ function drawSoon(): void {
 
 async function run(continued: boolean): Promise<void> {
   if (!problem || running) return;
-  if (!continued) {
-    // A new network: the weights are zero before the check, so a refused start leaves them so.
-    await engine.reset();
-    history = [];
-    statusLines = { file: statusLines.file, epochs: null, sse: null, change: null };
-    showStatus();
-  }
   const settings = entry();
-  if (!(await checked(settings, continued))) {
+  let accepted: boolean;
+  try {
+    if (!continued) {
+      // A new network: the weights are zero before the check, so a refused start leaves them so.
+      await engine.reset();
+      history = [];
+      statusLines = { file: statusLines.file, epochs: null, sse: null, change: null };
+      showStatus();
+    }
+    accepted = await checked(settings, continued);
+  } catch (e) {
+    // The run cannot start: said, not left to look as if Start did nothing.
+    warn(() => ['', failureText(e)]);
+    setRunControls();
+    return;
+  }
+  if (!accepted) {
     if (!continued) {
       trained = false;
       drawChart();
@@ -339,7 +349,12 @@ async function run(continued: boolean): Promise<void> {
 
 async function resetNetwork(): Promise<void> {
   if (running) return;
-  await engine.reset();
+  try {
+    await engine.reset();
+  } catch (e) {
+    warn(() => ['', failureText(e)]);
+    return;
+  }
   history = [];
   trained = false;
   statusLines = { file: '', epochs: null, sse: null, change: null };
@@ -467,7 +482,13 @@ function saveSvg(): void {
 }
 
 async function saveCsv(): Promise<void> {
-  const text = await engine.sseCsv();
+  let text: string;
+  try {
+    text = await engine.sseCsv();
+  } catch (e) {
+    warn(() => ['', failureText(e)]);
+    return;
+  }
   download(`${baseName()}-sse.csv`, new Blob([text], { type: 'text/csv' }));
 }
 
@@ -508,7 +529,12 @@ function roundHalfEven(v: number): number {
 // ---------------------------------------------------------------- weights
 
 async function refreshWeights(): Promise<void> {
-  weights = problem ? await engine.weights() : null;
+  try {
+    weights = problem ? await engine.weights() : null;
+  } catch (e) {
+    weights = null;
+    warn(() => ['', failureText(e)]);
+  }
   drawWeights();
 }
 
@@ -669,12 +695,9 @@ async function saveReport(): Promise<void> {
 
 // ---------------------------------------------------------------- helpers and wiring
 
-// A request the engine could not answer carries the failure the desktop reports with its error
-// report; anything else is said as it came.
+// A request the engine could not answer, in the page's words (see requestFailureText).
 function failureText(error: unknown): string {
-  const failure = (error as { failure?: RunFailureValue } | null)?.failure;
-  if (failure && typeof failure.number === 'number') return errorReportText(failure);
-  return error instanceof Error ? error.message : String(error);
+  return requestFailureText(error);
 }
 
 // The last refused load's sentence as the engine worded it, in the language last given to it.
@@ -689,7 +712,7 @@ function tellEngineLanguage(): void {
       sayMessagesAgain();
       explorer.translate(again);
     },
-    (e: unknown) => show('load-error', () => failureText(e)),
+    (e: unknown) => warn(() => ['', failureText(e)]),
   );
 }
 
@@ -797,6 +820,10 @@ function wire(): void {
     explorer.redraw();
   });
   button('copy-link').addEventListener('click', () => void copyLink(exampleShown));
+  // Whatever request of the page's the engine could not answer is said, never lost.
+  window.addEventListener('unhandledrejection', (event) => {
+    if (event.reason instanceof EngineError) warn(() => ['', failureText(event.reason)]);
+  });
   if (engineIsFake) $('fake-notice').hidden = false;
 }
 

@@ -7,6 +7,16 @@ import { signedTwoDecimal } from './numbers';
 
 const OutOfMemoryNumber = 7;
 
+// A request the engine could not answer: the error report when the engine reports a failure of
+// its own (as the desktop does), else the page's sentence with the reason as it came, so that a
+// failed request never passes in silence.
+export function requestFailureText(error: unknown): string {
+  const failure = (error as { failure?: RunFailureValue } | null)?.failure;
+  if (failure && typeof failure.number === 'number') return errorReportText(failure);
+  const reason = error instanceof Error ? error.message : String(error);
+  return tr('WebPage', "The page's engine could not answer: %1", reason);
+}
+
 // The error report of a failed run, its lines one under the other.
 export function errorReportText(failure: RunFailureValue): string {
   const E = (text: string): string => tr('ErrorReport', text);

@@ -41,3 +41,17 @@ test("a failed run's error report, and the one for want of memory", () => {
   i18n.setLanguage('en');
   assert.equal(wording.errorReportText({ number: 7, description: 'Out of memory' }), 'Out of memory error: \nPlease try closing some applications and retrying.');
 });
+
+test('a request the engine could not answer is said: its error report, else the page\'s sentence with the reason', () => {
+  i18n.setLanguage('en');
+  assert.equal(
+    wording.requestFailureText({ failure: { number: 7, description: 'Out of memory' } }),
+    wording.errorReportText({ number: 7, description: 'Out of memory' }),
+  );
+  assert.equal(wording.requestFailureText(new Error('The Web Worker stopped.')), "The page's engine could not answer: The Web Worker stopped.");
+  i18n.setLanguage('de');
+  assert.equal(wording.requestFailureText(new Error('x')), 'Der Rechenkern der Seite konnte nicht antworten: x');
+  i18n.setLanguage('fr');
+  assert.equal(wording.requestFailureText('x'), "Le moteur de calcul de la page n'a pas pu répondre\u00a0: x");
+  i18n.setLanguage('en');
+});
