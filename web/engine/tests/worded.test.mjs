@@ -121,7 +121,7 @@ test("a curve's refused settings in the desktop's words, in each language", asyn
       const answer = value(engine.startCurve({ damage, first, last, step, trials: 5, seed: '1' }));
       assert.equal(answer?.refusal, 'settings', `${language} ${levels}`);
       assert.equal(answer.settings, settings);
-      const said = native([xor, '--rule', 'delta', '--sweep', damage, '--levels', levels, '--trials', '5'], language, folder);
+      const said = native([xor, '--rule', 'delta', '--sweep', damage, '--levels', levels, '--trials', '5', '--sweep-csv', join(folder, 'sweep.csv')], language, folder);
       assert.notEqual(said.status, 0, `${language} ${levels}: the desktop drew the curve`);
       assert.ok(said.stderr.includes(answer.sentence), `${language} ${levels}: ${said.stderr} / ${answer.sentence}`);
     }
