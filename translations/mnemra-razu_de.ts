@@ -3155,6 +3155,11 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <extracomment>the button that saves the kept runs and this one in one CSV file (columns run, label, epoch, sse)</extracomment>
         <translation>Alle Läufe speichern...</translation>
     </message>
+    <message>
+        <source>The page&apos;s engine could not answer: %1</source>
+        <extracomment>a request to the page&apos;s engine (in the browser&apos;s background worker) failed with no failure of the memory&apos;s own; %1 is the reason as the browser or the engine gave it</extracomment>
+        <translation>Der Rechenkern der Seite konnte nicht antworten: %1</translation>
+    </message>
 </context>
 <context>
     <name>editor::CosineMap</name>

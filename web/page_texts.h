@@ -32,6 +32,9 @@ namespace web {
     QT_TRANSLATE_NOOP("WebPage", "Part of the address was ignored: %1."),
     //: the button that saves the kept runs and this one in one CSV file (columns run, label, epoch, sse)
     QT_TRANSLATE_NOOP("WebPage", "Save Every Run..."),
+    //: a request to the page's engine (in the browser's background worker) failed with no failure of the
+    //: memory's own; %1 is the reason as the browser or the engine gave it
+    QT_TRANSLATE_NOOP("WebPage", "The page's engine could not answer: %1"),
 };
 
 } // namespace web

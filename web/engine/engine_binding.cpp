@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cmath>
+#include <map>
 #include <new>
 #include <optional>
 #include <string>
@@ -68,9 +69,9 @@ val Points(const std::vector<mnemra::SsePoint>& points) {
     return list;
 }
 
-// The one conversion of a failed load into the page's value: its kind's stable name, the line,
-// the numbers and names the sentence quotes, and the sentence the desktop shows.
-val LoadErrorValue(const mnemra::LoadError& error) {
+// The one conversion of the loader's reason into the page's value: the kind's stable name with
+// the numbers and names its sentence quotes, and the sentence itself in the student's language.
+val LoadErrorValue(const mnemra::LoadError& error, const mnemra::TranslateText& translate) {
     val v = Object();
     v.set("kind", std::string(mnemra::LoadErrorKindName(error.kind)));
     v.set("line", static_cast<double>(error.line));
@@ -81,11 +82,10 @@ val LoadErrorValue(const mnemra::LoadError& error) {
         numbers.call<void>("push", n);
     v.set("numbers", numbers);
     val names = val::array();
-    names.call<void>("push", error.fileName);
-    names.call<void>("push", error.shown);
-    names.call<void>("push", error.reason);
+    for (const std::string* name : {&error.fileName, &error.shown, &error.reason})
+        names.call<void>("push", *name);
     v.set("names", names);
-    v.set("english", error.Message());
+    v.set("sentence", mnemra::WordLoadError(error, translate));
     return v;
 }
 
@@ -276,13 +276,18 @@ const char* RefusedName(web::ExploreRefused::Kind kind) {
     return "";
 }
 
-val RefusedValue(const web::ExploreRefused& refused) {
+val RefusedValue(const web::ExploreRefused& refused, const mnemra::TranslateText& translate) {
     val v = Object();
     v.set("kind", std::string("refused"));
     v.set("refusal", std::string(RefusedName(refused.kind)));
     v.set("count", refused.count);
     v.set("fraction", refused.fraction);
-    v.set("sentence", refused.sentence);
+    if (refused.sweep) {
+        v.set("settings", std::string(experiments::SweepRefusedName(refused.sweep->kind)));
+        v.set("sentence", experiments::WordSweepRefusal(*refused.sweep, translate));
+    } else {
+        v.set("sentence", std::string());
+    }
     v.set("trainingFile", refused.trainingFile);
     return v;
 }
@@ -291,8 +296,10 @@ val MaybeFailure(const std::optional<mnemra::RunFailure>& failure) {
     return failure ? FailureValue(*failure) : val::null();
 }
 
+// The exploring requests refuse with the page's own sentences; only the curve's settings are
+// worded by the engine.
 val ExploreValue(const web::ExploreResult& result) {
-    if (const auto* refused = std::get_if<web::ExploreRefused>(&result)) return RefusedValue(*refused);
+    if (const auto* refused = std::get_if<web::ExploreRefused>(&result)) return RefusedValue(*refused, {});
     const web::ExploreView& e = std::get<web::ExploreView>(result);
     val v = Object();
     v.set("kind", std::string("view"));
@@ -347,9 +354,10 @@ public:
     val load(const std::string& fileName, const std::string& text) {
         return Guarded([&] {
             val result = Object();
-            if (const auto error = session_.Load(fileName, text)) {
+            lastLoad_ = session_.Load(fileName, text);
+            if (lastLoad_) {
                 result.set("ok", false);
-                result.set("error", LoadErrorValue(*error));
+                result.set("error", LoadErrorValue(*lastLoad_, Translate("Shell")));
                 return result;
             }
             result.set("ok", true);
@@ -481,7 +489,8 @@ public:
                 session_.StartSweep(KnownDamage(Text(request, "damage")), MaybeNumber(request["first"]),
                                     MaybeNumber(request["last"]), MaybeNumber(request["step"]),
                                     MaybeNumber(request["trials"]), Text(request, "seed"));
-            return refused ? RefusedValue(*refused) : val::null();
+            lastSweep_ = refused ? refused->sweep : std::nullopt;
+            return refused ? RefusedValue(*refused, Translate("Experiments")) : val::null();
         });
     }
 
@@ -494,17 +503,6 @@ public:
             v.set("total", static_cast<double>(slice.total));
             v.set("points", slice.finished ? CurvePoints(slice.points) : val::null());
             return v;
-        });
-    }
-
-    void cancelCurve() { session_.CancelSweep(); }
-    bool curveRunning() const { return session_.Sweeping(); }
-
-    val curveCsv() {
-        return Guarded([&] {
-            const auto csv = session_.SweepCsv();
-            if (const auto* text = std::get_if<std::string>(&csv)) return val(*text);
-            return RefusedValue(std::get<web::ExploreRefused>(csv));
         });
     }
 
@@ -527,6 +525,17 @@ public:
         });
     }
 
+    void cancelCurve() { session_.CancelSweep(); }
+    bool curveRunning() const { return session_.Sweeping(); }
+
+    val curveCsv() {
+        return Guarded([&] {
+            const auto csv = session_.SweepCsv();
+            if (const auto* text = std::get_if<std::string>(&csv)) return val(*text);
+            return RefusedValue(std::get<web::ExploreRefused>(csv), Translate("Experiments"));
+        });
+    }
+
     val removeKeptRun(int index) {
         return Guarded([&] {
             session_.RemoveKeptRun(index);
@@ -536,6 +545,35 @@ public:
 
     val keptRunsCsv(const val& marks) {
         return Guarded([&] { return val(session_.KeptRunsCsv(Marks(marks))); });
+    }
+
+    // The student's language: source -> translation for each context the engine words refusals
+    // in ({"Shell": {...}, "Experiments": {...}}; empty for English). Answers the last load error
+    // and the last refusal of the curve's settings worded anew ({load, settings}, null where there
+    // is none), so that a message on show changes language with the page.
+    val setLanguage(const val& contexts) {
+        return Guarded([&] {
+            tables_.clear();
+            for (const char* context : {"Shell", "Experiments"}) {
+                const val table = contexts[context];
+                if (table.isUndefined() || table.isNull()) continue;
+                const val entries = val::global("Object").call<val>("entries", table);
+                const int count = entries["length"].as<int>();
+                for (int n = 0; n < count; ++n) {
+                    const val entry = entries[n];
+                    // A text counted with %n has its forms in a list; no refusal is one.
+                    if (entry[1].isString())
+                        tables_[context][entry[0].as<std::string>()] = entry[1].as<std::string>();
+                }
+            }
+            val said = Object();
+            said.set("load",
+                     lastLoad_ ? val(mnemra::WordLoadError(*lastLoad_, Translate("Shell"))) : val::null());
+            said.set("settings",
+                     lastSweep_ ? val(experiments::WordSweepRefusal(*lastSweep_, Translate("Experiments")))
+                                : val::null());
+            return said;
+        });
     }
 
 private:
@@ -561,7 +599,22 @@ private:
         return p;
     }
 
+    // The source texts of one context in the student's language; a text the table lacks, and
+    // every text in English, stays as it is.
+    mnemra::TranslateText Translate(const std::string& context) const {
+        const auto table = tables_.find(context);
+        if (table == tables_.end()) return {};
+        const std::map<std::string, std::string>* texts = &table->second;
+        return [texts](const char* source) {
+            const auto found = texts->find(source);
+            return found != texts->end() && !found->second.empty() ? found->second : std::string(source);
+        };
+    }
+
     web::Session session_;
+    std::map<std::string, std::map<std::string, std::string>> tables_;
+    std::optional<mnemra::LoadError> lastLoad_;
+    std::optional<experiments::SweepRefused> lastSweep_;
 };
 
 } // namespace
@@ -596,5 +649,6 @@ EMSCRIPTEN_BINDINGS(mnemra_engine) {
         .function("keepRun", &Engine::keepRun)
         .function("removeKeptRun", &Engine::removeKeptRun)
         .function("currentRunLabel", &Engine::currentRunLabel)
-        .function("keptRunsCsv", &Engine::keptRunsCsv);
+        .function("keptRunsCsv", &Engine::keptRunsCsv)
+        .function("setLanguage", &Engine::setLanguage);
 }

@@ -427,7 +427,7 @@ std::optional<ExploreRefused> Session::StartSweep(experiments::Damage kind, std:
     settings.seed = *drawn;
     if (const auto refusal = experiments::SweepRefusal(settings)) {
         ExploreRefused refused = Refused(ExploreRefused::Kind::Settings);
-        refused.sentence = experiments::WordSweepRefusal(*refusal, {});
+        refused.sweep = *refusal;
         return refused;
     }
     // The trained memory as it stands: the steps take a copy of their own.

@@ -10,6 +10,7 @@
 #include "loader.h"
 #include "network_state.h"
 #include "number_formats.h"
+#include "refusals.h"
 #include "report_text.h"
 #include "sse_history.h"
 #include "sweep.h"
@@ -76,13 +77,13 @@ struct ExploreRefused {
         InputUnits, // the text names no input units of 1..count
         Levels,     // the levels are not three numbers
         Trials,     // the trials are no whole number from 1 to count
-        Settings,   // the sweep's own refusal, in sentence
+        Settings,   // the sweep's own refusal, in sweep
         NoCurve,    // there is no curve to save yet
     };
     Kind kind = Kind::Untrained;
     int count = 0;
     bool fraction = false;
-    std::string sentence;
+    std::optional<experiments::SweepRefused> sweep; // Settings
     std::string trainingFile;
 };
 

@@ -15,6 +15,8 @@ import type {
   SettingsVerdict,
   SsePoint,
   ReportRequest,
+  EngineTexts,
+  WordedAgain,
 } from '../../web/src/engine/api';
 
 export type EngineAnswer<T> = { value: T; failure?: undefined } | { value?: undefined; failure: RunFailureValue };
@@ -81,6 +83,7 @@ export interface Engine {
   keptRuns(): EngineAnswer<KeptRunValue[]>;
   removeKeptRun(index: number): EngineAnswer<KeptRunValue[]>;
   keptRunsCsv(marks: NumberMarks): EngineAnswer<string>;
+  setLanguage(texts: EngineTexts): EngineAnswer<WordedAgain>;
   delete(): void;
 }
 

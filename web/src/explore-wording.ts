@@ -44,23 +44,6 @@ export function finalSseWords(view: ExploreView, marks: NumberMarks): string {
   return tr(X, 'Cues from the training file. SSE of the final weights over its %1 patterns: %2', view.patterns, sse);
 }
 
-// The curve's own refusals are the library's English sentences; the program's table holds each
-// with its numbers and names as %1, %2.
-const SWEEP_FORMS: [RegExp, string][] = [
-  [/^The levels of (\S+) are fractions: the last cannot be above 1\.$/, 'The levels of %1 are fractions: the last cannot be above 1.'],
-  [/^The levels of (\S+) are multiples of the root mean square: the last cannot be above (\d+)\.$/, 'The levels of %1 are multiples of the root mean square: the last cannot be above %2.'],
-  [/^A sweep takes at most (\d+) levels\.$/, 'A sweep takes at most %1 levels.'],
-  [/^The trials a level must be from 1 to (\d+)\.$/, 'The trials a level must be from 1 to %1.'],
-];
-
-export function sweepRefusalWords(sentence: string): string {
-  for (const [pattern, text] of SWEEP_FORMS) {
-    const m = pattern.exec(sentence);
-    if (m) return tr('Experiments', text, ...m.slice(1));
-  }
-  return tr('Experiments', sentence);
-}
-
 // Why a request was not done, in the words of the screen's message box.
 export function refusalWords(refusal: ExploreRefusal): string {
   switch (refusal.refusal) {
@@ -81,7 +64,7 @@ export function refusalWords(refusal: ExploreRefusal): string {
     case 'trials':
       return tr(X, 'Please enter a number of trials from 1 to %1.', refusal.count);
     case 'settings':
-      return sweepRefusalWords(refusal.sentence);
+      return refusal.sentence; // the engine's own sentence, in the student's language
     case 'noCurve':
       return tr(X, 'There is no curve yet: choose a damage and Draw The Curve first.');
   }

@@ -2,7 +2,7 @@
 // memory, and the degradation curve made in the engine's worker. It reads its controls, asks the
 // engine and words the answers as the exploring screen does; every number comes from the engine.
 
-import type { CueDamage, CurveDamage, CurvePoint, EngineClient, ExploreAnswer, ExploreRefusal, ExploreView, WeightDamage } from './engine/api';
+import type { CueDamage, CurveDamage, CurvePoint, EngineClient, ExploreAnswer, ExploreRefusal, ExploreView, WeightDamage, WordedAgain } from './engine/api';
 import { DARK, LIGHT, type Shape, paintCanvas, toSvg } from './chart';
 import { CURVE_DARK, CURVE_LIGHT, type CurveColours, curvePointAt, layoutCurve } from './curve';
 import {
@@ -19,6 +19,7 @@ import {
   shown,
 } from './explore-wording';
 import { language, tr } from './i18n';
+import { requestFailureText } from './wording';
 import { MARKS, plainInteger, readNumber } from './numbers';
 import { hintonCell, hintonLayout } from './hinton';
 
@@ -39,7 +40,8 @@ function checked(name: string): string {
 }
 
 export interface Explorer {
-  translate(): void; // the language changed: every text again
+  // the language changed: every text again; again: the engine's sentences in the new language
+  translate(again?: WordedAgain): void;
   redraw(): void; // the page's size or colours changed
   memoryChanged(): void; // a problem was loaded, a run ended or the network was made new
 }
@@ -48,6 +50,7 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
   let view: ExploreView | null = null;
   let message: (() => string) | null = null;
   let curveMessage: (() => string) | null = null;
+  let curveRefusal: ExploreRefusal | null = null;
   let curve: CurvePoint[] = [];
   let curveDamage: CurveDamage = 'flip';
   let curving = false;
@@ -82,7 +85,7 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
 
   function failed(e: unknown): void {
     const failure = (e as { failure?: { number: number; description: string } }).failure;
-    message = () => (failure ? failureWords(failure) : String(e));
+    message = () => (failure ? failureWords(failure) : requestFailureText(e));
     showView();
   }
 
@@ -322,6 +325,7 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
     curving = true;
     progress = { done: 0, total: 0 };
     curveMessage = null;
+    curveRefusal = null;
     say('x-curve-message', null);
     showProgress();
     drawCurve();
@@ -333,7 +337,10 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
           showProgress();
         },
       );
-      if (end.kind === 'refused') curveMessage = () => refusalWords(end);
+      if (end.kind === 'refused') {
+        curveRefusal = end;
+        curveMessage = () => refusalWords(end);
+      }
       else if (end.kind === 'done') {
         curve = end.points;
         curveDamage = damage;
@@ -435,7 +442,9 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
   }
 
   return {
-    translate(): void {
+    translate(again?: WordedAgain): void {
+      // A refusal of the curve's settings on show is the engine's last, worded again.
+      if (again?.settings != null && curveRefusal?.refusal === 'settings') curveRefusal.sentence = again.settings;
       rewriteBoxes();
       showView();
       say('x-curve-message', curveMessage);

@@ -38,6 +38,15 @@ export function fillArgs(text: string, args: readonly (string | number)[]): stri
   });
 }
 
+// The current language's texts of the contexts the engine words its own sentences in, for
+// the engine's setLanguage; none for English, where every source text is its own translation.
+export function engineTexts(contexts: readonly string[] = ['Shell', 'Experiments']): Table {
+  const table = current === 'en' ? undefined : tables[current];
+  const texts: Table = {};
+  if (table) for (const context of contexts) texts[context] = table[context] ?? {};
+  return texts;
+}
+
 function lookup(context: string, source: string): string | string[] | undefined {
   if (current === 'en') return undefined;
   return tables[current]?.[context]?.[source];

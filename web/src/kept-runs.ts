@@ -9,6 +9,7 @@ import type { ChartOverlay } from './chart';
 import { KEPT_RUN_COLOURS } from './chart';
 import { tr } from './i18n';
 import { plainInteger } from './numbers';
+import { requestFailureText } from './wording';
 
 export interface KeptRunsPage {
   engine: EngineClient;
@@ -33,11 +34,11 @@ export class KeptRuns {
   private message: (() => string) | null = null;
 
   constructor(private readonly page: KeptRunsPage) {
-    byId<HTMLButtonElement>('keep-run').addEventListener('click', () => void this.keep());
+    byId<HTMLButtonElement>('keep-run').addEventListener('click', () => this.asked(this.keep()));
     byId<HTMLInputElement>('kept-label').addEventListener('keydown', (e) => {
-      if (e.key === 'Enter') void this.keep();
+      if (e.key === 'Enter') this.asked(this.keep());
     });
-    byId<HTMLButtonElement>('save-runs').addEventListener('click', () => void this.save());
+    byId<HTMLButtonElement>('save-runs').addEventListener('click', () => this.asked(this.save()));
     this.show();
   }
 
@@ -123,6 +124,11 @@ export class KeptRuns {
     this.page.save(`${this.page.baseName()}-sse-runs.csv`, text);
   }
 
+  // A request of the panel's that the engine could not answer is said in the panel.
+  private asked(request: Promise<void>): void {
+    request.catch((e: unknown) => this.say(() => requestFailureText(e)));
+  }
+
   private say(words: (() => string) | null): void {
     this.message = words;
     const box = byId('kept-message');
@@ -147,7 +153,7 @@ export class KeptRuns {
       remove.type = 'button';
       remove.textContent = tr('PlotSSEdata', 'Remove A Run');
       remove.setAttribute('aria-describedby', name.id);
-      remove.addEventListener('click', () => void this.remove(k));
+      remove.addEventListener('click', () => this.asked(this.remove(k)));
       item.append(swatch, name, remove);
       list.append(item);
     });

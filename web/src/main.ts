@@ -1,11 +1,11 @@
 // The page: reads its controls, asks the engine, words the answers in the student's language and
 // draws them. It computes nothing of the memory itself.
 
-import type { EngineClient, ProblemInfo, ReportSections, RunFailureValue, SettingsEntry, SsePoint, WeightsAnswer } from './engine/api';
+import type { EngineClient, ProblemInfo, ReportSections, SettingsEntry, SsePoint, WeightsAnswer } from './engine/api';
 import tables from 'mnemra:translations';
 import examples from 'mnemra:examples';
 import { engineIsFake, openEngine } from 'mnemra:engine';
-import { type Language, language, preferredLanguage, setLanguage, setTables, tr } from './i18n';
+import { type Language, engineTexts, language, preferredLanguage, setLanguage, setTables, tr } from './i18n';
 import {
   MARKS,
   fixedNumber,
@@ -23,8 +23,9 @@ import { DARK, LIGHT, type Shape, barAt, layoutChart, overlayHeight, paintCanvas
 import { KeptRuns } from './kept-runs';
 import { copyLink, openFromAddress, retranslateLinkNotes } from './linking';
 import { type HintonLayout, hintonCell, hintonLayout, inputsOf, outputsOf } from './hinton';
-import { errorReportText, loadErrorText, probeBlock } from './wording';
+import { errorReportText, probeBlock, requestFailureText } from './wording';
 import { mountExplore } from './explore';
+import { EngineError } from './engine/protocol';
 
 const $ = <T extends HTMLElement = HTMLElement>(id: string): T => {
   const element = document.getElementById(id);
@@ -131,8 +132,9 @@ async function loadText(fileName: string, text: string): Promise<boolean> {
   }
   if (!result.ok) {
     // The previous problem stays, and so does everything shown of it.
-    const error = result.error;
-    show('load-error', () => loadErrorText(error));
+    // The engine words the sentence, and words it again when the language changes.
+    loadSentence = result.error.sentence;
+    show('load-error', () => loadSentence);
     return false;
   }
   hide('load-error');
@@ -274,15 +276,24 @@ function drawSoon(): void {
 
 async function run(continued: boolean): Promise<void> {
   if (!problem || running) return;
-  if (!continued) {
-    // A new network: the weights are zero before the check, so a refused start leaves them so.
-    await engine.reset();
-    history = [];
-    statusLines = { file: statusLines.file, epochs: null, sse: null, change: null };
-    showStatus();
-  }
   const settings = entry();
-  if (!(await checked(settings, continued))) {
+  let accepted: boolean;
+  try {
+    if (!continued) {
+      // A new network: the weights are zero before the check, so a refused start leaves them so.
+      await engine.reset();
+      history = [];
+      statusLines = { file: statusLines.file, epochs: null, sse: null, change: null };
+      showStatus();
+    }
+    accepted = await checked(settings, continued);
+  } catch (e) {
+    // The run cannot start: said, not left to look as if Start did nothing.
+    warn(() => ['', failureText(e)]);
+    setRunControls();
+    return;
+  }
+  if (!accepted) {
     if (!continued) {
       trained = false;
       drawChart();
@@ -338,7 +349,12 @@ async function run(continued: boolean): Promise<void> {
 
 async function resetNetwork(): Promise<void> {
   if (running) return;
-  await engine.reset();
+  try {
+    await engine.reset();
+  } catch (e) {
+    warn(() => ['', failureText(e)]);
+    return;
+  }
   history = [];
   trained = false;
   statusLines = { file: '', epochs: null, sse: null, change: null };
@@ -466,7 +482,13 @@ function saveSvg(): void {
 }
 
 async function saveCsv(): Promise<void> {
-  const text = await engine.sseCsv();
+  let text: string;
+  try {
+    text = await engine.sseCsv();
+  } catch (e) {
+    warn(() => ['', failureText(e)]);
+    return;
+  }
   download(`${baseName()}-sse.csv`, new Blob([text], { type: 'text/csv' }));
 }
 
@@ -507,7 +529,12 @@ function roundHalfEven(v: number): number {
 // ---------------------------------------------------------------- weights
 
 async function refreshWeights(): Promise<void> {
-  weights = problem ? await engine.weights() : null;
+  try {
+    weights = problem ? await engine.weights() : null;
+  } catch (e) {
+    weights = null;
+    warn(() => ['', failureText(e)]);
+  }
   drawWeights();
 }
 
@@ -668,12 +695,25 @@ async function saveReport(): Promise<void> {
 
 // ---------------------------------------------------------------- helpers and wiring
 
-// A request the engine could not answer carries the failure the desktop reports with its error
-// report; anything else is said as it came.
+// A request the engine could not answer, in the page's words (see requestFailureText).
 function failureText(error: unknown): string {
-  const failure = (error as { failure?: RunFailureValue } | null)?.failure;
-  if (failure && typeof failure.number === 'number') return errorReportText(failure);
-  return error instanceof Error ? error.message : String(error);
+  return requestFailureText(error);
+}
+
+// The last refused load's sentence as the engine worded it, in the language last given to it.
+let loadSentence = '';
+
+// The engine words its own sentences (a refused file, a curve's refused settings) from its
+// values; it hears each change of language and words the ones on show again.
+function tellEngineLanguage(): void {
+  engine.setLanguage(engineTexts()).then(
+    (again) => {
+      if (again.load !== null) loadSentence = again.load;
+      sayMessagesAgain();
+      explorer.translate(again);
+    },
+    (e: unknown) => warn(() => ['', failureText(e)]),
+  );
 }
 
 // A message is kept as the words that make it, so that a change of language says it again.
@@ -763,6 +803,7 @@ function wire(): void {
   languageSelect.addEventListener('change', () => {
     setLanguage(languageSelect.value as Language);
     translatePage();
+    tellEngineLanguage();
   });
   let resizeTimer = 0;
   window.addEventListener('resize', () => {
@@ -779,6 +820,10 @@ function wire(): void {
     explorer.redraw();
   });
   button('copy-link').addEventListener('click', () => void copyLink(exampleShown));
+  // Whatever request of the page's the engine could not answer is said, never lost.
+  window.addEventListener('unhandledrejection', (event) => {
+    if (event.reason instanceof EngineError) warn(() => ['', failureText(event.reason)]);
+  });
   if (engineIsFake) $('fake-notice').hidden = false;
 }
 
@@ -800,6 +845,7 @@ input('min-error').value = fixedNumber(0.05, 2, marks());
 wire();
 setRunControls();
 translatePage();
+tellEngineLanguage();
 // A link opens the page in the state it names; the page is ready to train after that.
 void openFromAddress({
   examples: Object.keys(examples),

@@ -1,50 +1,21 @@
-// The engine's values in the student's words: the loader's sentence, a failed run's error report
-// and the probe's text block, each said as the desktop program says it.
+// The engine's values in the student's words: a failed run's error report and the probe's text
+// block, each said as the desktop program says it. (The engine words a refused file itself.)
 
-import type { LoadErrorValue, NumberMarks, ProbeAnswer, RunFailureValue } from './engine/api';
+import type { NumberMarks, ProbeAnswer, RunFailureValue } from './engine/api';
 import { tr } from './i18n';
 import { signedTwoDecimal } from './numbers';
 
-const S = (text: string, ...args: (string | number)[]): string => tr('Shell', text, ...args);
-
-// What was being read, as the loader names it.
-function what(text: string): string {
-  const fixed = ['the file', 'the number of output units', 'the second header value', 'the number of input units', 'the number of patterns'];
-  if (fixed.includes(text)) return S(text);
-  const m = /^(input value|desired output) (\d+) of pattern (\d+)$/.exec(text);
-  if (m) return m[1] === 'input value' ? S('input value %1 of pattern %2', m[2], m[3]) : S('desired output %1 of pattern %2', m[2], m[3]);
-  return text;
-}
-
-// What was wrong with it.
-function problem(text: string): string {
-  const fixed = ['is too large for a whole number', 'is negative, so it cannot be a count', 'it is too large for the memory', 'It is not a regular file'];
-  if (fixed.includes(text)) return S(text);
-  for (const before of ['is not a number: ', 'is too large to be held as a number: '])
-    if (text.startsWith(before)) return S(before) + text.slice(before.length);
-  let m = /^is missing: the file ends after (\d+) of the (\d+) (header values|values the header announces)$/.exec(text);
-  if (m) return S('is missing: the file ends after %1 of the %2 %3', m[1], m[2], S(m[3]));
-  m = /^is (.+), more than the largest count, (\d+)$/.exec(text);
-  if (m) return S('is %1, more than the largest count, %2', m[1], m[2]);
-  m = /^announces (\d+) values, but the file is too short to hold them$/.exec(text);
-  if (m) return S('announces %1 values, but the file is too short to hold them', m[1]);
-  return text; // a system's reason stays in its own words
-}
-
-// The loader's sentence in the student's language, rebuilt from its parts as the desktop does;
-// a sentence of another shape is said as the loader wrote it.
-export function loadErrorText(error: LoadErrorValue): string {
-  const english = error.english;
-  let m = /^The training file "(.*?)" could not be loaded: (.*) \(line (\d+), column (\d+)\) (.*)\.$/s.exec(english);
-  if (m) return S('The training file "%1" could not be loaded: %2 (line %3, column %4) %5.', m[1], what(m[2]), m[3], m[4], problem(m[5]));
-  m = /^The training file "(.*?)" could not be opened: (.*)\.$/s.exec(english);
-  if (m) return S('The training file "%1" could not be opened: %2.', m[1], problem(m[2]));
-  m = /^The training file "(.*?)" could not be loaded: (.*)\.$/s.exec(english);
-  if (m) return S('The training file "%1" could not be loaded: %2.', m[1], problem(m[2]));
-  return english;
-}
-
 const OutOfMemoryNumber = 7;
+
+// A request the engine could not answer: the error report when the engine reports a failure of
+// its own (as the desktop does), else the page's sentence with the reason as it came, so that a
+// failed request never passes in silence.
+export function requestFailureText(error: unknown): string {
+  const failure = (error as { failure?: RunFailureValue } | null)?.failure;
+  if (failure && typeof failure.number === 'number') return errorReportText(failure);
+  const reason = error instanceof Error ? error.message : String(error);
+  return tr('WebPage', "The page's engine could not answer: %1", reason);
+}
 
 // The error report of a failed run, its lines one under the other.
 export function errorReportText(failure: RunFailureValue): string {

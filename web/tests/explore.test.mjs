@@ -66,21 +66,8 @@ test('every refusal gets the screen\'s sentence, the curve\'s own with its numbe
   for (const [r, want] of english) assert.equal(words.refusalWords(r), want);
   i18n.setLanguage('de');
   assert.equal(words.refusalWords(refused('amount', { fraction: true })), 'Bitte geben Sie eine Stärke von 0 bis 1 ein: den Anteil der zu schädigenden Werte.');
-  assert.equal(words.sweepRefusalWords('A sweep takes at most 10001 levels.'), 'Eine Schädigungsreihe hat höchstens 10001 Stufen.');
-  // Every sentence the curve refuses with has a German text of its own.
-  for (const sentence of [
-    'The levels must be finite numbers.',
-    'The step between levels must be greater than 0.',
-    'The first level cannot be negative.',
-    'The last level cannot be below the first.',
-    'The levels of flip are fractions: the last cannot be above 1.',
-    'The levels of noise are multiples of the root mean square: the last cannot be above 1000000.',
-    'The trials a level must be from 1 to 100000.',
-  ]) {
-    const german = words.sweepRefusalWords(sentence);
-    assert.notEqual(german, sentence, `no German for: ${sentence}`);
-    assert.doesNotMatch(german, /%\d/, german);
-  }
+  // The curve's own refusal is the engine's sentence, already in the student's language.
+  assert.equal(words.refusalWords(refused('settings', { sentence: 'Der erste Wert' })), 'Der erste Wert');
   i18n.setLanguage('en');
 });
 

@@ -1,5 +1,5 @@
-// The engine's values said in the student's language from the program's tables: the loader's
-// sentence rebuilt from its parts, the probe's text block, a failed run's error report.
+// The engine's values said in the student's language from the program's tables: the probe's text
+// block, a failed run's error report. (The engine words a refused file: web/engine/tests/.)
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -13,49 +13,6 @@ const table = (language) => readLinguist(readFileSync(join(root, 'translations',
 // One bundle, so that the wording and the language share one i18n module.
 const { i18n, wording, numbers } = await loadTs('testing/wording-bundle.ts');
 i18n.setTables({ de: table('de'), fr: table('fr') });
-
-const error = (english) => ({ kind: 'any', line: 0, numbers: [], names: [], english });
-
-test("the loader's sentence in each language, the file's name and the values as the file holds them", () => {
-  const cases = [
-    [
-      'The training file "bad.net" could not be loaded: input value 3 of pattern 2 (line 4, column 7) is not a number: x1.',
-      'de',
-      'Die Trainingsdatei "bad.net" konnte nicht geladen werden: Eingabewert 3 von Muster 2 (Zeile 4, Spalte 7) ist keine Zahl: x1.',
-    ],
-    [
-      'The training file "short.net" could not be loaded: the number of patterns (line 1, column 5) is missing: the file ends after 3 of the 4 header values.',
-      'de',
-      'Die Trainingsdatei "short.net" konnte nicht geladen werden: die Anzahl der Muster (Zeile 1, Spalte 5) fehlt: Die Datei endet nach 3 von 4 Werten des Dateikopfs.',
-    ],
-    [
-      'The training file "a.net" could not be loaded: it is too large for the memory.',
-      'de',
-      'Die Trainingsdatei "a.net" konnte nicht geladen werden: sie ist zu groß für den Arbeitsspeicher.',
-    ],
-    // a system's reason stays in its words inside the translated frame
-    [
-      'The training file "gone.net" could not be opened: No such file or directory.',
-      'de',
-      'Die Trainingsdatei "gone.net" konnte nicht geöffnet werden: No such file or directory.',
-    ],
-    // a file name holding the frame's own words
-    [
-      'The training file "x" could not be loaded: y.net" could not be loaded: it is too large for the memory.',
-      'en',
-      'The training file "x" could not be loaded: y.net" could not be loaded: it is too large for the memory.',
-    ],
-    // a sentence of another shape is said as the loader wrote it
-    ['Something else went wrong.', 'de', 'Something else went wrong.'],
-  ];
-  for (const [english, language, expected] of cases) {
-    i18n.setLanguage(language);
-    assert.equal(wording.loadErrorText(error(english)), expected);
-  }
-  i18n.setLanguage('fr');
-  const fr = wording.loadErrorText(error('The training file "b.net" could not be loaded: desired output 2 of pattern 5 (line 9, column 1) is too large for a whole number.'));
-  assert.ok(fr.includes('b.net') && fr.includes('(') && !fr.includes('could not'), fr);
-});
 
 test('the probe writes its six lines with the signed two-decimal numbers, the newest block alone', () => {
   const answer = { input: [1, 0, -0.5], response: [0.125, -0.004], desired: [1, 0], error: [0.875, 0.004] };
@@ -83,4 +40,18 @@ test("a failed run's error report, and the one for want of memory", () => {
   assert.equal(overflow[4].trim(), 'Überlauf');
   i18n.setLanguage('en');
   assert.equal(wording.errorReportText({ number: 7, description: 'Out of memory' }), 'Out of memory error: \nPlease try closing some applications and retrying.');
+});
+
+test('a request the engine could not answer is said: its error report, else the page\'s sentence with the reason', () => {
+  i18n.setLanguage('en');
+  assert.equal(
+    wording.requestFailureText({ failure: { number: 7, description: 'Out of memory' } }),
+    wording.errorReportText({ number: 7, description: 'Out of memory' }),
+  );
+  assert.equal(wording.requestFailureText(new Error('The Web Worker stopped.')), "The page's engine could not answer: The Web Worker stopped.");
+  i18n.setLanguage('de');
+  assert.equal(wording.requestFailureText(new Error('x')), 'Der Rechenkern der Seite konnte nicht antworten: x');
+  i18n.setLanguage('fr');
+  assert.equal(wording.requestFailureText('x'), "Le moteur de calcul de la page n'a pas pu répondre\u00a0: x");
+  i18n.setLanguage('en');
 });

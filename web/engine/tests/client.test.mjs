@@ -15,6 +15,9 @@ const modulePath = join(root, 'build-web', 'engine', 'mnemra-engine.mjs');
 const esbuildPath = join(root, 'web', 'node_modules', 'esbuild', 'lib', 'main.js');
 const examples = join(root, 'examples');
 
+// The client's bundle the last bundled() made.
+let lastBundle = '';
+
 async function bundled(t) {
   assert.ok(existsSync(esbuildPath), 'esbuild is missing: cd web && npm ci');
   assert.ok(existsSync(modulePath), `${modulePath} is missing: run tools/build-web-engine.sh`);
@@ -29,7 +32,8 @@ async function bundled(t) {
     outdir: out,
     logLevel: 'error',
   });
-  const { WorkerEngineClient, EngineError } = await import(pathToFileURL(join(out, 'client.js')).href);
+  lastBundle = join(out, 'client.js');
+  const { WorkerEngineClient, EngineError } = await import(pathToFileURL(lastBundle).href);
   const { serveEngine } = await import(pathToFileURL(join(out, 'serve.js')).href);
   const { default: create } = await import(pathToFileURL(modulePath).href);
   const { port1, port2 } = new MessageChannel();
@@ -124,7 +128,7 @@ test('failures reach the page as values: a bad file, refused settings, a probe o
   assert.equal((await client.load('xor.net', text('xor.net'))).ok, true);
   const bad = await client.load('bad.net', '1,0,2,1\n1,x\n');
   assert.equal(bad.ok, false);
-  assert.match(bad.error.english, /^The training file "bad\.net" could not be loaded: /);
+  assert.match(bad.error.sentence, /^The training file "bad\.net" could not be loaded: /);
   await assert.rejects(client.probe(5), (e) => e instanceof EngineError && e.failure.number === 9);
   await assert.rejects(
     client.train(entry({ rate: box(-1) }), false, () => {}),
@@ -166,4 +170,26 @@ test('the curve tells its progress slice by slice, Cancel ends it, and the explo
   assert.equal(done.kind, 'done');
   assert.deepEqual(done.points.map((p) => p.level), [0, 0.5, 1]);
   assert.match(await client.curveCsv(), /^damage,level,mean_cosine,sd_cosine,recalled\nflip,0,/);
+});
+
+test('a worker that stops fails the requests waiting and every later one, with its reason', async (t) => {
+  const { EngineError } = await bundled(t);
+  // A stand-in for the browser's Worker: takes the messages and answers none, until it fails.
+  class Worker extends EventTarget {
+    postMessage() {}
+  }
+  const before = globalThis.Worker;
+  globalThis.Worker = Worker;
+  t.after(() => {
+    globalThis.Worker = before;
+  });
+  const { WorkerEngineClient: Client } = await import(pathToFileURL(lastBundle).href);
+  const worker = new Worker();
+  const client = new Client(worker);
+  const waiting = client.load('xor.net', text('xor.net'));
+  const stopped = new Event('error');
+  stopped.message = 'out of memory';
+  worker.dispatchEvent(stopped);
+  await assert.rejects(waiting, (e) => e instanceof EngineError && e.message === 'out of memory' && e.failure === undefined);
+  await assert.rejects(client.reset(), (e) => e instanceof EngineError && e.message === 'out of memory');
 });

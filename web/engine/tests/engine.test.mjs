@@ -217,12 +217,12 @@ test('a bad file is a value with the loader\'s sentence, and the loaded problem 
     const result = value(engine.load(name, text));
     assert.equal(result.ok, false, name);
     assert.equal(typeof result.error.kind, 'string');
-    assert.ok(result.error.english.startsWith(`The training file "${name}" `), result.error.english);
+    assert.ok(result.error.sentence.startsWith(`The training file "${name}" `), result.error.sentence);
     assert.ok(result.error.names.includes(name));
     // The desktop's sentence for the same file.
     const path = join(folder, name);
     execFileSync('sh', ['-c', 'cat > "$0"', path], { input: text });
-    assert.ok(nativeLoadMessage(path).includes(result.error.english), `${name}: ${result.error.english}`);
+    assert.ok(nativeLoadMessage(path).includes(result.error.sentence), `${name}: ${result.error.sentence}`);
 
     assert.deepEqual(state(engine), before, `${name}: the loaded memory stays`);
     assert.equal(report(), reportBefore, `${name}: the loaded problem stays`);

@@ -39,11 +39,22 @@ export type SettingsVerdict =
 // values announced, and `names` the file's name, the value as shown and the system's reason, as
 // the sentence quotes them. `english` is the loader's own sentence.
 export interface LoadErrorValue {
-  kind: string;
+  kind: string; // the kind's stable name, as LoadErrorKindName gives it ("not-a-number", ...)
   line: number; // 0 when no line is concerned
+  // line, column, unit, pattern, count, values read, values announced (0 where none applies)
   numbers: number[];
-  names: string[];
-  english: string;
+  names: string[]; // the file's name, the value as shown, the system's reason ('' where none)
+  sentence: string; // the desktop loader's sentence, in the language the engine was last given
+}
+
+// The texts the engine words its refusals with, in the student's language: context -> source ->
+// translation ('Shell' for the loader, 'Experiments' for the curve's settings); {} for English.
+export type EngineTexts = Record<string, Record<string, string | string[]>>;
+
+// The refusals the engine keeps, worded again in the language just given (null: none kept).
+export interface WordedAgain {
+  load: string | null;
+  settings: string | null;
 }
 
 export interface ProblemInfo {
@@ -155,13 +166,15 @@ export interface ExploreView {
 
 // Why an exploring request was not done, for the page to word as the exploring screen does.
 // count: the patterns (pattern), input units (inputUnits) or most trials (trials); fraction:
-// whether the refused amount is a fraction; sentence: the curve's own refusal in English;
+// whether the refused amount is a fraction; settings, sentence: the curve's own refusal of its
+// settings, its stable name and its sentence in the student's language;
 // trainingFile: the problem without a trained network (untrained).
 export interface ExploreRefusal {
   kind: 'refused';
   refusal: 'untrained' | 'pattern' | 'amount' | 'seed' | 'inputUnits' | 'levels' | 'trials' | 'settings' | 'noCurve';
   count: number;
   fraction: boolean;
+  settings?: string;
   sentence: string;
   trainingFile: string;
 }
@@ -241,4 +254,7 @@ export interface EngineClient {
   // The long CSV "run,label,epoch,sse" of the kept runs and then the present one, as the
   // desktop's Save Data writes them.
   keptRunsCsv(marks: NumberMarks): Promise<string>;
+  // The student's language for the sentences the engine words (a failed load, a curve's refused
+  // settings); answers the kept ones in it.
+  setLanguage(texts: EngineTexts): Promise<WordedAgain>;
 }

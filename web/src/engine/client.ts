@@ -7,6 +7,7 @@ import type {
   CurveProgress,
   CurveRequest,
   CueDamage,
+  EngineTexts,
   EngineClient,
   ExploreAnswer,
   ExploreRefusal,
@@ -21,6 +22,7 @@ import type {
   SsePoint,
   WeightDamage,
   WeightsAnswer,
+  WordedAgain,
 } from './api';
 import { EngineError, type MessageEnd, type Method, type Reply, type Request } from './protocol';
 
@@ -42,11 +44,23 @@ function list(numbers: Numbers): number[] {
 export class WorkerEngineClient implements EngineClient {
   private nextId = 1;
   private readonly pending = new Map<number, Pending>();
+  // Why the worker can answer no more (it failed to start or stopped), once it is known.
+  private broken: string | null = null;
 
   // The worker the engine runs in (web/src/engine/worker.ts, as the page's build makes it), or
   // anything that carries messages the same way.
   constructor(private readonly worker: MessageEnd) {
     worker.addEventListener('message', (event: MessageEvent) => this.receive(event.data as Reply));
+    // A worker that cannot load or stops answers nothing: every request waiting and every later
+    // one fails with the browser's reason, rather than waiting for ever.
+    if (typeof Worker !== 'undefined' && worker instanceof Worker)
+      worker.addEventListener('error', (event: ErrorEvent) => this.fail(event.message || 'The Web Worker stopped.'));
+  }
+
+  private fail(reason: string): void {
+    this.broken = reason;
+    for (const pending of this.pending.values()) pending.reject(new EngineError({ message: reason }));
+    this.pending.clear();
   }
 
   load(fileName: string, text: string): Promise<LoadResult> {
@@ -154,6 +168,10 @@ export class WorkerEngineClient implements EngineClient {
     return this.request('keptRunsCsv', [marks]) as Promise<string>;
   }
 
+  setLanguage(texts: EngineTexts): Promise<WordedAgain> {
+    return this.request('setLanguage', [texts]) as Promise<WordedAgain>;
+  }
+
   // The module's number lists (Float64Array copies) as plain lists.
   private async exploring(method: Method, args: unknown[]): Promise<ExploreAnswer> {
     const a = (await this.request(method, args)) as ExploreAnswer;
@@ -169,6 +187,7 @@ export class WorkerEngineClient implements EngineClient {
     onProgress?: (progress: CurveProgress) => void,
   ): Promise<unknown> {
     const id = this.nextId++;
+    if (this.broken !== null) return Promise.reject(new EngineError({ message: this.broken }));
     return new Promise((resolve, reject) => {
       this.pending.set(id, { resolve, reject, onPoints, onProgress });
       const request: Request = { id, method, args };

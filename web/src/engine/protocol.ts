@@ -27,7 +27,8 @@ export type Method =
   | 'keptRuns'
   | 'removeKeptRun'
   | 'currentRunLabel'
-  | 'keptRunsCsv';
+  | 'keptRunsCsv'
+  | 'setLanguage';
 
 export type Request =
   | { id: number; method: Method; args: unknown[] }

@@ -152,6 +152,8 @@ export function serveEngine(end: { postMessage(message: unknown, transfer?: Tran
         return [valueOf(e.removeKeptRun(Number(a))), []];
       case 'keptRunsCsv':
         return [valueOf(e.keptRunsCsv(a as never)), []];
+      case 'setLanguage':
+        return [valueOf(e.setLanguage(a as never)), []];
     }
     throw new EngineRequestError({ message: `No such request: ${String((request as { method: unknown }).method)}` });
   }

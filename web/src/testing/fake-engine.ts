@@ -14,6 +14,7 @@ import type {
   SettingsVerdict,
   SsePoint,
   WeightsAnswer,
+  WordedAgain,
 } from '../engine/api';
 
 export function openFakeEngine(): EngineClient {
@@ -35,7 +36,7 @@ export function openFakeEngine(): EngineClient {
       if (numbers.length < 4 || numbers.some((n) => Number.isNaN(n)))
         return {
           ok: false,
-          error: { kind: 'fake', line: 1, numbers: [], names: [], english: `The training file "${name}" could not be loaded: the file (line 1, column 1) is not a number: ${text.slice(0, 10)}.` },
+          error: { kind: 'fake', line: 1, numbers: [], names: [], sentence: `The training file "${name}" could not be loaded: the file (line 1, column 1) is not a number: ${text.slice(0, 10)}.` },
         };
       [outputs, , inputs, patterns] = numbers;
       values = numbers.slice(4);
@@ -132,6 +133,9 @@ export function openFakeEngine(): EngineClient {
     },
     async keptRunsCsv(): Promise<string> {
       return 'FAKE ENGINE: no real CSV.\n';
+    },
+    async setLanguage(): Promise<WordedAgain> {
+      return { load: null, settings: null };
     },
   };
 
