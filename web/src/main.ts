@@ -778,7 +778,7 @@ function wire(): void {
     drawWeights();
     explorer.redraw();
   });
-  button('copy-link').addEventListener('click', () => void copyLink(exampleShown));
+  button('copy-link').addEventListener('click', () => void copyLink(exampleShown, explorer.damageShown()));
   if (engineIsFake) $('fake-notice').hidden = false;
 }
 
@@ -812,6 +812,8 @@ void openFromAddress({
     slidersFromBoxes();
     drawChart();
   },
+  train: () => run(false),
+  damage: (kind, amount, seed) => explorer.damage(kind, amount, seed),
 }).finally(() => {
   // Where the tests and the curious find the engine the page talks to.
   (window as unknown as { mnemraPage: object }).mnemraPage = { engine, ready: true };
