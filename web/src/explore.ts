@@ -22,6 +22,7 @@ import { language, tr } from './i18n';
 import { requestFailureText } from './wording';
 import { MARKS, plainInteger, readNumber } from './numbers';
 import { hintonCell, hintonLayout } from './hinton';
+import { CueDamageKinds, type DamageKind } from './link';
 
 const X = 'ExploreMemory';
 
@@ -44,6 +45,12 @@ export interface Explorer {
   translate(again?: WordedAgain): void;
   redraw(): void; // the page's size or colours changed
   memoryChanged(): void; // a problem was loaded, a run ended or the network was made new
+  // A damage named by a link: the boxes set to it (the amount and seed the boxes hold where the
+  // link names none) and the cue drawn or the weights damaged.
+  damage(kind: DamageKind, amount: number | undefined, seed: string | undefined): Promise<void>;
+  // The damage the exploring part shows, as a link carries it; none when it shows no damage or
+  // one a link cannot carry (input units, cue values clicked).
+  damageShown(): { damage: DamageKind; amount: number; damageSeed: string } | undefined;
 }
 
 export function mountExplore(engine: EngineClient, fileName: () => string): Explorer {
@@ -58,6 +65,7 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
   let focusCell = 0;
   let curveShapes: Shape[] = [];
   let pointShown = -1;
+  let held: { damage: DamageKind; amount: number; damageSeed: string } | undefined;
 
   function say(id: string, words: (() => string) | null): void {
     const element = $(id);
@@ -101,16 +109,32 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
     return readNumber(input(id).value, language());
   }
 
-  function drawCue(newDraw: boolean): Promise<void> {
-    const n = readNumber(input('x-pattern').value, language());
-    const pattern = n === null || !Number.isInteger(n) ? 0 : n;
-    return ask(() => engine.drawCue(pattern, checked('x-cue-kind') as CueDamage, amountOf('x-cue-amount'), input('x-seed').value, newDraw), true);
+  // What a link is to carry after a damage was asked for: the damage when the engine made it.
+  function hold(kind: DamageKind, amount: number | null, seed: () => string): void {
+    held = view && !message && amount !== null && Number.isFinite(amount) ? { damage: kind, amount, damageSeed: seed() } : undefined;
   }
 
-  function damageWeights(): Promise<void> {
+  async function drawCue(newDraw: boolean): Promise<void> {
+    const n = readNumber(input('x-pattern').value, language());
+    const pattern = n === null || !Number.isInteger(n) ? 0 : n;
+    const kind = checked('x-cue-kind') as CueDamage;
+    const amount = amountOf('x-cue-amount');
+    await ask(() => engine.drawCue(pattern, kind, amount, input('x-seed').value, newDraw), true);
+    // The seed box now holds the seed this cue was drawn from.
+    hold(kind, pattern === 1 ? amount : null, () => input('x-seed').value);
+  }
+
+  async function damageWeights(): Promise<void> {
     const kind = checked('x-weight-kind');
-    if (kind === 'units') return ask(() => engine.removeInputUnits(input('x-units').value));
-    return ask(() => engine.damageWeights(kind as WeightDamage, amountOf('x-weight-amount'), input('x-seed').value));
+    if (kind === 'units') {
+      await ask(() => engine.removeInputUnits(input('x-units').value));
+      held = undefined;
+      return;
+    }
+    const amount = amountOf('x-weight-amount');
+    const seed = input('x-seed').value;
+    await ask(() => engine.damageWeights(kind as WeightDamage, amount, seed));
+    hold(kind as DamageKind, amount, () => seed);
   }
 
   // ------------------------------------------------------------ the cue, the recall, the picture
@@ -223,6 +247,8 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
     if (!target) return;
     const unit = Number(target.dataset.unit);
     focusCell = unit - 1;
+    // A cue changed by hand is no longer the drawn one a link could name.
+    if (held && CueDamageKinds.includes(held.damage)) held = undefined;
     void ask(() => engine.cycleCue(unit, unit)).then(() => cues.querySelector<HTMLButtonElement>(`button[data-unit="${unit}"]`)?.focus());
   });
   cues.addEventListener('keydown', (event) => {
@@ -239,7 +265,10 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
   button('x-present').addEventListener('click', () => void drawCue(false));
   button('x-new-draw').addEventListener('click', () => void drawCue(true));
   button('x-damage').addEventListener('click', () => void damageWeights());
-  button('x-restore').addEventListener('click', () => void ask(() => engine.restoreWeights()));
+  button('x-restore').addEventListener('click', () => {
+    if (held && !CueDamageKinds.includes(held.damage)) held = undefined;
+    void ask(() => engine.restoreWeights());
+  });
   // The input units box chooses its own kind of damage when it is typed in.
   input('x-units').addEventListener('input', () => {
     input('x-kind-units').checked = true;
@@ -455,7 +484,22 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
       if (view) drawPicture();
       drawCurve();
     },
+    async damage(kind, amount, seed): Promise<void> {
+      const cue = CueDamageKinds.includes(kind);
+      const radio = document.querySelector<HTMLInputElement>(`input[name="${cue ? 'x-cue-kind' : 'x-weight-kind'}"][value="${kind}"]`);
+      if (radio) radio.checked = true;
+      if (amount !== undefined) input(cue ? 'x-cue-amount' : 'x-weight-amount').value = shown(amount, marks());
+      if (seed !== undefined) input('x-seed').value = seed;
+      if (cue) {
+        input('x-pattern').value = plainInteger(1);
+        await drawCue(false);
+      } else await damageWeights();
+    },
+    damageShown() {
+      return held;
+    },
     memoryChanged(): void {
+      held = undefined;
       void engine.explore().then(
         (answer) => {
           if (answer.kind === 'refused') {

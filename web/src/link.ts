@@ -18,13 +18,18 @@ export interface LinkState {
   print?: number; // epochs between printouts
   view?: string; // the section to open, among the page's
   log?: boolean; // the SSE chart on a logarithmic scale
+  train?: boolean; // start a run with these settings as soon as the page has opened
   // Taken from the address and checked, for the parts of the page that are to use them.
   generator?: string;
   generatorSeed?: string; // a whole number 0 to 2^64-1, kept as its digits
+  // A damaged cue (of pattern 1) or a damaged copy of the weights, made after the run.
   damage?: DamageKind;
   amount?: number;
   damageSeed?: string;
 }
+
+// The damages the cue takes; the others are done to the weights.
+export const CueDamageKinds: readonly DamageKind[] = ['flip', 'zero', 'noise'];
 
 // What the page offers: the examples' file names and its sections' names.
 export interface LinkChoices {
@@ -47,6 +52,7 @@ export const LinkNames = [
   'print',
   'view',
   'log',
+  'train',
   'generator',
   'generator-seed',
   'damage',
@@ -109,8 +115,9 @@ function take(state: LinkState, name: LinkName, value: string, choices: LinkChoi
       state.view = value;
       return true;
     case 'log':
+    case 'train':
       if (value !== '0' && value !== '1') return false;
-      state.log = value === '1';
+      state[name] = value === '1';
       return true;
     case 'generator':
       if (!/^[a-z][a-z0-9-]{0,39}$/.test(value)) return false;
@@ -194,6 +201,7 @@ export function linkFragment(state: LinkState): string {
     print: state.print === undefined ? undefined : String(state.print),
     view: state.view,
     log: state.log === undefined ? undefined : state.log ? '1' : '0',
+    train: state.train === undefined ? undefined : state.train ? '1' : '0',
     generator: state.generator,
     'generator-seed': state.generatorSeed,
     damage: state.damage,

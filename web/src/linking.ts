@@ -3,7 +3,7 @@
 // "Copy Link" writes the present state into the address and, where the browser lets it, onto the
 // clipboard. The reading and writing of the address itself is link.ts's.
 
-import { type LinkState, linkFragment, parseLink } from './link';
+import { type DamageKind, type LinkState, linkFragment, parseLink } from './link';
 import type { NumberMarks } from './engine/api';
 import { language, tr } from './i18n';
 import { generalNumber, readNumber } from './numbers';
@@ -14,6 +14,10 @@ export interface LinkPage {
   marks: () => NumberMarks;
   // after the boxes or the chart's scale were set from the address
   settingsChanged: () => void;
+  // a run with the settings the boxes hold, as "Start Training" starts it; done when it ended
+  train: () => Promise<void>;
+  // the exploring part's damage, after the run
+  damage: (kind: DamageKind, amount: number | undefined, seed: string | undefined) => Promise<void>;
 }
 
 const byId = <T extends HTMLElement>(id: string): T => {
@@ -32,7 +36,7 @@ function sections(): Map<string, HTMLElement> {
 
 // The parts of the state that no control of the page takes yet: said as ignored, so that a link
 // made for them does not seem to have worked.
-const NotOnThePage: (keyof LinkState)[] = ['generator', 'generatorSeed', 'damage', 'amount', 'damageSeed'];
+const NotOnThePage: (keyof LinkState)[] = ['generator', 'generatorSeed'];
 
 let ignoredShown: string[] = [];
 
@@ -69,8 +73,17 @@ async function takeAddress(page: LinkPage): Promise<void> {
     for (const name of notTaken) (only as Record<string, unknown>)[name] = state[name];
     ignored.push(...linkFragment(only).slice(1).split('&').map(decodeURIComponent));
   }
+  // An amount or a seed means nothing without the damage it is for.
+  if (state.damage === undefined)
+    for (const [name, value] of [
+      ['amount', state.amount],
+      ['damage-seed', state.damageSeed],
+    ] as const)
+      if (value !== undefined) ignored.push(`${name}=${value}`);
   ignoredShown = ignored;
   sayIgnored();
+  if (state.train) await page.train();
+  if (state.damage !== undefined) await page.damage(state.damage, state.amount, state.damageSeed);
   if (state.view !== undefined) {
     sectionInUse = state.view;
     const section = views.get(state.view);
@@ -96,8 +109,9 @@ function followSections(): void {
 }
 
 // The present state as the address carries it: what the boxes hold when they hold a number, the
-// example when the problem is one (a file from the student's disk cannot travel in a link).
-export function currentState(example: string): LinkState {
+// example when the problem is one (a file from the student's disk cannot travel in a link), and
+// the exploring part's damage with the run it needs before it.
+export function currentState(example: string, damage?: { damage: DamageKind; amount: number; damageSeed: string }): LinkState {
   const state: LinkState = {};
   if (example) state.example = example;
   state.rule = box('rule-delta').checked ? 'delta' : 'hebb';
@@ -110,11 +124,12 @@ export function currentState(example: string): LinkState {
   if (print !== null && Number.isInteger(print) && print >= 1 && print <= 2147483647) state.print = print;
   if (sectionInUse !== undefined) state.view = sectionInUse;
   if (box('log').checked) state.log = true;
+  if (damage) Object.assign(state, { train: true }, damage);
   return state;
 }
 
-export async function copyLink(example: string): Promise<void> {
-  const fragment = linkFragment(currentState(example));
+export async function copyLink(example: string, damage?: { damage: DamageKind; amount: number; damageSeed: string }): Promise<void> {
+  const fragment = linkFragment(currentState(example, damage));
   try {
     // The link's settings live in the fragment; a query it was opened with goes, so that its
     // older values do not stand beside the new ones.

@@ -819,7 +819,7 @@ function wire(): void {
     drawWeights();
     explorer.redraw();
   });
-  button('copy-link').addEventListener('click', () => void copyLink(exampleShown));
+  button('copy-link').addEventListener('click', () => void copyLink(exampleShown, explorer.damageShown()));
   // Whatever request of the page's the engine could not answer is said, never lost.
   window.addEventListener('unhandledrejection', (event) => {
     if (event.reason instanceof EngineError) warn(() => ['', failureText(event.reason)]);
@@ -858,6 +858,8 @@ void openFromAddress({
     slidersFromBoxes();
     drawChart();
   },
+  train: () => run(false),
+  damage: (kind, amount, seed) => explorer.damage(kind, amount, seed),
 }).finally(() => {
   // Where the tests and the curious find the engine the page talks to.
   (window as unknown as { mnemraPage: object }).mnemraPage = { engine, ready: true };

@@ -7,7 +7,7 @@ import { loadTs } from './load-ts.mjs';
 const { parseLink, linkFragment } = await loadTs('link.ts');
 const choices = {
   examples: ['correlated.net', 'large.net', 'xor.net', 'a b&c.net'],
-  views: ['problem', 'training', 'chart', 'probe', 'weights', 'report'],
+  views: ['problem', 'training', 'chart', 'probe', 'weights', 'explore', 'report'],
 };
 const page = 'file:///media/usb/mnemra-razu.html';
 
@@ -26,6 +26,9 @@ test('good addresses open their settings', () => {
     ['#rate=.5&epochs=2147483647&print=1', { rate: 0.5, epochs: 2147483647, print: 1 }],
     // a rate the training check refuses is still the box's text: the check words the warning
     ['#rate=-0.5', { rate: -0.5 }],
+    // a run at once, and the damage made after it
+    ['#example=xor&train=1&damage=flip&amount=2&damage-seed=5&view=explore', { example: 'xor.net', train: true, damage: 'flip', amount: 2, damageSeed: '5', view: 'explore' }],
+    ['#train=0&damage=weight-noise&amount=0.25', { train: false, damage: 'weight-noise', amount: 0.25 }],
     [
       '#generator=exemplars&generator-seed=18446744073709551615&damage=lesion-smallest&amount=0.3&damage-seed=007',
       { generator: 'exemplars', generatorSeed: '18446744073709551615', damage: 'lesion-smallest', amount: 0.3, damageSeed: '7' },
@@ -49,6 +52,7 @@ test('malformed parts are named as the address gave them, and the rest is taken'
     ['#epochs=2147483648&epochs=1.5', {}, ['epochs=2147483648', 'epochs=1.5']],
     ['#epochs=-3&print=10x', {}, ['epochs=-3', 'print=10x']],
     ['#view=editor&log=yes', {}, ['view=editor', 'log=yes']],
+    ['#train=yes&train', {}, ['train=yes', 'train']],
     ['#damage=smash&amount=-1&damage-seed=18446744073709551616&generator-seed=1e3', {}, ['damage=smash', 'amount=-1', 'damage-seed=18446744073709551616', 'generator-seed=1e3']],
     ['#generator=<script>', {}, ['generator=<script>']],
     // an unknown name, and a name given twice whose earlier value is lost
@@ -73,6 +77,7 @@ test('a link the page writes reads back to the same state', () => {
     { example: 'a b&c.net', rate: 1e-7, log: false },
     { rate: 0.1 + 0.2, epochs: 1 },
     { damage: 'weight-noise', amount: 2.5, damageSeed: '18446744073709551615', generator: 'exemplars', generatorSeed: '0' },
+    { example: 'xor.net', rule: 'delta', rate: 0.25, epochs: 20, train: true, damage: 'zero', amount: 1, damageSeed: '42', view: 'explore' },
   ];
   for (const state of states) {
     const fragment = linkFragment(state);
