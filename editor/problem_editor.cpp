@@ -674,7 +674,8 @@ void ProblemEditor::SavePrototypes_Click() {
             "ProblemEditor", "it is the problem's own file; give the prototypes another name");
     if (!reason) reason = shell::TrainingProgress::instance().refusalOverTrainingFile(chosen);
     if (!reason)
-        if (const auto refused = problems::SaveProblem(chosen, *prototypes_)) reason = shell::SaveRefusalText(*refused);
+        if (const auto refused = problems::SaveProblem(chosen, *prototypes_))
+            reason = shell::SaveRefusalText(*refused);
     if (reason)
         shell::MsgBox(
             QCoreApplication::translate("ProblemEditor", "The prototypes could not be saved as %1: %2.")
