@@ -2,6 +2,7 @@
 // memory, and the degradation curve made in the engine's worker. It reads its controls, asks the
 // engine and words the answers as the exploring screen does; every number comes from the engine.
 
+import { download } from './download';
 import type { CueDamage, CurveDamage, CurvePoint, EngineClient, ExploreAnswer, ExploreRefusal, ExploreView, WeightDamage, WordedAgain } from './engine/api';
 import { DARK, LIGHT, type Shape, paintCanvas, toSvg } from './chart';
 import { CURVE_DARK, CURVE_LIGHT, type CurveColours, curvePointAt, layoutCurve } from './curve';
@@ -386,17 +387,6 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
       drawCurve();
       $('x-curve-done').textContent = curve.length ? curveTitle(curveDamage) : '';
     }
-  }
-
-  function download(name: string, data: Blob): void {
-    const url = URL.createObjectURL(data);
-    const a = document.createElement('a');
-    a.href = url;
-    a.download = name;
-    document.body.append(a);
-    a.click();
-    a.remove();
-    setTimeout(() => URL.revokeObjectURL(url), 10_000);
   }
 
   const baseName = (): string => (fileName() || 'mnemra').replace(/\.[^.]*$/, '');

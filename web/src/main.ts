@@ -1,6 +1,7 @@
 // The page: reads its controls, asks the engine, words the answers in the student's language and
 // draws them. It computes nothing of the memory itself.
 
+import { download } from './download';
 import type { EngineClient, ProblemInfo, ReportSections, SettingsEntry, SsePoint, WeightsAnswer } from './engine/api';
 import tables from 'mnemra:translations';
 import examples from 'mnemra:examples';
@@ -448,17 +449,6 @@ function chartPointer(event: PointerEvent): void {
 
 function baseName(): string {
   return (problem?.fileName ?? 'mnemra').replace(/\.[^.]*$/, '');
-}
-
-function download(name: string, data: Blob): void {
-  const url = URL.createObjectURL(data);
-  const a = document.createElement('a');
-  a.href = url;
-  a.download = name;
-  document.body.append(a);
-  a.click();
-  a.remove();
-  setTimeout(() => URL.revokeObjectURL(url), 10_000);
 }
 
 async function savePng(): Promise<void> {
