@@ -28,7 +28,13 @@ export type Method =
   | 'removeKeptRun'
   | 'currentRunLabel'
   | 'keptRunsCsv'
-  | 'setLanguage';
+  | 'setLanguage'
+  | 'useTestFile'
+  | 'useTrainingFile'
+  | 'recallTest'
+  | 'testCsv'
+  | 'trainOnAnotherFile'
+  | 'stagesCsv';
 
 export type Request =
   | { id: number; method: Method; args: unknown[] }
