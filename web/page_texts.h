@@ -35,7 +35,8 @@ namespace web {
     //: a request to the page's engine (in the browser's background worker) failed with no failure of the
     //: memory's own; %1 is the reason as the browser or the engine gave it
     QT_TRANSLATE_NOOP("WebPage", "The page's engine could not answer: %1"),
-    //: beside the button that opens a test file: a file dragged from the desktop onto the probe's part of the page
+    //: beside the button that opens a test file: a file dragged from the desktop onto the probe's part of the
+    //: page
     QT_TRANSLATE_NOOP("WebPage", "Or drop a test file (.net) onto this box."),
     //: the button that saves every test pattern's recall in one CSV file (columns pattern, sse, cosine,
     //: recalled_as)
