@@ -296,6 +296,8 @@ export function mountTestFile(page: TestFilePage): TestFileControls {
         test = null;
         void engine.useTrainingFile().catch(() => undefined);
       }
+      // A new problem is a new network: no file was trained on after another.
+      stagesReady = false;
       say('then-message', null);
       showSource();
     },
