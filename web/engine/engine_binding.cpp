@@ -584,6 +584,14 @@ public:
         return Guarded([&] { return OtherFileValue(session_.UseTestFile(fileName, text)); });
     }
 
+    // The loader's sentence for the last other file refused, in the language last given; null
+    // when the last other file was not refused by the loader.
+    val otherFileSentence() {
+        return Guarded([&] {
+            return lastOther_ ? val(mnemra::WordLoadError(*lastOther_, Translate("Shell"))) : val::null();
+        });
+    }
+
     val useTrainingFile() {
         return Guarded([&] {
             session_.UseTrainingFile();
@@ -643,7 +651,9 @@ public:
     }
 
 private:
-    val OtherFileValue(const web::Session::OtherFile& file) const {
+    val OtherFileValue(const web::Session::OtherFile& file) {
+        const auto* refused = std::get_if<mnemra::LoadError>(&file);
+        lastOther_ = refused ? std::optional<mnemra::LoadError>(*refused) : std::nullopt;
         val v = Object();
         v.set("ok", std::holds_alternative<training::TrainingSet>(file));
         if (const auto* set = std::get_if<training::TrainingSet>(&file)) {
@@ -704,6 +714,7 @@ private:
     std::map<std::string, std::map<std::string, std::string>> tables_;
     std::optional<mnemra::LoadError> lastLoad_;
     std::optional<experiments::SweepRefused> lastSweep_;
+    std::optional<mnemra::LoadError> lastOther_;
 };
 
 } // namespace
@@ -745,5 +756,6 @@ EMSCRIPTEN_BINDINGS(mnemra_engine) {
         .function("recallTest", &Engine::recallTest)
         .function("testCsv", &Engine::testCsv)
         .function("trainOnAnotherFile", &Engine::trainOnAnotherFile)
-        .function("stagesCsv", &Engine::stagesCsv);
+        .function("stagesCsv", &Engine::stagesCsv)
+        .function("otherFileSentence", &Engine::otherFileSentence);
 }

@@ -92,6 +92,7 @@ export interface Engine {
   testCsv(): EngineAnswer<string | ExploreRefusal>;
   trainOnAnotherFile(fileName: string, text: string, label: string): EngineAnswer<OtherFileResult>;
   stagesCsv(): EngineAnswer<string | null>;
+  otherFileSentence(): EngineAnswer<string | null>;
   delete(): void;
 }
 

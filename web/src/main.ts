@@ -708,6 +708,7 @@ function tellEngineLanguage(): void {
       if (again.load !== null) loadSentence = again.load;
       sayMessagesAgain();
       explorer.translate(again);
+      testFile.engineLanguage();
     },
     (e: unknown) => warn(() => ['', failureText(e)]),
   );

@@ -35,6 +35,8 @@ export interface TestFileControls {
   runControls(): void;
   runEnded(): void;
   translate(): void;
+  // The engine words in the language just given: the loader's sentence on show is said again.
+  engineLanguage(): void;
 }
 
 const byId = <T extends HTMLElement = HTMLElement>(id: string): T => {
@@ -68,8 +70,8 @@ export function testProbeBlock(patternText: string, fileName: string, r: TestRec
 }
 
 // Why a file was not taken, in the desktop's words; name is the file's as the student gave it.
-export function otherFileWords(result: Extract<OtherFileResult, { ok: false }>, name: string): string {
-  if (result.error) return result.error.sentence;
+export function otherFileWords(result: Extract<OtherFileResult, { ok: false }>, name: string, loaderSentence?: string): string {
+  if (result.error) return loaderSentence ?? result.error.sentence;
   if (result.sizes) {
     const s = result.sizes;
     return tr(
@@ -101,6 +103,8 @@ export function mountTestFile(page: TestFilePage): TestFileControls {
   let following = 0;
   // Messages kept as the words that make them, said again in another language.
   const messages = new Map<string, () => string>();
+  // The loader's sentence on show, as the engine last worded it.
+  let loaderSentence = '';
 
   function say(id: string, words: (() => string) | null): void {
     const element = byId(id);
@@ -137,7 +141,8 @@ export function mountTestFile(page: TestFilePage): TestFileControls {
     try {
       const result = await engine.useTestFile(file.name, await file.text());
       if (!result.ok) {
-        say(messageId, () => otherFileWords(result, file.name));
+        loaderSentence = result.error?.sentence ?? '';
+        say(messageId, () => otherFileWords(result, file.name, loaderSentence));
         return;
       }
       const problem = page.problem()!;
@@ -215,7 +220,8 @@ export function mountTestFile(page: TestFilePage): TestFileControls {
     try {
       const result = await engine.trainOnAnotherFile(file.name, await file.text(), label);
       if (!result.ok) {
-        say('then-message', () => otherFileWords(result, file.name));
+        loaderSentence = result.error?.sentence ?? '';
+        say('then-message', () => otherFileWords(result, file.name, loaderSentence));
         return;
       }
       const earlier = problem.fileName;
@@ -320,6 +326,14 @@ export function mountTestFile(page: TestFilePage): TestFileControls {
     translate(): void {
       showSource();
       for (const [id, words] of messages) byId(id).textContent = words();
+    },
+    engineLanguage(): void {
+      if (!loaderSentence) return;
+      void engine.otherFileSentence().then((sentence) => {
+        if (sentence === null) return;
+        loaderSentence = sentence;
+        for (const [id, words] of messages) byId(id).textContent = words();
+      }, () => undefined);
     },
   };
 }

@@ -272,6 +272,8 @@ export interface EngineClient {
   trainOnAnotherFile(fileName: string, text: string, label: string): Promise<OtherFileResult>;
   // The stages so far as the batch mode's --then-csv writes them; null before a later file's run ended.
   stagesCsv(): Promise<string | null>;
+  // The loader's sentence for the last other file it refused, in the language last given; null: none.
+  otherFileSentence(): Promise<string | null>;
 }
 
 // Another file read beside the loaded one: taken, or refused by the loader, for its sizes or

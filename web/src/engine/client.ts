@@ -199,6 +199,10 @@ export class WorkerEngineClient implements EngineClient {
     return this.request('stagesCsv', []) as Promise<string | null>;
   }
 
+  otherFileSentence(): Promise<string | null> {
+    return this.request('otherFileSentence', []) as Promise<string | null>;
+  }
+
   // The module's number lists (Float64Array copies) as plain lists.
   private async exploring(method: Method, args: unknown[]): Promise<ExploreAnswer> {
     const a = (await this.request(method, args)) as ExploreAnswer;

@@ -34,7 +34,8 @@ export type Method =
   | 'recallTest'
   | 'testCsv'
   | 'trainOnAnotherFile'
-  | 'stagesCsv';
+  | 'stagesCsv'
+  | 'otherFileSentence';
 
 export type Request =
   | { id: number; method: Method; args: unknown[] }

@@ -167,6 +167,8 @@ export function serveEngine(end: { postMessage(message: unknown, transfer?: Tran
         return [valueOf(e.trainOnAnotherFile(String(a), String(b), String(request.args[2]))), []];
       case 'stagesCsv':
         return [valueOf(e.stagesCsv()), []];
+      case 'otherFileSentence':
+        return [valueOf(e.otherFileSentence()), []];
     }
     throw new EngineRequestError({ message: `No such request: ${String((request as { method: unknown }).method)}` });
   }

@@ -146,6 +146,7 @@ export function openFakeEngine(): EngineClient {
     testCsv: async () => notExplored(),
     trainOnAnotherFile: async () => ({ ok: false, refusal: notExplored() }),
     stagesCsv: async () => null,
+    otherFileSentence: async () => null,
   };
 
   function notExplored(): ExploreRefusal {

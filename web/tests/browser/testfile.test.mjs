@@ -191,6 +191,15 @@ test('a file of other sizes or a bad file is refused with the desktop\'s sentenc
         await page.setInputFiles(chooser, file('bad.net', bad.content));
         await page.waitForFunction(([m, s]) => document.querySelector(m).textContent === s, [message, badSentence], { timeout: 10_000 });
       }
+      // The loader's sentence on show is said again in the language the student switches to.
+      if (language === 'en') {
+        const german = await desktopLoadError('bad.net', bad.content, 'de');
+        assert.notEqual(german, badSentence);
+        await page.selectOption('#language', 'de');
+        await page.waitForFunction((s) => document.getElementById('then-message').textContent === s, german, { timeout: 10_000 });
+        await page.selectOption('#language', 'en');
+        await page.waitForFunction((s) => document.getElementById('then-message').textContent === s, badSentence, { timeout: 10_000 });
+      }
       // The memory, the training file and the probe's source are as they were.
       assert.equal(await page.textContent('#info-file'), 'correlated.net');
       assert.equal(await page.textContent('#tf-source'), source);
