@@ -217,7 +217,7 @@ public:
     // "Train On Another File, Keeping The Weights": the later file's patterns in place of the
     // loaded ones, the weights as they stand (the next run is a continued one), and the SSE of
     // those weights on the file trained before kept under label as a run that grows a point at
-    // every printout while it is forgotten. forgettingKept is false when the kept runs are full.
+    // every printout while it is forgotten. ForgettingKept() is false when the kept runs are full.
     OtherFile TrainOnAnotherFile(const std::string& fileName, const std::string& text,
                                  const std::string& label);
     bool ForgettingKept() const { return !forgetting_.empty(); }
