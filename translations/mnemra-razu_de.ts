@@ -3160,6 +3160,21 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <extracomment>a request to the page&apos;s engine (in the browser&apos;s background worker) failed with no failure of the memory&apos;s own; %1 is the reason as the browser or the engine gave it</extracomment>
         <translation>Der Rechenkern der Seite konnte nicht antworten: %1</translation>
     </message>
+    <message>
+        <source>Or drop a test file (.net) onto this box.</source>
+        <extracomment>beside the button that opens a test file: a file dragged from the desktop onto the probe&apos;s part of the page</extracomment>
+        <translation>Oder ziehen Sie eine Testdatei (.net) auf dieses Feld.</translation>
+    </message>
+    <message>
+        <source>Save The Test File&apos;s Recall...</source>
+        <extracomment>the button that saves every test pattern&apos;s recall in one CSV file (columns pattern, sse, cosine, recalled_as)</extracomment>
+        <translation>Abruf der Testdatei speichern...</translation>
+    </message>
+    <message>
+        <source>Save The SSE After Every Stage...</source>
+        <extracomment>the button that saves, after each file trained in turn, the SSE of the final weights on every file (columns stage, trained_file, tested_file, sse)</extracomment>
+        <translation>SSE nach jeder Trainingsphase speichern...</translation>
+    </message>
 </context>
 <context>
     <name>editor::CosineMap</name>

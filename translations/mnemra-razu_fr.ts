@@ -3164,6 +3164,21 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <extracomment>a request to the page&apos;s engine (in the browser&apos;s background worker) failed with no failure of the memory&apos;s own; %1 is the reason as the browser or the engine gave it</extracomment>
         <translation>Le moteur de calcul de la page n&apos;a pas pu répondre&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Or drop a test file (.net) onto this box.</source>
+        <extracomment>beside the button that opens a test file: a file dragged from the desktop onto the probe&apos;s part of the page</extracomment>
+        <translation>Ou déposez un fichier de test (.net) sur ce cadre.</translation>
+    </message>
+    <message>
+        <source>Save The Test File&apos;s Recall...</source>
+        <extracomment>the button that saves every test pattern&apos;s recall in one CSV file (columns pattern, sse, cosine, recalled_as)</extracomment>
+        <translation>Enregistrer le rappel du fichier de test...</translation>
+    </message>
+    <message>
+        <source>Save The SSE After Every Stage...</source>
+        <extracomment>the button that saves, after each file trained in turn, the SSE of the final weights on every file (columns stage, trained_file, tested_file, sse)</extracomment>
+        <translation>Enregistrer la SCE après chaque étape...</translation>
+    </message>
 </context>
 <context>
     <name>editor::CosineMap</name>

@@ -35,6 +35,15 @@ namespace web {
     //: a request to the page's engine (in the browser's background worker) failed with no failure of the
     //: memory's own; %1 is the reason as the browser or the engine gave it
     QT_TRANSLATE_NOOP("WebPage", "The page's engine could not answer: %1"),
+    //: beside the button that opens a test file: a file dragged from the desktop onto the probe's part of the
+    //: page
+    QT_TRANSLATE_NOOP("WebPage", "Or drop a test file (.net) onto this box."),
+    //: the button that saves every test pattern's recall in one CSV file (columns pattern, sse, cosine,
+    //: recalled_as)
+    QT_TRANSLATE_NOOP("WebPage", "Save The Test File's Recall..."),
+    //: the button that saves, after each file trained in turn, the SSE of the final weights on every file
+    //: (columns stage, trained_file, tested_file, sse)
+    QT_TRANSLATE_NOOP("WebPage", "Save The SSE After Every Stage..."),
 };
 
 } // namespace web

@@ -17,6 +17,8 @@ import type {
   ReportRequest,
   EngineTexts,
   WordedAgain,
+  OtherFileResult,
+  TestRecall,
 } from '../../web/src/engine/api';
 
 export type EngineAnswer<T> = { value: T; failure?: undefined } | { value?: undefined; failure: RunFailureValue };
@@ -84,6 +86,13 @@ export interface Engine {
   removeKeptRun(index: number): EngineAnswer<KeptRunValue[]>;
   keptRunsCsv(marks: NumberMarks): EngineAnswer<string>;
   setLanguage(texts: EngineTexts): EngineAnswer<WordedAgain>;
+  useTestFile(fileName: string, text: string): EngineAnswer<OtherFileResult>;
+  useTrainingFile(): EngineAnswer<null>;
+  recallTest(pattern: number): EngineAnswer<TestRecall>;
+  testCsv(): EngineAnswer<string | ExploreRefusal>;
+  trainOnAnotherFile(fileName: string, text: string, label: string): EngineAnswer<OtherFileResult>;
+  stagesCsv(): EngineAnswer<string | null>;
+  otherFileSentence(): EngineAnswer<string | null>;
   delete(): void;
 }
 

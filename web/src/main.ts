@@ -27,6 +27,7 @@ import { type HintonLayout, hintonCell, hintonLayout, inputsOf, outputsOf } from
 import { errorReportText, probeBlock, requestFailureText } from './wording';
 import { mountExplore } from './explore';
 import { EngineError } from './engine/protocol';
+import { mountTestFile } from './testfile';
 
 const $ = <T extends HTMLElement = HTMLElement>(id: string): T => {
   const element = document.getElementById(id);
@@ -75,6 +76,7 @@ function translatePage(): void {
   drawChart();
   drawWeights();
   explorer.translate();
+  testFile.translate();
 }
 
 function splitKey(key: string): [string, string] {
@@ -120,6 +122,7 @@ function setProblem(info: ProblemInfo): void {
   void refreshWeights();
   explorer.memoryChanged();
   void kept?.problemChanged();
+  testFile.problemChanged(info);
 }
 
 async function loadText(fileName: string, text: string): Promise<boolean> {
@@ -188,6 +191,7 @@ function setRunControls(): void {
   button('present').disabled = running || problem === null;
   button('save-report').disabled = running || !trained;
   kept?.runControls();
+  testFile?.runControls();
   button('save-csv').disabled = running || history.length === 0;
   button('save-png').disabled = history.length === 0;
   button('save-svg').disabled = history.length === 0;
@@ -345,6 +349,7 @@ async function run(continued: boolean): Promise<void> {
     await refreshWeights();
     explorer.memoryChanged();
     await kept?.runChanged();
+    testFile.runEnded();
   }
 }
 
@@ -366,6 +371,7 @@ async function resetNetwork(): Promise<void> {
   await refreshWeights();
   explorer.memoryChanged();
   await kept?.runChanged();
+  testFile.runEnded();
 }
 
 // Box to slider, as the training screen does when it is shown again: a box holding no number
@@ -487,6 +493,7 @@ async function saveCsv(): Promise<void> {
 async function present(): Promise<void> {
   if (!problem) return;
   const text = input('pattern').value;
+  if (testFile.active()) return testFile.present(text);
   const n = readNumber(text, language());
   const p = n === null ? NaN : roundHalfEven(n);
   if (problem.patterns === 0) {
@@ -701,6 +708,7 @@ function tellEngineLanguage(): void {
       if (again.load !== null) loadSentence = again.load;
       sayMessagesAgain();
       explorer.translate(again);
+      testFile.engineLanguage();
     },
     (e: unknown) => warn(() => ['', failureText(e)]),
   );
@@ -816,6 +824,26 @@ function wire(): void {
   });
   if (engineIsFake) $('fake-notice').hidden = false;
 }
+
+// A test file and the files trained on after the loaded one.
+const testFile = mountTestFile({
+  engine,
+  marks,
+  language,
+  problem: () => problem,
+  running: () => running,
+  trained: () => trained,
+  exploreChanged: () => explorer.memoryChanged(),
+  continueOn: (info) => {
+    // The later file is the problem now; its memory goes on from the weights as they stand.
+    problem = info;
+    $('info-file').textContent = info.fileName;
+    $('info-patterns').textContent = plainInteger(info.patterns);
+    input('pattern').max = String(Math.max(1, info.patterns));
+    void run(true);
+  },
+  keptChanged: () => void kept?.problemChanged(),
+});
 
 const kept: KeptRuns | undefined = new KeptRuns({
   engine,

@@ -143,6 +143,7 @@ export interface Recall {
   sse: number; // the pattern's sum of squared errors for this cue
   nearest: number | null; // the stored pattern the response is recalled as; null: none
   recalledOwn: boolean; // recalled as the cue's own desired output
+  fromTestSet?: boolean; // the cue is a test pattern's: nearest names a training pattern
 }
 
 // The exploration as it stands: the cue, the damaged copy of the weights and its recall.
@@ -162,6 +163,7 @@ export interface ExploreView {
   recallFailure: RunFailureValue | null; // no response: the failure the probe would report
   finalSse: number | null; // the SSE of the undamaged weights over every pattern
   finalSseFailure: RunFailureValue | null;
+  testFile?: string | null; // the test file the cues come from; null: the training file
 }
 
 // Why an exploring request was not done, for the page to word as the exploring screen does.
@@ -257,4 +259,42 @@ export interface EngineClient {
   // The student's language for the sentences the engine words (a failed load, a curve's refused
   // settings); answers the kept ones in it.
   setLanguage(texts: EngineTexts): Promise<WordedAgain>;
+  // A test file of the memory's sizes, recalled with the trained weights by the probe and, as
+  // cues, by the exploring part; the training file and the memory stay as they are.
+  useTestFile(fileName: string, text: string): Promise<OtherFileResult>;
+  useTrainingFile(): Promise<void>;
+  recallTest(pattern: number): Promise<TestRecall>; // pattern counts from 1
+  // Every test pattern's recall as the batch mode's --test-csv writes it.
+  testCsv(): Promise<string | ExploreRefusal>;
+  // "Train On Another File, Keeping The Weights": the file's patterns take the loaded ones'
+  // place, the weights stay, and the SSE on the file before is kept under label as it is forgotten;
+  // the next run is a continued one.
+  trainOnAnotherFile(fileName: string, text: string, label: string): Promise<OtherFileResult>;
+  // The stages so far as the batch mode's --then-csv writes them; null before a later file's run ended.
+  stagesCsv(): Promise<string | null>;
+  // The loader's sentence for the last other file it refused, in the language last given; null: none.
+  otherFileSentence(): Promise<string | null>;
+}
+
+// Another file read beside the loaded one: taken, or refused by the loader, for its sizes or
+// without a trained network. problem, forgettingKept and runs come with trainOnAnotherFile.
+export type OtherFileResult =
+  | { ok: true; file: { name: string; patterns: number }; problem?: ProblemInfo; forgettingKept?: boolean; runs?: KeptRunValue[] }
+  | {
+      ok: false;
+      error?: LoadErrorValue;
+      sizes?: { memoryInputs: number; memoryOutputs: number; inputs: number; outputs: number };
+      refusal?: ExploreRefusal;
+    };
+
+// One test pattern recalled with the trained weights.
+export interface TestRecall {
+  pattern: number;
+  input: number[];
+  response: number[];
+  desired: number[];
+  error: number[];
+  sse: number;
+  cosine: number;
+  recalledAs: number | null; // the training pattern it is recalled as; null: none
 }

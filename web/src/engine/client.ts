@@ -14,12 +14,14 @@ import type {
   KeptRunValue,
   LoadResult,
   NumberMarks,
+  OtherFileResult,
   ProbeAnswer,
   ReportRequest,
   RunEnd,
   SettingsEntry,
   SettingsVerdict,
   SsePoint,
+  TestRecall,
   WeightDamage,
   WeightsAnswer,
   WordedAgain,
@@ -170,6 +172,35 @@ export class WorkerEngineClient implements EngineClient {
 
   setLanguage(texts: EngineTexts): Promise<WordedAgain> {
     return this.request('setLanguage', [texts]) as Promise<WordedAgain>;
+  }
+
+  useTestFile(fileName: string, text: string): Promise<OtherFileResult> {
+    return this.request('useTestFile', [fileName, text]) as Promise<OtherFileResult>;
+  }
+
+  async useTrainingFile(): Promise<void> {
+    await this.request('useTrainingFile', []);
+  }
+
+  async recallTest(pattern: number): Promise<TestRecall> {
+    const r = (await this.request('recallTest', [pattern])) as TestRecall;
+    return { ...r, input: list(r.input), response: list(r.response), desired: list(r.desired), error: list(r.error) };
+  }
+
+  testCsv(): Promise<string | ExploreRefusal> {
+    return this.request('testCsv', []) as Promise<string | ExploreRefusal>;
+  }
+
+  trainOnAnotherFile(fileName: string, text: string, label: string): Promise<OtherFileResult> {
+    return this.request('trainOnAnotherFile', [fileName, text, label]) as Promise<OtherFileResult>;
+  }
+
+  stagesCsv(): Promise<string | null> {
+    return this.request('stagesCsv', []) as Promise<string | null>;
+  }
+
+  otherFileSentence(): Promise<string | null> {
+    return this.request('otherFileSentence', []) as Promise<string | null>;
   }
 
   // The module's number lists (Float64Array copies) as plain lists.

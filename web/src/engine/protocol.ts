@@ -28,7 +28,14 @@ export type Method =
   | 'removeKeptRun'
   | 'currentRunLabel'
   | 'keptRunsCsv'
-  | 'setLanguage';
+  | 'setLanguage'
+  | 'useTestFile'
+  | 'useTrainingFile'
+  | 'recallTest'
+  | 'testCsv'
+  | 'trainOnAnotherFile'
+  | 'stagesCsv'
+  | 'otherFileSentence';
 
 export type Request =
   | { id: number; method: Method; args: unknown[] }

@@ -154,6 +154,21 @@ export function serveEngine(end: { postMessage(message: unknown, transfer?: Tran
         return [valueOf(e.keptRunsCsv(a as never)), []];
       case 'setLanguage':
         return [valueOf(e.setLanguage(a as never)), []];
+      case 'useTestFile':
+        return [valueOf(e.useTestFile(String(a), String(b))), []];
+      case 'useTrainingFile':
+        return [valueOf(e.useTrainingFile()), []];
+      case 'recallTest':
+        return [valueOf(e.recallTest(Number(a))), []];
+      case 'testCsv':
+        return [valueOf(e.testCsv()), []];
+      case 'trainOnAnotherFile':
+        if (training) throw new EngineRequestError({ message: 'A run is under way.' });
+        return [valueOf(e.trainOnAnotherFile(String(a), String(b), String(request.args[2]))), []];
+      case 'stagesCsv':
+        return [valueOf(e.stagesCsv()), []];
+      case 'otherFileSentence':
+        return [valueOf(e.otherFileSentence()), []];
     }
     throw new EngineRequestError({ message: `No such request: ${String((request as { method: unknown }).method)}` });
   }

@@ -137,6 +137,16 @@ export function openFakeEngine(): EngineClient {
     async setLanguage(): Promise<WordedAgain> {
       return { load: null, settings: null };
     },
+    // Another file beside the loaded one: the stand-in reads none.
+    useTestFile: async () => ({ ok: false, refusal: notExplored() }),
+    async useTrainingFile(): Promise<void> {},
+    async recallTest(): Promise<never> {
+      throw new Error('FAKE ENGINE: no test file.');
+    },
+    testCsv: async () => notExplored(),
+    trainOnAnotherFile: async () => ({ ok: false, refusal: notExplored() }),
+    stagesCsv: async () => null,
+    otherFileSentence: async () => null,
   };
 
   function notExplored(): ExploreRefusal {
