@@ -520,4 +520,11 @@ std::string Session::KeptRunsCsv(const text::NumberMarks& marks) const {
     return text::LongSseCsv(runs);
 }
 
+std::string Session::HistoryLimitNote(std::string_view sentence) const {
+    if (!loaded_) return {};
+    const mnemra::SseHistory history(record_);
+    if (history.empty()) return {};
+    return text::HistoryLimitNote(history.Truncated(), history.back().epoch, sentence);
+}
+
 } // namespace web

@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -194,6 +195,11 @@ public:
     // The chart's Save Data with runs kept: the kept runs and then the present one under its
     // label, in one long CSV.
     std::string KeptRunsCsv(const text::NumberMarks& marks) const;
+
+    // The chart's note when the history has stopped at its last point while the run went on past
+    // it: sentence (the chart screen's, in the student's language) with the history's capacity and
+    // the last stored epoch; empty while the history holds every printout.
+    std::string HistoryLimitNote(std::string_view sentence) const;
 
 private:
     void NewNetwork();

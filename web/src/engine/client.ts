@@ -63,7 +63,7 @@ export class WorkerEngineClient implements EngineClient {
     this.pending.clear();
   }
 
-  load(fileName: string, text: string): Promise<LoadResult> {
+  load(fileName: string, text: string | Uint8Array): Promise<LoadResult> {
     return this.request('load', [fileName, text]) as Promise<LoadResult>;
   }
 
@@ -170,6 +170,10 @@ export class WorkerEngineClient implements EngineClient {
 
   setLanguage(texts: EngineTexts): Promise<WordedAgain> {
     return this.request('setLanguage', [texts]) as Promise<WordedAgain>;
+  }
+
+  historyLimitNote(sentence: string): Promise<string> {
+    return this.request('historyLimitNote', [sentence]) as Promise<string>;
   }
 
   // The module's number lists (Float64Array copies) as plain lists.

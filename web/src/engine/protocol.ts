@@ -28,7 +28,8 @@ export type Method =
   | 'removeKeptRun'
   | 'currentRunLabel'
   | 'keptRunsCsv'
-  | 'setLanguage';
+  | 'setLanguage'
+  | 'historyLimitNote';
 
 export type Request =
   | { id: number; method: Method; args: unknown[] }
