@@ -35,6 +35,12 @@ namespace web {
     //: a request to the page's engine (in the browser's background worker) failed with no failure of the
     //: memory's own; %1 is the reason as the browser or the engine gave it
     QT_TRANSLATE_NOOP("WebPage", "The page's engine could not answer: %1"),
+    //: read out with the SSE chart when it has the keyboard's focus: the keys that move its cursor from
+    //: printout to printout, whose epoch and SSE the line under the chart then says
+    QT_TRANSLATE_NOOP(
+        "WebPage",
+        "The arrow keys, Home, End, Page Up and Page Down move along the printouts; the line under "
+        "the chart names the one reached."),
 };
 
 } // namespace web
