@@ -75,6 +75,8 @@ function translatePage(): void {
   kept?.retranslate();
   retranslateLinkNotes();
   void historyNote.refresh();
+  // What was said of the chart's cursor was said in the language before.
+  $('chart-said').textContent = '';
   drawChart();
   drawWeights();
   explorer.translate();
