@@ -6,7 +6,7 @@ import type { EngineClient, ProblemInfo, ReportSections, SettingsEntry, SsePoint
 import tables from 'mnemra:translations';
 import examples from 'mnemra:examples';
 import { engineIsFake, openEngine } from 'mnemra:engine';
-import { type Language, engineTexts, language, preferredLanguage, setLanguage, setTables, tr } from './i18n';
+import { type Language, engineTexts, fillArgs, language, preferredLanguage, setLanguage, setTables, tr } from './i18n';
 import {
   MARKS,
   fixedNumber,
@@ -464,11 +464,23 @@ function pointText(index: number): string {
   return point ? tr('PlotSSEdata', 'Epoch %1: total SSE %2', generalNumber(point.epoch, marks()), sixDigits(point.sse, marks())) : '';
 }
 
-// The readout under the chart: the printout under the pointer, else the cursor's.
+// The readout under the chart: the printout under the pointer, else the cursor's. The SSE is kept
+// on one line: a narrow page would otherwise break 9.86076e-31 after its minus sign.
 function sayPoint(index: number): void {
   const text = pointText(index);
   const readout = $('chart-point');
-  if (readout.textContent !== text) readout.textContent = text;
+  if (readout.textContent === text) return;
+  const point = history[index];
+  const [before, after] = tr('PlotSSEdata', 'Epoch %1: total SSE %2').split('%2');
+  if (!point || after === undefined) {
+    readout.textContent = text;
+    return;
+  }
+  const epoch = generalNumber(point.epoch, marks());
+  const sse = document.createElement('span');
+  sse.className = 'nowrap';
+  sse.textContent = sixDigits(point.sse, marks());
+  readout.replaceChildren(fillArgs(before, [epoch]), sse, fillArgs(after, [epoch]));
 }
 
 function chartPointer(event: PointerEvent): void {
