@@ -3175,6 +3175,11 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <extracomment>the button that saves, after each file trained in turn, the SSE of the final weights on every file (columns stage, trained_file, tested_file, sse)</extracomment>
         <translation>SSE nach jeder Trainingsphase speichern...</translation>
     </message>
+    <message>
+        <source>The arrow keys, Home, End, Page Up and Page Down move along the printouts; the line under the chart names the one reached.</source>
+        <extracomment>read out with the SSE chart when it has the keyboard&apos;s focus: the keys that move its cursor from printout to printout, whose epoch and SSE the line under the chart then says</extracomment>
+        <translation>Die Pfeiltasten, Pos1, Ende, Bild auf und Bild ab wandern durch die Zwischenstände; die Zeile unter dem Diagramm nennt den erreichten.</translation>
+    </message>
 </context>
 <context>
     <name>editor::CosineMap</name>

@@ -44,6 +44,12 @@ namespace web {
     //: the button that saves, after each file trained in turn, the SSE of the final weights on every file
     //: (columns stage, trained_file, tested_file, sse)
     QT_TRANSLATE_NOOP("WebPage", "Save The SSE After Every Stage..."),
+    //: read out with the SSE chart when it has the keyboard's focus: the keys that move its cursor from
+    //: printout to printout, whose epoch and SSE the line under the chart then says
+    QT_TRANSLATE_NOOP(
+        "WebPage",
+        "The arrow keys, Home, End, Page Up and Page Down move along the printouts; the line under "
+        "the chart names the one reached."),
 };
 
 } // namespace web

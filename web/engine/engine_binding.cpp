@@ -353,6 +353,8 @@ class Engine {
 public:
     Engine() : session_([] { return emscripten_get_now(); }) {}
 
+    // The file as the page read it: its bytes (a Uint8Array reaches text as they are, so that a
+    // byte that is no UTF-8 is quoted as the desktop's loader quotes it), or a string (its UTF-8).
     val load(const std::string& fileName, const std::string& text) {
         return Guarded([&] {
             val result = Object();
@@ -650,6 +652,12 @@ public:
         });
     }
 
+    // The chart's note on a history that stopped before the run did ('' when none), in the
+    // student's words for it.
+    val historyLimitNote(const std::string& sentence) {
+        return Guarded([&] { return val(session_.HistoryLimitNote(sentence)); });
+    }
+
 private:
     val OtherFileValue(const web::Session::OtherFile& file) {
         const auto* refused = std::get_if<mnemra::LoadError>(&file);
@@ -757,5 +765,6 @@ EMSCRIPTEN_BINDINGS(mnemra_engine) {
         .function("testCsv", &Engine::testCsv)
         .function("trainOnAnotherFile", &Engine::trainOnAnotherFile)
         .function("stagesCsv", &Engine::stagesCsv)
-        .function("otherFileSentence", &Engine::otherFileSentence);
+        .function("otherFileSentence", &Engine::otherFileSentence)
+        .function("historyLimitNote", &Engine::historyLimitNote);
 }

@@ -668,4 +668,11 @@ std::optional<std::string> Session::StagesCsv() const {
     return training::StagesCsv(rows, sets);
 }
 
+std::string Session::HistoryLimitNote(std::string_view sentence) const {
+    if (!loaded_) return {};
+    const mnemra::SseHistory history(record_);
+    if (history.empty()) return {};
+    return text::HistoryLimitNote(history.Truncated(), history.back().epoch, sentence);
+}
+
 } // namespace web

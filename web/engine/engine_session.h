@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -224,6 +225,10 @@ public:
     // After every stage trained to its end, the SSE of its final weights on every file of the
     // stages so far, as the batch mode's --then-csv writes it; nothing before a later file's run ended.
     std::optional<std::string> StagesCsv() const;
+    // The chart's note when the history has stopped at its last point while the run went on past
+    // it: sentence (the chart screen's, in the student's language) with the history's capacity and
+    // the last stored epoch; empty while the history holds every printout.
+    std::string HistoryLimitNote(std::string_view sentence) const;
 
 private:
     void NewNetwork();

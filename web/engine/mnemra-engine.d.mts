@@ -53,7 +53,8 @@ export interface CurveSlice {
 }
 
 export interface Engine {
-  load(fileName: string, text: string): EngineAnswer<LoadResult>;
+  // text: the file's bytes, copied as they are, or a string (its UTF-8)
+  load(fileName: string, text: string | Uint8Array): EngineAnswer<LoadResult>;
   check(entry: SettingsEntry, continued: boolean): EngineAnswer<SettingsVerdict>;
   // null: the run started; else the verdict that refused it (a warning or a failure)
   start(entry: SettingsEntry, continued: boolean): EngineAnswer<SettingsVerdict | null>;
@@ -93,6 +94,8 @@ export interface Engine {
   trainOnAnotherFile(fileName: string, text: string, label: string): EngineAnswer<OtherFileResult>;
   stagesCsv(): EngineAnswer<string | null>;
   otherFileSentence(): EngineAnswer<string | null>;
+  // the chart's note on a history that stopped before the run did, from its sentence; '' when none
+  historyLimitNote(sentence: string): EngineAnswer<string>;
   delete(): void;
 }
 

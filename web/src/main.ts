@@ -6,7 +6,7 @@ import type { EngineClient, ProblemInfo, ReportSections, SettingsEntry, SsePoint
 import tables from 'mnemra:translations';
 import examples from 'mnemra:examples';
 import { engineIsFake, openEngine } from 'mnemra:engine';
-import { type Language, engineTexts, language, preferredLanguage, setLanguage, setTables, tr } from './i18n';
+import { type Language, engineTexts, fillArgs, language, preferredLanguage, setLanguage, setTables, tr } from './i18n';
 import {
   MARKS,
   fixedNumber,
@@ -28,6 +28,8 @@ import { errorReportText, probeBlock, requestFailureText } from './wording';
 import { mountExplore } from './explore';
 import { EngineError } from './engine/protocol';
 import { mountTestFile } from './testfile';
+import { cursorFrame, cursorIndex, movedCursor } from './chart-cursor';
+import { HistoryNote } from './history-note';
 
 const $ = <T extends HTMLElement = HTMLElement>(id: string): T => {
   const element = document.getElementById(id);
@@ -73,6 +75,9 @@ function translatePage(): void {
   showStatus();
   kept?.retranslate();
   retranslateLinkNotes();
+  void historyNote.refresh();
+  // What was said of the chart's cursor was said in the language before.
+  $('chart-said').textContent = '';
   drawChart();
   drawWeights();
   explorer.translate();
@@ -110,6 +115,8 @@ function setProblem(info: ProblemInfo): void {
   pattern.max = String(Math.max(1, info.patterns));
   pattern.value = '1';
   history = [];
+  chartCursor = null;
+  historyNote.clear();
   trained = false;
   statusLines = { file: '', epochs: null, sse: null, change: null };
   $<HTMLTextAreaElement>('probe-text').value = '';
@@ -125,7 +132,7 @@ function setProblem(info: ProblemInfo): void {
   testFile.problemChanged(info);
 }
 
-async function loadText(fileName: string, text: string): Promise<boolean> {
+async function loadText(fileName: string, text: string | Uint8Array): Promise<boolean> {
   if (running) return false;
   let result;
   try {
@@ -155,8 +162,10 @@ async function loadExample(): Promise<void> {
 }
 
 async function loadFile(file: File): Promise<void> {
-  const text = await file.text();
-  if (await loadText(file.name, text)) {
+  // The file's bytes, not a text the browser decoded: a byte that is no UTF-8 (a Latin-1 letter in
+  // a value) reaches the loader as it does on the desktop, and its message quotes it alike.
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  if (await loadText(file.name, bytes)) {
     exampleShown = '';
     $<HTMLSelectElement>('example').value = '';
   }
@@ -264,10 +273,6 @@ function showStatus(): void {
   change.classList.toggle('up', statusLines.change !== null && statusLines.change >= 0);
 }
 
-function plainIntegerOr(n: number): string {
-  return plainInteger(n);
-}
-
 let drawPending = false;
 function drawSoon(): void {
   if (drawPending) return;
@@ -288,6 +293,8 @@ async function run(continued: boolean): Promise<void> {
       // A new network: the weights are zero before the check, so a refused start leaves them so.
       await engine.reset();
       history = [];
+      chartCursor = null;
+      historyNote.clear();
       statusLines = { file: statusLines.file, epochs: null, sse: null, change: null };
       showStatus();
     }
@@ -317,6 +324,7 @@ async function run(continued: boolean): Promise<void> {
   progress.max = Math.max(1, epochsToRun);
   progress.value = 0;
   drawSoon();
+  historyNote.running(true);
   try {
     const end = await engine.train(settings, continued, (points) => {
       for (const p of points) {
@@ -338,6 +346,7 @@ async function run(continued: boolean): Promise<void> {
     warn(() => ['', failureText(e)]);
   } finally {
     running = false;
+    historyNote.running(false);
     trained = true;
     slidersFromBoxes();
     progress.hidden = true;
@@ -362,6 +371,8 @@ async function resetNetwork(): Promise<void> {
     return;
   }
   history = [];
+  chartCursor = null;
+  historyNote.clear();
   trained = false;
   statusLines = { file: '', epochs: null, sse: null, change: null };
   hide('warning');
@@ -436,21 +447,73 @@ function drawChart(): void {
   ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
   shownChart = chartShapes(width, height);
   paintCanvas(ctx, shownChart);
-  sayPoint(history.length - 1);
+  // The printout the keys reached, framed while the chart has the keyboard's focus.
+  if (document.activeElement === canvas) {
+    const frame = cursorFrame(shownChart, (dark() ? DARK : LIGHT).barFill, cursorIndex(chartCursor, history.length));
+    if (frame) {
+      ctx.strokeStyle = getComputedStyle(document.body).getPropertyValue('--focus').trim() || '#0b57a6';
+      ctx.lineWidth = 2;
+      ctx.strokeRect(frame.x, frame.y, frame.w, frame.h);
+    }
+  }
+  sayPoint(cursorIndex(chartCursor, history.length));
 }
 
 let shownChart: Shape[] = [];
+// The printout the chart's readout names when the pointer is elsewhere (null: the last one).
+let chartCursor: number | null = null;
+const historyNote = new HistoryNote(engine, $('history-note'));
 
-// The readout under the chart: the printout under the pointer, else the last one.
-function sayPoint(index: number): void {
+// The chart's readout in the chart screen's words, its SSE in six digits as the desktop's.
+function pointText(index: number): string {
   const point = history[index];
-  $('chart-point').textContent = point ? tr('PlotSSEdata', 'Epoch %1: total SSE %2', plainIntegerOr(point.epoch), generalNumber(point.sse, marks())) : '';
+  return point ? tr('PlotSSEdata', 'Epoch %1: total SSE %2', generalNumber(point.epoch, marks()), sixDigits(point.sse, marks())) : '';
+}
+
+// The readout under the chart: the printout under the pointer, else the cursor's. The SSE is kept
+// on one line: a narrow page would otherwise break 9.86076e-31 after its minus sign.
+function sayPoint(index: number): void {
+  const text = pointText(index);
+  const readout = $('chart-point');
+  if (readout.textContent === text) return;
+  const point = history[index];
+  const [before, after] = tr('PlotSSEdata', 'Epoch %1: total SSE %2').split('%2');
+  if (!point || after === undefined) {
+    readout.textContent = text;
+    return;
+  }
+  const epoch = generalNumber(point.epoch, marks());
+  const sse = document.createElement('span');
+  sse.className = 'nowrap';
+  sse.textContent = sixDigits(point.sse, marks());
+  readout.replaceChildren(fillArgs(before, [epoch]), sse, fillArgs(after, [epoch]));
 }
 
 function chartPointer(event: PointerEvent): void {
   const rect = (event.currentTarget as HTMLCanvasElement).getBoundingClientRect();
   const index = barAt(shownChart, (dark() ? DARK : LIGHT).barFill, event.clientX - rect.left);
-  sayPoint(index ?? history.length - 1);
+  sayPoint(index ?? cursorIndex(chartCursor, history.length));
+}
+
+// The cursor moved by the student (a key, or a bar tapped): drawn, shown, and said once to a
+// screen reader, which the readout's changes under a moving pointer or a run would only flood.
+function chartCursorMoved(cursor: number | null): void {
+  chartCursor = cursor;
+  drawChart();
+  $('chart-said').textContent = pointText(cursorIndex(chartCursor, history.length));
+}
+
+function chartKey(event: KeyboardEvent): void {
+  const moved = movedCursor(event.key, chartCursor, history.length);
+  if (moved === undefined) return;
+  event.preventDefault();
+  chartCursorMoved(moved);
+}
+
+function chartTapped(event: PointerEvent): void {
+  const rect = (event.currentTarget as HTMLCanvasElement).getBoundingClientRect();
+  const index = barAt(shownChart, (dark() ? DARK : LIGHT).barFill, event.clientX - rect.left);
+  if (index !== null) chartCursorMoved(index === history.length - 1 ? null : index);
 }
 
 function baseName(): string {
@@ -776,7 +839,11 @@ function wire(): void {
   button('reset').addEventListener('click', () => void resetNetwork());
   input('log').addEventListener('change', drawChart);
   $('chart').addEventListener('pointermove', chartPointer);
-  $('chart').addEventListener('pointerleave', () => sayPoint(history.length - 1));
+  $('chart').addEventListener('pointerleave', () => sayPoint(cursorIndex(chartCursor, history.length)));
+  $('chart').addEventListener('keydown', chartKey);
+  $('chart').addEventListener('pointerdown', chartTapped);
+  $('chart').addEventListener('focus', drawChart);
+  $('chart').addEventListener('blur', drawChart);
   button('save-csv').addEventListener('click', () => void saveCsv());
   button('save-png').addEventListener('click', () => void savePng());
   button('save-svg').addEventListener('click', saveSvg);

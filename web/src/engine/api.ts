@@ -218,7 +218,9 @@ export interface KeptRunValue {
 export const MaxKeptRuns = 8;
 
 export interface EngineClient {
-  load(fileName: string, text: string): Promise<LoadResult>;
+  // A file from the student's disk comes as its bytes, which the loader reads as the desktop's
+  // reads the file (a byte that is no UTF-8 included); an example as its text.
+  load(fileName: string, text: string | Uint8Array): Promise<LoadResult>;
   // continued: the run goes on from the present weights and epoch count
   check(entry: SettingsEntry, continued: boolean): Promise<SettingsVerdict>;
   // Trains in slices in the worker; onPoints gets each slice's new printouts as they come.
@@ -274,6 +276,10 @@ export interface EngineClient {
   stagesCsv(): Promise<string | null>;
   // The loader's sentence for the last other file it refused, in the language last given; null: none.
   otherFileSentence(): Promise<string | null>;
+  // The chart's note when the SSE history stopped at its capacity while the run went on: the
+  // sentence (the chart screen's, in the student's language) with the capacity and the last stored
+  // epoch; '' while the history holds every printout.
+  historyLimitNote(sentence: string): Promise<string>;
 }
 
 // Another file read beside the loaded one: taken, or refused by the loader, for its sizes or

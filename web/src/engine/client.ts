@@ -65,7 +65,7 @@ export class WorkerEngineClient implements EngineClient {
     this.pending.clear();
   }
 
-  load(fileName: string, text: string): Promise<LoadResult> {
+  load(fileName: string, text: string | Uint8Array): Promise<LoadResult> {
     return this.request('load', [fileName, text]) as Promise<LoadResult>;
   }
 
@@ -201,6 +201,10 @@ export class WorkerEngineClient implements EngineClient {
 
   otherFileSentence(): Promise<string | null> {
     return this.request('otherFileSentence', []) as Promise<string | null>;
+  }
+
+  historyLimitNote(sentence: string): Promise<string> {
+    return this.request('historyLimitNote', [sentence]) as Promise<string>;
   }
 
   // The module's number lists (Float64Array copies) as plain lists.

@@ -35,7 +35,8 @@ export type Method =
   | 'testCsv'
   | 'trainOnAnotherFile'
   | 'stagesCsv'
-  | 'otherFileSentence';
+  | 'otherFileSentence'
+  | 'historyLimitNote';
 
 export type Request =
   | { id: number; method: Method; args: unknown[] }

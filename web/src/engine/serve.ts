@@ -100,7 +100,8 @@ export function serveEngine(end: { postMessage(message: unknown, transfer?: Tran
       case 'load':
         // As on the desktop: the memory a run trains stays while it runs.
         if (training) throw new EngineRequestError({ message: 'A run is under way.' });
-        return [valueOf(e.load(String(a), String(b))), []];
+        // A file's bytes go to the loader as they are; only an example comes as text.
+        return [valueOf(e.load(String(a), b instanceof Uint8Array ? b : String(b))), []];
       case 'check':
         return [valueOf(e.check(a as never, Boolean(b))), []];
       case 'train':
@@ -169,6 +170,8 @@ export function serveEngine(end: { postMessage(message: unknown, transfer?: Tran
         return [valueOf(e.stagesCsv()), []];
       case 'otherFileSentence':
         return [valueOf(e.otherFileSentence()), []];
+      case 'historyLimitNote':
+        return [valueOf(e.historyLimitNote(String(a))), []];
     }
     throw new EngineRequestError({ message: `No such request: ${String((request as { method: unknown }).method)}` });
   }

@@ -31,7 +31,8 @@ export function openFakeEngine(): EngineClient {
   const sseAt = (e: number): number => 4 / (1 + e);
 
   return {
-    async load(name: string, text: string): Promise<LoadResult> {
+    async load(name: string, content: string | Uint8Array): Promise<LoadResult> {
+      const text = typeof content === 'string' ? content : new TextDecoder().decode(content);
       const numbers = text.trim().split(/[\s,]+/).map(Number);
       if (numbers.length < 4 || numbers.some((n) => Number.isNaN(n)))
         return {
@@ -147,6 +148,9 @@ export function openFakeEngine(): EngineClient {
     trainOnAnotherFile: async () => ({ ok: false, refusal: notExplored() }),
     stagesCsv: async () => null,
     otherFileSentence: async () => null,
+    async historyLimitNote(): Promise<string> {
+      return '';
+    },
   };
 
   function notExplored(): ExploreRefusal {

@@ -128,3 +128,22 @@ export async function desktopRun(example, args, outputs, language, files = {}) {
     await rm(folder, { recursive: true, force: true });
   }
 }
+
+// A training file of the test's own (`content`: its bytes, as a Buffer) saved as `name`, trained by
+// the batch mode with `settings` (as batchArguments takes them) in `language`: the report, the SSE
+// CSV, and what the batch mode said on its error stream (the chart's note on a history that
+// stopped at its capacity comes there, after the file's name).
+export async function desktopFileOutputs(name, content, settings, language) {
+  const folder = await mkdtemp(path.join(tmpdir(), 'mnemra-desktop-'));
+  try {
+    await writeFile(path.join(folder, name), content);
+    const { stderr } = await batch([name, ...batchArguments(settings), '--report', 'report.txt', '--sse-csv', 'sse.csv'], language, folder);
+    return {
+      report: await readFile(path.join(folder, 'report.txt')),
+      sseCsv: await readFile(path.join(folder, 'sse.csv')),
+      said: stderr.toString('utf8'),
+    };
+  } finally {
+    await rm(folder, { recursive: true, force: true });
+  }
+}
