@@ -17,6 +17,11 @@ import type {
   ReportRequest,
   EngineTexts,
   WordedAgain,
+  EditAnswer,
+  EditorAnalysis,
+  EditorProblem,
+  GenerateAnswer,
+  GenerateEntry,
 } from '../../web/src/engine/api';
 
 export type EngineAnswer<T> = { value: T; failure?: undefined } | { value?: undefined; failure: RunFailureValue };
@@ -87,8 +92,21 @@ export interface Engine {
   delete(): void;
 }
 
+// The problem editor (editor_binding.cpp): it keeps no problem; every request takes one.
+export interface ProblemEditor {
+  setLanguage(texts: Record<string, string | string[]>): EngineAnswer<null>;
+  newProblem(): EngineAnswer<EditorProblem>;
+  // operation's arguments after its name, as EditOperation lists them
+  edit(operation: string, problem: EditorProblem, args: unknown[]): EngineAnswer<EditAnswer>;
+  generate(entry: GenerateEntry): EngineAnswer<GenerateAnswer>;
+  analyse(problem: EditorProblem, marks: NumberMarks): EngineAnswer<EditorAnalysis>;
+  netText(problem: EditorProblem): EngineAnswer<string>;
+  delete(): void;
+}
+
 export interface EngineModule {
   Engine: { new (): Engine };
+  ProblemEditor: { new (): ProblemEditor };
 }
 
 export default function createMnemraEngine(options?: object): Promise<EngineModule>;
