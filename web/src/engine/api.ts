@@ -215,7 +215,8 @@ export interface KeptRunValue {
 // The chart keeps at most this many runs, as on the desktop.
 export const MaxKeptRuns = 8;
 
-export interface EngineClient {
+// The problem editor's requests (EditorClient, below) go to the same worker.
+export interface EngineClient extends EditorClient {
   load(fileName: string, text: string): Promise<LoadResult>;
   // continued: the run goes on from the present weights and epoch count
   check(entry: SettingsEntry, continued: boolean): Promise<SettingsVerdict>;
@@ -257,4 +258,76 @@ export interface EngineClient {
   // The student's language for the sentences the engine words (a failed load, a curve's refused
   // settings); answers the kept ones in it.
   setLanguage(texts: EngineTexts): Promise<WordedAgain>;
+}
+
+// ---------------------------------------------------------------- the problem editor
+
+// A problem as the editor keeps it: the sizes and the values pattern by pattern, each pattern's
+// inputs and then its desired outputs (values[p * (inputs + outputs) + ...]).
+export interface EditorProblem {
+  inputs: number;
+  outputs: number;
+  secondHeaderValue: number;
+  patterns: number;
+  values: number[];
+}
+
+export type EditorSide = 'input' | 'output';
+
+// The edits, by the engine's names; patterns and units count from 0.
+export type EditOperation =
+  | ['resize', number | null, number | null, number | null]
+  | ['setValue', EditorSide, number, number, number | null, string]
+  | ['cycle', EditorSide, number, number]
+  | ['addPattern', number]
+  | ['duplicatePattern', number]
+  | ['removePattern', number]
+  | ['movePattern', number, number]
+  | ['autoAssociate'];
+
+// The problem after an edit, or the sentence that refused it in the student's language.
+export type EditAnswer = { kind: 'problem'; problem: EditorProblem } | { kind: 'refused'; sentence: string };
+
+// The generators by the names batch mode's --generate gives them, and the codings by --coding's
+// ('as-made': as the generator makes the values).
+export type GeneratorKind = 'onehot' | 'hadamard' | 'random' | 'overlap' | 'exemplars';
+export type Coding = 'as-made' | '01' | 'pm1';
+
+// The generator's boxes as the page reads them (null: the box holds no number).
+export interface GenerateEntry {
+  generator: GeneratorKind;
+  inputs: number | null;
+  outputs: number | null;
+  patterns: number | null;
+  seed: string; // the seed box's text
+  overlap: number | null;
+  prototypes: number | null;
+  perPrototype: number | null;
+  noise: number | null;
+  auto: boolean;
+  coding: Coding;
+}
+
+export type GenerateAnswer =
+  | { kind: 'generated'; problem: EditorProblem; prototypes: EditorProblem | null }
+  | { kind: 'refused'; sentence: string };
+
+// What the editor says of a problem's inputs, worded by the engine as the desktop editor words it.
+export interface EditorAnalysis {
+  verdict: string;
+  rank: string; // empty when the rank is not worked out
+  rate: string;
+  bound: number;
+  cosines: number[]; // [p * patterns + q]; empty when not worked out
+}
+
+export interface EditorClient {
+  // The texts of the desktop editor ("ProblemEditor") in the student's language; {} for English.
+  editorLanguage(texts: Record<string, string | string[]>): Promise<void>;
+  newProblem(): Promise<EditorProblem>;
+  edit(problem: EditorProblem, operation: EditOperation): Promise<EditAnswer>;
+  generate(entry: GenerateEntry): Promise<GenerateAnswer>;
+  analyse(problem: EditorProblem, marks: NumberMarks): Promise<EditorAnalysis>;
+  // The training file's text, the bytes the desktop editor saves.
+  netText(problem: EditorProblem): Promise<string>;
 }

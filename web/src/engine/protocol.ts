@@ -28,7 +28,13 @@ export type Method =
   | 'removeKeptRun'
   | 'currentRunLabel'
   | 'keptRunsCsv'
-  | 'setLanguage';
+  | 'setLanguage'
+  | 'editorLanguage'
+  | 'newProblem'
+  | 'edit'
+  | 'generate'
+  | 'analyse'
+  | 'netText';
 
 export type Request =
   | { id: number; method: Method; args: unknown[] }
