@@ -26,6 +26,8 @@ import { copyLink, openFromAddress, retranslateLinkNotes } from './linking';
 import { type HintonLayout, hintonCell, hintonLayout, inputsOf, outputsOf } from './hinton';
 import { errorReportText, probeBlock, requestFailureText } from './wording';
 import { mountExplore } from './explore';
+import { mountEditor } from './editor';
+import type { LinkState } from './link';
 import { EngineError } from './engine/protocol';
 
 const $ = <T extends HTMLElement = HTMLElement>(id: string): T => {
@@ -39,9 +41,24 @@ const button = (id: string): HTMLButtonElement => $<HTMLButtonElement>(id);
 setTables(tables);
 const engine: EngineClient = openEngine();
 const explorer = mountExplore(engine, () => problem?.fileName ?? '');
+// The problem made is handed to the training as a training file, as the desktop's editor hands
+// over the file it saved.
+const editor = mountEditor(engine, {
+  train: async (fileName, text, generator) => {
+    if (!(await loadText(fileName, text))) return false;
+    exampleShown = '';
+    $<HTMLSelectElement>('example').value = '';
+    generatorShown = generator;
+    $('training').scrollIntoView({ block: 'start' });
+    button('start').focus({ preventScroll: true });
+    return true;
+  },
+});
 
 let problem: ProblemInfo | null = null;
 let exampleShown = '';
+// The link's parts of the generator that made the loaded problem, when the editor handed it over.
+let generatorShown: LinkState | undefined;
 let running = false;
 let trained = false; // a run has ended since the problem was loaded or the network reset
 let history: SsePoint[] = [];
@@ -75,6 +92,7 @@ function translatePage(): void {
   drawChart();
   drawWeights();
   explorer.translate();
+  editor.translate();
 }
 
 function splitKey(key: string): [string, string] {
@@ -147,14 +165,17 @@ async function loadExample(): Promise<void> {
   const select = $<HTMLSelectElement>('example');
   const name = select.value;
   if (!name) return;
-  if (await loadText(name, examples[name])) exampleShown = name;
-  else select.value = exampleShown;
+  if (await loadText(name, examples[name])) {
+    exampleShown = name;
+    generatorShown = undefined;
+  } else select.value = exampleShown;
 }
 
 async function loadFile(file: File): Promise<void> {
   const text = await file.text();
   if (await loadText(file.name, text)) {
     exampleShown = '';
+    generatorShown = undefined;
     $<HTMLSelectElement>('example').value = '';
   }
 }
@@ -802,6 +823,7 @@ function wire(): void {
       drawChart();
       drawWeights();
       explorer.redraw();
+      editor.redraw();
     }, 100);
   });
   window.matchMedia('(prefers-color-scheme: dark)').addEventListener('change', () => {
@@ -809,7 +831,7 @@ function wire(): void {
     drawWeights();
     explorer.redraw();
   });
-  button('copy-link').addEventListener('click', () => void copyLink(exampleShown, explorer.damageShown()));
+  button('copy-link').addEventListener('click', () => void copyLink(exampleShown, explorer.damageShown(), generatorShown));
   // Whatever request of the page's the engine could not answer is said, never lost.
   window.addEventListener('unhandledrejection', (event) => {
     if (event.reason instanceof EngineError) warn(() => ['', failureText(event.reason)]);
@@ -850,6 +872,7 @@ void openFromAddress({
   },
   train: () => run(false),
   damage: (kind, amount, seed) => explorer.damage(kind, amount, seed),
+  generate: (state) => editor.openGenerator(state),
 }).finally(() => {
   // Where the tests and the curious find the engine the page talks to.
   (window as unknown as { mnemraPage: object }).mnemraPage = { engine, ready: true };

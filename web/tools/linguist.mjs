@@ -18,6 +18,9 @@ export const PAGE_CONTEXTS = [
   'Shell',
   'TestDAM',
   'WebPage',
+  'ProblemEditor',
+  'editor::PatternGrid',
+  'editor::CosineMap',
 ];
 
 const ENTITIES = { amp: '&', lt: '<', gt: '>', quot: '"', apos: "'" };
