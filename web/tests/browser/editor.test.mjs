@@ -6,18 +6,13 @@
 // Copy Link writes one. The new states pass the accessibility check, light and dark.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFile } from 'node:child_process';
-import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { readFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { promisify } from 'node:util';
 import { launchBrowser, downloadBytes, repoRoot } from './harness.mjs';
-import { program, languages, examplesDir } from './desktop.mjs';
+import { desktopGenerate, languages, examplesDir } from './desktop.mjs';
 import { pageBuilt, pageSources, openPage, engineIsFake, enterSettings, train, typed, sameBytes, saveReport, openFile, state } from './page.mjs';
 import { readLinguist } from '../../tools/linguist.mjs';
 
-const run = promisify(execFile);
 const skip = pageBuilt() ? false : 'the page is not built (tools/build-web.sh makes build-web/site/ and build-web/mnemra-razu.html)';
 
 let browser;
@@ -44,26 +39,17 @@ async function opened(sourceName, language, { hash = '', ...options } = {}) {
 
 // `mnemra-razu --generate` for the settings: the problem's bytes, and the prototypes' for
 // exemplars.
-async function desktopGenerate(g) {
-  const folder = await mkdtemp(path.join(tmpdir(), 'mnemra-generate-'));
-  try {
-    const args = ['--generate', g.kind === 'overlap' ? `overlap:${g.overlap}` : g.kind, '--inputs', String(g.inputs)];
-    if (!g.auto) args.push('--outputs', String(g.outputs));
-    if (g.kind !== 'exemplars') args.push('--patterns', String(g.patterns));
-    else args.push('--prototypes', String(g.prototypes), '--per-prototype', String(g.perPrototype), '--noise', String(g.noise));
-    args.push('--seed', g.seed);
-    if (g.auto) args.push('--auto');
-    if (g.coding) args.push('--coding', g.coding);
-    args.push('--out', 'problem.net');
-    if (g.kind === 'exemplars') args.push('--prototypes-out', 'prototypes.net');
-    await run(program, args, { cwd: folder, env: { ...process.env, LC_ALL: 'C.UTF-8', QT_QPA_PLATFORM: 'offscreen' } });
-    return {
-      problem: await readFile(path.join(folder, 'problem.net')),
-      prototypes: g.kind === 'exemplars' ? await readFile(path.join(folder, 'prototypes.net')) : null,
-    };
-  } finally {
-    await rm(folder, { recursive: true, force: true });
-  }
+async function desktopProblem(g) {
+  const args = ['--generate', g.kind === 'overlap' ? `overlap:${g.overlap}` : g.kind, '--inputs', String(g.inputs)];
+  if (!g.auto) args.push('--outputs', String(g.outputs));
+  if (g.kind !== 'exemplars') args.push('--patterns', String(g.patterns));
+  else args.push('--prototypes', String(g.prototypes), '--per-prototype', String(g.perPrototype), '--noise', String(g.noise));
+  args.push('--seed', g.seed);
+  if (g.auto) args.push('--auto');
+  if (g.coding) args.push('--coding', g.coding);
+  if (g.kind === 'exemplars') args.push('--prototypes-out', 'prototypes.net');
+  const written = await desktopGenerate(args, g.kind === 'exemplars' ? ['problem.net', 'prototypes.net'] : ['problem.net']);
+  return { problem: written['problem.net'], prototypes: written['prototypes.net'] ?? null };
 }
 
 // ------------------------------------------------------------ the page's editor
@@ -115,7 +101,7 @@ test('a generated problem saved from the page is the file --generate writes, the
       const got = await saveProblem(page);
       assert.equal(await message(page), null);
       assert.equal(got.name, 'problem.net');
-      const want = await desktopGenerate(c.g);
+      const want = await desktopProblem(c.g);
       await sameBytes(got.bytes, want.problem, `${label}-problem.net`);
       if (want.prototypes) {
         const protos = await savePrototypes(page);
@@ -273,7 +259,8 @@ test('"Train This Problem" trains what loading the saved file trains', { skip },
   const atOnce = await saveReport(page);
   // The same problem from its file, trained alike.
   await openFile(page, 'problem.net', saved.bytes.toString());
-  await page.waitForFunction(() => document.getElementById('start') && !document.getElementById('start').disabled);
+  // Loaded: the run's status lines are cleared for the new problem.
+  await page.waitForFunction(() => document.getElementById('status-epochs').textContent === '');
   await train(page);
   const fromFile = await saveReport(page);
   await sameBytes(atOnce.bytes, fromFile.bytes, 'train-at-once-report');
@@ -292,7 +279,7 @@ test('an address opens the generated problem it names, ignores a broken generato
       assert.equal(await page.textContent('#info-file'), 'problem.net');
       assert.equal(await page.isHidden('#link-ignored'), true, await page.textContent('#link-ignored'));
       assert.equal(await page.isChecked('input[name="e-kind"][value="overlap"]'), true);
-      await sameBytes((await saveProblem(page)).bytes, (await desktopGenerate(g)).problem, `${from}-link-overlap.net`);
+      await sameBytes((await saveProblem(page)).bytes, (await desktopProblem(g)).problem, `${from}-link-overlap.net`);
       // Copy Link writes the generator again, not an example.
       await page.click('#copy-link');
       await page.waitForFunction(() => window.location.hash.includes('generator='));
@@ -302,7 +289,8 @@ test('an address opens the generated problem it names, ignores a broken generato
       // Edited, the problem is no longer the generator's: the link leaves it out.
       await page.click(cell('input', 0));
       await page.click('#e-train');
-      await page.waitForFunction(() => document.getElementById('start') && !document.getElementById('start').disabled);
+      // Handed over when the training's start has the focus.
+      await page.waitForFunction(() => document.activeElement?.id === 'start');
       await page.click('#copy-link');
       await page.waitForFunction(() => !window.location.hash.includes('generator='));
       assert.deepEqual(problems, []);
