@@ -65,6 +65,8 @@ export function mountEditor(engine: EditorClient, page: EditorPage): ProblemEdit
   let generated: { entry: GenerateEntry; problem: EditorProblem } | null = null;
   let prototypes: EditorProblem | null = null;
   let message: (() => string) | null = null;
+  // The engine's sentence on show, asked again in a new language (the same request is refused again).
+  let askAgain: (() => Promise<string | null>) | null = null;
   let cosineCursor = { p: 0, q: 0 };
   let busy = Promise.resolve();
 
@@ -78,8 +80,9 @@ export function mountEditor(engine: EditorClient, page: EditorPage): ProblemEdit
     return engineTexts([P])[P] ?? {};
   }
 
-  function say(words: (() => string) | null): void {
+  function say(words: (() => string) | null, again: (() => Promise<string | null>) | null = null): void {
     message = words;
+    askAgain = again;
     const element = $('e-message');
     element.textContent = words ? words() : '';
     element.hidden = !words;
@@ -204,7 +207,10 @@ export function mountEditor(engine: EditorClient, page: EditorPage): ProblemEdit
       const answer: EditAnswer = await engine.edit(p, operation);
       if (answer.kind === 'refused') {
         const sentence = answer.sentence;
-        say(() => sentence);
+        say(() => sentence, async () => {
+          const again = await engine.edit(p, operation);
+          return again.kind === 'refused' ? again.sentence : null;
+        });
         await changed();
         return;
       }
@@ -319,7 +325,10 @@ export function mountEditor(engine: EditorClient, page: EditorPage): ProblemEdit
     const answer = await engine.generate(request);
     if (answer.kind === 'refused') {
       const sentence = answer.sentence;
-      say(() => sentence);
+      say(() => sentence, async () => {
+        const again = await engine.generate(request);
+        return again.kind === 'refused' ? again.sentence : null;
+      });
       return false;
     }
     say(null);
@@ -502,10 +511,15 @@ export function mountEditor(engine: EditorClient, page: EditorPage): ProblemEdit
 
   return {
     translate() {
-      if (message) say(message);
+      if (message) say(message, askAgain);
       void queued(async () => {
         await ready;
         await engine.editorLanguage(editorTexts());
+        if (askAgain) {
+          const again = askAgain;
+          const sentence = await again();
+          if (sentence !== null && askAgain === again) say(() => sentence, again);
+        }
         // The pattern list's names and the grid's words in the new language.
         $<HTMLSelectElement>('e-pattern').replaceChildren();
         await changed();

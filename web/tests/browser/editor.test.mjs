@@ -125,6 +125,12 @@ test('a request the generator cannot make is refused in its words and changes no
   await page.click('#e-generate');
   await page.waitForFunction(() => document.getElementById('e-message').textContent.includes('seed'));
   assert.equal(await message(page), 'The seed must be a whole number from 0 to 18446744073709551615.');
+  // The sentence on show follows the page into another language, and back.
+  const de = readLinguist(readFileSync(path.join(repoRoot, 'translations/mnemra-razu_de.ts'), 'utf8')).contexts.ProblemEditor;
+  await page.selectOption('#language', 'de');
+  await page.waitForFunction((s) => document.getElementById('e-message').textContent === s, de['The seed must be a whole number from 0 to 18446744073709551615.']);
+  await page.selectOption('#language', 'en');
+  await page.waitForFunction(() => document.getElementById('e-message').textContent.startsWith('The seed must'));
   await sameBytes((await saveProblem(page)).bytes, before, 'refused-generator');
   // Nothing to save as prototypes before exemplars were made.
   await page.click('#e-save-prototypes');
