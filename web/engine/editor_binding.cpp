@@ -259,6 +259,16 @@ public:
         });
     }
 
+    // The problem of a training file's text: {kind: 'problem', problem} or {kind: 'refused', sentence}.
+    val open(const std::string& text) {
+        return Guarded([&] {
+            const auto opened = session_.Open(text);
+            if (const auto* refused = std::get_if<web::EditRefused>(&opened))
+                return Refused(refused->sentence);
+            return EditedValue(std::get<problems::Problem>(opened));
+        });
+    }
+
     // The training file's text as the desktop editor saves it.
     val netText(const val& problemValue) {
         return Guarded([&] { return val(web::EditorSession::NetText(ProblemOf(problemValue))); });
@@ -279,5 +289,6 @@ EMSCRIPTEN_BINDINGS(mnemra_problem_editor) {
         .function("edit", &ProblemEditor::edit)
         .function("generate", &ProblemEditor::generate)
         .function("analyse", &ProblemEditor::analyse)
-        .function("netText", &ProblemEditor::netText);
+        .function("netText", &ProblemEditor::netText)
+        .function("open", &ProblemEditor::open);
 }

@@ -3,9 +3,13 @@
 #include "net_file.h"
 #include "network_state.h"
 
+#include <sys/stat.h>
+
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <stdexcept>
 
 namespace web {
@@ -184,6 +188,25 @@ EditorAnalysis EditorSession::Analyse(const problems::Problem& problem,
              : Say(" Every input is zero, so no rate overshoots.")) +
         ' ' + Say(problems::RateBoundEpochSentence().c_str());
     return a;
+}
+
+std::variant<problems::Problem, EditRefused> EditorSession::Open(const std::string& text) const {
+    // The loader reads files: the text goes through a file of the module's own memory.
+    static const char* const folder = "/mnemra-editor";
+    const std::string path = std::string(folder) + "/problem.net";
+    ::mkdir(folder, 0700);
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    const bool written = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    if (file && std::fclose(file) != 0) file = nullptr;
+    if (!written || !file) {
+        std::remove(path.c_str());
+        throw std::bad_alloc();
+    }
+    auto loaded = problems::LoadProblem(path);
+    std::remove(path.c_str());
+    if (const auto* error = std::get_if<mnemra::LoadError>(&loaded))
+        return EditRefused{mnemra::WordLoadError(*error, {})};
+    return std::move(std::get<problems::Problem>(loaded));
 }
 
 std::string EditorSession::NetText(const problems::Problem& problem) {

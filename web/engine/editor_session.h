@@ -85,6 +85,10 @@ public:
 
     EditorAnalysis Analyse(const problems::Problem& problem, const text::NumberMarks& marks) const;
 
+    // The problem a training file's text holds, read by the program's own loader (the problem the
+    // training has loaded, to be edited); the loader's sentence when it holds none.
+    std::variant<problems::Problem, EditRefused> Open(const std::string& text) const;
+
     // The training file's bytes, as the desktop editor saves the problem.
     static std::string NetText(const problems::Problem& problem);
 

@@ -101,6 +101,7 @@ export interface ProblemEditor {
   generate(entry: GenerateEntry): EngineAnswer<GenerateAnswer>;
   analyse(problem: EditorProblem, marks: NumberMarks): EngineAnswer<EditorAnalysis>;
   netText(problem: EditorProblem): EngineAnswer<string>;
+  open(text: string): EngineAnswer<EditAnswer>;
   delete(): void;
 }
 

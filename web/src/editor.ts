@@ -36,10 +36,13 @@ export interface EditorPage {
   // The problem made, handed to the training as a training file of that name and text; generator:
   // the link's parts that make it again, when it is a generator's problem as generated.
   train(fileName: string, text: string, generator: LinkState | undefined): Promise<boolean>;
+  // The training file the training has loaded (its name and text), if any.
+  loaded(): { fileName: string; text: string } | null;
 }
 
 export interface ProblemEditorPart {
   translate(): void; // the language changed
+  loadedChanged(): void; // the training loaded another problem
   redraw(): void; // the page's size or colours changed
   // The generator a link names: made and handed to the training. Answers the link's parts that
   // were ignored (all of the generator's when it cannot be made).
@@ -64,6 +67,8 @@ export function mountEditor(engine: EditorClient, page: EditorPage): ProblemEdit
   // the problem is still that one.
   let generated: { entry: GenerateEntry; problem: EditorProblem } | null = null;
   let prototypes: EditorProblem | null = null;
+  // The file the problem is saved and trained as: a new problem's, or the one opened.
+  let fileName = 'problem.net';
   let message: (() => string) | null = null;
   // The engine's sentence on show, asked again in a new language (the same request is refused again).
   let askAgain: (() => Promise<string | null>) | null = null;
@@ -334,6 +339,8 @@ export function mountEditor(engine: EditorClient, page: EditorPage): ProblemEdit
     say(null);
     history!.push(answer.problem);
     generated = { entry: request, problem: answer.problem };
+    // A generated problem is a new one, saved and trained under a new problem's name.
+    fileName = 'problem.net';
     // The prototypes belong to the exemplars just made; any other generator's problem has none.
     prototypes = answer.prototypes;
     pattern = 0;
@@ -356,7 +363,7 @@ export function mountEditor(engine: EditorClient, page: EditorPage): ProblemEdit
     const p = problem();
     if (!p) return;
     const text = await engine.netText(p);
-    await page.train('problem.net', text, generatorShown());
+    await page.train(fileName, text, generatorShown());
   }
 
   // ------------------------------------------------------------ the cosine map
@@ -489,7 +496,7 @@ export function mountEditor(engine: EditorClient, page: EditorPage): ProblemEdit
   button('e-save').addEventListener('click', () =>
     void queued(async () => {
       const p = problem();
-      if (p) await save('problem.net', p);
+      if (p) await save(fileName, p);
     }),
   );
   button('e-save-prototypes').addEventListener('click', () =>
@@ -502,6 +509,25 @@ export function mountEditor(engine: EditorClient, page: EditorPage): ProblemEdit
     }),
   );
   button('e-train').addEventListener('click', () => void queued(train));
+  // "Edit This Problem...": the problem the training loaded, to start again from (no undo steps).
+  button('e-edit-loaded').addEventListener('click', () =>
+    void queued(async () => {
+      const loaded = page.loaded();
+      if (!loaded || !history) return;
+      const answer = await engine.openProblem(loaded.text);
+      if (answer.kind === 'refused') {
+        const sentence = answer.sentence;
+        say(() => sentence);
+        return;
+      }
+      say(null);
+      history.reset(answer.problem);
+      fileName = loaded.fileName;
+      generated = null;
+      pattern = 0;
+      await changed();
+    }),
+  );
   const canvas = $<HTMLCanvasElement>('e-cosines');
   canvas.addEventListener('keydown', cosineKey);
   canvas.addEventListener('focus', drawCosines);
@@ -527,6 +553,9 @@ export function mountEditor(engine: EditorClient, page: EditorPage): ProblemEdit
     },
     redraw() {
       drawCosines();
+    },
+    loadedChanged() {
+      button('e-edit-loaded').disabled = page.loaded() === null;
     },
     async openGenerator(state: LinkState): Promise<string[]> {
       await ready;

@@ -53,12 +53,15 @@ const editor = mountEditor(engine, {
     button('start').focus({ preventScroll: true });
     return true;
   },
+  loaded: () => loadedFile,
 });
 
 let problem: ProblemInfo | null = null;
 let exampleShown = '';
 // The link's parts of the generator that made the loaded problem, when the editor handed it over.
 let generatorShown: LinkState | undefined;
+// The training file last loaded, for the editor's "Edit This Problem...".
+let loadedFile: { fileName: string; text: string } | null = null;
 let running = false;
 let trained = false; // a run has ended since the problem was loaded or the network reset
 let history: SsePoint[] = [];
@@ -157,7 +160,9 @@ async function loadText(fileName: string, text: string): Promise<boolean> {
     return false;
   }
   hide('load-error');
+  loadedFile = { fileName, text };
   setProblem(result.problem);
+  editor.loadedChanged();
   return true;
 }
 

@@ -134,3 +134,19 @@ test('the analysis says when the rank is too costly to work out, and when every 
   assert.match(value(e.analyse(problem(3, 1, [[1, 1, 1, 0]]), { decimal: ',', group: '.' })).rate, / Here B = 0,667\. /);
   e.delete();
 });
+
+test("a training file's text opens as the loader reads it, and a bad one is the loader's sentence", async () => {
+  const e = await newEditor();
+  const opened = value(e.open('1,7,2,2\n1,-0\n0.5,1\n1\n-1\n'));
+  assert.equal(opened.kind, 'problem');
+  assert.deepEqual(
+    { ...opened.problem, values: Array.from(opened.problem.values) },
+    { inputs: 2, outputs: 1, secondHeaderValue: 7, patterns: 2, values: [1, -0, 1, 0.5, 1, -1] },
+  );
+  // Written again as the desktop writes it, the second header value and the -0 kept.
+  assert.equal(value(e.netText(opened.problem)), '1,7,2,2\n1,-0\n0.5,1\n1\n-1\n');
+  const bad = value(e.open('1,0,2,2\n1,x\n'));
+  assert.equal(bad.kind, 'refused');
+  assert.notEqual(bad.sentence, '');
+  e.delete();
+});

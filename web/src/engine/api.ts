@@ -330,4 +330,6 @@ export interface EditorClient {
   analyse(problem: EditorProblem, marks: NumberMarks): Promise<EditorAnalysis>;
   // The training file's text, the bytes the desktop editor saves.
   netText(problem: EditorProblem): Promise<string>;
+  // The problem a training file's text holds, read by the program's loader.
+  openProblem(text: string): Promise<EditAnswer>;
 }

@@ -211,6 +211,11 @@ export class WorkerEngineClient implements EngineClient, EditorClient {
     return this.request('netText', [problem]) as Promise<string>;
   }
 
+  async openProblem(text: string): Promise<EditAnswer> {
+    const a = (await this.request('openProblem', [text])) as EditAnswer;
+    return a.kind === 'problem' ? { kind: 'problem', problem: plainProblem(a.problem) } : a;
+  }
+
   // The module's number lists (Float64Array copies) as plain lists.
   private async exploring(method: Method, args: unknown[]): Promise<ExploreAnswer> {
     const a = (await this.request(method, args)) as ExploreAnswer;

@@ -34,7 +34,8 @@ export type Method =
   | 'edit'
   | 'generate'
   | 'analyse'
-  | 'netText';
+  | 'netText'
+  | 'openProblem';
 
 export type Request =
   | { id: number; method: Method; args: unknown[] }

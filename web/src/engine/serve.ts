@@ -170,6 +170,8 @@ export function serveEngine(end: { postMessage(message: unknown, transfer?: Tran
         return [valueOf((await editorReady).analyse(a as never, b as never)), []];
       case 'netText':
         return [valueOf((await editorReady).netText(a as never)), []];
+      case 'openProblem':
+        return [valueOf((await editorReady).open(String(a))), []];
     }
     throw new EngineRequestError({ message: `No such request: ${String((request as { method: unknown }).method)}` });
   }

@@ -155,6 +155,9 @@ export function openFakeEngine(): EngineClient {
     async analyse(): Promise<EditorAnalysis> {
       return { verdict: 'FAKE ENGINE', rank: '', rate: '', bound: 0, cosines: [] };
     },
+    async openProblem(): Promise<EditAnswer> {
+      return { kind: 'refused', sentence: 'FAKE ENGINE: nothing is read.' };
+    },
     async netText(problem: EditorProblem): Promise<string> {
       return `${problem.outputs},0,${problem.inputs},${problem.patterns}\n`;
     },

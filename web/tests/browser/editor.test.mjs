@@ -10,7 +10,7 @@ import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { launchBrowser, downloadBytes, repoRoot } from './harness.mjs';
 import { desktopGenerate, languages, examplesDir } from './desktop.mjs';
-import { pageBuilt, pageSources, openPage, engineIsFake, enterSettings, train, typed, sameBytes, saveReport, openFile, state } from './page.mjs';
+import { pageBuilt, pageSources, openPage, engineIsFake, enterSettings, train, typed, sameBytes, saveReport, openFile, state, chooseExample } from './page.mjs';
 import { readLinguist } from '../../tools/linguist.mjs';
 
 const skip = pageBuilt() ? false : 'the page is not built (tools/build-web.sh makes build-web/site/ and build-web/mnemra-razu.html)';
@@ -243,6 +243,27 @@ test("a dependent problem's rank and rate bound are said in the desktop editor's
       await context.close();
     });
   }
+});
+
+test('"Edit This Problem..." takes the problem the training loaded, and trains it under its name', { skip }, async () => {
+  const { context, page, problems } = await opened('file', 'en');
+  assert.equal(await page.isDisabled('#e-edit-loaded'), true);
+  await chooseExample(page, 'digits.net');
+  await page.click('#e-edit-loaded');
+  const digits = readFileSync(path.join(examplesDir, 'digits.net'));
+  const saved = await saveProblem(page);
+  assert.equal(saved.name, 'digits.net');
+  await sameBytes(saved.bytes, digits, 'edit-loaded-digits.net');
+  assert.equal(await page.inputValue('#e-patterns'), '7');
+  assert.equal(await page.isDisabled('#e-undo'), true, 'a problem opened has no undo steps');
+  // The 6 x 5 digits are drawn 5 cells wide, as on the desktop.
+  assert.equal(await page.$eval('#e-input-cells', (e) => getComputedStyle(e).gridTemplateColumns.split(' ').length), 5);
+  await page.click(cell('input', 0));
+  await page.click('#e-train');
+  await page.waitForFunction(() => document.activeElement?.id === 'start');
+  assert.equal(await page.textContent('#info-file'), 'digits.net');
+  assert.deepEqual(problems, []);
+  await context.close();
 });
 
 // ------------------------------------------------------------ trained at once
