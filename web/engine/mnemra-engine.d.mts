@@ -19,6 +19,11 @@ import type {
   WordedAgain,
   OtherFileResult,
   TestRecall,
+  EditAnswer,
+  EditorAnalysis,
+  EditorProblem,
+  GenerateAnswer,
+  GenerateEntry,
 } from '../../web/src/engine/api';
 
 export type EngineAnswer<T> = { value: T; failure?: undefined } | { value?: undefined; failure: RunFailureValue };
@@ -99,8 +104,22 @@ export interface Engine {
   delete(): void;
 }
 
+// The problem editor (editor_binding.cpp): it keeps no problem; every request takes one.
+export interface ProblemEditor {
+  setLanguage(texts: Record<string, string | string[]>): EngineAnswer<null>;
+  newProblem(): EngineAnswer<EditorProblem>;
+  // operation's arguments after its name, as EditOperation lists them
+  edit(operation: string, problem: EditorProblem, args: unknown[]): EngineAnswer<EditAnswer>;
+  generate(entry: GenerateEntry): EngineAnswer<GenerateAnswer>;
+  analyse(problem: EditorProblem, marks: NumberMarks): EngineAnswer<EditorAnalysis>;
+  netText(problem: EditorProblem): EngineAnswer<string>;
+  open(text: string | Uint8Array): EngineAnswer<EditAnswer>;
+  delete(): void;
+}
+
 export interface EngineModule {
   Engine: { new (): Engine };
+  ProblemEditor: { new (): ProblemEditor };
 }
 
 export default function createMnemraEngine(options?: object): Promise<EngineModule>;

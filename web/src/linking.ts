@@ -4,6 +4,7 @@
 // clipboard. The reading and writing of the address itself is link.ts's.
 
 import { type DamageKind, type LinkState, linkFragment, parseLink } from './link';
+import { generatorParts } from './editor-link';
 import type { NumberMarks } from './engine/api';
 import { language, tr } from './i18n';
 import { generalNumber, readNumber } from './numbers';
@@ -18,6 +19,8 @@ export interface LinkPage {
   train: () => Promise<void>;
   // the exploring part's damage, after the run
   damage: (kind: DamageKind, amount: number | undefined, seed: string | undefined) => Promise<void>;
+  // the problem the link's generator makes, loaded for training; answers the parts it ignored
+  generate: (state: LinkState) => Promise<string[]>;
 }
 
 const byId = <T extends HTMLElement>(id: string): T => {
@@ -33,10 +36,6 @@ function sections(): Map<string, HTMLElement> {
   for (const section of document.querySelectorAll<HTMLElement>('main > section[id]')) found.set(section.id.replace(/-card$/, ''), section);
   return found;
 }
-
-// The parts of the state that no control of the page takes yet: said as ignored, so that a link
-// made for them does not seem to have worked.
-const NotOnThePage: (keyof LinkState)[] = ['generator', 'generatorSeed'];
 
 let ignoredShown: string[] = [];
 
@@ -67,12 +66,8 @@ async function takeAddress(page: LinkPage): Promise<void> {
   if (state.print !== undefined) box('print-sweeps').value = String(state.print);
   if (state.log !== undefined) box('log').checked = state.log;
   page.settingsChanged();
-  const notTaken = NotOnThePage.filter((name) => state[name] !== undefined);
-  if (notTaken.length > 0) {
-    const only: LinkState = {};
-    for (const name of notTaken) (only as Record<string, unknown>)[name] = state[name];
-    ignored.push(...linkFragment(only).slice(1).split('&').map(decodeURIComponent));
-  }
+  // A generator's problem is loaded after the example, in its place.
+  if (generatorParts(state).length > 0) ignored.push(...(await page.generate(state)));
   // An amount or a seed means nothing without the damage it is for.
   if (state.damage === undefined)
     for (const [name, value] of [
@@ -110,10 +105,12 @@ function followSections(): void {
 
 // The present state as the address carries it: what the boxes hold when they hold a number, the
 // example when the problem is one (a file from the student's disk cannot travel in a link), and
-// the exploring part's damage with the run it needs before it.
-export function currentState(example: string, damage?: { damage: DamageKind; amount: number; damageSeed: string }): LinkState {
+// the exploring part's damage with the run it needs before it; a generator's problem as the
+// generator's parts.
+export function currentState(example: string, damage?: { damage: DamageKind; amount: number; damageSeed: string }, generator?: LinkState): LinkState {
   const state: LinkState = {};
-  if (example) state.example = example;
+  if (generator) Object.assign(state, generator);
+  else if (example) state.example = example;
   state.rule = box('rule-delta').checked ? 'delta' : 'hebb';
   const lang = language();
   const rate = readNumber(box('rate').value, lang);
@@ -128,8 +125,8 @@ export function currentState(example: string, damage?: { damage: DamageKind; amo
   return state;
 }
 
-export async function copyLink(example: string, damage?: { damage: DamageKind; amount: number; damageSeed: string }): Promise<void> {
-  const fragment = linkFragment(currentState(example, damage));
+export async function copyLink(example: string, damage?: { damage: DamageKind; amount: number; damageSeed: string }, generator?: LinkState): Promise<void> {
+  const fragment = linkFragment(currentState(example, damage, generator));
   try {
     // The link's settings live in the fragment; a query it was opened with goes, so that its
     // older values do not stand beside the new ones.

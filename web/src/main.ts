@@ -26,6 +26,8 @@ import { copyLink, openFromAddress, retranslateLinkNotes } from './linking';
 import { type HintonLayout, hintonCell, hintonLayout, inputsOf, outputsOf } from './hinton';
 import { errorReportText, probeBlock, requestFailureText } from './wording';
 import { mountExplore } from './explore';
+import { mountEditor } from './editor';
+import type { LinkState } from './link';
 import { EngineError } from './engine/protocol';
 import { mountTestFile } from './testfile';
 import { cursorFrame, cursorIndex, movedCursor } from './chart-cursor';
@@ -42,9 +44,27 @@ const button = (id: string): HTMLButtonElement => $<HTMLButtonElement>(id);
 setTables(tables);
 const engine: EngineClient = openEngine();
 const explorer = mountExplore(engine, () => problem?.fileName ?? '');
+// The problem made is handed to the training as a training file, as the desktop's editor hands
+// over the file it saved.
+const editor = mountEditor(engine, {
+  train: async (fileName, text, generator) => {
+    if (!(await loadText(fileName, text))) return false;
+    exampleShown = '';
+    $<HTMLSelectElement>('example').value = '';
+    generatorShown = generator;
+    $('training').scrollIntoView({ block: 'start' });
+    button('start').focus({ preventScroll: true });
+    return true;
+  },
+  loaded: () => loadedFile,
+});
 
 let problem: ProblemInfo | null = null;
 let exampleShown = '';
+// The link's parts of the generator that made the loaded problem, when the editor handed it over.
+let generatorShown: LinkState | undefined;
+// The training file last loaded, for the editor's "Edit This Problem...".
+let loadedFile: { fileName: string; text: string | Uint8Array } | null = null;
 let running = false;
 let trained = false; // a run has ended since the problem was loaded or the network reset
 let history: SsePoint[] = [];
@@ -82,6 +102,7 @@ function translatePage(): void {
   drawWeights();
   explorer.translate();
   testFile.translate();
+  editor.translate();
 }
 
 function splitKey(key: string): [string, string] {
@@ -149,7 +170,9 @@ async function loadText(fileName: string, text: string | Uint8Array): Promise<bo
     return false;
   }
   hide('load-error');
+  loadedFile = { fileName, text };
   setProblem(result.problem);
+  editor.loadedChanged();
   return true;
 }
 
@@ -157,8 +180,10 @@ async function loadExample(): Promise<void> {
   const select = $<HTMLSelectElement>('example');
   const name = select.value;
   if (!name) return;
-  if (await loadText(name, examples[name])) exampleShown = name;
-  else select.value = exampleShown;
+  if (await loadText(name, examples[name])) {
+    exampleShown = name;
+    generatorShown = undefined;
+  } else select.value = exampleShown;
 }
 
 async function loadFile(file: File): Promise<void> {
@@ -167,6 +192,7 @@ async function loadFile(file: File): Promise<void> {
   const bytes = new Uint8Array(await file.arrayBuffer());
   if (await loadText(file.name, bytes)) {
     exampleShown = '';
+    generatorShown = undefined;
     $<HTMLSelectElement>('example').value = '';
   }
 }
@@ -877,6 +903,7 @@ function wire(): void {
       drawChart();
       drawWeights();
       explorer.redraw();
+      editor.redraw();
     }, 100);
   });
   window.matchMedia('(prefers-color-scheme: dark)').addEventListener('change', () => {
@@ -884,7 +911,7 @@ function wire(): void {
     drawWeights();
     explorer.redraw();
   });
-  button('copy-link').addEventListener('click', () => void copyLink(exampleShown, explorer.damageShown()));
+  button('copy-link').addEventListener('click', () => void copyLink(exampleShown, explorer.damageShown(), generatorShown));
   // Whatever request of the page's the engine could not answer is said, never lost.
   window.addEventListener('unhandledrejection', (event) => {
     if (event.reason instanceof EngineError) warn(() => ['', failureText(event.reason)]);
@@ -945,6 +972,7 @@ void openFromAddress({
   },
   train: () => run(false),
   damage: (kind, amount, seed) => explorer.damage(kind, amount, seed),
+  generate: (state) => editor.openGenerator(state),
 }).finally(() => {
   // Where the tests and the curious find the engine the page talks to.
   (window as unknown as { mnemraPage: object }).mnemraPage = { engine, ready: true };

@@ -35,6 +35,7 @@ export function pageLinks(markdown) {
 // The faults of one page's links, as sentences.
 export async function linkFaults(markdown, choices = pageChoices()) {
   const { parseLink } = await loadTs('link.ts');
+  const { generatorRequest } = await loadTs('editor-link.ts');
   const faults = [];
   for (const { line, target } of pageLinks(markdown)) {
     const at = `line ${line}: ${target}`;
@@ -43,7 +44,9 @@ export async function linkFaults(markdown, choices = pageChoices()) {
     if (file !== PageFromLessons) faults.push(`${at}: the page is ${PageFromLessons} from the lessons' folder`);
     const { state, ignored } = parseLink(`file:///lessons/${target}`, choices);
     if (ignored.length > 0) faults.push(`${at}: the page would ignore ${ignored.join(', ')}`);
-    if (state.example === undefined) faults.push(`${at}: names no example the page holds`);
+    if (state.generator !== undefined) {
+      if (generatorRequest(state) === null) faults.push(`${at}: the generator lacks settings it needs`);
+    } else if (state.example === undefined) faults.push(`${at}: names no example the page holds`);
   }
   return faults;
 }

@@ -20,7 +20,12 @@ test('a link the page cannot follow is named with its fault', async () => {
     ]],
     ['text\n[a](../mnemra-razu.html#example=xor.net&rate=0,5)', ['line 2: ../mnemra-razu.html#example=xor.net&rate=0,5: the page would ignore rate=0,5']],
     ['[a](mnemra-razu.html#example=xor.net)', ['line 1: mnemra-razu.html#example=xor.net: the page is ../mnemra-razu.html from the lessons\' folder']],
-    ['[a](../mnemra-razu.html#example=xor.net&view=editor&damage=smash)', ['line 1: ../mnemra-razu.html#example=xor.net&view=editor&damage=smash: the page would ignore view=editor, damage=smash']],
+    ['[a](../mnemra-razu.html#example=xor.net&view=nowhere&damage=smash)', ['line 1: ../mnemra-razu.html#example=xor.net&view=nowhere&damage=smash: the page would ignore view=nowhere, damage=smash']],
+    // a generator in place of an example, with all it needs or without its patterns
+    ['[a](../mnemra-razu.html#generator=random&generator-inputs=8&generator-outputs=4&generator-patterns=6&view=editor)', []],
+    ['[a](../mnemra-razu.html#generator=random&generator-inputs=8&generator-outputs=4)', [
+      'line 1: ../mnemra-razu.html#generator=random&generator-inputs=8&generator-outputs=4: the generator lacks settings it needs',
+    ]],
     // links elsewhere are not the page's
     ['[lesson 5](05-damaged-cues.md) ![chart](pictures/large.png)', []],
   ];

@@ -19,6 +19,9 @@ export const PAGE_CONTEXTS = [
   'TestDAM',
   'WebPage',
   'TestFile',
+  'ProblemEditor',
+  'editor::PatternGrid',
+  'editor::CosineMap',
 ];
 
 const ENTITIES = { amp: '&', lt: '<', gt: '>', quot: '"', apos: "'" };

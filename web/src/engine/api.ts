@@ -217,7 +217,8 @@ export interface KeptRunValue {
 // The chart keeps at most this many runs, as on the desktop.
 export const MaxKeptRuns = 8;
 
-export interface EngineClient {
+// The problem editor's requests (EditorClient, below) go to the same worker.
+export interface EngineClient extends EditorClient {
   // A file from the student's disk comes as its bytes, which the loader reads as the desktop's
   // reads the file (a byte that is no UTF-8 included); an example as its text.
   load(fileName: string, text: string | Uint8Array): Promise<LoadResult>;
@@ -303,4 +304,78 @@ export interface TestRecall {
   sse: number;
   cosine: number;
   recalledAs: number | null; // the training pattern it is recalled as; null: none
+}
+
+// ---------------------------------------------------------------- the problem editor
+
+// A problem as the editor keeps it: the sizes and the values pattern by pattern, each pattern's
+// inputs and then its desired outputs (values[p * (inputs + outputs) + ...]).
+export interface EditorProblem {
+  inputs: number;
+  outputs: number;
+  secondHeaderValue: number;
+  patterns: number;
+  values: number[];
+}
+
+export type EditorSide = 'input' | 'output';
+
+// The edits, by the engine's names; patterns and units count from 0.
+export type EditOperation =
+  | ['resize', number | null, number | null, number | null]
+  | ['setValue', EditorSide, number, number, number | null, string]
+  | ['cycle', EditorSide, number, number]
+  | ['addPattern', number]
+  | ['duplicatePattern', number]
+  | ['removePattern', number]
+  | ['movePattern', number, number]
+  | ['autoAssociate'];
+
+// The problem after an edit, or the sentence that refused it in the student's language.
+export type EditAnswer = { kind: 'problem'; problem: EditorProblem } | { kind: 'refused'; sentence: string };
+
+// The generators by the names batch mode's --generate gives them, and the codings by --coding's
+// ('as-made': as the generator makes the values).
+export type GeneratorKind = 'onehot' | 'hadamard' | 'random' | 'overlap' | 'exemplars';
+export type Coding = 'as-made' | '01' | 'pm1';
+
+// The generator's boxes as the page reads them (null: the box holds no number).
+export interface GenerateEntry {
+  generator: GeneratorKind;
+  inputs: number | null;
+  outputs: number | null;
+  patterns: number | null;
+  seed: string; // the seed box's text
+  overlap: number | null;
+  prototypes: number | null;
+  perPrototype: number | null;
+  noise: number | null;
+  auto: boolean;
+  coding: Coding;
+}
+
+export type GenerateAnswer =
+  | { kind: 'generated'; problem: EditorProblem; prototypes: EditorProblem | null }
+  | { kind: 'refused'; sentence: string };
+
+// What the editor says of a problem's inputs, worded by the engine as the desktop editor words it.
+export interface EditorAnalysis {
+  verdict: string;
+  rank: string; // empty when the rank is not worked out
+  rate: string;
+  bound: number;
+  cosines: number[]; // [p * patterns + q]; empty when not worked out
+}
+
+export interface EditorClient {
+  // The texts of the desktop editor ("ProblemEditor") in the student's language; {} for English.
+  editorLanguage(texts: Record<string, string | string[]>): Promise<void>;
+  newProblem(): Promise<EditorProblem>;
+  edit(problem: EditorProblem, operation: EditOperation): Promise<EditAnswer>;
+  generate(entry: GenerateEntry): Promise<GenerateAnswer>;
+  analyse(problem: EditorProblem, marks: NumberMarks): Promise<EditorAnalysis>;
+  // The training file's text, the bytes the desktop editor saves.
+  netText(problem: EditorProblem): Promise<string>;
+  // The problem a training file's text holds, read by the program's loader.
+  openProblem(text: string | Uint8Array): Promise<EditAnswer>;
 }

@@ -25,6 +25,13 @@ import type {
   WeightDamage,
   WeightsAnswer,
   WordedAgain,
+  EditAnswer,
+  EditOperation,
+  EditorAnalysis,
+  EditorClient,
+  EditorProblem,
+  GenerateAnswer,
+  GenerateEntry,
 } from './api';
 import { EngineError, type MessageEnd, type Method, type Reply, type Request } from './protocol';
 
@@ -43,7 +50,11 @@ function list(numbers: Numbers): number[] {
   return Array.from(numbers);
 }
 
-export class WorkerEngineClient implements EngineClient {
+function plainProblem(p: EditorProblem): EditorProblem {
+  return { ...p, values: list(p.values) };
+}
+
+export class WorkerEngineClient implements EngineClient, EditorClient {
   private nextId = 1;
   private readonly pending = new Map<number, Pending>();
   // Why the worker can answer no more (it failed to start or stopped), once it is known.
@@ -205,6 +216,39 @@ export class WorkerEngineClient implements EngineClient {
 
   historyLimitNote(sentence: string): Promise<string> {
     return this.request('historyLimitNote', [sentence]) as Promise<string>;
+  }
+
+  async editorLanguage(texts: Record<string, string | string[]>): Promise<void> {
+    await this.request('editorLanguage', [texts]);
+  }
+
+  async newProblem(): Promise<EditorProblem> {
+    return plainProblem((await this.request('newProblem', [])) as EditorProblem);
+  }
+
+  async edit(problem: EditorProblem, operation: EditOperation): Promise<EditAnswer> {
+    const a = (await this.request('edit', [problem, operation])) as EditAnswer;
+    return a.kind === 'problem' ? { kind: 'problem', problem: plainProblem(a.problem) } : a;
+  }
+
+  async generate(entry: GenerateEntry): Promise<GenerateAnswer> {
+    const a = (await this.request('generate', [entry])) as GenerateAnswer;
+    if (a.kind !== 'generated') return a;
+    return { kind: 'generated', problem: plainProblem(a.problem), prototypes: a.prototypes && plainProblem(a.prototypes) };
+  }
+
+  async analyse(problem: EditorProblem, marks: NumberMarks): Promise<EditorAnalysis> {
+    const a = (await this.request('analyse', [problem, marks])) as EditorAnalysis;
+    return { ...a, cosines: list(a.cosines) };
+  }
+
+  netText(problem: EditorProblem): Promise<string> {
+    return this.request('netText', [problem]) as Promise<string>;
+  }
+
+  async openProblem(text: string | Uint8Array): Promise<EditAnswer> {
+    const a = (await this.request('openProblem', [text])) as EditAnswer;
+    return a.kind === 'problem' ? { kind: 'problem', problem: plainProblem(a.problem) } : a;
   }
 
   // The module's number lists (Float64Array copies) as plain lists.

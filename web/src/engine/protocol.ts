@@ -36,7 +36,14 @@ export type Method =
   | 'trainOnAnotherFile'
   | 'stagesCsv'
   | 'otherFileSentence'
-  | 'historyLimitNote';
+  | 'historyLimitNote'
+  | 'editorLanguage'
+  | 'newProblem'
+  | 'edit'
+  | 'generate'
+  | 'analyse'
+  | 'netText'
+  | 'openProblem';
 
 export type Request =
   | { id: number; method: Method; args: unknown[] }

@@ -44,6 +44,8 @@ export function serveEngine(end: { postMessage(message: unknown, transfer?: Tran
     return engine;
   });
   let training = false;
+  // The problem editor beside the session: it keeps no problem of its own.
+  const editorReady = module.then((m) => new m.ProblemEditor());
 
   const send = (reply: Reply, transfer: Transferable[] = []) => end.postMessage(reply, transfer);
 
@@ -172,6 +174,22 @@ export function serveEngine(end: { postMessage(message: unknown, transfer?: Tran
         return [valueOf(e.otherFileSentence()), []];
       case 'historyLimitNote':
         return [valueOf(e.historyLimitNote(String(a))), []];
+      case 'editorLanguage':
+        return [valueOf((await editorReady).setLanguage(a as never)), []];
+      case 'newProblem':
+        return [valueOf((await editorReady).newProblem()), []];
+      case 'edit': {
+        const [operation, ...rest] = b as unknown[];
+        return [valueOf((await editorReady).edit(String(operation), a as never, rest)), []];
+      }
+      case 'generate':
+        return [valueOf((await editorReady).generate(a as never)), []];
+      case 'analyse':
+        return [valueOf((await editorReady).analyse(a as never, b as never)), []];
+      case 'netText':
+        return [valueOf((await editorReady).netText(a as never)), []];
+      case 'openProblem':
+        return [valueOf((await editorReady).open(a instanceof Uint8Array ? a : String(a))), []];
     }
     throw new EngineRequestError({ message: `No such request: ${String((request as { method: unknown }).method)}` });
   }

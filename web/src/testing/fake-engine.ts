@@ -15,6 +15,10 @@ import type {
   SsePoint,
   WeightsAnswer,
   WordedAgain,
+  EditAnswer,
+  EditorAnalysis,
+  EditorProblem,
+  GenerateAnswer,
 } from '../engine/api';
 
 export function openFakeEngine(): EngineClient {
@@ -150,6 +154,26 @@ export function openFakeEngine(): EngineClient {
     otherFileSentence: async () => null,
     async historyLimitNote(): Promise<string> {
       return '';
+    },
+    // The editor: a problem of zeros that no edit changes, and nothing generated.
+    async editorLanguage(): Promise<void> {},
+    async newProblem(): Promise<EditorProblem> {
+      return { inputs: 4, outputs: 4, secondHeaderValue: 0, patterns: 1, values: new Array(8).fill(0) };
+    },
+    async edit(problem: EditorProblem): Promise<EditAnswer> {
+      return { kind: 'problem', problem };
+    },
+    async generate(): Promise<GenerateAnswer> {
+      return { kind: 'refused', sentence: 'FAKE ENGINE: nothing is generated.' };
+    },
+    async analyse(): Promise<EditorAnalysis> {
+      return { verdict: 'FAKE ENGINE', rank: '', rate: '', bound: 0, cosines: [] };
+    },
+    async openProblem(): Promise<EditAnswer> {
+      return { kind: 'refused', sentence: 'FAKE ENGINE: nothing is read.' };
+    },
+    async netText(problem: EditorProblem): Promise<string> {
+      return `${problem.outputs},0,${problem.inputs},${problem.patterns}\n`;
     },
   };
 

@@ -147,3 +147,21 @@ export async function desktopFileOutputs(name, content, settings, language) {
     await rm(folder, { recursive: true, force: true });
   }
 }
+
+// A problem made with `mnemra-razu --generate ARGS` (the options without --out): the bytes of
+// each of `outputs` (names the arguments write to: 'problem.net' is --out's).
+export async function desktopGenerate(args, outputs = ['problem.net']) {
+  if (!existsSync(program)) throw new Error(`${program} is missing: build it first (tools/build.sh program)`);
+  const folder = await mkdtemp(path.join(tmpdir(), 'mnemra-generate-'));
+  try {
+    await run(program, [...args, '--out', 'problem.net'], {
+      cwd: folder,
+      env: { ...process.env, LC_ALL: 'C.UTF-8', QT_QPA_PLATFORM: 'offscreen' },
+    });
+    const written = {};
+    for (const name of outputs) written[name] = await readFile(path.join(folder, name));
+    return written;
+  } finally {
+    await rm(folder, { recursive: true, force: true });
+  }
+}

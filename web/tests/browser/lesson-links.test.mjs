@@ -6,8 +6,9 @@ import assert from 'node:assert/strict';
 import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { launchBrowser, fileUrl, repoRoot } from './harness.mjs';
+import { launchBrowser, fileUrl, repoRoot, downloadBytes } from './harness.mjs';
 import { pageBuilt, singleFile, openPage, engineIsFake, saveSseCsv } from './page.mjs';
+import { desktopGenerate } from './desktop.mjs';
 import { pageLinks } from '../lesson-links.mjs';
 
 const skip = pageBuilt() ? false : 'the page is not built (tools/build-web.sh makes build-web/mnemra-razu.html)';
@@ -89,3 +90,28 @@ for (const [lesson, holding, says] of damaged)
       await context.close();
     }
   });
+
+// Lesson 11: the link makes the 32 exemplars of the lesson's first command on the page, loads them
+// for training, and the editor saves the prototypes that command writes.
+test("lesson 11's generator link makes the lesson's exemplars and their prototypes", { skip }, async (t) => {
+  const { text, url } = followed('11-prototypes.md', 'generator=exemplars');
+  const command = text.match(/mnemra-razu (--generate exemplars [^\n]*)\\\n\s*(--noise [^\n]*)/);
+  assert.ok(command, 'lesson 11 no longer gives the --generate command');
+  const args = `${command[1]} ${command[2]}`.trim().split(/\s+/).filter((a) => a !== '--out' && a !== 'exemplars.net');
+  const { context, page, problems } = await openPage(browser, url, 'en');
+  try {
+    assert.equal(await page.locator('#link-ignored').isHidden(), true, await page.textContent('#link-ignored'));
+    if (await engineIsFake(page)) return t.skip('the stand-in engine computes no memory');
+    assert.match(text, /the same 32 exemplars/);
+    assert.equal(await page.textContent('#info-patterns'), '32');
+    assert.equal(await page.textContent('#info-file'), 'problem.net');
+    const want = await desktopGenerate(args, ['problem.net', 'prototypes.net']);
+    const saved = await downloadBytes(page, () => page.click('#e-save'));
+    assert.equal(Buffer.compare(saved.bytes, want['problem.net']), 0, 'the exemplars differ from the command\'s');
+    const prototypes = await downloadBytes(page, () => page.click('#e-save-prototypes'));
+    assert.equal(Buffer.compare(prototypes.bytes, want['prototypes.net']), 0, 'the prototypes differ from the command\'s');
+    assert.deepEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
