@@ -520,4 +520,8 @@ std::string Session::KeptRunsCsv(const text::NumberMarks& marks) const {
     return text::LongSseCsv(runs);
 }
 
+std::optional<std::uint64_t> SeedFromBox(const std::string& text) {
+    return SeedOf(text);
+}
+
 } // namespace web

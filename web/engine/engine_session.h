@@ -219,4 +219,8 @@ private:
     std::vector<KeptRun> kept_;
 };
 
+// A seed box's text as the exploring screen reads it: a whole number from 0 to 2^64 - 1, blanks
+// around it allowed; nothing for any other text.
+std::optional<std::uint64_t> SeedFromBox(const std::string& text);
+
 } // namespace web
