@@ -35,6 +35,14 @@ namespace web {
     //: a request to the page's engine (in the browser's background worker) failed with no failure of the
     //: memory's own; %1 is the reason as the browser or the engine gave it
     QT_TRANSLATE_NOOP("WebPage", "The page's engine could not answer: %1"),
+    //: the capacity run's hint on the page, under its boxes: how a run stores and where the random pools
+    //: come from
+    QT_TRANSLATE_NOOP("WebPage",
+                      "For P = 1 to the largest, a fresh memory stores the first P patterns: once by one "
+                      "Hebb epoch, once by the Delta rule at the rate for at most the epochs given. "
+                      "Generated pools are random \u00b1"
+                      "1 patterns of the units given, one pool a "
+                      "trial, drawn from the seed."),
 };
 
 } // namespace web

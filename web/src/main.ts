@@ -26,6 +26,7 @@ import { copyLink, openFromAddress, retranslateLinkNotes } from './linking';
 import { type HintonLayout, hintonCell, hintonLayout, inputsOf, outputsOf } from './hinton';
 import { errorReportText, probeBlock, requestFailureText } from './wording';
 import { mountExplore } from './explore';
+import { mountCapacity } from './capacity';
 import { EngineError } from './engine/protocol';
 
 const $ = <T extends HTMLElement = HTMLElement>(id: string): T => {
@@ -41,6 +42,8 @@ const engine: EngineClient = openEngine();
 const explorer = mountExplore(engine, () => problem?.fileName ?? '');
 
 let problem: ProblemInfo | null = null;
+let problemText = ''; // the loaded problem's file as read, for the capacity run's own patterns
+const capacity = mountCapacity(engine, () => (problem ? { ...problem, text: problemText } : null));
 let exampleShown = '';
 let running = false;
 let trained = false; // a run has ended since the problem was loaded or the network reset
@@ -75,6 +78,7 @@ function translatePage(): void {
   drawChart();
   drawWeights();
   explorer.translate();
+  capacity.translate();
 }
 
 function splitKey(key: string): [string, string] {
@@ -120,6 +124,7 @@ function setProblem(info: ProblemInfo): void {
   void refreshWeights();
   explorer.memoryChanged();
   void kept?.problemChanged();
+  capacity.problemChanged();
 }
 
 async function loadText(fileName: string, text: string): Promise<boolean> {
@@ -139,6 +144,7 @@ async function loadText(fileName: string, text: string): Promise<boolean> {
     return false;
   }
   hide('load-error');
+  problemText = text;
   setProblem(result.problem);
   return true;
 }
@@ -802,12 +808,14 @@ function wire(): void {
       drawChart();
       drawWeights();
       explorer.redraw();
+      capacity.redraw();
     }, 100);
   });
   window.matchMedia('(prefers-color-scheme: dark)').addEventListener('change', () => {
     drawChart();
     drawWeights();
     explorer.redraw();
+    capacity.redraw();
   });
   button('copy-link').addEventListener('click', () => void copyLink(exampleShown, explorer.damageShown()));
   // Whatever request of the page's the engine could not answer is said, never lost.

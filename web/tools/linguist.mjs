@@ -18,6 +18,7 @@ export const PAGE_CONTEXTS = [
   'Shell',
   'TestDAM',
   'WebPage',
+  'ProblemEditor',
 ];
 
 const ENTITIES = { amp: '&', lt: '<', gt: '>', quot: '"', apos: "'" };
