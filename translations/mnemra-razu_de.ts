@@ -3180,6 +3180,11 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <extracomment>read out with the SSE chart when it has the keyboard&apos;s focus: the keys that move its cursor from printout to printout, whose epoch and SSE the line under the chart then says</extracomment>
         <translation>Die Pfeiltasten, Pos1, Ende, Bild auf und Bild ab wandern durch die Zwischenstände; die Zeile unter dem Diagramm nennt den erreichten.</translation>
     </message>
+    <message>
+        <source>For P = 1 to the largest, a fresh memory stores the first P patterns: once by one Hebb epoch, once by the Delta rule at the rate for at most the epochs given. Generated pools are random ±1 patterns of the units given, one pool a trial, drawn from the seed.</source>
+        <extracomment>the capacity run&apos;s hint on the page, under its boxes: how a run stores and where the random pools come from</extracomment>
+        <translation>Für P = 1 bis zum größten speichert ein neuer Speicher die ersten P Muster: einmal mit einer Hebb-Epoche, einmal mit der Delta-Regel (Rate, höchstens so viele Epochen). Erzeugte Vorräte: zufällige ±1-Muster der angegebenen Einheiten, ein Vorrat je Wiederholung, gezogen aus dem Seed.</translation>
+    </message>
 </context>
 <context>
     <name>editor::CosineMap</name>

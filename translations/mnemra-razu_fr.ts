@@ -3184,6 +3184,11 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <extracomment>read out with the SSE chart when it has the keyboard&apos;s focus: the keys that move its cursor from printout to printout, whose epoch and SSE the line under the chart then says</extracomment>
         <translation>Les touches fléchées, Début, Fin, Page précédente et Page suivante parcourent les affichages&#xa0;; la ligne sous le graphique nomme celui atteint.</translation>
     </message>
+    <message>
+        <source>For P = 1 to the largest, a fresh memory stores the first P patterns: once by one Hebb epoch, once by the Delta rule at the rate for at most the epochs given. Generated pools are random ±1 patterns of the units given, one pool a trial, drawn from the seed.</source>
+        <extracomment>the capacity run&apos;s hint on the page, under its boxes: how a run stores and where the random pools come from</extracomment>
+        <translation>Pour P = 1 au plus grand, une mémoire neuve stocke les P premiers motifs&#xa0;: par une époque de Hebb, puis par la règle delta au taux et en au plus les époques donnés. Les réservoirs générés sont des motifs ±1 aléatoires des unités données, un réservoir par tirage, tirés de la graine.</translation>
+    </message>
 </context>
 <context>
     <name>editor::CosineMap</name>

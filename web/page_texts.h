@@ -50,6 +50,14 @@ namespace web {
         "WebPage",
         "The arrow keys, Home, End, Page Up and Page Down move along the printouts; the line under "
         "the chart names the one reached."),
+    //: the capacity run's hint on the page, under its boxes: how a run stores and where the random pools
+    //: come from
+    QT_TRANSLATE_NOOP("WebPage",
+                      "For P = 1 to the largest, a fresh memory stores the first P patterns: once by one "
+                      "Hebb epoch, once by the Delta rule at the rate for at most the epochs given. "
+                      "Generated pools are random \u00b1"
+                      "1 patterns of the units given, one pool a "
+                      "trial, drawn from the seed."),
 };
 
 } // namespace web

@@ -675,4 +675,8 @@ std::string Session::HistoryLimitNote(std::string_view sentence) const {
     return text::HistoryLimitNote(history.Truncated(), history.back().epoch, sentence);
 }
 
+std::optional<std::uint64_t> SeedFromBox(const std::string& text) {
+    return SeedOf(text);
+}
+
 } // namespace web

@@ -263,4 +263,8 @@ private:
     std::int32_t forgettingEpoch_ = 0;
 };
 
+// A seed box's text as the exploring screen reads it: a whole number from 0 to 2^64 - 1, blanks
+// around it allowed; nothing for any other text.
+std::optional<std::uint64_t> SeedFromBox(const std::string& text);
+
 } // namespace web

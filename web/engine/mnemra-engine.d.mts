@@ -1,6 +1,9 @@
 // The engine's module as the worker sees it (built by tools/build-web-engine.sh). Every method
 // answers { value } or { failure }: a failure of the engine is a value, never an exception.
 import type {
+  CapacityCurve,
+  CapacityRefusal,
+  CapacityRequest,
   CurvePoint,
   CurveRequest,
   ExploreAnswer,
@@ -117,9 +120,30 @@ export interface ProblemEditor {
   delete(): void;
 }
 
+// The capacity run, a class of its own beside the training session.
+export interface CapacitySlice {
+  done: number;
+  total: number;
+  curve: CapacityCurve | null; // null while the run goes on
+}
+
+export interface Capacity {
+  // null: the run started; else why not
+  start(request: CapacityRequest): EngineAnswer<CapacityRefusal | null>;
+  // units for about that many milliseconds (at least one while the run goes on)
+  slice(milliseconds: number): EngineAnswer<CapacitySlice>;
+  cancel(): void;
+  running(): boolean;
+  rate(request: CapacityRequest): EngineAnswer<number | null>;
+  csv(): EngineAnswer<string | null>;
+  setLanguage(texts: EngineTexts): EngineAnswer<string | null>;
+  delete(): void;
+}
+
 export interface EngineModule {
   Engine: { new (): Engine };
   ProblemEditor: { new (): ProblemEditor };
+  Capacity: { new (): Capacity };
 }
 
 export default function createMnemraEngine(options?: object): Promise<EngineModule>;

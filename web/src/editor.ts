@@ -37,7 +37,7 @@ export interface EditorPage {
   // the link's parts that make it again, when it is a generator's problem as generated.
   train(fileName: string, text: string, generator: LinkState | undefined): Promise<boolean>;
   // The training file the training has loaded (its name and text), if any.
-  loaded(): { fileName: string; text: string } | null;
+  loaded(): { fileName: string; text: string | Uint8Array } | null;
 }
 
 export interface ProblemEditorPart {

@@ -28,6 +28,7 @@ import { errorReportText, probeBlock, requestFailureText } from './wording';
 import { mountExplore } from './explore';
 import { mountEditor } from './editor';
 import type { LinkState } from './link';
+import { mountCapacity } from './capacity';
 import { EngineError } from './engine/protocol';
 import { mountTestFile } from './testfile';
 import { cursorFrame, cursorIndex, movedCursor } from './chart-cursor';
@@ -60,6 +61,8 @@ const editor = mountEditor(engine, {
 });
 
 let problem: ProblemInfo | null = null;
+let problemText: string | Uint8Array = ''; // the loaded problem's file as read, for the capacity run's own patterns
+const capacity = mountCapacity(engine, () => (problem ? { ...problem, text: problemText } : null));
 let exampleShown = '';
 // The link's parts of the generator that made the loaded problem, when the editor handed it over.
 let generatorShown: LinkState | undefined;
@@ -103,6 +106,7 @@ function translatePage(): void {
   explorer.translate();
   testFile.translate();
   editor.translate();
+  capacity.translate();
 }
 
 function splitKey(key: string): [string, string] {
@@ -151,6 +155,7 @@ function setProblem(info: ProblemInfo): void {
   explorer.memoryChanged();
   void kept?.problemChanged();
   testFile.problemChanged(info);
+  capacity.problemChanged();
 }
 
 async function loadText(fileName: string, text: string | Uint8Array): Promise<boolean> {
@@ -171,6 +176,7 @@ async function loadText(fileName: string, text: string | Uint8Array): Promise<bo
   }
   hide('load-error');
   loadedFile = { fileName, text };
+  problemText = text;
   setProblem(result.problem);
   editor.loadedChanged();
   return true;
@@ -904,12 +910,14 @@ function wire(): void {
       drawWeights();
       explorer.redraw();
       editor.redraw();
+      capacity.redraw();
     }, 100);
   });
   window.matchMedia('(prefers-color-scheme: dark)').addEventListener('change', () => {
     drawChart();
     drawWeights();
     explorer.redraw();
+    capacity.redraw();
   });
   button('copy-link').addEventListener('click', () => void copyLink(exampleShown, explorer.damageShown(), generatorShown));
   // Whatever request of the page's the engine could not answer is said, never lost.

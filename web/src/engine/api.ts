@@ -379,3 +379,78 @@ export interface EditorClient {
   // The problem a training file's text holds, read by the program's loader.
   openProblem(text: string | Uint8Array): Promise<EditAnswer>;
 }
+
+// ------------------------------------------------------------ the capacity run
+// How many patterns a memory holds, measured as the problem editor's Measure and batch mode's
+// `--capacity` measure it: for P = 1 to the largest, a fresh memory stores the first P patterns of
+// a pool once by one Hebb epoch and once by the Delta rule.
+
+// The boxes as the page reads them (null: no number) and the pool: the loaded problem's patterns
+// (its file's name and text, as loaded) or random +-1 pools of inputs x outputs, one a trial.
+export interface CapacityRequest {
+  ownPatterns: boolean;
+  fileName: string;
+  text: string | Uint8Array;
+  inputs: number | null;
+  outputs: number | null;
+  trials: number | null;
+  seed: string; // the seed box's text
+  maxPatterns: number | null;
+  rate: number | null;
+  epochs: number | null;
+}
+
+// One P of one rule; a diverged point's numbers are NaN.
+export interface CapacityPoint {
+  patterns: number;
+  rule: Rule;
+  meanCosine: number;
+  sdCosine: number;
+  recalled: number; // a fraction, 0..1
+  diverged: boolean;
+}
+
+// A rule that diverged: the first P where it did, the rate bound B of the patterns it diverged on
+// and the rate the engine proposes for it.
+export interface CapacityDivergence {
+  rule: Rule;
+  patterns: number;
+  bound: number;
+  safeRate: number;
+}
+
+export interface CapacityCurve {
+  points: CapacityPoint[]; // both rules for each P, Hebb first
+  inputs: number;
+  outputs: number;
+  random: boolean; // random pools: their spread is drawn as bars
+  rate: number;
+  diverged: CapacityDivergence[];
+  average: number[]; // the dashed curve 1/sqrt(1 + (P - 1)/N) as x, y, x, y, ...
+}
+
+// Why a capacity run did not start: the experiment's own refusal ('settings', its stable name in
+// settings) or a file that did not load, with the engine's sentence; else a kind the page words
+// (count: the most a box may hold).
+export interface CapacityRefusal {
+  kind: 'refused';
+  refusal: 'settings' | 'units' | 'epochs' | 'seed' | 'load' | 'tooLarge';
+  count: number;
+  settings?: string;
+  sentence: string;
+}
+
+export type CapacityEnd = { kind: 'done'; curve: CapacityCurve } | { kind: 'cancelled' } | CapacityRefusal;
+
+export interface EngineClient {
+  // The capacity run in slices in the worker; onProgress hears the units done (one P of one trial).
+  capacity(request: CapacityRequest, onProgress: (progress: CurveProgress) => void): Promise<CapacityEnd>;
+  cancelCapacity(): void; // ends the run at the next slice; the curve before stays
+  // The last curve's CSV as `--capacity` writes it; null before a curve.
+  capacityCsv(): Promise<string | null>;
+  // The student's language for the capacity run's refusals; answers the last one worded anew.
+  capacityLanguage(texts: EngineTexts): Promise<string | null>;
+  // The Delta rate the capacity run proposes for its pool (a quarter of the bound B, rounded
+  // down); null when the pool's sizes are no whole numbers.
+  capacityRate(request: CapacityRequest): Promise<number | null>;
+}

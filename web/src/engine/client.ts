@@ -3,6 +3,8 @@
 // failure the engine reports rejects with an EngineError that carries the engine's value.
 
 import type {
+  CapacityEnd,
+  CapacityRequest,
   CurveEnd,
   CurveProgress,
   CurveRequest,
@@ -249,6 +251,27 @@ export class WorkerEngineClient implements EngineClient, EditorClient {
   async openProblem(text: string | Uint8Array): Promise<EditAnswer> {
     const a = (await this.request('openProblem', [text])) as EditAnswer;
     return a.kind === 'problem' ? { kind: 'problem', problem: plainProblem(a.problem) } : a;
+  }
+
+  capacity(request: CapacityRequest, onProgress: (progress: CurveProgress) => void): Promise<CapacityEnd> {
+    return this.request('capacity', [request], undefined, onProgress) as Promise<CapacityEnd>;
+  }
+
+  cancelCapacity(): void {
+    const request: Request = { method: 'cancelCapacity' };
+    this.worker.postMessage(request);
+  }
+
+  capacityCsv(): Promise<string | null> {
+    return this.request('capacityCsv', []) as Promise<string | null>;
+  }
+
+  capacityLanguage(texts: EngineTexts): Promise<string | null> {
+    return this.request('capacityLanguage', [texts]) as Promise<string | null>;
+  }
+
+  capacityRate(request: CapacityRequest): Promise<number | null> {
+    return this.request('capacityRate', [request]) as Promise<number | null>;
   }
 
   // The module's number lists (Float64Array copies) as plain lists.

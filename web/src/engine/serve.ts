@@ -95,6 +95,28 @@ export function serveEngine(end: { postMessage(message: unknown, transfer?: Tran
     }
   }
 
+  // The capacity run in slices, as the curve: Cancel (cancelCapacity between two slices) ends it.
+  const capacityReady = module.then((m) => new m.Capacity());
+  let capacityRunning = false;
+  async function capacity(id: number, request: unknown): Promise<unknown> {
+    const c = await capacityReady;
+    if (capacityRunning) throw new EngineRequestError({ message: 'A capacity run is under way.' });
+    const refused = valueOf(c.start(request as never));
+    if (refused !== null) return refused;
+    capacityRunning = true;
+    try {
+      for (;;) {
+        const slice = valueOf(c.slice(SliceMilliseconds));
+        if (slice.curve) return { kind: 'done', curve: slice.curve };
+        send({ id, kind: 'progress', progress: { done: slice.done, total: slice.total } });
+        await nextTurn();
+        if (!c.running()) return { kind: 'cancelled' };
+      }
+    } finally {
+      capacityRunning = false;
+    }
+  }
+
   async function answer(request: Extract<Request, { id: number }>): Promise<[unknown, Transferable[]]> {
     const e = await ready;
     const [a, b] = request.args;
@@ -190,6 +212,14 @@ export function serveEngine(end: { postMessage(message: unknown, transfer?: Tran
         return [valueOf((await editorReady).netText(a as never)), []];
       case 'openProblem':
         return [valueOf((await editorReady).open(a instanceof Uint8Array ? a : String(a))), []];
+      case 'capacity':
+        return [await capacity(request.id, a), []];
+      case 'capacityCsv':
+        return [valueOf((await capacityReady).csv()), []];
+      case 'capacityLanguage':
+        return [valueOf((await capacityReady).setLanguage(a as never)), []];
+      case 'capacityRate':
+        return [valueOf((await capacityReady).rate(a as never)), []];
     }
     throw new EngineRequestError({ message: `No such request: ${String((request as { method: unknown }).method)}` });
   }
@@ -202,6 +232,10 @@ export function serveEngine(end: { postMessage(message: unknown, transfer?: Tran
     }
     if (request.method === 'cancelCurve') {
       engine?.cancelCurve();
+      return;
+    }
+    if (request.method === 'cancelCapacity') {
+      void capacityReady.then((c) => c.cancel());
       return;
     }
     answer(request).then(

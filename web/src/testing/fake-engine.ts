@@ -175,6 +175,12 @@ export function openFakeEngine(): EngineClient {
     async netText(problem: EditorProblem): Promise<string> {
       return `${problem.outputs},0,${problem.inputs},${problem.patterns}\n`;
     },
+    // The capacity run needs the real engine: the stand-in says it is too large.
+    capacity: async () => ({ kind: 'refused', refusal: 'tooLarge', count: 0, sentence: '' }),
+    cancelCapacity(): void {},
+    capacityCsv: async () => null,
+    capacityLanguage: async () => null,
+    capacityRate: async () => 0.1,
   };
 
   function notExplored(): ExploreRefusal {
