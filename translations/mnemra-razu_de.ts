@@ -1735,6 +1735,21 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <source>SSE of the final weights on %1</source>
         <translation>SSE der Endgewichte auf %1</translation>
     </message>
+    <message>
+        <source>%1, 1 epoch</source>
+        <extracomment>a kept run&apos;s label on the SSE chart and in the saved CSV: %1 the rule and rate (&quot;Delta 0.1&quot;), after a run of one epoch</extracomment>
+        <translation>%1, 1 Epoche</translation>
+    </message>
+    <message>
+        <source>%1, %2 epochs</source>
+        <extracomment>a kept run&apos;s label on the SSE chart and in the saved CSV: %1 the rule and rate (&quot;Delta 0.1&quot;), %2 the number of epochs trained (never 1)</extracomment>
+        <translation>%1, %2 Epochen</translation>
+    </message>
+    <message>
+        <source>%1, diverged at epoch %2</source>
+        <extracomment>a kept run&apos;s label on the SSE chart and in the saved CSV: %1 the rule and rate (&quot;Delta 0.1&quot;), %2 the epoch in which its numbers overflowed</extracomment>
+        <translation>%1, divergiert in Epoche %2</translation>
+    </message>
 </context>
 <context>
     <name>ProbeNetwork</name>

@@ -185,6 +185,12 @@ text::NumberMarks Marks(const val& marks) {
     return m;
 }
 
+// A kept run's label in the student's words: {oneEpoch, epochs, divergedAt}, each with %1 for the
+// rule and rate and %2 for the count or the epoch.
+text::KeptRunWords RunLabelWords(const val& words) {
+    return {Text(words, "oneEpoch"), Text(words, "epochs"), Text(words, "divergedAt")};
+}
+
 text::ReportWording Wording(const val& request) {
     text::ReportWording w;
     const val say = request["phrases"];
@@ -515,15 +521,15 @@ public:
         return Guarded([&] { return KeptRunsValue(); });
     }
 
-    val currentRunLabel(const val& marks) {
-        return Guarded([&] { return val(session_.CurrentRunLabel(Marks(marks))); });
+    val currentRunLabel(const val& marks, const val& words) {
+        return Guarded([&] { return val(session_.CurrentRunLabel(Marks(marks), RunLabelWords(words))); });
     }
 
     // {kept, runs}: whether the run was kept, and the kept runs after it.
-    val keepRun(const std::string& label, const val& marks) {
+    val keepRun(const std::string& label, const val& marks, const val& words) {
         return Guarded([&] {
             val v = Object();
-            v.set("kept", session_.KeepRun(label, Marks(marks)));
+            v.set("kept", session_.KeepRun(label, Marks(marks), RunLabelWords(words)));
             v.set("runs", KeptRunsValue());
             return v;
         });
@@ -547,8 +553,8 @@ public:
         });
     }
 
-    val keptRunsCsv(const val& marks) {
-        return Guarded([&] { return val(session_.KeptRunsCsv(Marks(marks))); });
+    val keptRunsCsv(const val& marks, const val& words) {
+        return Guarded([&] { return val(session_.KeptRunsCsv(Marks(marks), RunLabelWords(words))); });
     }
 
     // The student's language: source -> translation for each context the engine words refusals

@@ -490,9 +490,9 @@ std::variant<std::string, ExploreRefused> Session::SweepCsv() const {
     return experiments::SweepCsv(curveDamage_, curve_);
 }
 
-std::string Session::CurrentRunLabel(const text::NumberMarks& marks) const {
+std::string Session::CurrentRunLabel(const text::NumberMarks& marks, const text::KeptRunWords& words) const {
     const mnemra::PublicStuff& s = record_;
-    return text::KeptRunLabel(s.LearningRule, s.LearningRate, s.EpochCount, divergedAt_, marks);
+    return text::KeptRunLabel(s.LearningRule, s.LearningRate, s.EpochCount, divergedAt_, marks, words);
 }
 
 namespace {
@@ -510,14 +510,15 @@ std::string Trimmed(const std::string& label) {
 
 } // namespace
 
-bool Session::KeepRun(const std::string& label, const text::NumberMarks& marks) {
+bool Session::KeepRun(const std::string& label, const text::NumberMarks& marks,
+                      const text::KeptRunWords& words) {
     if (run_ || !loaded_ || static_cast<int>(kept_.size()) >= MaxKeptRuns) return false;
     KeptRun run;
     run.points = History();
     if (run.points.empty()) return false;
     const mnemra::PublicStuff& s = record_;
     run.label = Trimmed(label);
-    if (run.label.empty()) run.label = CurrentRunLabel(marks);
+    if (run.label.empty()) run.label = CurrentRunLabel(marks, words);
     run.divergedAt = divergedAt_;
     run.inputs = s.NumInputUnits;
     run.outputs = s.NumOutputUnits;
@@ -532,9 +533,9 @@ bool Session::RemoveKeptRun(std::int32_t index) {
     return true;
 }
 
-std::string Session::KeptRunsCsv(const text::NumberMarks& marks) const {
+std::string Session::KeptRunsCsv(const text::NumberMarks& marks, const text::KeptRunWords& words) const {
     const std::vector<mnemra::SsePoint> present = History();
-    const std::string presentLabel = CurrentRunLabel(marks);
+    const std::string presentLabel = CurrentRunLabel(marks, words);
     std::vector<text::CsvRun> runs;
     runs.reserve(kept_.size() + 1);
     for (const KeptRun& run : kept_)

@@ -185,19 +185,19 @@ public:
     std::variant<std::string, ExploreRefused> SweepCsv() const;
 
     // The present run's label as the desktop gives it: its rule and rate in the region's marks,
-    // then its epochs or the epoch it overflowed in ("Delta 0.1, 40 epochs").
-    std::string CurrentRunLabel(const text::NumberMarks& marks) const;
+    // then its epochs or the epoch it overflowed in, in the student's words ("Delta 0.1, 40 epochs").
+    std::string CurrentRunLabel(const text::NumberMarks& marks, const text::KeptRunWords& words) const;
     // The chart's "Keep This Run": a copy of the present history under the label (trimmed; one of
     // blanks only is the run's own label). Refused (false) with MaxKeptRuns kept, with no
     // history, or while a run goes on.
     static constexpr int MaxKeptRuns = 8;
-    bool KeepRun(const std::string& label, const text::NumberMarks& marks);
+    bool KeepRun(const std::string& label, const text::NumberMarks& marks, const text::KeptRunWords& words);
     const std::vector<KeptRun>& KeptRuns() const { return kept_; }
     // Index from 0; false for no such run.
     bool RemoveKeptRun(std::int32_t index);
     // The chart's Save Data with runs kept: the kept runs and then the present one under its
     // label, in one long CSV.
-    std::string KeptRunsCsv(const text::NumberMarks& marks) const;
+    std::string KeptRunsCsv(const text::NumberMarks& marks, const text::KeptRunWords& words) const;
 
     // Another file of the memory's sizes beside the loaded one: its name and patterns, or why it
     // was not taken (the loader's reason, other sizes, no trained network).

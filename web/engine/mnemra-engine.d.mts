@@ -9,6 +9,7 @@ import type {
   ExploreAnswer,
   ExploreRefusal,
   KeptRunValue,
+  KeptRunWords,
   LoadResult,
   NumberMarks,
   ProbeAnswer,
@@ -89,11 +90,11 @@ export interface Engine {
   cancelCurve(): void;
   curveRunning(): boolean;
   curveCsv(): EngineAnswer<string | ExploreRefusal>;
-  keepRun(label: string, marks: NumberMarks): EngineAnswer<{ kept: boolean; runs: KeptRunValue[] }>;
-  currentRunLabel(marks: NumberMarks): EngineAnswer<string>;
+  keepRun(label: string, marks: NumberMarks, words: KeptRunWords): EngineAnswer<{ kept: boolean; runs: KeptRunValue[] }>;
+  currentRunLabel(marks: NumberMarks, words: KeptRunWords): EngineAnswer<string>;
   keptRuns(): EngineAnswer<KeptRunValue[]>;
   removeKeptRun(index: number): EngineAnswer<KeptRunValue[]>;
-  keptRunsCsv(marks: NumberMarks): EngineAnswer<string>;
+  keptRunsCsv(marks: NumberMarks, words: KeptRunWords): EngineAnswer<string>;
   setLanguage(texts: EngineTexts): EngineAnswer<WordedAgain>;
   useTestFile(fileName: string, text: string): EngineAnswer<OtherFileResult>;
   useTrainingFile(): EngineAnswer<null>;

@@ -208,6 +208,15 @@ export interface CurveProgress {
 export type CurveEnd = { kind: 'done'; points: CurvePoint[] } | { kind: 'cancelled' } | ExploreRefusal;
 // A run kept beside the current one on the chart: its label as the desktop gives it ("Delta 0.1,
 // 40 epochs", or "... diverged at epoch 7" with that epoch) and its history's points as stored.
+// The words of a kept run's label in the student's language, each with %1 for the rule and rate
+// ("Delta 0.1") and %2 for the count of epochs or the epoch the run overflowed in; one epoch has
+// a text of its own.
+export interface KeptRunWords {
+  oneEpoch: string; // "%1, 1 epoch"
+  epochs: string; // "%1, %2 epochs"
+  divergedAt: string; // "%1, diverged at epoch %2"
+}
+
 export interface KeptRunValue {
   label: string;
   points: SsePoint[];
@@ -252,13 +261,13 @@ export interface EngineClient extends EditorClient {
   // The chart's "Keep This Run": a copy of the present history under the label. kept is false when the store is full, the run holds no point or a run goes on. Runs of
   // other sizes go when a problem is loaded; keptRuns() says which remain.
   // A label of blanks only is the run's own (currentRunLabel).
-  keepRun(label: string, marks: NumberMarks): Promise<{ kept: boolean; runs: KeptRunValue[] }>;
-  currentRunLabel(marks: NumberMarks): Promise<string>;
+  keepRun(label: string, marks: NumberMarks, words: KeptRunWords): Promise<{ kept: boolean; runs: KeptRunValue[] }>;
+  currentRunLabel(marks: NumberMarks, words: KeptRunWords): Promise<string>;
   keptRuns(): Promise<KeptRunValue[]>;
   removeKeptRun(index: number): Promise<KeptRunValue[]>; // index from 0
   // The long CSV "run,label,epoch,sse" of the kept runs and then the present one, as the
   // desktop's Save Data writes them.
-  keptRunsCsv(marks: NumberMarks): Promise<string>;
+  keptRunsCsv(marks: NumberMarks, words: KeptRunWords): Promise<string>;
   // The student's language for the sentences the engine words (a failed load, a curve's refused
   // settings); answers the kept ones in it.
   setLanguage(texts: EngineTexts): Promise<WordedAgain>;

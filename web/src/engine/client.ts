@@ -14,6 +14,7 @@ import type {
   ExploreAnswer,
   ExploreRefusal,
   KeptRunValue,
+  KeptRunWords,
   LoadResult,
   NumberMarks,
   OtherFileResult,
@@ -163,12 +164,12 @@ export class WorkerEngineClient implements EngineClient, EditorClient {
     return this.request('curveCsv', []) as Promise<string | ExploreRefusal>;
   }
 
-  keepRun(label: string, marks: NumberMarks): Promise<{ kept: boolean; runs: KeptRunValue[] }> {
-    return this.request('keepRun', [label, marks]) as Promise<{ kept: boolean; runs: KeptRunValue[] }>;
+  keepRun(label: string, marks: NumberMarks, words: KeptRunWords): Promise<{ kept: boolean; runs: KeptRunValue[] }> {
+    return this.request('keepRun', [label, marks, words]) as Promise<{ kept: boolean; runs: KeptRunValue[] }>;
   }
 
-  currentRunLabel(marks: NumberMarks): Promise<string> {
-    return this.request('currentRunLabel', [marks]) as Promise<string>;
+  currentRunLabel(marks: NumberMarks, words: KeptRunWords): Promise<string> {
+    return this.request('currentRunLabel', [marks, words]) as Promise<string>;
   }
 
   keptRuns(): Promise<KeptRunValue[]> {
@@ -179,8 +180,8 @@ export class WorkerEngineClient implements EngineClient, EditorClient {
     return this.request('removeKeptRun', [index]) as Promise<KeptRunValue[]>;
   }
 
-  keptRunsCsv(marks: NumberMarks): Promise<string> {
-    return this.request('keptRunsCsv', [marks]) as Promise<string>;
+  keptRunsCsv(marks: NumberMarks, words: KeptRunWords): Promise<string> {
+    return this.request('keptRunsCsv', [marks, words]) as Promise<string>;
   }
 
   setLanguage(texts: EngineTexts): Promise<WordedAgain> {

@@ -168,15 +168,15 @@ export function serveEngine(end: { postMessage(message: unknown, transfer?: Tran
       case 'curveCsv':
         return [valueOf(e.curveCsv()), []];
       case 'keepRun':
-        return [valueOf(e.keepRun(String(a), b as never)), []];
+        return [valueOf(e.keepRun(String(a), b as never, request.args[2] as never)), []];
       case 'currentRunLabel':
-        return [valueOf(e.currentRunLabel(a as never)), []];
+        return [valueOf(e.currentRunLabel(a as never, b as never)), []];
       case 'keptRuns':
         return [valueOf(e.keptRuns()), []];
       case 'removeKeptRun':
         return [valueOf(e.removeKeptRun(Number(a))), []];
       case 'keptRunsCsv':
-        return [valueOf(e.keptRunsCsv(a as never)), []];
+        return [valueOf(e.keptRunsCsv(a as never, b as never)), []];
       case 'setLanguage':
         return [valueOf(e.setLanguage(a as never)), []];
       case 'useTestFile':
