@@ -39,7 +39,7 @@ for (const [what, path] of [['the single file', singleFile], ['the folder', site
   }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const spread = (values) => `${Math.min(...values).toFixed(3)} to ${Math.max(...values).toFixed(3)}`;
+const spread = (values, digits = 1) => `${Math.min(...values).toFixed(digits)} to ${Math.max(...values).toFixed(digits)}`;
 
 // The native engine on one thread (engine_speed): milliseconds an epoch of each shape by the
 // wall clock and in CPU time, and the default curve of large.net (milliseconds of one, its CSV's hash).
@@ -86,22 +86,39 @@ function moduleEpochs() {
   return new Map(Object.entries(JSON.parse(run.stdout)));
 }
 
-// Opening to ready to train: the page's marker that its engine answers and its controls are wired.
+// Opening to ready to train, as the page's own clock counts it from the navigation's start: the
+// page's marker that its controls are wired, then one request answered by its engine (asked the
+// moment the marker is set). Also the time as this driver sees it, which adds its own round trips
+// to the browser (a few milliseconds on a quiet machine, hundreds under load).
 async function openTimes(browser, url, times = 5) {
-  const took = [];
+  const runs = [];
   for (let n = 0; n < times; ++n) {
     const context = await browser.newContext();
+    await context.addInitScript(() => {
+      const marks = (window.mnemraOpenMarks = {});
+      new MutationObserver((_, observer) => {
+        if (document.body?.dataset.ready !== 'true') return;
+        observer.disconnect();
+        marks.ready = performance.now();
+        window.mnemraPage.engine.history().then(() => {
+          marks.answered = performance.now();
+        });
+      }).observe(document, { attributes: true, childList: true, subtree: true });
+    });
     const page = await context.newPage();
     const start = performance.now();
     await page.goto(url);
-    await page.waitForSelector('body[data-ready="true"]', { polling: 5 });
-    // Ready to train means the engine answers too: one request through the worker.
-    await page.evaluate(() => window.mnemraPage.engine.history());
-    took.push(performance.now() - start);
+    await page.waitForFunction(() => window.mnemraOpenMarks?.answered !== undefined, null, { polling: 5 });
+    const marks = await page.evaluate(() => window.mnemraOpenMarks);
+    runs.push({ ready: marks.ready, answered: marks.answered, driver: performance.now() - start });
     await context.close();
   }
-  return took;
+  return runs;
 }
+
+const openWords = (runs) =>
+  `${median(runs.map((r) => r.answered)).toFixed(0)} ms (${spread(runs.map((r) => r.answered), 0)}; the page's ready mark at ` +
+  `${median(runs.map((r) => r.ready)).toFixed(0)} ms; as the driver saw it ${median(runs.map((r) => r.driver)).toFixed(0)} ms)`;
 
 // The browser's processes, found by a switch of our own on its command line; the CPU time of the
 // page's worker and of all of the browser's threads.
@@ -264,7 +281,8 @@ try {
 
   const served = await openTimes(browser, address);
   const fromFile = await openTimes(browser, pathToFileURL(singleFile).href);
-  console.log(`\nopening to ready to train (median of 5): served ${median(served).toFixed(0)} ms (${spread(served)}), single file from file:// ${median(fromFile).toFixed(0)} ms (${spread(fromFile)})`);
+  console.log(`\nopening to ready to train (median of 5, by the page's clock): served ${openWords(served)}`);
+  console.log(`  the single file from file:// ${openWords(fromFile)}`);
   const bytes = readFileSync(singleFile);
   console.log(`single file: ${statSync(singleFile).size} bytes, gzip -9 ${gzipSync(bytes, { level: 9 }).length} bytes`);
 } finally {
