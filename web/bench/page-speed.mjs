@@ -235,8 +235,15 @@ try {
   const page = await (await browser.newContext()).newPage();
   await page.goto(address);
   await page.waitForSelector('body[data-ready="true"]');
+  // Three runs of each shape, the median of each figure: the rest of the machine stretches even
+  // the CPU time of a run now and then (its caches are shared).
   const inPage = new Map();
-  for (const shape of shapes) inPage.set(shape.name, await pageEpochs(page, shape));
+  for (const shape of shapes) {
+    const runs = [];
+    for (let n = 0; n < 3; ++n) runs.push(await pageEpochs(page, shape));
+    const of = (key) => median(runs.map((r) => r[key]));
+    inPage.set(shape.name, { wall: of('wall'), cpu: of('cpu'), others: of('others'), cpus: runs.map((r) => r.cpu) });
+  }
   await page.context().close();
   const { boxes, curves } = await pageCurves(browser, address);
   const underNode = moduleEpochs();
@@ -255,7 +262,8 @@ try {
     console.log(
       `${shape.name.padEnd(30)} ${f(n.wall)}${f(n.cpu)}${f(p.wall)}${f(p.cpu)}${f(p.others)}${f(m.wall)}${f(m.cpu)} |` +
         `${r(p.wall / n.wall, 17)}${r(p.cpu / n.cpu)} |${r(m.wall / n.wall, 17)}${r(m.cpu / n.cpu)}` +
-        `   (native ${nb.wall.toFixed(3)}/${nb.cpu.toFixed(3)} before, ${na.wall.toFixed(3)}/${na.cpu.toFixed(3)} after)`,
+        `   (native ${nb.wall.toFixed(3)}/${nb.cpu.toFixed(3)} before, ${na.wall.toFixed(3)}/${na.cpu.toFixed(3)} after;` +
+        ` page CPU ${spread(p.cpus, 3)}, median of 3)`,
     );
   }
 
