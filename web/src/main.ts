@@ -809,7 +809,7 @@ function wire(): void {
     drawWeights();
     explorer.redraw();
   });
-  button('copy-link').addEventListener('click', () => void copyLink(exampleShown, explorer.damageShown()));
+  button('copy-link').addEventListener('click', () => void copyLink(exampleShown, explorer.damageShown(), explorer.curveShown()));
   // Whatever request of the page's the engine could not answer is said, never lost.
   window.addEventListener('unhandledrejection', (event) => {
     if (event.reason instanceof EngineError) warn(() => ['', failureText(event.reason)]);
@@ -850,6 +850,7 @@ void openFromAddress({
   },
   train: () => run(false),
   damage: (kind, amount, seed) => explorer.damage(kind, amount, seed),
+  curve: (kind, levels, trials, seed) => explorer.curve(kind, levels, trials, seed),
 }).finally(() => {
   // Where the tests and the curious find the engine the page talks to.
   (window as unknown as { mnemraPage: object }).mnemraPage = { engine, ready: true };
