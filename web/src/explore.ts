@@ -201,6 +201,12 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
     const labelSpace = 28;
     const layout = hintonLayout(v.inputs, v.outputs, width - labelSpace, Math.max(120, Math.min(480, width)));
     const cell = layout.cell;
+    // The weights view's key: what a full square is and, on a large problem, what a square stands
+    // for (the blocks follow the page's width).
+    const W = (text: string, ...args: (string | number)[]): string => tr('ExamineWeights', text, ...args);
+    $('x-picture-key').textContent =
+      W('Largest |weight|: %1 (a full square).', shown(v.largestWeight, marks())) +
+      (layout.block > 1 ? ` ${W('Each square stands for a block of %1 x %1 connections and shows its largest weight.', layout.block)}` : '');
     const rowsTop = 2 * cell + 16;
     const height = rowsTop + layout.cellsDown * cell + 4;
     const ratio = window.devicePixelRatio || 1;
@@ -333,7 +339,8 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
     const canvas = $<HTMLCanvasElement>('x-curve');
     const box = canvas.parentElement!;
     const width = Math.max(260, Math.floor(box.clientWidth) - 10);
-    const height = Math.round(Math.min(520, Math.max(260, width * 0.6)));
+    // On a phone the legend takes three lines: a taller canvas keeps the curves readable below it.
+    const height = Math.round(Math.min(520, Math.max(width < 480 ? 340 : 260, width * 0.6)));
     const ratio = window.devicePixelRatio || 1;
     canvas.width = Math.round(width * ratio);
     canvas.height = Math.round(height * ratio);
