@@ -125,8 +125,8 @@ private slots:
             << QStringLiteral(MNEMRA_LESSON_DATA "/curve-links") << 1
             << QStringLiteral(
                    "other-curve.md: line 3: ../mnemra-razu.html#example=large.net&rule=delta&rate=0.002&"
-                   "epochs=100&train=1&damage-seed=1&curve=flip&levels=0:1:0.02&trials=20: no --sweep command "
-                   "of the page trains and sweeps as this link does");
+                   "epochs=100&train=1&damage-seed=1&curve=flip&levels=0:1:0.02&trials=20: no --sweep "
+                   "command of the page trains and sweeps as this link does");
     }
     void pageLinks() {
         QFETCH(QString, folder);
