@@ -143,6 +143,12 @@ for (const { lesson, text, target, state: linked, command } of links)
         assert.ok(said && withinDigitsShown(first.quoted, Number(said[1])), `the readout "${readout}" does not say ${first.quoted}`);
         assert.match(readout, new RegExp(`^Level ${first.value}:`));
       }
+      // Copy Link writes back the curve on show, with the run it needs.
+      await page.click('#copy-link');
+      await page.waitForFunction(() => window.location.hash.includes('curve='), null, { timeout: 10_000 });
+      const { state: written } = parseLink(await page.evaluate(() => window.location.href), pageChoices());
+      for (const name of ['example', 'rule', 'rate', 'epochs', 'train', 'curve', 'levels', 'trials', 'damageSeed'])
+        assert.deepEqual(written[name], linked[name] ?? { levels: [0, 1, 0.1], trials: 20, damageSeed: '1' }[name], `Copy Link wrote ${name}`);
       assert.deepEqual(problems, []);
     } finally {
       await context.close();
