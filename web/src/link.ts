@@ -36,6 +36,11 @@ export interface LinkState {
   damage?: DamageKind;
   amount?: number;
   damageSeed?: string;
+  // The degradation curve of this kind, drawn after the run (and the damage) from the exploring
+  // part's seed (`damage-seed`), at the levels first:last:step with its trials a level.
+  curve?: DamageKind;
+  levels?: [number, number, number];
+  trials?: number;
 }
 
 // The damages the cue takes; the others are done to the weights.
@@ -77,6 +82,9 @@ export const LinkNames = [
   'damage',
   'amount',
   'damage-seed',
+  'curve',
+  'levels',
+  'trials',
 ] as const;
 type LinkName = (typeof LinkNames)[number];
 
@@ -133,7 +141,8 @@ function take(state: LinkState, name: LinkName, value: string, choices: LinkChoi
       return true;
     }
     case 'epochs':
-    case 'print': {
+    case 'print':
+    case 'trials': {
       const n = whole(value, 1);
       if (n === undefined) return false;
       state[name] = n;
@@ -187,9 +196,16 @@ function take(state: LinkState, name: LinkName, value: string, choices: LinkChoi
       return true;
     }
     case 'damage':
+    case 'curve':
       if (!(DamageKinds as readonly string[]).includes(value)) return false;
-      state.damage = value as DamageKind;
+      state[name] = value as DamageKind;
       return true;
+    case 'levels': {
+      const parts = value.split(':').map(decimal);
+      if (parts.length !== 3 || parts.some((n) => n === undefined)) return false;
+      state.levels = parts as [number, number, number];
+      return true;
+    }
     case 'amount': {
       const n = decimal(value);
       if (n === undefined || n < 0) return false;
@@ -271,11 +287,15 @@ export function linkFragment(state: LinkState): string {
     damage: state.damage,
     amount: state.amount === undefined ? undefined : String(state.amount),
     'damage-seed': state.damageSeed,
+    curve: state.curve,
+    levels: state.levels?.map(String).join(':'),
+    trials: state.trials === undefined ? undefined : String(state.trials),
   };
   const parts: string[] = [];
   for (const name of LinkNames) {
     const value = values[name];
-    if (value !== undefined) parts.push(`${name}=${encodeURIComponent(value)}`);
+    // A colon needs no escape in a fragment, and levels read better without one.
+    if (value !== undefined) parts.push(`${name}=${encodeURIComponent(value).replace(/%3A/g, ':')}`);
   }
   return parts.length === 0 ? '' : `#${parts.join('&')}`;
 }

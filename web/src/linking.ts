@@ -6,6 +6,7 @@
 import { type DamageKind, type LinkState, linkFragment, parseLink } from './link';
 import { generatorParts } from './editor-link';
 import type { NumberMarks } from './engine/api';
+import type { CurveShown } from './explore';
 import { language, tr } from './i18n';
 import { generalNumber, readNumber } from './numbers';
 
@@ -21,6 +22,8 @@ export interface LinkPage {
   damage: (kind: DamageKind, amount: number | undefined, seed: string | undefined) => Promise<void>;
   // the problem the link's generator makes, loaded for training; answers the parts it ignored
   generate: (state: LinkState) => Promise<string[]>;
+  // the degradation curve, after the run and the damage; done when it is drawn
+  curve: (kind: DamageKind, levels: [number, number, number] | undefined, trials: number | undefined, seed: string | undefined) => Promise<void>;
 }
 
 const byId = <T extends HTMLElement>(id: string): T => {
@@ -68,17 +71,18 @@ async function takeAddress(page: LinkPage): Promise<void> {
   page.settingsChanged();
   // A generator's problem is loaded after the example, in its place.
   if (generatorParts(state).length > 0) ignored.push(...(await page.generate(state)));
-  // An amount or a seed means nothing without the damage it is for.
-  if (state.damage === undefined)
-    for (const [name, value] of [
-      ['amount', state.amount],
-      ['damage-seed', state.damageSeed],
-    ] as const)
-      if (value !== undefined) ignored.push(`${name}=${value}`);
+  // An amount or a seed means nothing without the damage (or, the seed, the curve) it is for, and
+  // levels or trials nothing without a curve.
+  const unused: [string, unknown][] = [];
+  if (state.damage === undefined) unused.push(['amount', state.amount]);
+  if (state.damage === undefined && state.curve === undefined) unused.push(['damage-seed', state.damageSeed]);
+  if (state.curve === undefined) unused.push(['levels', state.levels?.join(':')], ['trials', state.trials]);
+  for (const [name, value] of unused) if (value !== undefined) ignored.push(`${name}=${value}`);
   ignoredShown = ignored;
   sayIgnored();
   if (state.train) await page.train();
   if (state.damage !== undefined) await page.damage(state.damage, state.amount, state.damageSeed);
+  if (state.curve !== undefined) await page.curve(state.curve, state.levels, state.trials, state.damageSeed);
   if (state.view !== undefined) {
     sectionInUse = state.view;
     const section = views.get(state.view);
@@ -106,8 +110,13 @@ function followSections(): void {
 // The present state as the address carries it: what the boxes hold when they hold a number, the
 // example when the problem is one (a file from the student's disk cannot travel in a link), and
 // the exploring part's damage with the run it needs before it; a generator's problem as the
-// generator's parts.
-export function currentState(example: string, damage?: { damage: DamageKind; amount: number; damageSeed: string }, generator?: LinkState): LinkState {
+// generator's parts; the curve on show.
+export function currentState(
+  example: string,
+  damage?: { damage: DamageKind; amount: number; damageSeed: string },
+  generator?: LinkState,
+  curve?: CurveShown,
+): LinkState {
   const state: LinkState = {};
   if (generator) Object.assign(state, generator);
   else if (example) state.example = example;
@@ -122,11 +131,19 @@ export function currentState(example: string, damage?: { damage: DamageKind; amo
   if (sectionInUse !== undefined) state.view = sectionInUse;
   if (box('log').checked) state.log = true;
   if (damage) Object.assign(state, { train: true }, damage);
+  // One seed box serves the damage and the curve: a curve drawn from another seed than the
+  // damage's cannot travel beside it.
+  if (curve && (!damage || damage.damageSeed === curve.damageSeed)) Object.assign(state, { train: true }, curve);
   return state;
 }
 
-export async function copyLink(example: string, damage?: { damage: DamageKind; amount: number; damageSeed: string }, generator?: LinkState): Promise<void> {
-  const fragment = linkFragment(currentState(example, damage, generator));
+export async function copyLink(
+  example: string,
+  damage?: { damage: DamageKind; amount: number; damageSeed: string },
+  generator?: LinkState,
+  curve?: CurveShown,
+): Promise<void> {
+  const fragment = linkFragment(currentState(example, damage, generator, curve));
   try {
     // The link's settings live in the fragment; a query it was opened with goes, so that its
     // older values do not stand beside the new ones.

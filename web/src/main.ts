@@ -919,7 +919,9 @@ function wire(): void {
     explorer.redraw();
     capacity.redraw();
   });
-  button('copy-link').addEventListener('click', () => void copyLink(exampleShown, explorer.damageShown(), generatorShown));
+  button('copy-link').addEventListener('click', () =>
+    void copyLink(exampleShown, explorer.damageShown(), generatorShown, explorer.curveShown()),
+  );
   // Whatever request of the page's the engine could not answer is said, never lost.
   window.addEventListener('unhandledrejection', (event) => {
     if (event.reason instanceof EngineError) warn(() => ['', failureText(event.reason)]);
@@ -981,6 +983,7 @@ void openFromAddress({
   train: () => run(false),
   damage: (kind, amount, seed) => explorer.damage(kind, amount, seed),
   generate: (state) => editor.openGenerator(state),
+  curve: (kind, levels, trials, seed) => explorer.curve(kind, levels, trials, seed),
 }).finally(() => {
   // Where the tests and the curious find the engine the page talks to.
   (window as unknown as { mnemraPage: object }).mnemraPage = { engine, ready: true };

@@ -70,6 +70,8 @@ const damaged = [
   ['05-damaged-cues.md', 'damage=flip&amount=0.2', /\| 0\.2 \| [^|]+ \| 1 \|/],
   ['06-graceful-degradation.md', 'damage=lesion&amount=0.5', /every pattern is still recalled/],
   ['06-graceful-degradation.md', 'damage=lesion-smallest&amount=0.5', /Cutting the weakest first hurts even less/],
+  // lesson 11: noise as large as the cue's values leaves every pattern recalled
+  ['11-prototypes.md', 'damage=noise&amount=1', /\(level 1\), [\d.]+ <!-- check large-noise\.csv mean_cosine@level=1 -->, still with every pattern\s+recalled/],
 ];
 for (const [lesson, holding, says] of damaged)
   test(`${lesson}'s link with ${holding} opens the exploring part with pattern 1 recalled`, { skip }, async (t) => {
