@@ -80,6 +80,11 @@ export function mountEditor(engine: EditorClient, page: EditorPage): ProblemEdit
     history = new EditHistory(await engine.newProblem());
     await changed();
   })().catch((e: unknown) => say(() => requestFailureText(e)));
+  // An edit asked for while the page opens waits for the first problem.
+  busy = ready;
+  // Sizes typed and not yet applied stay as typed whenever a problem is shown: the first problem
+  // may arrive after the student has begun typing.
+  const typedSizes = new Set<string>();
 
   function editorTexts(): Record<string, string | string[]> {
     return engineTexts([P])[P] ?? {};
@@ -123,9 +128,12 @@ export function mountEditor(engine: EditorClient, page: EditorPage): ProblemEdit
   }
 
   function showSizes(p: EditorProblem): void {
-    input('e-inputs').value = plainInteger(p.inputs);
-    input('e-outputs').value = plainInteger(p.outputs);
-    input('e-patterns').value = plainInteger(p.patterns);
+    for (const [id, value] of [
+      ['e-inputs', p.inputs],
+      ['e-outputs', p.outputs],
+      ['e-patterns', p.patterns],
+    ] as const)
+      if (!typedSizes.has(id)) input(id).value = plainInteger(value);
   }
 
   function showPatterns(p: EditorProblem): void {
@@ -232,6 +240,7 @@ export function mountEditor(engine: EditorClient, page: EditorPage): ProblemEdit
   }
 
   function applySizes(): Promise<void> {
+    typedSizes.clear();
     return edit(['resize', countBox('e-inputs'), countBox('e-outputs'), countBox('e-patterns')]);
   }
 
@@ -338,6 +347,7 @@ export function mountEditor(engine: EditorClient, page: EditorPage): ProblemEdit
     }
     say(null);
     history!.push(answer.problem);
+    typedSizes.clear();
     generated = { entry: request, problem: answer.problem };
     // A generated problem is a new one, saved and trained under a new problem's name.
     fileName = 'problem.net';
@@ -452,10 +462,12 @@ export function mountEditor(engine: EditorClient, page: EditorPage): ProblemEdit
   }
 
   button('e-apply').addEventListener('click', () => void applySizes());
-  for (const id of ['e-inputs', 'e-outputs', 'e-patterns'])
+  for (const id of ['e-inputs', 'e-outputs', 'e-patterns']) {
+    input(id).addEventListener('input', () => typedSizes.add(id));
     input(id).addEventListener('keydown', (e) => {
       if (e.key === 'Enter') void applySizes();
     });
+  }
   $<HTMLSelectElement>('e-pattern').addEventListener('change', () => {
     pattern = Number($<HTMLSelectElement>('e-pattern').value);
     drawGrid();
@@ -522,6 +534,7 @@ export function mountEditor(engine: EditorClient, page: EditorPage): ProblemEdit
       }
       say(null);
       history.reset(answer.problem);
+      typedSizes.clear();
       fileName = loaded.fileName;
       generated = null;
       pattern = 0;
