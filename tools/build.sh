@@ -11,11 +11,14 @@ werror=OFF
 # A compiler cache, where there is one, makes the second build of the same sources almost free
 # (another work tree or a fresh clone of the same repository included: paths are taken relative
 # to the root, and the build folder is left out of the key, so the debug information of a hit
-# may name the folder of the first build).
+# may name the folder of the first build). The precompiled headers (cmake/SharedHeaders.cmake) are
+# made anew in every build folder, so the cache takes their sources and definitions as the key,
+# not their files' times.
 launcher=()
 if command -v ccache >/dev/null 2>&1; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-    export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+    export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1 \
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 fi
 if [ "${1:-}" = program ]; then
     testing=()
