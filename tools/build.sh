@@ -11,9 +11,9 @@ werror=OFF
 # A compiler cache, where there is one, makes the second build of the same sources almost free
 # (another work tree or a fresh clone of the same repository included: paths are taken relative
 # to the root, and the build folder is left out of the key, so the debug information of a hit
-# may name the folder of the first build). The precompiled headers (cmake/SharedHeaders.cmake) are
-# made anew in every build folder, so the cache takes their sources and definitions as the key,
-# not their files' times.
+# may name the folder of the first build). The cache takes the precompiled headers
+# (cmake/SharedHeaders.cmake) only with the sloppiness below; it then gives back the same header
+# bytes from a warm cache, so the compiles that read them hit as well.
 launcher=()
 if command -v ccache >/dev/null 2>&1; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
