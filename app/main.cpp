@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
         shell::InstallFontSubstitutions();
         QTextStream out(stdout);
         QTextStream err(stderr);
-        return batch::RunBatch(commandLine.options, out, err);
+        return batch::RunBatch(commandLine.options, mnemra::State(), out, err);
     }
     case batch::Action::Generate: {
         QTextStream out(stdout);

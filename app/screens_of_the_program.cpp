@@ -16,7 +16,7 @@ namespace app {
 
 void RegisterScreens() {
     shell::Screens& s = shell::Screens::instance();
-    s.registerScreen(shell::screen::Network1, [] { return new shell::Network1; });
+    s.registerScreen(shell::screen::Network1, [] { return new start::Network1; });
     s.registerScreen(shell::screen::DistMem, [] { return new training::DistMem; });
     s.registerScreen(shell::screen::TestDAM, [] { return new results::TestDAM; });
     s.registerScreen(shell::screen::ProbeNetwork, [] { return new results::ProbeNetwork; });

@@ -9,6 +9,7 @@
 #include "memory_check.h"
 #include "option_table.h"
 #include "pattern_file.h"
+#include "settings_check.h"
 #include "sse_chart_export.h"
 #include "sse_history_text.h"
 #include "staged_training.h"
@@ -481,7 +482,8 @@ bool Report(const QString& file, FileWork& work, QTextStream& out, QTextStream& 
 // the messages and the exit status are those of one thread, and the last file's state ends in
 // the program's record as it would. At most twice as many files as threads are trained ahead
 // of the one being reported, and their networks share the memory (MemoryShares).
-bool RunSideBySide(const Options& o, int threads, QTextStream& out, QTextStream& err) {
+bool RunSideBySide(const Options& o, int threads, mnemra::PublicStuff& network, QTextStream& out,
+                   QTextStream& err) {
     const std::size_t files = static_cast<std::size_t>(o.files.size());
     const bool several = files > 1;
     struct Slot {
@@ -549,7 +551,7 @@ bool RunSideBySide(const Options& o, int threads, QTextStream& out, QTextStream&
             if (slot.unexpected) std::rethrow_exception(slot.unexpected);
             failed |= !Report(o.files[static_cast<qsizetype>(f)], slot.work, out, err);
             slot.work = FileWork();
-            if (f + 1 == files) mnemra::State() = slot.state ? std::move(*slot.state) : mnemra::PublicStuff();
+            if (f + 1 == files) network = slot.state ? std::move(*slot.state) : mnemra::PublicStuff();
             slot.state.reset();
             shares.Release(f);
             {
@@ -579,8 +581,8 @@ std::optional<QString> SettingsRefusal(const Options& o) {
     }
     // A new network: no epochs to count on from.
     const auto verdict = training::CheckTrainingSettings(EntryOf(o), 0);
-    if (const auto* warning = std::get_if<training::SettingsWarning>(&verdict))
-        return QCoreApplication::translate("DistMem", warning->sentence);
+    if (const auto* refused = std::get_if<training::SettingsRefused>(&verdict))
+        return QCoreApplication::translate("DistMem", training::Worded(*refused).sentence);
     // What the screen reports in its error report: an overflow for a count beyond 32 bits.
     if (const auto* failure = std::get_if<mnemra::RunFailure>(&verdict))
         return QCoreApplication::translate("ErrorReport", failure->description.c_str());
@@ -656,7 +658,7 @@ std::optional<QString> OutputsRefusal(const Options& o) {
     return std::nullopt;
 }
 
-int RunBatch(const Options& o, QTextStream& out, QTextStream& err) {
+int RunBatch(const Options& o, mnemra::PublicStuff& network, QTextStream& out, QTextStream& err) {
     if (const auto refusal = SettingsRefusal(o)) {
         err << "mnemra-razu: " << *refusal << '\n' << UsageText();
         err.flush();
@@ -669,13 +671,13 @@ int RunBatch(const Options& o, QTextStream& out, QTextStream& err) {
     }
     // Every core, or MNEMRA_THREADS, for several files; each file's own work is the same either way.
     const int threads = static_cast<int>(std::min<qsizetype>(mnemra::WorkerThreads(), o.files.size()));
-    if (threads > 1) return RunSideBySide(o, threads, out, err) ? 0 : 1;
+    if (threads > 1) return RunSideBySide(o, threads, network, out, err) ? 0 : 1;
     const bool several = o.files.size() > 1;
     bool failed = false;
     // A long sweep says how far it has come when the error stream is a terminal.
     TerminalProgress progress(err);
     for (const QString& file : o.files) {
-        FileWork work = Prepare(file, o, several, mnemra::State(), MemoryTurn(), progress.Teller());
+        FileWork work = Prepare(file, o, several, network, MemoryTurn(), progress.Teller());
         failed |= !Report(file, work, out, err);
     }
     return failed ? 1 : 0;

@@ -6,6 +6,8 @@
 
 #include "command_line.h"
 
+#include "network_state.h"
+
 #include <QTextStream>
 
 namespace batch {
@@ -25,11 +27,12 @@ QString OutputPath(const QString& output, const QString& trainingFile, bool seve
 // are one file are refused; no folder is ever created.
 std::optional<QString> OutputsRefusal(const Options& options);
 
-// Runs every file; a file that fails does not stop the others. Messages go to err, one line
-// a file to out. Several files are trained on WorkerThreads() threads, and still reported,
-// saved and left in State() exactly as one thread would, in the files' order. Returns the
+// Runs every file in network, the record the caller gives (the program gives its own); a file
+// that fails does not stop the others. Messages go to err, one line a file to out. Several files
+// are trained on WorkerThreads() threads, and still reported, saved and left in network exactly
+// as one thread would, in the files' order: network ends as the last file's. Returns the
 // exit status: 0 every file done, 1 any file failed, 2 settings the screen would refuse or
 // outputs OutputsRefusal refuses (nothing is run then).
-int RunBatch(const Options& options, QTextStream& out, QTextStream& err);
+int RunBatch(const Options& options, mnemra::PublicStuff& network, QTextStream& out, QTextStream& err);
 
 } // namespace batch

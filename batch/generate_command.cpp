@@ -9,6 +9,7 @@
 #include "net_file.h"
 #include "network_state.h"
 #include "physical_memory.h"
+#include "problem_save.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -126,7 +127,8 @@ std::variant<GenerateOptions, QString> ParseGenerate(const QStringList& argument
         return QCoreApplication::translate(
             "Batch", "--generate needs --outputs, or --auto for desired output = input.");
     o.request.outputs = outputs.value_or(o.request.inputs);
-    if (const auto refusal = problems::GenerateRefusal(o.request)) return QString::fromStdString(*refusal);
+    if (const auto refusal = problems::GenerateRefusal(o.request))
+        return problems::GenerateRefusalText(*refusal);
     return o;
 }
 
@@ -162,8 +164,8 @@ int RunGenerate(const GenerateOptions& o, QTextStream& out, QTextStream& err) {
     for (const bool prototypes : {false, true}) {
         if (prototypes && o.prototypesOut.isEmpty()) break;
         auto problem = prototypes ? problems::GeneratePrototypes(o.request) : problems::Generate(o.request);
-        if (const auto* refusal = std::get_if<std::string>(&problem)) {
-            err << QStringLiteral("mnemra-razu: ") << QString::fromStdString(*refusal) << Qt::endl;
+        if (const auto* refusal = std::get_if<problems::GenerateRefused>(&problem)) {
+            err << QStringLiteral("mnemra-razu: ") << problems::GenerateRefusalText(*refusal) << Qt::endl;
             return 1;
         }
         made.push_back(std::move(std::get<problems::Problem>(problem)));

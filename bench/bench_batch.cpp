@@ -44,7 +44,7 @@ void Files(benchmark::State& state, int files, int threads) {
     for (auto _ : state) {
         QString text;
         QTextStream out(&text), err(&text);
-        if (batch::RunBatch(o, out, err) != 0) state.SkipWithError(qPrintable(text));
+        if (batch::RunBatch(o, mnemra::State(), out, err) != 0) state.SkipWithError(qPrintable(text));
     }
     mnemra::SetWorkerThreads(0);
     state.SetItemsProcessed(state.iterations() * files);

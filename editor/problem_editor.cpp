@@ -18,6 +18,7 @@
 #include "net_file.h"
 #include "number_text.h"
 #include "pattern_grid.h"
+#include "problem_save.h"
 #include "random_draws.h"
 #include "screen_names.h"
 #include "screens.h"
@@ -28,6 +29,7 @@
 
 #include "network_state.h"
 
+#include <QButtonGroup>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -67,7 +69,7 @@ constexpr double MaxRankWork = 2e8;
 constexpr int UndoSteps = 50;
 
 std::optional<QString> TooLarge(double inputs, double outputs, double patterns) {
-    if (const auto refusal = problems::TooLargeToEdit(inputs, outputs, patterns))
+    if (const auto refusal = editor::TooLargeToEdit(inputs, outputs, patterns))
         return QString::fromStdString(*refusal);
     return std::nullopt;
 }
@@ -82,9 +84,9 @@ shell::FormDesign Design() {
     shell::FormDesign d;
     d.name = shell::screen::ProblemEditor;
     d.caption = QT_TRANSLATE_NOOP("ProblemEditor", "Distributed Memory Program -- Make A Problem");
-    d.clientWidth = 12240;
+    d.clientWidth = 16560;
     d.clientHeight = 17520;
-    d.designWidth = 12360;
+    d.designWidth = 16680;
     d.designHeight = 17925;
     d.defaultFont = {Arial, 9};
     // One design row a line.
@@ -146,45 +148,72 @@ shell::FormDesign Design() {
         // Three lines: the bound's two sentences take them in German and French.
         {"RateLabel", Kind::Label, {}, 240, 6885, 11760, 660, label, -1},
         //: button of 72 x 33 pixels; it wraps at blanks: keep within it
-        {"Undo", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Undo"), 240, 7560, 1080, 495, button, 21},
+        {"Undo", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Undo"), 240, 7560, 1080, 495, button, 29},
         //: button of 72 x 33 pixels; it wraps at blanks: keep within it
-        {"Redo", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Redo"), 1440, 7560, 1080, 495, button, 22},
+        {"Redo", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Redo"), 1440, 7560, 1080, 495, button, 30},
         //: button of 136 x 33 pixels; it wraps at blanks: keep within it
-        {"SaveProblem", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Save Problem..."), 3600, 7560, 2040, 495, button, 23},
+        {"SaveProblem", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Save Problem..."), 3600, 7560, 2040, 495, button, 31},
         //: button of 160 x 33 pixels; it wraps at blanks: keep within it
-        {"TrainProblem", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Train This Problem"), 5760, 7560, 2400, 495, button, 24},
+        {"TrainProblem", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Train This Problem"), 5760, 7560, 2400, 495, button, 32},
         //: button of 113 x 33 pixels; it wraps at blanks: keep within it
-        {"Command2", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Close Form"), 10080, 7560, 1695, 495, FontSpec{Arial, 12, true, true}, 25},
+        {"Command2", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Close Form"), 10080, 7560, 1695, 495, FontSpec{Arial, 12, true, true}, 33},
         //: frame title of 784 x 84 pixels, one line: keep within it
         {"CapacityFrame", Kind::Frame, QT_TRANSLATE_NOOP("ProblemEditor", "How Many Patterns It Holds"), 240, 8220, 11760, 1260, label, -1},
         //: option of 180 x 19 pixels, one line beside its mark: keep within it
-        {"CapacityPoolOption", Kind::OptionButton, QT_TRANSLATE_NOOP("ProblemEditor", "This Problem's Patterns"), 120, 330, 2700, 285, box, 26, "CapacityFrame"},
+        {"CapacityPoolOption", Kind::OptionButton, QT_TRANSLATE_NOOP("ProblemEditor", "This Problem's Patterns"), 120, 330, 2700, 285, box, 34, "CapacityFrame"},
         //: option of 168 x 19 pixels, one line beside its mark: keep within it
-        {"CapacityRandomOption", Kind::OptionButton, QT_TRANSLATE_NOOP("ProblemEditor", "Generated Pools, Trials:"), 2880, 330, 2520, 285, box, 27, "CapacityFrame"},
-        {"CapacityTrialsBox", Kind::TextBox, "20", 5460, 315, 720, 315, box, 28, "CapacityFrame"},
+        {"CapacityRandomOption", Kind::OptionButton, QT_TRANSLATE_NOOP("ProblemEditor", "Generated Pools, Trials:"), 2880, 330, 2520, 285, box, 35, "CapacityFrame"},
+        {"CapacityTrialsBox", Kind::TextBox, "20", 5460, 315, 720, 315, box, 36, "CapacityFrame"},
         //: label of 68 x 19 pixels; it wraps at blanks: keep within it
         {"CapacityMaxLabel", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "Largest P:"), 6240, 330, 1020, 285, label, -1, "CapacityFrame", right},
-        {"CapacityMaxBox", Kind::TextBox, {}, 7320, 315, 720, 315, box, 29, "CapacityFrame"},
+        {"CapacityMaxBox", Kind::TextBox, {}, 7320, 315, 720, 315, box, 37, "CapacityFrame"},
         //: label of 44 x 19 pixels; it wraps at blanks: keep within it
         {"CapacityRateLabel", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "Rate:"), 8100, 330, 660, 285, label, -1, "CapacityFrame", right},
-        {"CapacityRateBox", Kind::TextBox, {}, 8820, 315, 780, 315, box, 30, "CapacityFrame"},
+        {"CapacityRateBox", Kind::TextBox, {}, 8820, 315, 780, 315, box, 38, "CapacityFrame"},
         //: label of 56 x 19 pixels; it wraps at blanks: keep within it
         {"CapacityEpochsLabel", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "Epochs:"), 9660, 330, 840, 285, label, -1, "CapacityFrame", right},
-        {"CapacityEpochsBox", Kind::TextBox, {}, 10560, 315, 780, 315, box, 31, "CapacityFrame"},
+        {"CapacityEpochsBox", Kind::TextBox, {}, 10560, 315, 780, 315, box, 39, "CapacityFrame"},
         //: label of 612 x 30 pixels in small print; it wraps at blanks: keep within it
         {"CapacityHint", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "For P = 1 to the largest, a fresh memory stores the first P patterns: once by one Hebb epoch, once by the Delta rule at the rate for at most the epochs given. Generated pools are the chosen generator's, of the problem's sizes."), 120, 720, 9180, 450, FontSpec{Arial, 8.25}, -1, "CapacityFrame"},
         //: button of 148 x 29 pixels; it wraps at blanks: keep within it
-        {"RunCapacity", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Measure"), 9420, 690, 2220, 435, button, 32, "CapacityFrame"},
+        {"RunCapacity", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Measure"), 9420, 690, 2220, 435, button, 40, "CapacityFrame"},
         // Shown once there is a curve; the note stands there until then.
-        {"CapacityChart", Kind::Custom, {}, 240, 9600, 10800, 7200, {}, 33, {}, Qt::AlignLeft | Qt::AlignTop, false},
+        {"CapacityChart", Kind::Custom, {}, 240, 9600, 10800, 7200, {}, 41, {}, Qt::AlignLeft | Qt::AlignTop, false},
         //: label of 592 x 60 pixels; it wraps at blanks: keep within it
         {"CapacityNote", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "Measure draws here the mean cosine and the fraction recalled against the number of patterns stored, for both rules."), 1200, 12600, 8880, 900, sentence, -1, {}, Qt::AlignHCenter | Qt::AlignTop},
         //: button of 136 x 33 pixels; it wraps at blanks: keep within it
-        {"SaveCapacityData", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Save Data..."), 240, 16920, 2040, 495, button, 34},
+        {"SaveCapacityData", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Save Data..."), 240, 16920, 2040, 495, button, 42},
         //: button of 136 x 33 pixels; it wraps at blanks: keep within it
-        {"SaveCapacityPicture", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Save Picture..."), 2400, 16920, 2040, 495, button, 35},
+        {"SaveCapacityPicture", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Save Picture..."), 2400, 16920, 2040, 495, button, 43},
         //: button of 136 x 33 pixels; it wraps at blanks: keep within it; also the title of its messages
-        {"PrintCapacity", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Print The Chart"), 4560, 16920, 2040, 495, button, 36},
+        {"PrintCapacity", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Print The Chart"), 4560, 16920, 2040, 495, button, 44},
+        // Beside the generators, where the screen was widened for them: the designed controls
+        // stay where they are, and last in the table, so that they keep their keys. Exemplars are a
+        // fifth generator, chosen with the four others.
+        //: frame title of 280 x 160 pixels, one line: keep within it
+        {"ExemplarsFrame", Kind::Frame, QT_TRANSLATE_NOOP("ProblemEditor", "Prototypes And Exemplars"), 12120, 1080, 4200, 2400, label, -1},
+        //: option of 264 x 19 pixels, one line beside its mark: keep within it
+        {"ExemplarsOption", Kind::OptionButton, QT_TRANSLATE_NOOP("ProblemEditor", "Noisy Exemplars Of Prototypes"), 120, 300, 3960, 285, box, 21, "ExemplarsFrame"},
+        //: label of 140 x 21 pixels; it wraps at blanks: keep within it
+        {"PrototypesLabel", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "Prototypes:"), 120, 690, 2100, 315, label, -1, "ExemplarsFrame", right},
+        {"PrototypesBox", Kind::TextBox, "4", 2280, 675, 780, 315, box, 22, "ExemplarsFrame"},
+        //: label of 140 x 21 pixels; it wraps at blanks: keep within it
+        {"PerPrototypeLabel", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "Exemplars Of Each:"), 120, 1080, 2100, 315, label, -1, "ExemplarsFrame", right},
+        {"PerPrototypeBox", Kind::TextBox, "8", 2280, 1065, 780, 315, box, 23, "ExemplarsFrame"},
+        //: label of 140 x 21 pixels; it wraps at blanks: keep within it
+        {"NoiseLabel", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "Noise:"), 120, 1470, 2100, 315, label, -1, "ExemplarsFrame", right},
+        {"NoiseBox", Kind::TextBox, "0.3", 2280, 1455, 780, 315, box, 24, "ExemplarsFrame"},
+        //: button of 200 x 27 pixels; it wraps at blanks: keep within it
+        {"SavePrototypes", Kind::CommandButton, QT_TRANSLATE_NOOP("ProblemEditor", "Save Prototypes..."), 120, 1875, 3000, 405, button, 25, "ExemplarsFrame"},
+        // How every generator's values are written: as it makes them, in 0/1 or in +-1.
+        //: frame title of 280 x 52 pixels, one line: keep within it
+        {"CodingFrame", Kind::Frame, QT_TRANSLATE_NOOP("ProblemEditor", "Coding Of The Values"), 12120, 3600, 4200, 780, label, -1},
+        //: option of 120 x 19 pixels, one line beside its mark: keep within it
+        {"CodingAsMadeOption", Kind::OptionButton, QT_TRANSLATE_NOOP("ProblemEditor", "As Generated"), 120, 330, 1800, 285, box, 26, "CodingFrame"},
+        //: option of 64 x 19 pixels, one line beside its mark: keep within it
+        {"CodingZeroOneOption", Kind::OptionButton, QT_TRANSLATE_NOOP("ProblemEditor", "0/1"), 1980, 330, 960, 285, box, 27, "CodingFrame"},
+        //: option of 64 x 19 pixels, one line beside its mark: keep within it
+        {"CodingPlusMinusOption", Kind::OptionButton, QT_TRANSLATE_NOOP("ProblemEditor", "+-1"), 3000, 330, 960, 285, box, 28, "CodingFrame"},
     };
     // clang-format on
     d.customFactory = [](const ControlRow& row, QWidget* parent) -> QWidget* {
@@ -228,6 +257,24 @@ ProblemEditor::ProblemEditor()
           QCoreApplication::translate("ProblemEditor", "Mean overlap between patterns")},
          {QStringLiteral("SeedBox"),
           QCoreApplication::translate("ProblemEditor", "Seed of the random draws")},
+         {QStringLiteral("ExemplarsOption"),
+          QCoreApplication::translate("ProblemEditor", "Generate noisy exemplars of random prototypes")},
+         {QStringLiteral("PrototypesBox"),
+          QCoreApplication::translate("ProblemEditor", "Number of prototypes")},
+         {QStringLiteral("PerPrototypeBox"),
+          QCoreApplication::translate("ProblemEditor", "Number of exemplars of each prototype")},
+         {QStringLiteral("NoiseBox"),
+          QCoreApplication::translate("ProblemEditor",
+                                      "Chance that an exemplar's value differs from its prototype's")},
+         {QStringLiteral("SavePrototypes"),
+          QCoreApplication::translate("ProblemEditor",
+                                      "Save the prototypes of the exemplars as a test file")},
+         {QStringLiteral("CodingAsMadeOption"),
+          QCoreApplication::translate("ProblemEditor", "Values as the generator makes them")},
+         {QStringLiteral("CodingZeroOneOption"),
+          QCoreApplication::translate("ProblemEditor", "Values coded as 0 and 1")},
+         {QStringLiteral("CodingPlusMinusOption"),
+          QCoreApplication::translate("ProblemEditor", "Values coded as -1 and +1")},
          {QStringLiteral("CosineMap"),
           QCoreApplication::translate("ProblemEditor", "Cosines of the input patterns")},
          {QStringLiteral("CapacityPoolOption"),
@@ -265,7 +312,17 @@ ProblemEditor::ProblemEditor()
     get<QLabel>(QStringLiteral("CapacityNote"))->setWordWrap(true);
     grid_->setDocument(&document_);
     document_.undoStack().setUndoLimit(UndoSteps);
+    {
+        // The exemplars stand in a frame of their own, yet are chosen with the four generators.
+        auto* generators = new QButtonGroup(this);
+        generators->addButton(get<QRadioButton>(QStringLiteral("OneHotOption")));
+        generators->addButton(get<QRadioButton>(QStringLiteral("HadamardOption")));
+        generators->addButton(get<QRadioButton>(QStringLiteral("RandomOption")));
+        generators->addButton(get<QRadioButton>(QStringLiteral("OverlapOption")));
+        generators->addButton(get<QRadioButton>(QStringLiteral("ExemplarsOption")));
+    }
     get<QRadioButton>(QStringLiteral("RandomOption"))->setChecked(true);
+    get<QRadioButton>(QStringLiteral("CodingAsMadeOption"))->setChecked(true);
     connect(get<QPushButton>(QStringLiteral("ApplySizes")), &QPushButton::clicked, this,
             &ProblemEditor::ApplySizes_Click);
     connect(get<QPushButton>(QStringLiteral("AddPattern")), &QPushButton::clicked, this,
@@ -282,6 +339,8 @@ ProblemEditor::ProblemEditor()
             &ProblemEditor::Generate_Click);
     connect(get<QPushButton>(QStringLiteral("AutoAssociate")), &QPushButton::clicked, this,
             &ProblemEditor::AutoAssociate_Click);
+    connect(get<QPushButton>(QStringLiteral("SavePrototypes")), &QPushButton::clicked, this,
+            &ProblemEditor::SavePrototypes_Click);
     connect(get<QPushButton>(QStringLiteral("Undo")), &QPushButton::clicked, this,
             &ProblemEditor::Undo_Click);
     connect(get<QPushButton>(QStringLiteral("Redo")), &QPushButton::clicked, this,
@@ -316,13 +375,13 @@ ProblemEditor::ProblemEditor()
     connect(redo, &QShortcut::activated, this, &ProblemEditor::Redo_Click);
     connect(&document_, &problems::ProblemDocument::changed, this, &ProblemEditor::Refresh);
 
-    auto& link = problems::EditorLink::instance();
-    connect(&link, &problems::EditorLink::offered, this, &ProblemEditor::TakeOffer);
+    auto& link = editor::EditorLink::instance();
+    connect(&link, &editor::EditorLink::offered, this, &ProblemEditor::TakeOffer);
     link.SetDiscardGuard(this, [this] {
         //: stands for %1 in "Save them before %1?"
         return MayDiscardEdits(QCoreApplication::translate("ProblemEditor", "ending the program"));
     });
-    document_.Reset(problems::NewProblem());
+    document_.Reset(editor::NewProblem());
     ShowNaturalColumns();
     TakeOffer();
     growWhenEnlarged(QStringLiteral("PatternGrid"));
@@ -332,11 +391,11 @@ ProblemEditor::ProblemEditor()
 ProblemEditor::~ProblemEditor() {
     // The document outlives some of the members Refresh reads; it must not call back now.
     disconnect(&document_, nullptr, this, nullptr);
-    problems::EditorLink::instance().ClearDiscardGuard(this);
+    editor::EditorLink::instance().ClearDiscardGuard(this);
 }
 
 void ProblemEditor::TakeOffer() {
-    auto& link = problems::EditorLink::instance();
+    auto& link = editor::EditorLink::instance();
     if (document_.Modified() &&
         //: stands for %1 in "Save them before %1?"
         !MayDiscardEdits(QCoreApplication::translate("ProblemEditor", "opening another problem"))) {
@@ -552,29 +611,76 @@ void ProblemEditor::MoveDown_Click() {
 }
 
 void ProblemEditor::Generate_Click() {
-    problems::GenerateRequest r;
     const auto sizes = SizesFromBoxes();
     if (!sizes) return;
     const auto [inputs, outputs, patterns] = *sizes;
-    if (const auto refusal = TooLarge(
-            inputs, get<QCheckBox>(QStringLiteral("AutoCheck"))->isChecked() ? inputs : outputs, patterns)) {
-        shell::MsgBox(*refusal, shell::Icon::Warning);
-        return;
-    }
     const auto chosen = ChosenGenerator(QString());
     if (!chosen) return;
-    r = *chosen;
+    problems::GenerateRequest r = *chosen;
     r.inputs = inputs;
     r.outputs = r.autoAssociative ? inputs : outputs;
     r.patterns = patterns;
-    auto made = problems::Generate(r);
-    if (const auto* refusal = std::get_if<std::string>(&made)) {
-        shell::MsgBox(QString::fromStdString(*refusal), shell::Icon::Warning);
+    if (const auto refusal = problems::GenerateRefusal(r)) {
+        shell::MsgBox(problems::GenerateRefusalText(*refusal), shell::Icon::Warning);
         return;
     }
+    // Exemplars are as many as their prototypes times the exemplars of each, whatever the
+    // patterns box says.
+    const bool exemplars = r.kind == problems::Generator::Exemplars;
+    if (const auto refusal = TooLarge(r.inputs, r.outputs,
+                                      exemplars ? static_cast<double>(r.prototypes) * r.perPrototype
+                                                : static_cast<double>(patterns))) {
+        shell::MsgBox(*refusal, shell::Icon::Warning);
+        return;
+    }
+    auto made = problems::Generate(r);
+    if (const auto* refusal = std::get_if<problems::GenerateRefused>(&made)) {
+        shell::MsgBox(problems::GenerateRefusalText(*refusal), shell::Icon::Warning);
+        return;
+    }
+    // The prototypes belong to the exemplars just made; any other generator's problem has none.
+    std::optional<problems::Problem> prototypes;
+    if (exemplars) {
+        auto drawn = problems::GeneratePrototypes(r);
+        if (const auto* refusal = std::get_if<problems::GenerateRefused>(&drawn)) {
+            shell::MsgBox(problems::GenerateRefusalText(*refusal), shell::Icon::Warning);
+            return;
+        }
+        prototypes = std::move(std::get<problems::Problem>(drawn));
+    }
+    prototypes_ = std::move(prototypes);
     document_.Replace(std::get<problems::Problem>(made),
                       QCoreApplication::translate("ProblemEditor", "Generate"));
     SelectPattern(0);
+}
+
+void ProblemEditor::SavePrototypes_Click() {
+    const QString title = QCoreApplication::translate("ProblemEditor", "Save The Prototypes");
+    if (!prototypes_) {
+        shell::MsgBox(QCoreApplication::translate("ProblemEditor",
+                                                  "There are no prototypes yet: choose Noisy Exemplars Of "
+                                                  "Prototypes and click Generate first."),
+                      shell::Icon::Warning, shell::Buttons::Ok, title);
+        return;
+    }
+    const QString chosen =
+        shell::SaveFileBox(title, SuggestedPath(QStringLiteral("prototypes.net")),
+                           {QCoreApplication::translate("ProblemEditor", "Training files (*.net)")});
+    if (chosen.isEmpty()) return;
+    // The problem's own file keeps the problem: the test file must lie beside it, not over it.
+    std::optional<QString> reason;
+    if (!path_.isEmpty() && shell::FileKey(chosen) == shell::FileKey(path_))
+        reason = QCoreApplication::translate(
+            "ProblemEditor", "it is the problem's own file; give the prototypes another name");
+    if (!reason) reason = shell::TrainingProgress::instance().refusalOverTrainingFile(chosen);
+    if (!reason)
+        if (const auto refused = problems::SaveProblem(chosen, *prototypes_))
+            reason = shell::SaveRefusalText(*refused);
+    if (reason)
+        shell::MsgBox(
+            QCoreApplication::translate("ProblemEditor", "The prototypes could not be saved as %1: %2.")
+                .arg(chosen, *reason),
+            shell::Icon::Warning, shell::Buttons::Ok, title);
 }
 
 std::optional<problems::GenerateRequest> ProblemEditor::ChosenGenerator(const QString& title) {
@@ -586,6 +692,8 @@ std::optional<problems::GenerateRequest> ProblemEditor::ChosenGenerator(const QS
         r.kind = problems::Generator::Hadamard;
     else if (get<QRadioButton>(QStringLiteral("OverlapOption"))->isChecked())
         r.kind = problems::Generator::Overlap;
+    else if (get<QRadioButton>(QStringLiteral("ExemplarsOption"))->isChecked())
+        r.kind = problems::Generator::Exemplars;
     else
         r.kind = problems::Generator::Random;
     bool seedOk = false;
@@ -601,6 +709,17 @@ std::optional<problems::GenerateRequest> ProblemEditor::ChosenGenerator(const QS
         const auto overlap = shell::TextToNumber(get<QLineEdit>(QStringLiteral("OverlapBox"))->text());
         r.overlap = overlap.value_or(std::nan(""));
     }
+    // A box that holds no whole number (or no number) is refused by the generator's own sentence.
+    if (r.kind == problems::Generator::Exemplars) {
+        r.prototypes = Count(get<QLineEdit>(QStringLiteral("PrototypesBox"))->text(), 1).value_or(0);
+        r.perPrototype = Count(get<QLineEdit>(QStringLiteral("PerPrototypeBox"))->text(), 1).value_or(0);
+        r.noise =
+            shell::TextToNumber(get<QLineEdit>(QStringLiteral("NoiseBox"))->text()).value_or(std::nan(""));
+    }
+    if (get<QRadioButton>(QStringLiteral("CodingZeroOneOption"))->isChecked())
+        r.coding = problems::Coding::ZeroOne;
+    else if (get<QRadioButton>(QStringLiteral("CodingPlusMinusOption"))->isChecked())
+        r.coding = problems::Coding::PlusMinusOne;
     return r;
 }
 
@@ -627,7 +746,7 @@ bool ProblemEditor::SaveProblem_Click() {
     if (const auto reason = problems::SaveProblem(chosen, document_.problem())) {
         shell::MsgBox(
             QCoreApplication::translate("ProblemEditor", "The problem could not be saved as %1: %2.")
-                .arg(chosen, *reason),
+                .arg(chosen, shell::SaveRefusalText(*reason)),
             shell::Icon::Warning, shell::Buttons::Ok,
             QCoreApplication::translate("ProblemEditor", "Problem Not Saved"));
         return false;
@@ -646,7 +765,7 @@ void ProblemEditor::TrainProblem_Click() {
     // Loaded first, then brought forward: the start screen comes in front of the editor with the
     // problem's summary and its file listed and chosen.
     shell::Screens::instance().load(shell::screen::Network1);
-    problems::EditorLink::instance().RequestLoad(path_);
+    editor::EditorLink::instance().RequestLoad(path_);
     shell::Screens::instance().show(shell::screen::Network1);
 }
 
@@ -703,21 +822,30 @@ void ProblemEditor::RunCapacity_Click() {
                                          "The problem needs at least one input and one output unit."));
         return;
     }
-    if (const auto refusal =
-            experiments::CapacityRefusal(settings, random ? settings.maxPatterns : problem->PatternCount())) {
-        warn(shell::CapacityRefusalText(*refusal));
-        return;
-    }
     // Pools from the generator have the problem's sizes (desired output = input: its inputs'), and
     // trial t's pool the seed TrialSeed(seed, 0, t): for random +-1 values the very pools of batch
     // mode's --capacity. A request the generator refuses is said before anything runs.
     generator.inputs = problem->inputs;
     generator.outputs = generator.autoAssociative ? problem->inputs : problem->outputs;
     generator.patterns = settings.maxPatterns;
+    int pool = random ? settings.maxPatterns : problem->PatternCount();
+    // A pool of exemplars holds its prototypes times the exemplars of each, which may be fewer
+    // than the largest P.
+    if (random && generator.kind == problems::Generator::Exemplars) {
+        if (const auto refusal = problems::GenerateRefusal(generator)) {
+            warn(problems::GenerateRefusalText(*refusal));
+            return;
+        }
+        pool = generator.prototypes * generator.perPrototype;
+    }
+    if (const auto refusal = experiments::CapacityRefusal(settings, pool)) {
+        warn(shell::CapacityRefusalText(*refusal));
+        return;
+    }
     if (random) {
         const auto trial = problems::Generate(generator);
-        if (const auto* refusal = std::get_if<std::string>(&trial)) {
-            warn(QString::fromStdString(*refusal));
+        if (const auto* refusal = std::get_if<problems::GenerateRefused>(&trial)) {
+            warn(problems::GenerateRefusalText(*refusal));
             return;
         }
     }
@@ -853,7 +981,7 @@ void ProblemEditor::closeEvent(QCloseEvent* event) {
     }
     // Asked once: the edits are saved or given up, and the next offer is for the next editor.
     document_.MarkSaved();
-    auto& link = problems::EditorLink::instance();
+    auto& link = editor::EditorLink::instance();
     disconnect(&link, nullptr, this, nullptr);
     link.ClearDiscardGuard(this);
     shell::Form::closeEvent(event);

@@ -32,6 +32,9 @@ public:
     QChartView* capacityView() const { return chartView_; }
     // The last capacity curve drawn: both rules for each P.
     const std::vector<experiments::CapacityPoint>& capacity() const { return capacity_; }
+    // The prototypes of the exemplars last generated, which Save Prototypes writes; none after any
+    // other generator.
+    const std::optional<problems::Problem>& prototypes() const { return prototypes_; }
 
     void ApplySizes_Click();
     void PatternList_Click();
@@ -42,6 +45,8 @@ public:
     void MoveDown_Click();
     void Generate_Click();
     void AutoAssociate_Click();
+    // Saves the prototypes of the exemplars last generated, as a test file beside the problem.
+    void SavePrototypes_Click();
     void Undo_Click();
     void Redo_Click();
     // Saves through the one save; false when nothing was saved (cancelled or failed).
@@ -92,6 +97,8 @@ private:
     QString proposedRate_;     // the capacity rate last proposed for the problem, as the box showed it
     QString followedPatterns_; // the number of patterns Largest P last followed, as the box showed it
     bool closing_ = false;
+    // The prototypes of the exemplars Generate made last; none after any other generator.
+    std::optional<problems::Problem> prototypes_;
 };
 
 } // namespace editor

@@ -14,6 +14,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 namespace experiments {
@@ -219,8 +220,8 @@ CapacityOutcome RunUnits(const Pool& pool, const CapacitySettings& settings, con
             joiner.Add(trial, patterns, RunUnit(*inputs, *desired, pool.nI, pool.nO, patterns, settings));
         },
         progress);
-    if (end == mnemra::ShareEnd::Cancelled) return {{}, true};
-    return {joiner.Points(), false};
+    if (end == mnemra::ShareEnd::Cancelled) return {{}, true, std::nullopt};
+    return {joiner.Points(), false, std::nullopt};
 }
 
 } // namespace
@@ -240,24 +241,29 @@ std::uint64_t CapacityMemoryBytes(int nI, int nO, const CapacitySettings& s, boo
     return need >= 1.8e19 ? std::numeric_limits<std::uint64_t>::max() : static_cast<std::uint64_t>(need);
 }
 
-std::optional<std::string> CapacityRefusal(const CapacitySettings& s, int poolPatterns) {
+std::optional<CapacityRefused> CapacityRefusal(const CapacitySettings& s, int poolPatterns) {
+    using Kind = CapacityRefused::Kind;
     if (s.maxPatterns < 1 || s.maxPatterns > mnemra::MaxCount)
-        return "The largest number of patterns must be a whole number from 1 to " +
-               std::to_string(mnemra::MaxCount) + ".";
+        return CapacityRefused{Kind::MaxPatternsOutOfRange, mnemra::MaxCount};
     if (s.maxPatterns > poolPatterns)
-        return "The pool holds " + std::to_string(poolPatterns) + " patterns, fewer than the " +
-               std::to_string(s.maxPatterns) + " asked for.";
+        return CapacityRefused{Kind::PoolTooSmall, 0, poolPatterns, s.maxPatterns};
     if (s.trials < 1 || s.trials > MaxCapacityTrials)
-        return "The number of trials must be a whole number from 1 to " + std::to_string(MaxCapacityTrials) +
-               ".";
-    if (!std::isfinite(s.rate) || s.rate < 0)
-        return std::string("The learning rate must be a number of at least 0.");
-    if (s.maxEpochs < 0) return std::string("The maximum number of epochs cannot be negative.");
-    if (s.maxEpochs == 0 && !s.minSSE)
-        return std::string(
-            "Without a maximum number of epochs the Delta rule needs a minimum SSE to stop at.");
+        return CapacityRefused{Kind::TrialsOutOfRange, MaxCapacityTrials};
+    if (!std::isfinite(s.rate) || s.rate < 0) return CapacityRefused{Kind::RateNotANumber};
+    if (s.maxEpochs < 0) return CapacityRefused{Kind::NegativeEpochs};
+    if (s.maxEpochs == 0 && !s.minSSE) return CapacityRefused{Kind::NoStop};
     return std::nullopt;
 }
+
+namespace {
+
+CapacityOutcome Refused(CapacityRefused refused) {
+    CapacityOutcome outcome;
+    outcome.refused = refused;
+    return outcome;
+}
+
+} // namespace
 
 std::vector<CapacityPoint> RunCapacity(const mnemra::Table2D<double>& inputs,
                                        const mnemra::Table2D<double>& desired, int nI, int nO,
@@ -269,7 +275,10 @@ CapacityOutcome RunCapacity(const mnemra::Table2D<double>& inputs, const mnemra:
                             int nI, int nO, const CapacitySettings& settings,
                             const CapacityProgress& progress, int threads) {
     const int poolPatterns = std::min(inputs.Upper2(), desired.Upper2());
-    if (CapacityRefusal(settings, poolPatterns) || inputs.Upper1() < nI || desired.Upper1() < nO) return {};
+    if (auto refused = CapacityRefusal(settings, poolPatterns)) return Refused(*refused);
+    // Sizes the tables do not hold are a mistake of the caller, not settings a student could mend.
+    if (nI < 0 || nO < 0 || inputs.Upper1() < nI || desired.Upper1() < nO)
+        throw std::invalid_argument("RunCapacity: the pattern tables do not hold the sizes given");
     CapacitySettings one = settings;
     one.trials = 1; // a problem's own patterns are one pool
     return RunUnits(Pool{&inputs, &desired, nI, nO}, one, progress, threads);
@@ -281,7 +290,8 @@ std::vector<CapacityPoint> RunRandomCapacity(int nI, int nO, const CapacitySetti
 
 CapacityOutcome RunRandomCapacity(int nI, int nO, const CapacitySettings& settings,
                                   const CapacityProgress& progress, int threads) {
-    if (CapacityRefusal(settings, settings.maxPatterns) || nI < 0 || nO < 0) return {};
+    if (auto refused = CapacityRefusal(settings, settings.maxPatterns)) return Refused(*refused);
+    if (nI < 0 || nO < 0) throw std::invalid_argument("RunRandomCapacity: a negative size");
     const CapacityPoolMaker draw = [&settings](int trial, mnemra::Table2D<double>& inputs,
                                                mnemra::Table2D<double>& desired) {
         Draws draws(TrialSeed(settings.seed, 0, static_cast<std::uint64_t>(trial)));
@@ -296,7 +306,9 @@ CapacityOutcome RunRandomCapacity(int nI, int nO, const CapacitySettings& settin
 CapacityOutcome RunMadeCapacity(int nI, int nO, const CapacitySettings& settings,
                                 const CapacityPoolMaker& make, const CapacityProgress& progress,
                                 int threads) {
-    if (CapacityRefusal(settings, settings.maxPatterns) || nI < 0 || nO < 0 || !make) return {};
+    if (auto refused = CapacityRefusal(settings, settings.maxPatterns)) return Refused(*refused);
+    if (nI < 0 || nO < 0 || !make)
+        throw std::invalid_argument("RunMadeCapacity: a negative size or no pools");
     return RunUnits(Pool{nullptr, nullptr, nI, nO, &make}, settings, progress, threads);
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "network_state.h"
+#include "refusals.h"
 #include "run_outcome.h"
 
 #include <cstdint>
@@ -68,8 +69,8 @@ double SafeDeltaRate(double bound);
 constexpr int MaxCapacityTrials = 100000;
 
 // Nothing when the settings can be run with a pool of poolPatterns patterns (for random pools,
-// pass maxPatterns itself), else one sentence saying what is wrong.
-std::optional<std::string> CapacityRefusal(const CapacitySettings& settings, int poolPatterns);
+// pass maxPatterns itself), else why not (WordCapacityRefusal says it).
+std::optional<CapacityRefused> CapacityRefusal(const CapacitySettings& settings, int poolPatterns);
 
 // The bytes a capacity run of N inputs and M outputs holds at once on this many threads, beside a
 // problem's own pool (madePools: each thread makes its pools, as random ones are): what a caller
@@ -80,7 +81,8 @@ std::uint64_t CapacityMemoryBytes(int numInputUnits, int numOutputUnits, const C
 // The curve of a problem's own patterns (inputs, desired outputs, counts as in a state record).
 // Both rules for each P, Hebb first. Refused settings give no points; a rule that overflows in
 // training or in a response is marked diverged at that P (the other rule is measured all the
-// same); any other failure is a RunFailure.
+// same); any other failure is a RunFailure. Sizes the tables do not hold, or negative sizes, are
+// the caller's mistake (std::invalid_argument), in every form of the run below.
 std::vector<CapacityPoint> RunCapacity(const mnemra::Table2D<double>& inputs,
                                        const mnemra::Table2D<double>& desired, int numInputUnits,
                                        int numOutputUnits, const CapacitySettings& settings);
@@ -102,7 +104,7 @@ using CapacityProgress = std::function<bool(long long done, long long total)>;
 // numbers are the same bits for any number of threads: each trial's pool is drawn from its own
 // seed, and the units' cosines are joined in trial order. A failure is that of the earliest unit
 // (by trial, the largest P first), as on one thread.
-using CapacityOutcome = RunOutcome<CapacityPoint>;
+using CapacityOutcome = RunOutcome<CapacityPoint, CapacityRefused>;
 CapacityOutcome RunCapacity(const mnemra::Table2D<double>& inputs, const mnemra::Table2D<double>& desired,
                             int numInputUnits, int numOutputUnits, const CapacitySettings& settings,
                             const CapacityProgress& progress, int threads = 1);

@@ -1,5 +1,6 @@
 #include "sweep.h"
 
+#include "failure.h"
 #include "physical_memory.h"
 #include "shortest_double.h"
 #include "worker_threads.h"
@@ -15,22 +16,19 @@
 
 namespace experiments {
 
-std::optional<std::string> SweepRefusal(const SweepSettings& s) {
+std::optional<SweepRefused> SweepRefusal(const SweepSettings& s) {
+    using Kind = SweepRefused::Kind;
+    const auto refused = [&s](Kind kind, long long limit = 0) { return SweepRefused{kind, s.damage, limit}; };
     if (!std::isfinite(s.first) || !std::isfinite(s.last) || !std::isfinite(s.step))
-        return "The levels must be finite numbers.";
-    if (!(s.step > 0.0)) return "The step between levels must be greater than 0.";
-    if (s.first < 0.0) return "The first level cannot be negative.";
-    if (s.last < s.first) return "The last level cannot be below the first.";
-    if (LevelIsFraction(s.damage) && s.last > 1.0)
-        return "The levels of " + std::string(DamageName(s.damage)) +
-               " are fractions: the last cannot be above 1.";
+        return refused(Kind::LevelsNotFinite);
+    if (!(s.step > 0.0)) return refused(Kind::StepNotPositive);
+    if (s.first < 0.0) return refused(Kind::FirstNegative);
+    if (s.last < s.first) return refused(Kind::LastBelowFirst);
+    if (LevelIsFraction(s.damage) && s.last > 1.0) return refused(Kind::FractionAboveOne);
     if (!LevelIsFraction(s.damage) && s.last > MaxNoiseLevel)
-        return "The levels of " + std::string(DamageName(s.damage)) +
-               " are multiples of the root mean square: the last cannot be above 1000000.";
-    if ((s.last - s.first) / s.step >= MaxSweepLevels)
-        return "A sweep takes at most " + std::to_string(MaxSweepLevels) + " levels.";
-    if (s.trials < 1 || s.trials > MaxSweepTrials)
-        return "The trials a level must be from 1 to " + std::to_string(MaxSweepTrials) + ".";
+        return refused(Kind::NoiseAboveLimit, static_cast<long long>(MaxNoiseLevel));
+    if ((s.last - s.first) / s.step >= MaxSweepLevels) return refused(Kind::TooManyLevels, MaxSweepLevels);
+    if (s.trials < 1 || s.trials > MaxSweepTrials) return refused(Kind::TrialsOutOfRange, MaxSweepTrials);
     return std::nullopt;
 }
 
@@ -149,13 +147,30 @@ struct Worker {
 
 } // namespace
 
+namespace {
+
+std::vector<SweepPoint> PointsOf(const std::vector<double>& levels, const std::vector<Tally>& tallies) {
+    std::vector<SweepPoint> points;
+    for (std::size_t l = 0; l < levels.size(); ++l) {
+        const Tally& level = tallies[l];
+        points.push_back({levels[l], level.MeanCosine(), level.SdCosine(), level.Recalled()});
+    }
+    return points;
+}
+
+} // namespace
+
 std::vector<SweepPoint> RunSweep(const MemoryView& memory, const SweepSettings& settings) {
     return RunSweep(memory, settings, SweepProgress()).points;
 }
 
 SweepOutcome RunSweep(const MemoryView& memory, const SweepSettings& s, const SweepProgress& progress,
                       int threads) {
-    if (SweepRefusal(s)) return {};
+    if (auto refused = SweepRefusal(s)) {
+        SweepOutcome outcome;
+        outcome.refused = refused;
+        return outcome;
+    }
     const std::vector<double> levels = SweepLevels(s.first, s.last, s.step);
     const std::size_t trials = static_cast<std::size_t>(s.trials);
     const std::size_t total = levels.size() * trials;
@@ -194,14 +209,48 @@ SweepOutcome RunSweep(const MemoryView& memory, const SweepSettings& s, const Sw
             join(u, worker->Trial(s, order, levels[l], l, static_cast<int>(u % trials)));
         },
         progress);
-    if (end == mnemra::ShareEnd::Cancelled) return {{}, true};
+    if (end == mnemra::ShareEnd::Cancelled) return {{}, true, std::nullopt};
 
-    std::vector<SweepPoint> points;
-    for (std::size_t l = 0; l < levels.size(); ++l) {
-        const Tally& level = levelTallies[l];
-        points.push_back({levels[l], level.MeanCosine(), level.SdCosine(), level.Recalled()});
-    }
-    return {std::move(points), false};
+    return {PointsOf(levels, levelTallies), false, std::nullopt};
+}
+
+struct SweepSteps::State {
+    MemoryCopy memory;
+    std::vector<double> levels;
+    std::vector<int> order;
+    std::vector<Tally> levelTallies;
+    std::unique_ptr<Worker> worker;
+};
+
+SweepSteps::SweepSteps(const MemoryView& memory, const SweepSettings& settings)
+    : settings_(settings), state_(std::make_unique<State>()) {
+    if (const auto refusal = SweepRefusal(settings))
+        throw mnemra::RunFailure(mnemra::RunFailure::InvalidCall, WordSweepRefusal(*refusal, {}));
+    State& st = *state_;
+    st.memory = CopyOf(memory);
+    st.levels = SweepLevels(settings.first, settings.last, settings.step);
+    if (settings.damage == Damage::LesionSmallest)
+        st.order = SmallestFirst(st.memory.connections, st.memory.numInputUnits, st.memory.numOutputUnits);
+    st.levelTallies.resize(st.levels.size());
+    st.worker = std::make_unique<Worker>(st.memory.View());
+    total_ = static_cast<long long>(st.levels.size()) * settings.trials;
+}
+
+SweepSteps::~SweepSteps() = default;
+
+void SweepSteps::Step() {
+    if (Finished()) return;
+    State& st = *state_;
+    const auto trials = static_cast<long long>(settings_.trials);
+    const auto l = static_cast<std::size_t>(done_ / trials);
+    st.levelTallies[l].Join(
+        st.worker->Trial(settings_, st.order, st.levels[l], l, static_cast<int>(done_ % trials)));
+    ++done_;
+}
+
+std::vector<SweepPoint> SweepSteps::Points() const {
+    if (!Finished()) return {};
+    return PointsOf(state_->levels, state_->levelTallies);
 }
 
 std::string SweepCsv(Damage damage, const std::vector<SweepPoint>& points) {

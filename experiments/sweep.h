@@ -12,10 +12,12 @@
 
 #include "damage.h"
 #include "presentation.h"
+#include "refusals.h"
 #include "run_outcome.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,8 +41,8 @@ constexpr int MaxSweepTrials = 100000;
 // any level that still shows a curve, a larger one only overflows the responses.
 constexpr double MaxNoiseLevel = 1e6;
 
-// Nothing when the settings can be swept, else one sentence saying what is wrong.
-std::optional<std::string> SweepRefusal(const SweepSettings& settings);
+// Nothing when the settings can be swept, else why not (WordSweepRefusal says it).
+std::optional<SweepRefused> SweepRefusal(const SweepSettings& settings);
 
 // first + i x step for i = 0, 1, ... while it does not pass last, each the double nearest that
 // decimal number when first and step have at most 22 decimals (0:1:0.1 gives 0.3, not
@@ -66,11 +68,40 @@ using SweepProgress = std::function<bool(long long done, long long total)>;
 // The same sweep, telling progress (a screen runs it on a thread of its own, on a MemoryCopy,
 // and shows a progress bar with a Cancel), with its trials shared among this thread and
 // threads - 1 more. Progress is told on the calling thread after each trial it works through,
-// with the count done on all threads. Cancelled, with no points, when progress stopped it. The
+// with the count done on all threads. Cancelled, with no points, when progress stopped it;
+// refused, with no points, when SweepRefusal refuses the settings. The
 // numbers are the same bits for any number of threads; a failure is that of the earliest trial.
-using SweepOutcome = RunOutcome<SweepPoint>;
+using SweepOutcome = RunOutcome<SweepPoint, SweepRefused>;
 SweepOutcome RunSweep(const MemoryView& memory, const SweepSettings& settings, const SweepProgress& progress,
                       int threads = 1);
+
+// The same sweep on one thread, taken a trial at a time by the caller: for a front end that has
+// no threads and must return to its event loop between pieces of work (the web page's worker).
+// It works on a copy of the memory taken when it is made, trials in the order RunSweep joins
+// them, so its points are RunSweep's bits. Refused settings are a RunFailure.
+class SweepSteps {
+public:
+    SweepSteps(const MemoryView& memory, const SweepSettings& settings);
+    ~SweepSteps();
+    SweepSteps(const SweepSteps&) = delete;
+    SweepSteps& operator=(const SweepSteps&) = delete;
+
+    const SweepSettings& Settings() const { return settings_; }
+    long long Done() const { return done_; }
+    long long Total() const { return total_; }
+    bool Finished() const { return done_ == total_; }
+    // The next trial; nothing once finished. A response beyond the range of numbers is a
+    // RunFailure, as it is for RunSweep.
+    void Step();
+    // The curve, once finished (none before).
+    std::vector<SweepPoint> Points() const;
+
+private:
+    struct State;
+    SweepSettings settings_;
+    long long done_ = 0, total_ = 0;
+    std::unique_ptr<State> state_;
+};
 
 // The bytes a sweep of a memory of these sizes holds at once on this many threads, beside the
 // memory itself: what a caller measures against the machine before it starts.

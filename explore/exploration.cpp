@@ -227,6 +227,7 @@ Exploration::Recall Exploration::Present() {
     const experiments::Nearest::Result nearest = nearest_.Of(response, test_ ? 0 : pattern_);
     r.cosine = test_ ? experiments::Cosine(r.response, r.desired) : nearest.cosine;
     r.nearest = nearest.pattern;
+    r.ownOutput = !test_ && nearest_.Recalls(nearest, pattern_);
     return r;
 }
 

@@ -107,9 +107,12 @@ public:
         double cosine = 0;          // of response and desired output
         double sse = 0;             // the pattern's sum of squared errors for this cue
         std::optional<int> nearest; // the stored pattern the response is recalled as
-        bool recalledOwn() const { return !fromTestSet && nearest == pattern; }
+        // Recalled as the cue's own desired output: the cue's pattern, or the first of the
+        // patterns that share that output (the exemplars of one prototype), as a sweep counts it.
+        bool recalledOwn() const { return !fromTestSet && ownOutput; }
         int pattern = 0;
         bool fromTestSet = false; // pattern names a test pattern, nearest a stored one
+        bool ownOutput = false;
     };
     // The cue presented to the copy through the memory's own response computation. A
     // response beyond the range of numbers is a RunFailure, as it is for the probe.

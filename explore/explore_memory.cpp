@@ -177,7 +177,7 @@ shell::FormDesign Design() {
             view->setRenderHint(QPainter::Antialiasing);
             return view;
         }
-        return new results::WeightView(parent);
+        return new results::WeightView(mnemra::State(), parent);
     };
     return d;
 }

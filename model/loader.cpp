@@ -39,29 +39,39 @@ std::string BaseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Only a regular file is read: a FIFO or a terminal would block the program until someone
-// writes to it, and a device such as /dev/zero never ends.
-std::optional<std::string> NotRegular(const struct stat& info) {
-    if (S_ISREG(info.st_mode)) return std::nullopt;
-    if (S_ISDIR(info.st_mode)) return std::string(std::strerror(EISDIR));
-    return std::string("It is not a regular file");
+// Why a file could not be read: the kind, and the system's reason where it gave one.
+struct Unreadable {
+    LoadErrorKind kind = LoadErrorKind::CannotOpen;
+    std::string reason;
+};
+
+Unreadable SystemReason(int error) {
+    return Unreadable{LoadErrorKind::CannotOpen, std::strerror(error)};
 }
 
-// Reads the whole file; on failure returns the system's reason.
-std::optional<std::string> ReadWholeFile(const std::string& path, std::string& contents) {
+// Only a regular file is read: a FIFO or a terminal would block the program until someone
+// writes to it, and a device such as /dev/zero never ends.
+std::optional<Unreadable> NotRegular(const struct stat& info) {
+    if (S_ISREG(info.st_mode)) return std::nullopt;
+    if (S_ISDIR(info.st_mode)) return SystemReason(EISDIR);
+    return Unreadable{LoadErrorKind::NotRegularFile, {}};
+}
+
+// Reads the whole file; on failure returns why.
+std::optional<Unreadable> ReadWholeFile(const std::string& path, std::string& contents) {
     // Asked before opening, because opening a FIFO for reading waits for a writer.
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return std::string(std::strerror(errno));
+    if (::stat(path.c_str(), &info) != 0) return SystemReason(errno);
     if (auto reason = NotRegular(info)) return reason;
     int fd;
     do {
         // Should the name be replaced by a FIFO meanwhile, the open must still not wait.
         fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return std::string(std::strerror(errno));
+    if (fd < 0) return SystemReason(errno);
     FileHandle handle(fd);
 
-    if (::fstat(fd, &info) != 0) return std::string(std::strerror(errno));
+    if (::fstat(fd, &info) != 0) return SystemReason(errno);
     if (auto reason = NotRegular(info)) return reason;
     contents.clear();
     if (info.st_size > 0) contents.reserve(static_cast<std::size_t>(info.st_size));
@@ -72,7 +82,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string& c
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            return std::string(std::strerror(errno));
+            return SystemReason(errno);
         }
         contents.append(buffer, static_cast<std::size_t>(n));
     }
@@ -87,84 +97,6 @@ bool IsLineBreak(char c) {
 }
 bool EndsValue(char c) {
     return c == ',' || IsBlank(c) || IsLineBreak(c);
-}
-
-// The length of the well-formed UTF-8 character at the start of text and its code point, or 0
-// when the bytes there are not one (a stray continuation byte, a cut or overlong sequence, a
-// surrogate, a value beyond U+10FFFF).
-std::size_t Utf8Character(std::string_view text, char32_t& code) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80) {
-        code = lead;
-        return 1;
-    }
-    std::size_t length;
-    char32_t min;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, code = lead & 0x1F, min = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, code = lead & 0x0F, min = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, code = lead & 0x07, min = 0x10000;
-    } else {
-        return 0;
-    }
-    if (text.size() < length) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) return 0;
-        code = (code << 6) | (byte(i) & 0x3F);
-    }
-    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-    return length;
-}
-
-// Characters that would act rather than show in a message box: control characters, and the
-// marks that reorder or break the text around them.
-bool ActsRatherThanShows(char32_t code) {
-    return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x2028 || code == 0x2029 ||
-           (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069) || code == 0x200E ||
-           code == 0x200F || code == 0x061C;
-}
-
-// Text from the file or its name as a message may show it: at most limit whole characters, so
-// that a runaway line stays readable and no character is cut in two. A control character or a
-// byte that is no character is shown escaped (\x1B, \u202E), and so is the backslash that
-// begins an escape.
-std::string Shown(std::string_view text, std::size_t limit) {
-    static const char hex[] = "0123456789ABCDEF";
-    std::string shown;
-    std::size_t characters = 0;
-    std::size_t i = 0;
-    for (; i < text.size() && characters < limit; ++characters) {
-        char32_t code = 0;
-        const std::size_t length = Utf8Character(text.substr(i), code);
-        if (length == 0) {
-            const auto b = static_cast<unsigned char>(text[i]);
-            shown += {'\\', 'x', hex[b >> 4], hex[b & 15]};
-            ++i;
-            continue;
-        }
-        if (code == '\\') {
-            shown += "\\\\";
-        } else if (code < 0x100 && ActsRatherThanShows(code)) {
-            shown += {'\\', 'x', hex[code >> 4], hex[code & 15]};
-        } else if (ActsRatherThanShows(code)) {
-            shown +=
-                {'\\',          'u', hex[(code >> 12) & 15], hex[(code >> 8) & 15], hex[(code >> 4) & 15],
-                 hex[code & 15]};
-        } else {
-            shown.append(text.substr(i, length));
-        }
-        i += length;
-    }
-    if (i < text.size()) shown += "...";
-    return shown;
-}
-
-// The offending text in quotes, shortened to 24 characters.
-std::string Quote(std::string_view text) {
-    return "\"" + Shown(text, 24) + "\"";
 }
 
 // A C-locale number: optional sign, digits with at most one point (at least one digit),
@@ -204,12 +136,6 @@ Conversion ToDouble(std::string_view t, double& value) {
     return std::isfinite(value) ? Conversion::Ok : Conversion::OutOfRange;
 }
 
-std::string WholeText(double whole) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15g", whole);
-    return buffer;
-}
-
 // The whole number nearest to value, halves to even (the current rounding mode is to nearest).
 double NearestEven(double value) {
     return std::nearbyint(value);
@@ -219,8 +145,9 @@ class Reader {
 public:
     Reader(std::string fileName, std::string_view text) : fileName_(std::move(fileName)), text_(text) {}
 
-    // Reads one value. An empty field between two commas reads as 0.
-    std::optional<LoadError> Next(const std::string& what, double& value, bool& atEnd) {
+    // Reads one value. An empty field between two commas reads as 0. A failure leaves the place
+    // for the caller to fill in.
+    std::optional<LoadError> Next(double& value, bool& atEnd) {
         SkipLeading();
         atEnd = false;
         startLine_ = line_;
@@ -243,20 +170,33 @@ public:
         case Conversion::Ok:
             return std::nullopt;
         case Conversion::NotANumber:
-            return Error(what, "is not a number: " + Quote(token));
+            return Quoting(LoadErrorKind::NotANumber, token);
         case Conversion::OutOfRange:
-            return Error(what, "is too large to be held as a number: " + Quote(token));
+            return Quoting(LoadErrorKind::NumberTooLarge, token);
         }
         return std::nullopt;
     }
 
-    LoadError Error(const std::string& what, std::string problem) const {
-        return LoadError{fileName_, what, startLine_, startColumn_, std::move(problem)};
+    // An error at the start of the value just read.
+    LoadError Error(LoadErrorKind kind) const {
+        LoadError error;
+        error.kind = kind;
+        error.fileName = fileName_;
+        error.line = startLine_;
+        error.column = startColumn_;
+        return error;
     }
 
     std::size_t Remaining() const { return text_.size() - pos_; }
 
 private:
+    // The offending text as the message quotes it, shortened to 24 characters.
+    LoadError Quoting(LoadErrorKind kind, std::string_view token) const {
+        LoadError error = Error(kind);
+        error.shown = ShownText(token, 24);
+        return error;
+    }
+
     void Advance() {
         const char c = text_[pos_++];
         if (c == '\n' || (c == '\r' && (pos_ >= text_.size() || text_[pos_] != '\n'))) {
@@ -302,53 +242,60 @@ private:
     std::int64_t startColumn_ = 1;
 };
 
-std::string Ended(long long read, long long announced, const char* of) {
-    return "is missing: the file ends after " + std::to_string(read) + " of the " +
-           std::to_string(announced) + " " + of;
+// The error of a file that could not be read as a whole.
+LoadError WholeFileError(const std::string& fileName, LoadErrorKind kind, std::string reason = {}) {
+    LoadError error;
+    error.kind = kind;
+    error.fileName = fileName;
+    error.reason = std::move(reason);
+    return error;
 }
 
-} // namespace
-
-std::string LoadError::Message() const {
-    std::string text = "The training file \"" + Shown(fileName, std::string::npos) + "\" ";
-    if (what.empty()) return text + "could not be loaded: " + problem + ".";
-    if (line <= 0) return text + "could not be opened: " + problem + ".";
-    text += "could not be loaded: " + what + " (line " + std::to_string(line) + ", column " +
-            std::to_string(column) + ") " + problem + ".";
-    return text;
+// Placed at what was being read.
+LoadError At(LoadError error, LoadPlace place, int unit = 0, int pattern = 0) {
+    error.place = place;
+    error.unit = unit;
+    error.pattern = pattern;
+    return error;
 }
-
-namespace {
 
 std::optional<LoadError> Load(PublicStuff& state, const std::string& path) {
     const std::string fileName = BaseName(path);
     std::string contents;
-    if (auto reason = ReadWholeFile(path, contents)) return LoadError{fileName, "the file", 0, 0, *reason};
+    if (auto unreadable = ReadWholeFile(path, contents))
+        return WholeFileError(fileName, unreadable->kind, std::move(unreadable->reason));
 
     // A text editor may begin the file with a byte-order mark; it is no part of any value.
     std::string_view text(contents);
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     Reader reader(fileName, text);
 
-    static const char* const headerNames[4] = {"the number of output units", "the second header value",
-                                               "the number of input units", "the number of patterns"};
+    static const LoadPlace headerPlaces[4] = {LoadPlace::OutputUnits, LoadPlace::SecondHeaderValue,
+                                              LoadPlace::InputUnits, LoadPlace::Patterns};
     std::int32_t header[4] = {};
     for (int h = 0; h < 4; ++h) {
+        const LoadPlace place = headerPlaces[h];
         double value = 0.0;
         bool atEnd = false;
-        if (auto error = reader.Next(headerNames[h], value, atEnd)) return error;
-        if (atEnd) return reader.Error(headerNames[h], Ended(h, 4, "header values"));
+        if (auto error = reader.Next(value, atEnd)) return At(std::move(*error), place);
+        if (atEnd) {
+            LoadError error = reader.Error(LoadErrorKind::HeaderEnds);
+            error.read = h;
+            error.announced = 4;
+            return At(std::move(error), place);
+        }
         const double whole = NearestEven(value);
         if (h == 1) {
             // Stored as a 32-bit whole number; nothing reads it.
             if (whole < -2147483648.0 || whole > 2147483647.0)
-                return reader.Error(headerNames[h], "is too large for a whole number");
+                return At(reader.Error(LoadErrorKind::WholeTooLarge), place);
         } else {
-            if (whole < 0) return reader.Error(headerNames[h], "is negative, so it cannot be a count");
-            if (whole > MaxCount)
-                return reader.Error(headerNames[h], "is " + WholeText(whole) +
-                                                        ", more than the largest count, " +
-                                                        std::to_string(MaxCount));
+            if (whole < 0) return At(reader.Error(LoadErrorKind::NegativeCount), place);
+            if (whole > MaxCount) {
+                LoadError error = reader.Error(LoadErrorKind::CountTooLarge);
+                error.count = whole;
+                return At(std::move(error), place);
+            }
         }
         header[h] = static_cast<std::int32_t>(whole);
     }
@@ -359,9 +306,11 @@ std::optional<LoadError> Load(PublicStuff& state, const std::string& path) {
     const long long announced = static_cast<long long>(patterns) * (static_cast<long long>(inputs) + outputs);
     // Every value takes at least one character of the file (an empty field still needs its comma),
     // so a header announcing more values than that is refused before anything is allocated.
-    if (announced > static_cast<long long>(reader.Remaining()))
-        return reader.Error(headerNames[3], "announces " + std::to_string(announced) +
-                                                " values, but the file is too short to hold them");
+    if (announced > static_cast<long long>(reader.Remaining())) {
+        LoadError error = reader.Error(LoadErrorKind::FileTooShort);
+        error.announced = announced;
+        return At(std::move(error), LoadPlace::Patterns);
+    }
 
     Table2D<double> inputPatterns(inputs, patterns);
     Table2D<double> desiredOutputs(outputs, patterns);
@@ -369,19 +318,19 @@ std::optional<LoadError> Load(PublicStuff& state, const std::string& path) {
     for (int pass = 0; pass < 2; ++pass) {
         Table2D<double>& table = pass == 0 ? inputPatterns : desiredOutputs;
         const int units = pass == 0 ? inputs : outputs;
-        const char* const kind = pass == 0 ? "input value " : "desired output ";
+        const LoadPlace place = pass == 0 ? LoadPlace::InputValue : LoadPlace::DesiredOutput;
         for (int p = 1; p <= patterns; ++p) {
             double* column = table.Column(p);
             for (int u = 1; u <= units; ++u) {
                 double value = 0.0;
                 bool atEnd = false;
-                // The description is built only when something went wrong.
-                auto what = [&] { return kind + std::to_string(u) + " of pattern " + std::to_string(p); };
-                if (auto error = reader.Next(std::string(), value, atEnd)) {
-                    error->what = what();
-                    return error;
+                if (auto error = reader.Next(value, atEnd)) return At(std::move(*error), place, u, p);
+                if (atEnd) {
+                    LoadError error = reader.Error(LoadErrorKind::ValuesEnd);
+                    error.read = read;
+                    error.announced = announced;
+                    return At(std::move(error), place, u, p);
                 }
-                if (atEnd) return reader.Error(what(), Ended(read, announced, "values the header announces"));
                 column[u] = value;
                 ++read;
             }
@@ -405,7 +354,7 @@ std::optional<LoadError> LoadTrainingFile(PublicStuff& state, const std::string&
     try {
         return Load(state, path);
     } catch (const std::bad_alloc&) {
-        return LoadError{BaseName(path), std::string(), 0, 0, "it is too large for the memory"};
+        return WholeFileError(BaseName(path), LoadErrorKind::TooLargeForMemory);
     }
 }
 

@@ -3,11 +3,16 @@
 #include "capacity.h"
 #include "presentation.h"
 
-#include <QtGlobal>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+// Marks a text for Qt's lupdate, which collects the program's texts from every source file and
+// this one too; the engine needs nothing of Qt, so here the mark is the text itself. The editor
+// translates the sentences under the context "ProblemEditor".
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
 
 namespace problems {
 

@@ -2,9 +2,6 @@
 
 #include "random_draws.h"
 
-#include <QCoreApplication>
-#include <QString>
-
 #include <bit>
 #include <cmath>
 #include <initializer_list>
@@ -15,48 +12,35 @@ namespace problems {
 
 namespace {
 
-// The refusals are said in the student's language; the sentences are whole, for languages that
-// order their words otherwise.
-std::string Said(const char* text, std::initializer_list<QString> values = {}) {
-    QString said = QCoreApplication::translate("ProblemEditor", text);
-    for (const QString& value : values)
-        said = said.arg(value);
-    return said.toStdString();
+using Kind = GenerateRefused::Kind;
+
+GenerateRefused Refused(Kind kind) {
+    GenerateRefused refused;
+    refused.kind = kind;
+    return refused;
 }
 
-QString Number(int n) {
-    return QString::number(n);
-}
-
-QString Units(int n, bool input) {
-    const char* text = input ? (n == 1 ? QT_TRANSLATE_NOOP("ProblemEditor", "%1 input unit")
-                                       : QT_TRANSLATE_NOOP("ProblemEditor", "%1 input units"))
-                             : (n == 1 ? QT_TRANSLATE_NOOP("ProblemEditor", "%1 output unit")
-                                       : QT_TRANSLATE_NOOP("ProblemEditor", "%1 output units"));
-    return QCoreApplication::translate("ProblemEditor", text).arg(n);
-}
-
-std::optional<std::string> SideRefusal(Generator kind, int units, int patterns, bool input) {
+std::optional<GenerateRefused> SideRefusal(Generator kind, int units, int patterns, bool input) {
+    GenerateRefused refused;
+    refused.inputSide = input;
+    refused.units = units;
+    refused.patterns = patterns;
     switch (kind) {
     case Generator::OneHot:
-        if (patterns > units)
-            return Said(QT_TRANSLATE_NOOP(
-                            "ProblemEditor",
-                            "One-hot patterns need a unit each: %1 patterns cannot be one-hot over %2."),
-                        {Number(patterns), Units(units, input)});
+        if (patterns > units) {
+            refused.kind = Kind::OneHotTooFewUnits;
+            return refused;
+        }
         break;
     case Generator::Hadamard:
-        if (!std::has_single_bit(static_cast<unsigned>(units)))
-            return Said(
-                QT_TRANSLATE_NOOP(
-                    "ProblemEditor",
-                    "Hadamard rows need a number of units that is a power of two, and %1 is not one."),
-                {Units(units, input)});
-        if (patterns > units)
-            return Said(QT_TRANSLATE_NOOP(
-                            "ProblemEditor",
-                            "A Hadamard matrix of %1 has only %2 rows: %3 patterns cannot be made from it."),
-                        {Units(units, input), Number(units), Number(patterns)});
+        if (!std::has_single_bit(static_cast<unsigned>(units))) {
+            refused.kind = Kind::HadamardNotPowerOfTwo;
+            return refused;
+        }
+        if (patterns > units) {
+            refused.kind = Kind::HadamardTooFewRows;
+            return refused;
+        }
         break;
     case Generator::Random:
     case Generator::Overlap:
@@ -170,41 +154,37 @@ double HadamardEntry(std::uint32_t r, std::uint32_t c) {
     return std::popcount(r & c) % 2 == 0 ? 1.0 : -1.0;
 }
 
-std::optional<std::string> GenerateRefusal(const GenerateRequest& r) {
-    auto count = [](int n, const char* what) -> std::optional<std::string> {
-        if (n < 1 || n > mnemra::MaxCount)
-            return Said(
-                QT_TRANSLATE_NOOP("ProblemEditor", "The number of %1 must be a whole number from 1 to %2."),
-                {QCoreApplication::translate("ProblemEditor", what), Number(mnemra::MaxCount)});
-        return std::nullopt;
+std::optional<GenerateRefused> GenerateRefusal(const GenerateRequest& r) {
+    auto count = [](int n, GenerateRefused::Count what) -> std::optional<GenerateRefused> {
+        if (n >= 1 && n <= mnemra::MaxCount) return std::nullopt;
+        GenerateRefused refused = Refused(Kind::CountOutOfRange);
+        refused.count = what;
+        return refused;
     };
-    if (auto refusal = count(r.inputs, QT_TRANSLATE_NOOP("ProblemEditor", "input units"))) return refusal;
-    if (auto refusal = count(r.outputs, QT_TRANSLATE_NOOP("ProblemEditor", "output units"))) return refusal;
+    using Count = GenerateRefused::Count;
+    if (auto refusal = count(r.inputs, Count::InputUnits)) return refusal;
+    if (auto refusal = count(r.outputs, Count::OutputUnits)) return refusal;
     if (r.kind == Generator::Exemplars) {
-        if (auto refusal = count(r.prototypes, QT_TRANSLATE_NOOP("ProblemEditor", "prototypes")))
-            return refusal;
-        if (auto refusal =
-                count(r.perPrototype, QT_TRANSLATE_NOOP("ProblemEditor", "exemplars of each prototype")))
-            return refusal;
-        if (!ExemplarCount(r))
-            return Said(QT_TRANSLATE_NOOP("ProblemEditor",
-                                          "%1 prototypes with %2 exemplars each make more than %3 patterns."),
-                        {Number(r.prototypes), Number(r.perPrototype), Number(mnemra::MaxCount)});
-        if (!(r.noise >= 0.0 && r.noise <= 1.0))
-            return Said(QT_TRANSLATE_NOOP(
-                "ProblemEditor", "The exemplars' noise must be a number from 0 to 1: the chance that "
-                                 "a value differs from its prototype's."));
-    } else if (auto refusal = count(r.patterns, QT_TRANSLATE_NOOP("ProblemEditor", "patterns"))) {
+        if (auto refusal = count(r.prototypes, Count::Prototypes)) return refusal;
+        if (auto refusal = count(r.perPrototype, Count::PerPrototype)) return refusal;
+        if (!ExemplarCount(r)) {
+            GenerateRefused refused = Refused(Kind::TooManyExemplars);
+            refused.prototypes = r.prototypes;
+            refused.perPrototype = r.perPrototype;
+            return refused;
+        }
+        if (!(r.noise >= 0.0 && r.noise <= 1.0)) return Refused(Kind::NoiseOutOfRange);
+    } else if (auto refusal = count(r.patterns, Count::Patterns)) {
         return refusal;
     }
     if (r.kind == Generator::Overlap && !(r.overlap >= 0.0 && r.overlap <= 1.0))
-        return Said(QT_TRANSLATE_NOOP("ProblemEditor",
-                                      "The mean overlap between patterns must be a number from 0 to 1."));
-    if (r.autoAssociative && r.outputs != r.inputs)
-        return Said(QT_TRANSLATE_NOOP(
-                        "ProblemEditor",
-                        "Desired output = input needs as many output units as input units, not %1 for %2."),
-                    {Number(r.outputs), Number(r.inputs)});
+        return Refused(Kind::OverlapOutOfRange);
+    if (r.autoAssociative && r.outputs != r.inputs) {
+        GenerateRefused refused = Refused(Kind::AutoNeedsSameSizes);
+        refused.inputs = r.inputs;
+        refused.outputs = r.outputs;
+        return refused;
+    }
     if (auto refusal = SideRefusal(r.kind, r.inputs, r.patterns, true)) return refusal;
     if (!r.autoAssociative)
         if (auto refusal = SideRefusal(r.kind, r.outputs, r.patterns, false)) return refusal;
@@ -225,7 +205,7 @@ std::uint64_t GenerateMemoryBytes(const GenerateRequest& r) {
     return need >= 1.8e19 ? std::numeric_limits<std::uint64_t>::max() : static_cast<std::uint64_t>(need);
 }
 
-std::variant<Problem, std::string> Generate(const GenerateRequest& r) {
+std::variant<Problem, GenerateRefused> Generate(const GenerateRequest& r) {
     if (auto refusal = GenerateRefusal(r)) return *refusal;
     try {
         if (r.kind == Generator::Exemplars) {
@@ -246,20 +226,19 @@ std::variant<Problem, std::string> Generate(const GenerateRequest& r) {
         Recode(problem, r.coding);
         return problem;
     } catch (const std::bad_alloc&) {
-        return Said(QT_TRANSLATE_NOOP("ProblemEditor", "The problem is too large for the memory."));
+        return Refused(Kind::TooLargeForMemory);
     }
 }
 
-std::variant<Problem, std::string> GeneratePrototypes(const GenerateRequest& r) {
+std::variant<Problem, GenerateRefused> GeneratePrototypes(const GenerateRequest& r) {
     if (auto refusal = GenerateRefusal(r)) return *refusal;
-    if (r.kind != Generator::Exemplars)
-        return Said(QT_TRANSLATE_NOOP("ProblemEditor", "Only exemplars have prototypes."));
+    if (r.kind != Generator::Exemplars) return Refused(Kind::NoPrototypes);
     try {
         Problem problem = MakeExemplars(r, true);
         Recode(problem, r.coding);
         return problem;
     } catch (const std::bad_alloc&) {
-        return Said(QT_TRANSLATE_NOOP("ProblemEditor", "The problem is too large for the memory."));
+        return Refused(Kind::TooLargeForMemory);
     }
 }
 
@@ -267,6 +246,113 @@ void MakeAutoAssociative(Problem& problem) {
     problem.outputs = problem.inputs;
     for (Pattern& p : problem.patterns)
         p.output = p.input;
+}
+
+namespace {
+
+// Marks a text for Qt's lupdate, which collects the program's texts from every source file and
+// this one too; the engine needs nothing of Qt, so here the mark is the text itself.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
+// Every kind: its stable name and its English source text. The sentences are whole, for
+// languages that order their words otherwise.
+struct KindText {
+    Kind kind;
+    const char* name;
+    const char* text;
+};
+
+const KindText KindTexts[] = {
+    // %1 the count named (CountTexts), %2 the largest count.
+    {Kind::CountOutOfRange, "count-out-of-range",
+     QT_TRANSLATE_NOOP("ProblemEditor", "The number of %1 must be a whole number from 1 to %2.")},
+    // %1 prototypes, %2 exemplars of each, %3 the largest count.
+    {Kind::TooManyExemplars, "too-many-exemplars",
+     QT_TRANSLATE_NOOP("ProblemEditor", "%1 prototypes with %2 exemplars each make more than %3 patterns.")},
+    {Kind::NoiseOutOfRange, "noise-out-of-range",
+     QT_TRANSLATE_NOOP("ProblemEditor", "The exemplars' noise must be a number from 0 to 1: the chance that "
+                                        "a value differs from its prototype's.")},
+    {Kind::OverlapOutOfRange, "overlap-out-of-range",
+     QT_TRANSLATE_NOOP("ProblemEditor", "The mean overlap between patterns must be a number from 0 to 1.")},
+    // %1 the output units, %2 the input units.
+    {Kind::AutoNeedsSameSizes, "auto-needs-same-sizes",
+     QT_TRANSLATE_NOOP("ProblemEditor",
+                       "Desired output = input needs as many output units as input units, not %1 for %2.")},
+    // %1 the patterns, %2 the units of the side (UnitTexts).
+    {Kind::OneHotTooFewUnits, "one-hot-too-few-units",
+     QT_TRANSLATE_NOOP("ProblemEditor",
+                       "One-hot patterns need a unit each: %1 patterns cannot be one-hot over %2.")},
+    // %1 the units of the side (UnitTexts).
+    {Kind::HadamardNotPowerOfTwo, "hadamard-not-power-of-two",
+     QT_TRANSLATE_NOOP("ProblemEditor",
+                       "Hadamard rows need a number of units that is a power of two, and %1 is not one.")},
+    // %1 the units of the side (UnitTexts), %2 their number, %3 the patterns.
+    {Kind::HadamardTooFewRows, "hadamard-too-few-rows",
+     QT_TRANSLATE_NOOP("ProblemEditor",
+                       "A Hadamard matrix of %1 has only %2 rows: %3 patterns cannot be made from it.")},
+    {Kind::TooLargeForMemory, "too-large-for-memory",
+     QT_TRANSLATE_NOOP("ProblemEditor", "The problem is too large for the memory.")},
+    {Kind::NoPrototypes, "no-prototypes",
+     QT_TRANSLATE_NOOP("ProblemEditor", "Only exemplars have prototypes.")},
+};
+
+// What CountOutOfRange names, by GenerateRefused::Count.
+const char* const CountTexts[] = {
+    QT_TRANSLATE_NOOP("ProblemEditor", "input units"),
+    QT_TRANSLATE_NOOP("ProblemEditor", "output units"),
+    QT_TRANSLATE_NOOP("ProblemEditor", "prototypes"),
+    QT_TRANSLATE_NOOP("ProblemEditor", "exemplars of each prototype"),
+    QT_TRANSLATE_NOOP("ProblemEditor", "patterns"),
+};
+
+// The units of a side, one or several; %1 their number.
+const char* UnitText(int n, bool input) {
+    return input ? (n == 1 ? QT_TRANSLATE_NOOP("ProblemEditor", "%1 input unit")
+                           : QT_TRANSLATE_NOOP("ProblemEditor", "%1 input units"))
+                 : (n == 1 ? QT_TRANSLATE_NOOP("ProblemEditor", "%1 output unit")
+                           : QT_TRANSLATE_NOOP("ProblemEditor", "%1 output units"));
+}
+
+const KindText& TextOf(Kind kind) {
+    for (const KindText& text : KindTexts)
+        if (text.kind == kind) return text;
+    return KindTexts[0];
+}
+
+} // namespace
+
+const char* GenerateRefusedName(GenerateRefused::Kind kind) {
+    return TextOf(kind).name;
+}
+
+std::string WordGenerateRefusal(const GenerateRefused& r, const mnemra::TranslateText& translate) {
+    const std::string text = mnemra::Translated(translate, TextOf(r.kind).text);
+    const auto number = [](long long n) { return std::to_string(n); };
+    const auto units = [&] {
+        return mnemra::WithArguments(mnemra::Translated(translate, UnitText(r.units, r.inputSide)),
+                                     {number(r.units)});
+    };
+    switch (r.kind) {
+    case Kind::CountOutOfRange:
+        return mnemra::WithArguments(
+            text,
+            {mnemra::Translated(translate, CountTexts[static_cast<int>(r.count)]), number(mnemra::MaxCount)});
+    case Kind::TooManyExemplars:
+        return mnemra::WithArguments(
+            text, {number(r.prototypes), number(r.perPrototype), number(mnemra::MaxCount)});
+    case Kind::AutoNeedsSameSizes:
+        return mnemra::WithArguments(text, {number(r.outputs), number(r.inputs)});
+    case Kind::OneHotTooFewUnits:
+        return mnemra::WithArguments(text, {number(r.patterns), units()});
+    case Kind::HadamardNotPowerOfTwo:
+        return mnemra::WithArguments(text, {units()});
+    case Kind::HadamardTooFewRows:
+        return mnemra::WithArguments(text, {units(), number(r.units), number(r.patterns)});
+    default:
+        return text;
+    }
 }
 
 } // namespace problems

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "problem.h"
+#include "worded.h"
 
 #include <cstdint>
 #include <optional>
@@ -41,8 +42,44 @@ struct GenerateRequest {
     Coding coding = Coding::AsMade;
 };
 
-// The one sentence that says why a request cannot be made, or nothing when it can.
-std::optional<std::string> GenerateRefusal(const GenerateRequest& request);
+// Why a request cannot be made: a kind with the numbers its sentence quotes. Each kind has a
+// stable name (GenerateRefusedName) and one English source text in the table of generators.cpp,
+// which Qt's translation tables hold under the context "ProblemEditor".
+struct GenerateRefused {
+    enum class Kind {
+        CountOutOfRange,       // count: the count named, not from 1 to MaxCount
+        TooManyExemplars,      // prototypes x perPrototype beyond MaxCount patterns
+        NoiseOutOfRange,       // the exemplars' noise not from 0 to 1
+        OverlapOutOfRange,     // the mean overlap not from 0 to 1
+        AutoNeedsSameSizes,    // desired output = input with outputs other than inputs
+        OneHotTooFewUnits,     // patterns one-hot over units of the side (inputSide)
+        HadamardNotPowerOfTwo, // units of the side not a power of two
+        HadamardTooFewRows,    // patterns beyond the units rows of the side's Hadamard matrix
+        TooLargeForMemory,     // the problem does not fit in the memory
+        NoPrototypes,          // prototypes asked of a kind other than exemplars
+    };
+    // The count of CountOutOfRange.
+    enum class Count { InputUnits, OutputUnits, Prototypes, PerPrototype, Patterns };
+    Kind kind = Kind::CountOutOfRange;
+    Count count = Count::InputUnits;
+    bool inputSide = true; // OneHotTooFewUnits, HadamardNotPowerOfTwo, HadamardTooFewRows
+    int units = 0;
+    int patterns = 0;
+    int prototypes = 0;   // TooManyExemplars
+    int perPrototype = 0; // TooManyExemplars
+    int inputs = 0;       // AutoNeedsSameSizes
+    int outputs = 0;      // AutoNeedsSameSizes
+};
+
+// The stable name of a kind ("hadamard-not-power-of-two", ...), the same in every front end.
+const char* GenerateRefusedName(GenerateRefused::Kind kind);
+
+// The sentence of a refusal, its texts given by translate in the reader's language (English when
+// translate is empty), numbers as English writes them.
+std::string WordGenerateRefusal(const GenerateRefused& refused, const mnemra::TranslateText& translate);
+
+// Why a request cannot be made, or nothing when it can.
+std::optional<GenerateRefused> GenerateRefusal(const GenerateRequest& request);
 
 // The bytes making and saving the problem holds at once: what a caller measures against the
 // machine before it starts.
@@ -50,12 +87,12 @@ std::uint64_t GenerateMemoryBytes(const GenerateRequest& request);
 
 // The problem a request makes: the inputs by its kind, then the desired outputs made the same
 // way over the output units (or copied from the inputs when auto-associative). A refused request
-// comes back as its sentence, and so does one too large for the memory.
-std::variant<Problem, std::string> Generate(const GenerateRequest& request);
+// comes back as its refusal, and so does one too large for the memory.
+std::variant<Problem, GenerateRefused> Generate(const GenerateRequest& request);
 
 // The prototypes of an Exemplars request, as a test file: pattern k is prototype k's input and
-// the desired output its exemplars have. A refused request comes back as its sentence.
-std::variant<Problem, std::string> GeneratePrototypes(const GenerateRequest& request);
+// the desired output its exemplars have. A refused request comes back as its refusal.
+std::variant<Problem, GenerateRefused> GeneratePrototypes(const GenerateRequest& request);
 
 // Row r, column c of the Sylvester Hadamard matrix (0-based): (-1) to the number of ones that r
 // and c share.

@@ -1,6 +1,5 @@
 #include "net_file.h"
 
-#include "atomic_save.h"
 #include "shortest_double.h"
 
 #include <stdexcept>
@@ -31,11 +30,6 @@ std::string NetText(const Problem& problem) {
     for (const Pattern& p : problem.patterns)
         AppendRow(text, p.output);
     return text;
-}
-
-std::optional<QString> SaveProblem(const QString& path, const Problem& problem) {
-    const std::string text = NetText(problem);
-    return shell::SaveFile(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 std::variant<Problem, mnemra::LoadError> LoadProblem(const std::string& path) {

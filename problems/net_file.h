@@ -8,20 +8,14 @@
 #include "loader.h"
 #include "problem.h"
 
-#include <QString>
-
 #include <optional>
 #include <string>
 #include <variant>
 
 namespace problems {
 
-// The training file's text of a consistent problem.
+// The training file's text of a consistent problem (saving it is the caller's: problem_save.h).
 std::string NetText(const Problem& problem);
-
-// Writes the problem to path through the one save every file of the program goes through.
-// Returns the reason of a failure in the system's words, or nothing.
-std::optional<QString> SaveProblem(const QString& path, const Problem& problem);
 
 // Reads the training file at path with the program's own loader: exactly the values a load into
 // the record would give.

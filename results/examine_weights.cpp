@@ -71,7 +71,9 @@ shell::FormDesign Design() {
         {QStringLiteral("ShowChange"), Kind::OptionButton, QT_TRANSLATE_NOOP("ExamineWeights", "Last change"), 255, 8385, 2400, 300, FontSpec{Arial, 9.75}, 9},
     };
     // clang-format on
-    d.customFactory = [](const ControlRow&, QWidget* parent) -> QWidget* { return new WeightView(parent); };
+    d.customFactory = [](const ControlRow&, QWidget* parent) -> QWidget* {
+        return new WeightView(mnemra::State(), parent);
+    };
     return d;
 }
 

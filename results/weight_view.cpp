@@ -86,7 +86,7 @@ struct Marks {
 
 } // namespace
 
-WeightView::WeightView(QWidget* parent) : QWidget(parent) {
+WeightView::WeightView(mnemra::PublicStuff& network, QWidget* parent) : QWidget(parent), network_(network) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -106,7 +106,7 @@ void WeightView::setShowChange(bool change) {
 }
 
 int WeightView::shownPattern() const {
-    return showChange_ && !picture_ ? LastStepPattern(mnemra::State()) : pattern_;
+    return showChange_ && !picture_ ? LastStepPattern(network_) : pattern_;
 }
 
 void WeightView::setPicture(std::function<WeightPicture()> picture) {
@@ -149,7 +149,7 @@ const std::vector<double>& WeightView::desiredCells() {
 
 void WeightView::gather() {
     dirty_ = false;
-    mnemra::PublicStuff& st = mnemra::State();
+    mnemra::PublicStuff& st = network_;
     if (picture_) drawn_ = picture_();
     const bool own = picture_ && drawn_.connections;
     // A picture without connections draws nothing rather than the network state.
@@ -243,7 +243,7 @@ QString WeightView::scaleKey() {
     if (dirty_) gather();
     if (layout_.rows == 0 || layout_.cols == 0)
         return QCoreApplication::translate("ExamineWeights", "The network has no connections yet.");
-    if (showChange_ && LastStepPattern(mnemra::State()) == 0)
+    if (showChange_ && LastStepPattern(network_) == 0)
         return QCoreApplication::translate("ExamineWeights", "No learning step has been made yet.");
     if (showChange_ && scale_ == 0)
         return QCoreApplication::translate("ExamineWeights", "The last learning step changed no weight.");

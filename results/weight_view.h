@@ -1,12 +1,13 @@
 // The connection matrix drawn as a Hinton diagram, one row per input unit as in the report's
 // weight table, with the chosen pattern's inputs (I) in a column left of it and its response (A)
 // and desired output (D) in two rows below it, and the units' numbers along the edges. The
-// drawing fills the room the view has. It draws the network state as it stands
-// whenever it paints, so a view left open during a run follows the training; the gathering of
-// large matrices into blocks is redone only when something may have changed.
+// drawing fills the room the view has. It draws the network state it was given as that state
+// stands whenever it paints, so a view left open during a run follows the training; the gathering
+// of large matrices into blocks is redone only when something may have changed.
 #pragma once
 
 #include "hinton_geometry.h"
+#include "network_state.h"
 
 #include <QColor>
 #include <QWidget>
@@ -33,7 +34,8 @@ struct WeightPicture {
 class WeightView : public QWidget {
     Q_OBJECT
 public:
-    explicit WeightView(QWidget* parent = nullptr);
+    // Draws network, which must outlive the view: the screen that makes the view chooses it.
+    explicit WeightView(mnemra::PublicStuff& network, QWidget* parent = nullptr);
 
     // The colours: a blue fill for positive values and a vermilion outline for negative ones,
     // a pair that students with any common colour blindness tell apart, and the shapes differ too.
@@ -109,6 +111,8 @@ private:
     QString keyNumber(double value, const QString& line, const QString& mark) const;
     void announce();
 
+    // Not const: the designed ComputeResponse takes its connections as they are, to read.
+    mnemra::PublicStuff& network_;
     int pattern_ = 0;
     bool showChange_ = false;
     std::function<WeightPicture()> picture_;

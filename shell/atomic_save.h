@@ -1,12 +1,11 @@
-// Every file the program writes (the report, the SSE data, the chart's picture, the batch
-// mode's outputs) is replaced all or nothing through this unit: the bytes go to a temporary
-// file beside the target, which takes the target's place only once it has been written and
-// synced, and the directory is synced after, so that a crash cannot lose the new name. Only a
-// regular file is ever replaced; a symbolic link is followed to its end and stays a link.
-//
-// Failures are returned in the system's words ("Permission denied", "No such directory"), the
-// very text the student reads after the name of the file.
+// The one save every file of the program goes through (save/file_save.h: all or nothing, through
+// a temporary beside the target, synced and renamed, the folder synced after; only regular files,
+// links followed to their end), for the screens and the batch mode: names as Qt strings, and
+// failures in the system's words ("Permission denied", "No such directory"), the very text the
+// student reads after the name of the file.
 #pragma once
+
+#include "file_save.h"
 
 #include <QByteArray>
 #include <QString>
@@ -30,6 +29,9 @@ bool SaveNameTaken(const QString& path);
 // file as it was and no temporary behind. Returns the reason of a failure
 // (SaveTargetProblem's reasons included), or nothing on success.
 std::optional<QString> SaveFile(const QString& path, const QByteArray& bytes);
+
+// A refusal of save/ in the words SaveFile gives it.
+QString SaveRefusalText(const save::SaveRefusal& refusal);
 
 // Which file path names, as a key: two names with the same key reach one file, whatever links
 // or other names of its folder lead there. An existing file is known by its device and inode; a

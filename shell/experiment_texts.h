@@ -1,17 +1,17 @@
-// The refusals of the experiments (the degradation sweep, the capacity curve), whose library has
-// no Qt and writes them in English, in the student's language.
+// The refusals of the experiments (the degradation sweep, the capacity curve), values of the
+// engine, in the student's language.
 #pragma once
+
+#include "refusals.h"
 
 #include <QLocale>
 #include <QString>
 
-#include <string>
-
 namespace shell {
 
-// Each is the refusal itself when no translation is installed.
-QString SweepRefusalText(const std::string& refusal);
-QString CapacityRefusalText(const std::string& refusal);
+// Each is the engine's English sentence when no translation is installed.
+QString SweepRefusalText(const experiments::SweepRefused& refusal);
+QString CapacityRefusalText(const experiments::CapacityRefused& refusal);
 
 // A number said in a sentence rather than written for reading back: three significant digits in
 // the form GeneralNumber uses (2 / 30 -> 0.0667).

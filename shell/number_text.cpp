@@ -132,18 +132,4 @@ std::optional<double> TextToNumber(const QString& text, const QLocale& locale) {
     return Read(trimmed, plain);
 }
 
-std::optional<std::int32_t> ToInt32(double value) {
-    const double r = RoundHalfEven(value);
-    if (!(r >= std::numeric_limits<std::int32_t>::min() && r <= std::numeric_limits<std::int32_t>::max()))
-        return std::nullopt;
-    return static_cast<std::int32_t>(r);
-}
-
-std::optional<std::int16_t> ToInt16(double value) {
-    const double r = RoundHalfEven(value);
-    if (!(r >= std::numeric_limits<std::int16_t>::min() && r <= std::numeric_limits<std::int16_t>::max()))
-        return std::nullopt;
-    return static_cast<std::int16_t>(r);
-}
-
 } // namespace shell

@@ -62,7 +62,7 @@ std::optional<double> TextToNumber(const QString& text, const QLocale& locale = 
 // Nearest whole number, halves to even (2.5 -> 2, 3.5 -> 4): the engine's.
 using text::RoundHalfEven;
 // Rounded as above; nothing when the result does not fit the type.
-std::optional<std::int32_t> ToInt32(double value);
-std::optional<std::int16_t> ToInt16(double value);
+using text::ToInt16;
+using text::ToInt32;
 
 } // namespace shell

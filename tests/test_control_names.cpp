@@ -21,9 +21,9 @@ namespace {
 
 const QString SourceDir = QStringLiteral(MNEMRA_SOURCE_DIR);
 // The folders whose code builds screens.
-const QStringList ScreenFolders = {QStringLiteral("shell"), QStringLiteral("training"),
+const QStringList ScreenFolders = {QStringLiteral("shell"),   QStringLiteral("training"),
                                    QStringLiteral("results"), QStringLiteral("explore"),
-                                   QStringLiteral("editor")};
+                                   QStringLiteral("editor"),  QStringLiteral("start")};
 // The Form itself looks controls up by the names its design rows hold, not by names of its own.
 const QStringList FormMachinery = {QStringLiteral("shell/form.h"), QStringLiteral("shell/form.cpp"),
                                    QStringLiteral("shell/form_geometry.cpp"),
@@ -131,7 +131,7 @@ private slots:
     void noScreenNameIsSpelledOutElsewhere() {
         QStringList offenders;
         QStringList folders = ScreenFolders;
-        folders << QStringLiteral("app") << QStringLiteral("batch");
+        folders << QStringLiteral("app") << QStringLiteral("batch") << QStringLiteral("charts");
         for (const QString& folder : folders)
             for (const QString& file :
                  QDir(SourceDir + QLatin1Char('/') + folder)

@@ -187,7 +187,7 @@ Route ByName(const QString& route) {
                         batch::ParseCommandLine({"--batch", trainingFile, "--max-epochs", "3", option, path});
                     if (line.action != batch::Action::Batch) return line.error;
                     return CommandErrors([&](QTextStream& out, QTextStream& err) {
-                        return batch::RunBatch(line.options, out, err);
+                        return batch::RunBatch(line.options, mnemra::State(), out, err);
                     });
                 }};
     }
@@ -195,7 +195,7 @@ Route ByName(const QString& route) {
                 const auto line = batch::ParseCommandLine(
                     {"--batch", MNEMRA_CYCLE_DATA "/cycle.net", "--max-epochs", "3", "--report", path});
                 return CommandErrors([&](QTextStream& out, QTextStream& err) {
-                    return batch::RunBatch(line.options, out, err);
+                    return batch::RunBatch(line.options, mnemra::State(), out, err);
                 });
             }};
 }

@@ -612,13 +612,17 @@ private slots:
                 QTest::keyClick(focus, Qt::Key_Tab);
             }
             // Option buttons that exclude one another are one stop, as on every desktop: Tab
-            // reaches the chosen one and the arrow keys the others.
+            // reaches the chosen one and the arrow keys the others, in one frame or in one
+            // button group across frames.
             auto optionGroupReached = [&reached](QWidget* w) {
                 auto* option = qobject_cast<QRadioButton*>(w);
-                if (!option || !option->autoExclusive()) return false;
+                if (!option || !(option->autoExclusive() || option->group())) return false;
                 for (QWidget* other : reached) {
                     auto* o = qobject_cast<QRadioButton*>(other);
-                    if (o && o != option && o->autoExclusive() && o->parentWidget() == option->parentWidget())
+                    if (!o || o == option) continue;
+                    if (option->group() ? o->group() == option->group()
+                                        : o->autoExclusive() && !o->group() &&
+                                              o->parentWidget() == option->parentWidget())
                         return true;
                 }
                 return false;

@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(line.action, batch::Action::Batch);
         QString out, err;
         QTextStream outStream(&out), errStream(&err);
-        QCOMPARE(batch::RunBatch(line.options, outStream, errStream), 0);
+        QCOMPARE(batch::RunBatch(line.options, mnemra::State(), outStream, errStream), 0);
         QVERIFY2(err.isEmpty(), qPrintable(err));
         // Its line on the standard output is German too.
         QVERIFY2(out.startsWith(QCoreApplication::translate("Batch", "%1: %2 epochs, total SSE %3\n")

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 
 namespace text {
@@ -201,6 +202,20 @@ double RoundHalfEven(double value) {
     if (fraction < 0.5) return below;
     if (fraction > 0.5) return below + 1.0;
     return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
+}
+
+std::optional<std::int32_t> ToInt32(double value) {
+    const double r = RoundHalfEven(value);
+    if (!(r >= std::numeric_limits<std::int32_t>::min() && r <= std::numeric_limits<std::int32_t>::max()))
+        return std::nullopt;
+    return static_cast<std::int32_t>(r);
+}
+
+std::optional<std::int16_t> ToInt16(double value) {
+    const double r = RoundHalfEven(value);
+    if (!(r >= std::numeric_limits<std::int16_t>::min() && r <= std::numeric_limits<std::int16_t>::max()))
+        return std::nullopt;
+    return static_cast<std::int16_t>(r);
 }
 
 std::string ScientificNumber(double value, const NumberMarks& marks) {

@@ -4,6 +4,8 @@
 // caller, and nothing here reads the process locale.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace text {
@@ -35,6 +37,9 @@ std::string ScientificDigits(double value, int significant, const NumberMarks& m
 // Nearest whole number, halves to even (2.5 -> 2, 3.5 -> 4): how a number typed into a box for a
 // count is read.
 double RoundHalfEven(double value);
+// Rounded as above; nothing when the result does not fit the type.
+std::optional<std::int32_t> ToInt32(double value);
+std::optional<std::int16_t> ToInt16(double value);
 
 // The decimal digits the scientific and general texts round from, as printf writes them in the C locale: the
 // value correctly rounded to `decimals` places after the point ("%.*f") or to `decimals` places

@@ -22,7 +22,7 @@ command -v ccache >/dev/null 2>&1 && compile=(ccache clang++)
 flags=(-std=c++20 -O1 -g -fno-omit-frame-pointer -fsanitize=fuzzer,address,undefined
        -fno-sanitize-recover=all -Imodel -Wall -Wextra)
 objects=()
-for source in model/loader.cpp model/network_state.cpp model/shortest_double.cpp model/fuzz/loader_fuzz.cpp; do
+for source in model/loader.cpp model/load_error.cpp model/worded.cpp model/network_state.cpp model/shortest_double.cpp model/fuzz/loader_fuzz.cpp; do
     object="$out/obj/$(basename "$source" .cpp).o"
     "${compile[@]}" "${flags[@]}" -c "$source" -o "$object"
     objects+=("$object")

@@ -10,6 +10,7 @@
 #include "run_input_guard.h"
 #include "screen_names.h"
 #include "screens.h"
+#include "settings_check.h"
 #include "training_progress.h"
 #include "training_run.h"
 #include "training_settings.h"
@@ -393,10 +394,10 @@ SettingsEntry DistMem::EntryFromControls() const {
     entry.rule = optionHebb_->isChecked() ? Rule::Hebb : Rule::Delta;
     entry.useMaxEpochs = check0_->isChecked();
     entry.useMinSSE = check1_->isChecked();
-    entry.maxEpochs = BoxReading::FromText(sweepsBox_->text());
-    entry.minSSE = BoxReading::FromText(minErrorBox_->text());
-    entry.rate = BoxReading::FromText(lRateBox_->text());
-    entry.printInterval = BoxReading::FromText(printSweepsBox_->text());
+    entry.maxEpochs = BoxReadingFromText(sweepsBox_->text());
+    entry.minSSE = BoxReadingFromText(minErrorBox_->text());
+    entry.rate = BoxReadingFromText(lRateBox_->text());
+    entry.printInterval = BoxReadingFromText(printSweepsBox_->text());
     return entry;
 }
 
@@ -430,9 +431,10 @@ std::int16_t DistMem::CheckSettings() {
             return 1;
         }
         ApplyRefusal(entry, verdict, s);
-        if (const auto* warning = std::get_if<SettingsWarning>(&verdict)) {
-            Warn(*warning);
-            WriteBack(*warning);
+        if (const auto* refused = std::get_if<SettingsRefused>(&verdict)) {
+            const SettingsWarning warning = Worded(*refused);
+            Warn(warning);
+            WriteBack(warning);
         } else {
             ShowErrorReport(std::get<mnemra::RunFailure>(verdict));
         }

@@ -1,5 +1,7 @@
 #include "settings_check.h"
 
+#include "number_text.h"
+
 #include <QCoreApplication>
 
 #include <cstdlib>
@@ -44,6 +46,10 @@ std::optional<SettingsWarning> StoppingMethodWarning(bool useMaxEpochs, bool use
 
 std::optional<SettingsWarning> LearningRateWarning(double rate) {
     return InWords(LearningRateRefusal(rate));
+}
+
+BoxReading BoxReadingFromText(const QString& text) {
+    return {shell::TextToNumber(text), text.isEmpty()};
 }
 
 } // namespace training

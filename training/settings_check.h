@@ -4,6 +4,9 @@
 #pragma once
 
 #include "settings_refusal.h"
+#include "training_settings.h"
+
+#include <QString>
 
 #include <optional>
 
@@ -32,5 +35,9 @@ std::optional<SettingsWarning> MaxEpochsWarning(bool useMaxEpochs, double sweeps
 std::optional<SettingsWarning> StoppingMethodWarning(bool useMaxEpochs, bool useMinSSE);
 // A negative learning rate; zero is accepted.
 std::optional<SettingsWarning> LearningRateWarning(double rate);
+
+// What a settings box holds, read in the student's locale as the screen's boxes are read
+// (shell::TextToNumber).
+BoxReading BoxReadingFromText(const QString& text);
 
 } // namespace training

@@ -1,7 +1,6 @@
 #include "training_settings.h"
 
-#include "number_text.h"
-#include "settings_check.h"
+#include "number_formats.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,10 +30,6 @@ const char* RuleName(Rule rule) {
     return rule == Rule::Hebb ? "Hebb" : "Delta";
 }
 
-BoxReading BoxReading::FromText(const QString& text) {
-    return {shell::TextToNumber(text), text.isEmpty()};
-}
-
 SettingsEntry DefaultEntry() {
     const TrainingSettings d;
     SettingsEntry e;
@@ -57,17 +52,17 @@ SettingsVerdict CheckTrainingSettings(const SettingsEntry& entry, std::int32_t e
     const auto sweeps = NumberIn(entry.maxEpochs);
     if (const auto* failure = std::get_if<mnemra::RunFailure>(&sweeps)) return *failure;
     accepted.maxEpochs = std::get<double>(sweeps);
-    if (const auto warning = MaxEpochsWarning(entry.useMaxEpochs, accepted.maxEpochs)) return *warning;
-    if (const auto warning = StoppingMethodWarning(entry.useMaxEpochs, entry.useMinSSE)) return *warning;
+    if (const auto refused = MaxEpochsRefusal(entry.useMaxEpochs, accepted.maxEpochs)) return *refused;
+    if (const auto refused = StoppingMethodRefusal(entry.useMaxEpochs, entry.useMinSSE)) return *refused;
 
     const auto rate = NumberIn(entry.rate);
     if (const auto* failure = std::get_if<mnemra::RunFailure>(&rate)) return *failure;
     accepted.rate = std::get<double>(rate);
-    if (const auto warning = LearningRateWarning(accepted.rate)) return *warning;
+    if (const auto refused = LearningRateRefusal(accepted.rate)) return *refused;
 
     const auto print = NumberIn(entry.printInterval);
     if (const auto* failure = std::get_if<mnemra::RunFailure>(&print)) return *failure;
-    const auto printInterval = shell::ToInt32(std::get<double>(print));
+    const auto printInterval = text::ToInt32(std::get<double>(print));
     if (!printInterval) return Overflow();
     accepted.printInterval = *printInterval;
 
@@ -79,14 +74,14 @@ SettingsVerdict CheckTrainingSettings(const SettingsEntry& entry, std::int32_t e
     }
 
     // The record's maximum is a 32-bit count, the epochs already made included.
-    if (entry.useMaxEpochs && !shell::ToInt32(accepted.maxEpochs + epochsSoFar)) return Overflow();
+    if (entry.useMaxEpochs && !text::ToInt32(accepted.maxEpochs + epochsSoFar)) return Overflow();
     return accepted;
 }
 
 void ApplyTrainingSettings(const TrainingSettings& settings, mnemra::PublicStuff& record) {
     std::optional<std::int32_t> maximum;
     if (settings.useMaxEpochs) {
-        maximum = shell::ToInt32(settings.maxEpochs + EpochsSoFar(record));
+        maximum = text::ToInt32(settings.maxEpochs + EpochsSoFar(record));
         if (!maximum) throw Overflow(); // before anything is written: all or nothing
     }
     record.LearningRule = RuleName(settings.rule);
@@ -101,8 +96,8 @@ void ApplyTrainingSettings(const TrainingSettings& settings, mnemra::PublicStuff
 void ApplyRefusal(const SettingsEntry& entry, const SettingsVerdict& verdict, mnemra::PublicStuff& record) {
     record.UseMaxEpochs = entry.useMaxEpochs ? 1 : 0;
     record.UseMinSSE = entry.useMinSSE ? 1 : 0;
-    if (const auto* warning = std::get_if<SettingsWarning>(&verdict))
-        if (warning->setting == SettingsWarning::Setting::Rate) record.LearningRate = warning->safeValue;
+    if (const auto* refused = std::get_if<SettingsRefused>(&verdict))
+        if (refused->kind == SettingsRefused::Kind::Rate) record.LearningRate = refused->safeValue;
 }
 
 std::optional<std::int32_t> EpochsBeforeMaximum(const mnemra::PublicStuff& record) {

@@ -6,9 +6,7 @@
 
 #include "failure.h"
 #include "network_state.h"
-#include "settings_check.h"
-
-#include <QString>
+#include "settings_refusal.h"
 
 #include <cstdint>
 #include <optional>
@@ -43,8 +41,6 @@ struct BoxReading {
     bool blank = false;           // nothing typed at all
 
     static BoxReading Of(double value) { return {value, false}; }
-    // The locale-aware reading the screen's boxes get (shell::TextToNumber).
-    static BoxReading FromText(const QString& text);
 };
 
 // The settings as entered, before the check.
@@ -61,13 +57,14 @@ struct SettingsEntry {
 // The entry that the defaults make: what the screen shows when it opens.
 SettingsEntry DefaultEntry();
 
-// Accepted settings, a warning, or the failure that the screen reports with its error report:
+// Accepted settings, a refusal the student can mend (each front end words it: Worded in
+// settings_check.h for the program), or the failure that the screen reports with its error report:
 // a box whose text is no number (a type mismatch) or a number beyond what the record can hold
 // (an overflow).
-using SettingsVerdict = std::variant<TrainingSettings, SettingsWarning, mnemra::RunFailure>;
+using SettingsVerdict = std::variant<TrainingSettings, SettingsRefused, mnemra::RunFailure>;
 
 // The one settings check, in the screen's order: the maximum-epochs box is read whatever its
-// check box says, then its warning; no stop rule; the rate is read, then its warning; the
+// check box says, then its refusal; no stop rule; the rate is read, then its refusal; the
 // printout interval; the minimum error (an empty box is left alone); the maximum as the record
 // will take it. epochsSoFar is what a continued run counts on from (EpochCount when NewNetwork
 // is 0), and 0 for a new network.

@@ -216,26 +216,6 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
         <translation>%1 gehört zu --sweep.</translation>
     </message>
     <message>
-        <source>--auto is given twice.</source>
-        <translation>--auto ist doppelt angegeben.</translation>
-    </message>
-    <message>
-        <source>--out needs a file name.</source>
-        <translation>--out braucht einen Dateinamen.</translation>
-    </message>
-    <message>
-        <source>%1 needs a whole number from 1 to %2, not &quot;%3&quot;.</source>
-        <translation>%1 braucht eine ganze Zahl von 1 bis %2, nicht &quot;%3&quot;.</translation>
-    </message>
-    <message>
-        <source>--generate goes with --inputs, --outputs, --patterns, --seed, --auto and --out only, not &quot;%1&quot;.</source>
-        <translation>--generate gehört nur mit --inputs, --outputs, --patterns, --seed, --auto und --out zusammen, nicht mit &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>--generate is onehot, hadamard, random or overlap:F (F a number from 0 to 1), not &quot;%1&quot;.</source>
-        <translation>--generate ist onehot, hadamard, random oder overlap:F (F eine Zahl von 0 bis 1), nicht &quot;%1&quot;.</translation>
-    </message>
-    <message>
         <source>--generate needs %1.</source>
         <translation>--generate braucht %1.</translation>
     </message>
@@ -2464,6 +2444,104 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <source>The inputs are linearly dependent (rank R &lt; P), but the outputs obey the same dependence: a linear memory can still recall every pattern exactly.</source>
         <translation>Die Eingaben sind linear abhängig (Rang R &lt; P), aber die Ausgaben folgen derselben Abhängigkeit: Ein linearer Speicher kann trotzdem jedes Muster exakt abrufen.</translation>
     </message>
+    <message>
+        <source>Prototypes And Exemplars</source>
+        <extracomment>frame title of 280 x 160 pixels, one line: keep within it</extracomment>
+        <translation>Prototypen und Exemplare</translation>
+    </message>
+    <message>
+        <source>Noisy Exemplars Of Prototypes</source>
+        <extracomment>option of 264 x 19 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>Verrauschte Exemplare von Prototypen</translation>
+    </message>
+    <message>
+        <source>Prototypes:</source>
+        <extracomment>label of 140 x 21 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Prototypen:</translation>
+    </message>
+    <message>
+        <source>Exemplars Of Each:</source>
+        <extracomment>label of 140 x 21 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Je Prototyp:</translation>
+    </message>
+    <message>
+        <source>Noise:</source>
+        <extracomment>label of 140 x 21 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Rauschen:</translation>
+    </message>
+    <message>
+        <source>Save Prototypes...</source>
+        <extracomment>button of 200 x 27 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Prototypen speichern...</translation>
+    </message>
+    <message>
+        <source>Coding Of The Values</source>
+        <extracomment>frame title of 280 x 52 pixels, one line: keep within it</extracomment>
+        <translation>Kodierung der Werte</translation>
+    </message>
+    <message>
+        <source>As Generated</source>
+        <extracomment>option of 120 x 19 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>Wie erzeugt</translation>
+    </message>
+    <message>
+        <source>0/1</source>
+        <extracomment>option of 64 x 19 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>0/1</translation>
+    </message>
+    <message>
+        <source>+-1</source>
+        <extracomment>option of 64 x 19 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>+-1</translation>
+    </message>
+    <message>
+        <source>Generate noisy exemplars of random prototypes</source>
+        <translation>Verrauschte Exemplare zufälliger Prototypen erzeugen</translation>
+    </message>
+    <message>
+        <source>Number of prototypes</source>
+        <translation>Anzahl der Prototypen</translation>
+    </message>
+    <message>
+        <source>Number of exemplars of each prototype</source>
+        <translation>Anzahl der Exemplare je Prototyp</translation>
+    </message>
+    <message>
+        <source>Chance that an exemplar&apos;s value differs from its prototype&apos;s</source>
+        <translation>Wahrscheinlichkeit, dass ein Wert eines Exemplars von dem seines Prototyps abweicht</translation>
+    </message>
+    <message>
+        <source>Save the prototypes of the exemplars as a test file</source>
+        <translation>Die Prototypen der Exemplare als Testdatei speichern</translation>
+    </message>
+    <message>
+        <source>Values as the generator makes them</source>
+        <translation>Werte, wie der Generator sie erzeugt</translation>
+    </message>
+    <message>
+        <source>Values coded as 0 and 1</source>
+        <translation>Werte als 0 und 1 kodiert</translation>
+    </message>
+    <message>
+        <source>Values coded as -1 and +1</source>
+        <translation>Werte als -1 und +1 kodiert</translation>
+    </message>
+    <message>
+        <source>Save The Prototypes</source>
+        <translation>Die Prototypen speichern</translation>
+    </message>
+    <message>
+        <source>There are no prototypes yet: choose Noisy Exemplars Of Prototypes and click Generate first.</source>
+        <translation>Es gibt noch keine Prototypen: Wählen Sie zuerst „Verrauschte Exemplare von Prototypen“ und klicken Sie auf „Erzeugen“.</translation>
+    </message>
+    <message>
+        <source>it is the problem&apos;s own file; give the prototypes another name</source>
+        <translation>es ist die Datei des Problems selbst; geben Sie den Prototypen einen anderen Namen</translation>
+    </message>
+    <message>
+        <source>The prototypes could not be saved as %1: %2.</source>
+        <translation>Die Prototypen konnten nicht als %1 gespeichert werden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -3018,6 +3096,69 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     <message>
         <source>%1 has %2 input and %3 output units, the memory %4 input and %5 output units: only a file of the memory&apos;s sizes can be recalled or trained on with its weights.</source>
         <translation>%1 hat %2 Eingabe- und %3 Ausgabeeinheiten, der Speicher %4 Eingabe- und %5 Ausgabeeinheiten: Nur eine Datei mit den Größen des Speichers kann mit seinen Gewichten abgerufen oder weitertrainiert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Language</source>
+        <extracomment>the label of the page&apos;s choice of language</extracomment>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Open A Training File...</source>
+        <extracomment>the button that opens a training file from the student&apos;s disk</extracomment>
+        <translation>Trainingsdatei öffnen...</translation>
+    </message>
+    <message>
+        <source>Or drop a training file (.net) onto this box.</source>
+        <extracomment>beside the button: a file dragged from the desktop onto the training file&apos;s part of the page</extracomment>
+        <translation>Oder ziehen Sie eine Trainingsdatei (.net) auf dieses Feld.</translation>
+    </message>
+    <message>
+        <source>Input unit %1 of the cue: %2</source>
+        <extracomment>the accessible name of a value of the cue on the exploring part: %1 its input unit, %2 its value; a click changes it</extracomment>
+        <translation>Eingabeeinheit %1 des Hinweisreizes: %2</translation>
+    </message>
+    <message>
+        <source>negated by a click</source>
+        <extracomment>after a cue value&apos;s name, in brackets: a click has negated it</extracomment>
+        <translation>per Klick negiert</translation>
+    </message>
+    <message>
+        <source>set to 0 by a click</source>
+        <extracomment>after a cue value&apos;s name, in brackets: a click has set it to 0</extracomment>
+        <translation>per Klick auf 0 gesetzt</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <extracomment>the button that writes the page&apos;s state (problem, settings, open section) into the address and copies it</extracomment>
+        <translation>Link kopieren</translation>
+    </message>
+    <message>
+        <source>The link to this page&apos;s state is on the clipboard and in the address bar.</source>
+        <extracomment>after Copy Link, when the browser let the page write to the clipboard</extracomment>
+        <translation>Der Link zum Zustand dieser Seite ist in der Zwischenablage und in der Adressleiste.</translation>
+    </message>
+    <message>
+        <source>The link to this page&apos;s state is in the address bar: copy it from there.</source>
+        <extracomment>after Copy Link, when the browser did not let the page write to the clipboard</extracomment>
+        <translation>Der Link zum Zustand dieser Seite steht in der Adressleiste: Kopieren Sie ihn von dort.</translation>
+    </message>
+    <message>
+        <source>Part of the address was ignored: %1.</source>
+        <extracomment>the page was opened from a link with parts it cannot use; %1 lists them as the address has them (name=value, separated by commas)</extracomment>
+        <translation>Ein Teil der Adresse wurde ignoriert: %1.</translation>
+    </message>
+    <message>
+        <source>Save Every Run...</source>
+        <extracomment>the button that saves the kept runs and this one in one CSV file (columns run, label, epoch, sse)</extracomment>
+        <translation>Alle Läufe speichern...</translation>
+    </message>
+    <message>
+        <source>The page&apos;s engine could not answer: %1</source>
+        <extracomment>a request to the page&apos;s engine (in the browser&apos;s background worker) failed with no failure of the memory&apos;s own; %1 is the reason as the browser or the engine gave it</extracomment>
+        <translation>Der Rechenkern der Seite konnte nicht antworten: %1</translation>
     </message>
 </context>
 <context>

@@ -216,26 +216,6 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
         <translation>%1 va avec --sweep.</translation>
     </message>
     <message>
-        <source>--auto is given twice.</source>
-        <translation>--auto est donné deux fois.</translation>
-    </message>
-    <message>
-        <source>--out needs a file name.</source>
-        <translation>--out demande un nom de fichier.</translation>
-    </message>
-    <message>
-        <source>%1 needs a whole number from 1 to %2, not &quot;%3&quot;.</source>
-        <translation>%1 demande un nombre entier de 1 à %2, pas «&#xa0;%3&#xa0;».</translation>
-    </message>
-    <message>
-        <source>--generate goes with --inputs, --outputs, --patterns, --seed, --auto and --out only, not &quot;%1&quot;.</source>
-        <translation>--generate ne va qu&apos;avec --inputs, --outputs, --patterns, --seed, --auto et --out, pas avec «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>--generate is onehot, hadamard, random or overlap:F (F a number from 0 to 1), not &quot;%1&quot;.</source>
-        <translation>--generate vaut onehot, hadamard, random ou overlap:F (F un nombre de 0 à 1), pas «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
         <source>--generate needs %1.</source>
         <translation>--generate demande %1.</translation>
     </message>
@@ -520,7 +500,7 @@ refusés (rien n&apos;est entraîné).
     </message>
     <message>
         <source>%1 needs a value, not the option %2 (write %1=%2 if that is the value).</source>
-        <translation>%1 demande une valeur, pas l'option %2 (écrivez %1=%2 si c'est la valeur).</translation>
+        <translation>%1 demande une valeur, pas l&apos;option %2 (écrivez %1=%2 si c&apos;est la valeur).</translation>
     </message>
     <message>
         <source>%1 of %2 done</source>
@@ -528,7 +508,7 @@ refusés (rien n&apos;est entraîné).
     </message>
     <message>
         <source>the units and patterns of the training file</source>
-        <translation>les unités et les motifs du fichier d'apprentissage</translation>
+        <translation>les unités et les motifs du fichier d&apos;apprentissage</translation>
     </message>
 </context>
 <context>
@@ -2468,6 +2448,104 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <source>The inputs are linearly dependent (rank R &lt; P), but the outputs obey the same dependence: a linear memory can still recall every pattern exactly.</source>
         <translation>Les entrées sont linéairement dépendantes (rang R &lt; P), mais les sorties suivent la même dépendance&#xa0;: une mémoire linéaire peut quand même rappeler chaque motif exactement.</translation>
     </message>
+    <message>
+        <source>Prototypes And Exemplars</source>
+        <extracomment>frame title of 280 x 160 pixels, one line: keep within it</extracomment>
+        <translation>Prototypes et exemplaires</translation>
+    </message>
+    <message>
+        <source>Noisy Exemplars Of Prototypes</source>
+        <extracomment>option of 264 x 19 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>Exemplaires bruités de prototypes</translation>
+    </message>
+    <message>
+        <source>Prototypes:</source>
+        <extracomment>label of 140 x 21 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Prototypes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Exemplars Of Each:</source>
+        <extracomment>label of 140 x 21 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Par prototype&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Noise:</source>
+        <extracomment>label of 140 x 21 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Bruit&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Save Prototypes...</source>
+        <extracomment>button of 200 x 27 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Enregistrer les prototypes...</translation>
+    </message>
+    <message>
+        <source>Coding Of The Values</source>
+        <extracomment>frame title of 280 x 52 pixels, one line: keep within it</extracomment>
+        <translation>Codage des valeurs</translation>
+    </message>
+    <message>
+        <source>As Generated</source>
+        <extracomment>option of 120 x 19 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>Tel que généré</translation>
+    </message>
+    <message>
+        <source>0/1</source>
+        <extracomment>option of 64 x 19 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>0/1</translation>
+    </message>
+    <message>
+        <source>+-1</source>
+        <extracomment>option of 64 x 19 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>+-1</translation>
+    </message>
+    <message>
+        <source>Generate noisy exemplars of random prototypes</source>
+        <translation>Générer des exemplaires bruités de prototypes aléatoires</translation>
+    </message>
+    <message>
+        <source>Number of prototypes</source>
+        <translation>Nombre de prototypes</translation>
+    </message>
+    <message>
+        <source>Number of exemplars of each prototype</source>
+        <translation>Nombre d&apos;exemplaires de chaque prototype</translation>
+    </message>
+    <message>
+        <source>Chance that an exemplar&apos;s value differs from its prototype&apos;s</source>
+        <translation>Probabilité qu&apos;une valeur d&apos;un exemplaire diffère de celle de son prototype</translation>
+    </message>
+    <message>
+        <source>Save the prototypes of the exemplars as a test file</source>
+        <translation>Enregistrer les prototypes des exemplaires comme fichier de test</translation>
+    </message>
+    <message>
+        <source>Values as the generator makes them</source>
+        <translation>Valeurs telles que le générateur les produit</translation>
+    </message>
+    <message>
+        <source>Values coded as 0 and 1</source>
+        <translation>Valeurs codées en 0 et 1</translation>
+    </message>
+    <message>
+        <source>Values coded as -1 and +1</source>
+        <translation>Valeurs codées en -1 et +1</translation>
+    </message>
+    <message>
+        <source>Save The Prototypes</source>
+        <translation>Enregistrer les prototypes</translation>
+    </message>
+    <message>
+        <source>There are no prototypes yet: choose Noisy Exemplars Of Prototypes and click Generate first.</source>
+        <translation>Il n&apos;y a pas encore de prototypes&#xa0;: choisissez d&apos;abord «&#xa0;Exemplaires bruités de prototypes&#xa0;» et cliquez sur «&#xa0;Générer&#xa0;».</translation>
+    </message>
+    <message>
+        <source>it is the problem&apos;s own file; give the prototypes another name</source>
+        <translation>c&apos;est le fichier même du problème&#xa0;; donnez un autre nom aux prototypes</translation>
+    </message>
+    <message>
+        <source>The prototypes could not be saved as %1: %2.</source>
+        <translation>Les prototypes n&apos;ont pas pu être enregistrés sous %1&#xa0;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -3022,6 +3100,69 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     <message>
         <source>%1 has %2 input and %3 output units, the memory %4 input and %5 output units: only a file of the memory&apos;s sizes can be recalled or trained on with its weights.</source>
         <translation>%1 a %2 unités d&apos;entrée et %3 unités de sortie, la mémoire %4 unités d&apos;entrée et %5 unités de sortie&#xa0;: seul un fichier aux tailles de la mémoire peut être rappelé ou entraîné avec ses poids.</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Language</source>
+        <extracomment>the label of the page&apos;s choice of language</extracomment>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Open A Training File...</source>
+        <extracomment>the button that opens a training file from the student&apos;s disk</extracomment>
+        <translation>Ouvrir un fichier d&apos;apprentissage...</translation>
+    </message>
+    <message>
+        <source>Or drop a training file (.net) onto this box.</source>
+        <extracomment>beside the button: a file dragged from the desktop onto the training file&apos;s part of the page</extracomment>
+        <translation>Ou déposez un fichier d&apos;apprentissage (.net) sur ce cadre.</translation>
+    </message>
+    <message>
+        <source>Input unit %1 of the cue: %2</source>
+        <extracomment>the accessible name of a value of the cue on the exploring part: %1 its input unit, %2 its value; a click changes it</extracomment>
+        <translation>Unité d&apos;entrée %1 de l&apos;indice&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>negated by a click</source>
+        <extracomment>after a cue value&apos;s name, in brackets: a click has negated it</extracomment>
+        <translation>inversée par un clic</translation>
+    </message>
+    <message>
+        <source>set to 0 by a click</source>
+        <extracomment>after a cue value&apos;s name, in brackets: a click has set it to 0</extracomment>
+        <translation>mise à 0 par un clic</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <extracomment>the button that writes the page&apos;s state (problem, settings, open section) into the address and copies it</extracomment>
+        <translation>Copier le lien</translation>
+    </message>
+    <message>
+        <source>The link to this page&apos;s state is on the clipboard and in the address bar.</source>
+        <extracomment>after Copy Link, when the browser let the page write to the clipboard</extracomment>
+        <translation>Le lien vers l&apos;état de cette page est dans le presse-papiers et dans la barre d&apos;adresse.</translation>
+    </message>
+    <message>
+        <source>The link to this page&apos;s state is in the address bar: copy it from there.</source>
+        <extracomment>after Copy Link, when the browser did not let the page write to the clipboard</extracomment>
+        <translation>Le lien vers l&apos;état de cette page est dans la barre d&apos;adresse&#xa0;: copiez-le depuis là.</translation>
+    </message>
+    <message>
+        <source>Part of the address was ignored: %1.</source>
+        <extracomment>the page was opened from a link with parts it cannot use; %1 lists them as the address has them (name=value, separated by commas)</extracomment>
+        <translation>Une partie de l&apos;adresse a été ignorée&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Save Every Run...</source>
+        <extracomment>the button that saves the kept runs and this one in one CSV file (columns run, label, epoch, sse)</extracomment>
+        <translation>Enregistrer tous les essais...</translation>
+    </message>
+    <message>
+        <source>The page&apos;s engine could not answer: %1</source>
+        <extracomment>a request to the page&apos;s engine (in the browser&apos;s background worker) failed with no failure of the memory&apos;s own; %1 is the reason as the browser or the engine gave it</extracomment>
+        <translation>Le moteur de calcul de la page n&apos;a pas pu répondre&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -253,7 +253,7 @@ int CommandLineInput(const QByteArray& line, const QByteArray& trainingFile) {
             for (const QString& output : {o.report, o.sseCsv, o.chart, o.sweepCsv, o.sweepChart})
                 if (!output.isEmpty())
                     given << QFileInfo(batch::OutputPath(output, file, several)).fileName();
-        status = batch::RunBatch(o, outStream, errStream);
+        status = batch::RunBatch(o, mnemra::State(), outStream, errStream);
         break;
     }
     case batch::Action::Generate: {
@@ -373,7 +373,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QString out, err;
     QTextStream outStream(&out), errStream(&err);
     const QDateTime started = QDateTime::currentDateTime();
-    const int status = batch::RunBatch(o, outStream, errStream);
+    const int status = batch::RunBatch(o, mnemra::State(), outStream, errStream);
     const QDateTime ended = QDateTime::currentDateTime();
     outStream.flush();
     errStream.flush();

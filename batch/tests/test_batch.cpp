@@ -62,7 +62,7 @@ Outcome Batch(const QStringList& arguments) {
         return o;
     }
     QTextStream out(&o.out), err(&o.err);
-    o.status = batch::RunBatch(line.options, out, err);
+    o.status = batch::RunBatch(line.options, mnemra::State(), out, err);
     return o;
 }
 

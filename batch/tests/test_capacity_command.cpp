@@ -287,9 +287,11 @@ private slots:
         QTemporaryDir dir;
         for (QString& a : arguments)
             a.replace(QStringLiteral("@DIR@"), dir.path());
+        experiments::CapacitySettings largest;
+        largest.maxPatterns = 32767;
+        largest.trials = 100000;
         if (QByteArray(QTest::currentDataTag()) == "larger than the machine" &&
-            experiments::CapacityMemoryBytes(32767, 32767, {32767, 100000}, true, 1) <=
-                mnemra::PhysicalMemoryBytes())
+            experiments::CapacityMemoryBytes(32767, 32767, largest, true, 1) <= mnemra::PhysicalMemoryBytes())
             QSKIP("this machine holds a network of 32767 x 32767");
         QProcess program;
 #if !MNEMRA_ADDRESS_SANITIZER

@@ -9,6 +9,7 @@
 #include "network1.h"
 #include "pattern_grid.h"
 #include "problem_editor.h"
+#include "problem_save.h"
 #include "screen_names.h"
 #include "screens.h"
 #include "scripted_dialogs.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -59,7 +61,7 @@ problems::Problem Small() {
 
 // The editor opened on a problem, as the start screen's buttons open it.
 ProblemEditor* Open(const problems::Problem& problem, const QString& path = QString()) {
-    problems::EditorLink::instance().OfferToEdit({problem, path});
+    editor::EditorLink::instance().OfferToEdit({problem, path});
     auto* editor = static_cast<ProblemEditor*>(shell::Screens::instance().show(shell::screen::ProblemEditor));
     editor->resize(900, 700);
     return editor;
@@ -103,7 +105,7 @@ class ProblemEditorTest : public QObject {
 private slots:
     void initTestCase() {
         auto& screens = shell::Screens::instance();
-        screens.registerScreen(shell::screen::Network1, [] { return new shell::Network1(QString()); });
+        screens.registerScreen(shell::screen::Network1, [] { return new start::Network1(QString()); });
         screens.registerScreen(shell::screen::ProblemEditor, [] { return new ProblemEditor; });
     }
     void cleanup() {
@@ -299,15 +301,15 @@ private slots:
             // Another problem offered while the edits are unsaved: asked; Cancel keeps them, and
             // Discard gives them up.
             boxes.answers = {shell::Answer::Cancel};
-            problems::EditorLink::instance().OfferToEdit({problems::NewProblem(), QString()});
+            editor::EditorLink::instance().OfferToEdit({editor::NewProblem(), QString()});
             QCOMPARE(boxes.messages.size(), std::size_t(1));
             QVERIFY(e->document().Modified());
-            QVERIFY(!e->document().problem().SameBits(problems::NewProblem()));
+            QVERIFY(!e->document().problem().SameBits(editor::NewProblem()));
             boxes.messages.clear();
             boxes.answers = {shell::Answer::Discard};
-            problems::EditorLink::instance().OfferToEdit({problems::NewProblem(), QString()});
+            editor::EditorLink::instance().OfferToEdit({editor::NewProblem(), QString()});
             QCOMPARE(boxes.messages.size(), std::size_t(1));
-            QVERIFY(e->document().problem().SameBits(problems::NewProblem()));
+            QVERIFY(e->document().problem().SameBits(editor::NewProblem()));
             // Unchanged: closing asks nothing.
             e->Command2_Click();
             QCOMPARE(boxes.messages.size(), std::size_t(1));
@@ -317,7 +319,7 @@ private slots:
             // so does Cancel.
             shell::testing::ScriptedDialogs boxes;
             auto* start =
-                static_cast<shell::Network1*>(shell::Screens::instance().show(shell::screen::Network1));
+                static_cast<start::Network1*>(shell::Screens::instance().show(shell::screen::Network1));
             ProblemEditor* e = Open(Small());
             e->RemovePattern_Click();
             boxes.answers = {shell::Answer::Save, shell::Answer::Cancel};
@@ -399,10 +401,10 @@ private slots:
         QCOMPARE(e->path(), path);
         problems::Problem other = Small();
         other.patterns[0].input[0] = 0.5;
-        problems::EditorLink::instance().OfferToEdit({other, path});
+        editor::EditorLink::instance().OfferToEdit({other, path});
         QVERIFY(e->path().isEmpty());
         QVERIFY(e->document().problem().SameBits(other));
-        problems::EditorLink::instance().OfferToEdit({Small(), dir_.filePath(QStringLiteral("gone.net"))});
+        editor::EditorLink::instance().OfferToEdit({Small(), dir_.filePath(QStringLiteral("gone.net"))});
         QVERIFY(e->path().isEmpty());
         QVERIFY(boxes.messages.empty());
     }
@@ -426,7 +428,7 @@ private slots:
         QVERIFY(problems::ProblemOf(state).SameBits(problem));
         // "Edit This Problem..." on the start screen opens the loaded problem and its file.
         e->Command2_Click();
-        auto* start = static_cast<shell::Network1*>(shell::Screens::instance().find(shell::screen::Network1));
+        auto* start = static_cast<start::Network1*>(shell::Screens::instance().find(shell::screen::Network1));
         QVERIFY(start);
         start->EditProblem_Click();
         auto* again =
@@ -480,6 +482,222 @@ private slots:
                  problems::VerdictSentence(problems::Learnability::Orthogonal));
         e->Undo_Click();
         QVERIFY(e->document().problem().SameBits(Small()));
+    }
+
+    // The editor's generators are batch mode's: for the same settings the problem it generates
+    // and saves is byte for byte the file --generate writes, and so are the exemplars' prototypes,
+    // in either coding.
+    void generatedProblemsAreTheFilesGenerateWrites() {
+        shell::testing::ScriptedDialogs boxes;
+        ProblemEditor* e = Open(Small());
+        const struct {
+            const char* option;
+            const char* coding;
+            bool autoAssociative;
+            std::vector<std::pair<const char*, const char*>> boxes;
+            QStringList arguments;
+        } cases[] = {
+            {"RandomOption",
+             "CodingAsMadeOption",
+             false,
+             {{"InputsBox", "6"}, {"OutputsBox", "3"}, {"PatternsBox", "5"}, {"SeedBox", "9"}},
+             {"--generate", "random", "--inputs", "6", "--outputs", "3", "--patterns", "5", "--seed", "9"}},
+            {"RandomOption",
+             "CodingZeroOneOption",
+             false,
+             {{"InputsBox", "6"}, {"OutputsBox", "3"}, {"PatternsBox", "5"}, {"SeedBox", "9"}},
+             {"--generate", "random", "--inputs", "6", "--outputs", "3", "--patterns", "5", "--seed", "9",
+              "--coding", "01"}},
+            {"OneHotOption",
+             "CodingPlusMinusOption",
+             false,
+             {{"InputsBox", "4"}, {"OutputsBox", "5"}, {"PatternsBox", "3"}},
+             {"--generate", "onehot", "--inputs", "4", "--outputs", "5", "--patterns", "3", "--coding",
+              "pm1"}},
+            {"HadamardOption",
+             "CodingZeroOneOption",
+             false,
+             {{"InputsBox", "8"}, {"OutputsBox", "4"}, {"PatternsBox", "4"}},
+             {"--generate", "hadamard", "--inputs", "8", "--outputs", "4", "--patterns", "4", "--coding",
+              "01"}},
+            {"OverlapOption",
+             "CodingZeroOneOption",
+             true,
+             {{"InputsBox", "8"}, {"PatternsBox", "4"}, {"SeedBox", "3"}, {"OverlapBox", "0.5"}},
+             {"--generate", "overlap:0.5", "--inputs", "8", "--auto", "--patterns", "4", "--seed", "3",
+              "--coding", "01"}},
+            {"ExemplarsOption",
+             "CodingAsMadeOption",
+             false,
+             {{"InputsBox", "10"},
+              {"OutputsBox", "2"},
+              {"SeedBox", "7"},
+              {"PrototypesBox", "3"},
+              {"PerPrototypeBox", "4"},
+              {"NoiseBox", "0.25"}},
+             {"--generate", "exemplars", "--inputs", "10", "--outputs", "2", "--prototypes", "3",
+              "--per-prototype", "4", "--noise", "0.25", "--seed", "7"}},
+            {"ExemplarsOption",
+             "CodingZeroOneOption",
+             true,
+             {{"InputsBox", "12"},
+              {"SeedBox", "5"},
+              {"PrototypesBox", "2"},
+              {"PerPrototypeBox", "5"},
+              {"NoiseBox", "0.4"}},
+             {"--generate", "exemplars", "--inputs", "12", "--auto", "--prototypes", "2", "--per-prototype",
+              "5", "--noise", "0.4", "--seed", "5", "--coding", "01"}},
+        };
+        int n = 0;
+        for (const auto& c : cases) {
+            ++n;
+            const bool exemplars = QLatin1String(c.option) == QLatin1String("ExemplarsOption");
+            // The problem before has other sizes, so nothing is left over from it.
+            Type(e, "InputsBox", QStringLiteral("3"));
+            Type(e, "OutputsBox", QStringLiteral("2"));
+            Type(e, "PatternsBox", QStringLiteral("2"));
+            for (const auto& [box, text] : c.boxes)
+                Type(e, box, QString::fromLatin1(text));
+            QTest::mouseClick(e->findChild<QRadioButton*>(QString::fromLatin1(c.option)), Qt::LeftButton);
+            QTest::mouseClick(e->findChild<QRadioButton*>(QString::fromLatin1(c.coding)), Qt::LeftButton);
+            e->findChild<QCheckBox*>(QStringLiteral("AutoCheck"))->setChecked(c.autoAssociative);
+            // One generator is chosen at a time, the exemplars' option in its own frame included.
+            for (const char* other :
+                 {"OneHotOption", "HadamardOption", "RandomOption", "OverlapOption", "ExemplarsOption"})
+                QCOMPARE(e->findChild<QRadioButton*>(QString::fromLatin1(other))->isChecked(),
+                         QLatin1String(other) == QLatin1String(c.option));
+            QTest::mouseClick(e->findChild<QPushButton*>(QStringLiteral("Generate")), Qt::LeftButton);
+            QVERIFY2(boxes.messages.empty(),
+                     boxes.messages.empty() ? "" : qPrintable(boxes.messages[0].text));
+            const QString own = dir_.filePath(QStringLiteral("editor-%1.net").arg(n));
+            const QString prototypes = dir_.filePath(QStringLiteral("editor-prototypes-%1.net").arg(n));
+            boxes.savePaths = {own};
+            QVERIFY(e->SaveProblem_Click());
+            if (exemplars) {
+                boxes.savePaths = {prototypes};
+                QTest::mouseClick(e->findChild<QPushButton*>(QStringLiteral("SavePrototypes")),
+                                  Qt::LeftButton);
+                QVERIFY2(boxes.messages.empty(),
+                         boxes.messages.empty() ? "" : qPrintable(boxes.messages[0].text));
+            }
+            const QString batch = dir_.filePath(QStringLiteral("batch-%1.net").arg(n));
+            const QString batchPrototypes = dir_.filePath(QStringLiteral("batch-prototypes-%1.net").arg(n));
+            QStringList arguments = c.arguments;
+            arguments << QStringLiteral("--out") << batch;
+            if (exemplars) arguments << QStringLiteral("--prototypes-out") << batchPrototypes;
+            QProcess program;
+            program.start(QStringLiteral(MNEMRA_PROGRAM), arguments);
+            QVERIFY(program.waitForFinished(60000));
+            QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
+            QVERIFY(!Read(batch).isEmpty());
+            QVERIFY2(Read(own) == Read(batch), qPrintable(arguments.join(QLatin1Char(' '))));
+            if (exemplars) {
+                QVERIFY2(Read(prototypes) == Read(batchPrototypes),
+                         qPrintable(arguments.join(QLatin1Char(' '))));
+                QVERIFY(Read(prototypes) != Read(batch));
+            }
+        }
+    }
+
+    // The exemplars' option stands in a frame of its own but is one of the generators: the arrow
+    // keys move from the others to it and back, choosing as they go.
+    void theArrowKeysChooseAmongAllFiveGenerators() {
+        ProblemEditor* e = Open(Small());
+        e->resize(1200, 800);
+        QApplication::setActiveWindow(e);
+        auto* random = e->findChild<QRadioButton*>(QStringLiteral("RandomOption"));
+        auto* exemplars = e->findChild<QRadioButton*>(QStringLiteral("ExemplarsOption"));
+        QVERIFY(random->isChecked());
+        random->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(random, Qt::Key_Right);
+        QVERIFY(exemplars->isChecked());
+        QVERIFY(!random->isChecked());
+        QCOMPARE(QApplication::focusWidget(), exemplars);
+        QTest::keyClick(exemplars, Qt::Key_Left);
+        QVERIFY(!exemplars->isChecked());
+        auto* back = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+        QVERIFY(back && back->isChecked() && back->parentWidget() == random->parentWidget());
+    }
+
+    // Values the exemplars' boxes cannot take are refused with the generator's sentence, and the
+    // problem stays; prototypes are saved only after exemplars were made, and never over the
+    // problem's own file.
+    void exemplarBoxesThatAreRefusedSayWhy() {
+        shell::testing::ScriptedDialogs boxes;
+        const QString ownFile = dir_.filePath(QStringLiteral("own.net"));
+        QVERIFY(!problems::SaveProblem(ownFile, Small()));
+        ProblemEditor* e = Open(Small(), ownFile);
+        Type(e, "InputsBox", QStringLiteral("10"));
+        Type(e, "OutputsBox", QStringLiteral("2"));
+        const struct {
+            const char* prototypes;
+            const char* perPrototype;
+            const char* noise;
+            const char* says;
+        } cases[] = {
+            {"0", "8", "0.3", "The number of prototypes must be a whole number from 1 to 32767."},
+            {"three", "8", "0.3", "The number of prototypes must be a whole number from 1 to 32767."},
+            {"4", "2.5", "0.3",
+             "The number of exemplars of each prototype must be a whole number from 1 to 32767."},
+            {"200", "200", "0.3", "200 prototypes with 200 exemplars each make more than 32767 patterns."},
+            {"4", "8", "1.5", "The exemplars' noise must be a number from 0 to 1"},
+            {"4", "8", "x", "The exemplars' noise must be a number from 0 to 1"},
+            {"4", "8", "-0.1", "The exemplars' noise must be a number from 0 to 1"},
+        };
+        e->findChild<QRadioButton*>(QStringLiteral("ExemplarsOption"))->setChecked(true);
+        for (const auto& c : cases) {
+            Type(e, "PrototypesBox", QString::fromLatin1(c.prototypes));
+            Type(e, "PerPrototypeBox", QString::fromLatin1(c.perPrototype));
+            Type(e, "NoiseBox", QString::fromLatin1(c.noise));
+            boxes.messages.clear();
+            QTest::mouseClick(e->findChild<QPushButton*>(QStringLiteral("Generate")), Qt::LeftButton);
+            QCOMPARE(boxes.messages.size(), std::size_t(1));
+            QVERIFY2(boxes.messages.front().text.contains(QString::fromLatin1(c.says)),
+                     qPrintable(boxes.messages.front().text));
+            QVERIFY(e->document().problem().SameBits(Small()));
+        }
+        // No exemplars made yet: nothing to save, and no box asks where.
+        boxes.messages.clear();
+        QTest::mouseClick(e->findChild<QPushButton*>(QStringLiteral("SavePrototypes")), Qt::LeftButton);
+        QCOMPARE(boxes.messages.size(), std::size_t(1));
+        QVERIFY2(boxes.messages.front().text.contains(QStringLiteral("There are no prototypes yet")),
+                 qPrintable(boxes.messages.front().text));
+        QVERIFY(boxes.saveRequests.empty());
+        // Made, then offered over the problem's own file: refused, the file as it was.
+        Type(e, "PrototypesBox", QStringLiteral("4"));
+        Type(e, "PerPrototypeBox", QStringLiteral("8"));
+        Type(e, "NoiseBox", QStringLiteral("0.3"));
+        boxes.messages.clear();
+        e->Generate_Click();
+        QVERIFY2(boxes.messages.empty(), boxes.messages.empty() ? "" : qPrintable(boxes.messages[0].text));
+        QCOMPARE(e->document().problem().PatternCount(), 32);
+        const QByteArray before = Read(ownFile);
+        boxes.savePaths = {ownFile};
+        e->SavePrototypes_Click();
+        QCOMPARE(boxes.messages.size(), std::size_t(1));
+        QVERIFY2(boxes.messages.front().text.contains(QStringLiteral("the problem's own file")),
+                 qPrintable(boxes.messages.front().text));
+        QCOMPARE(Read(ownFile), before);
+        // Another generator's problem has no prototypes.
+        e->findChild<QRadioButton*>(QStringLiteral("RandomOption"))->setChecked(true);
+        e->Generate_Click();
+        boxes.messages.clear();
+        e->SavePrototypes_Click();
+        QCOMPARE(boxes.messages.size(), std::size_t(1));
+        QVERIFY(boxes.messages.front().text.contains(QStringLiteral("There are no prototypes yet")));
+        // Pools of exemplars hold their prototypes times the exemplars of each: a larger P is refused.
+        e->findChild<QRadioButton*>(QStringLiteral("ExemplarsOption"))->setChecked(true);
+        Type(e, "PrototypesBox", QStringLiteral("2"));
+        Type(e, "PerPrototypeBox", QStringLiteral("3"));
+        Type(e, "CapacityMaxBox", QStringLiteral("8"));
+        e->findChild<QRadioButton*>(QStringLiteral("CapacityRandomOption"))->setChecked(true);
+        boxes.messages.clear();
+        e->RunCapacity_Click();
+        QCOMPARE(boxes.messages.size(), std::size_t(1));
+        QVERIFY2(boxes.messages.front().text.contains(
+                     QStringLiteral("The pool holds 6 patterns, fewer than the 8")),
+                 qPrintable(boxes.messages.front().text));
+        QVERIFY(e->capacity().empty());
     }
 
     // Largest P follows the number of patterns through Apply Sizes, Generate, Add Pattern and

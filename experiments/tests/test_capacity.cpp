@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <sstream>
+#include <stdexcept>
 
 namespace experiments {
 namespace {
@@ -102,22 +103,48 @@ TEST(Capacity, TheSeedDecidesTheNumbersAndTheCsvReadsBack) {
 }
 
 TEST(Capacity, RefusedSettingsSayWhy) {
-    CapacitySettings settings;
-    settings.maxPatterns = 0;
-    EXPECT_NE(CapacityRefusal(settings, 5)->find("from 1 to 32767"), std::string::npos);
-    settings.maxPatterns = 6;
-    EXPECT_NE(CapacityRefusal(settings, 5)->find("fewer than the 6 asked for"), std::string::npos);
-    settings.maxPatterns = 2;
-    settings.trials = 0;
-    EXPECT_TRUE(CapacityRefusal(settings, 5).has_value());
-    settings.trials = 1;
-    settings.maxEpochs = 0;
-    EXPECT_NE(CapacityRefusal(settings, 5)->find("needs a minimum SSE"), std::string::npos);
-    settings.minSSE = 0.1;
-    EXPECT_FALSE(CapacityRefusal(settings, 5).has_value());
+    struct Case {
+        void (*change)(CapacitySettings&);
+        const char* refused; // the kind's name, or nothing
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {[](CapacitySettings& s) { s.maxPatterns = 0; }, "max-patterns-out-of-range",
+         "The largest number of patterns must be a whole number from 1 to 32767."},
+        {[](CapacitySettings& s) { s.maxPatterns = 6; }, "pool-too-small",
+         "The pool holds 5 patterns, fewer than the 6 asked for."},
+        {[](CapacitySettings& s) { s.trials = 0; }, "trials-out-of-range",
+         "The number of trials must be a whole number from 1 to 100000."},
+        {[](CapacitySettings& s) { s.rate = -0.5; }, "rate-not-a-number",
+         "The learning rate must be a number of at least 0."},
+        {[](CapacitySettings& s) { s.maxEpochs = -1; }, "negative-epochs",
+         "The maximum number of epochs cannot be negative."},
+        {[](CapacitySettings& s) { s.maxEpochs = 0; }, "no-stop",
+         "Without a maximum number of epochs the Delta rule needs a minimum SSE to stop at."},
+        {[](CapacitySettings& s) { s.maxEpochs = 0, s.minSSE = 0.1; }, nullptr, nullptr},
+    };
+    mnemra::PublicStuff pool;
+    mnemra::testing::SetPatterns(pool, {{1, 0}, {0, 1}, {1, 1}, {1, -1}, {0, 2}}, {{1}, {0}, {1}, {0}, {1}});
+    for (const Case& c : cases) {
+        CapacitySettings settings;
+        settings.maxPatterns = 2;
+        c.change(settings);
+        const auto refused = CapacityRefusal(settings, 5);
+        ASSERT_EQ(refused.has_value(), c.refused != nullptr) << (c.refused ? c.refused : "accepted");
+        if (!refused) continue;
+        EXPECT_STREQ(CapacityRefusedName(refused->kind), c.refused);
+        EXPECT_EQ(WordCapacityRefusal(*refused, {}), c.sentence);
+        // The run of that pool says the same refusal, and runs nothing.
+        const auto outcome = RunCapacity(pool.InputPatterns, pool.DesiredOutputs, 2, 1, settings, {}, 2);
+        ASSERT_TRUE(outcome.refused.has_value()) << c.refused;
+        EXPECT_EQ(outcome.refused->kind, refused->kind);
+        EXPECT_TRUE(outcome.points.empty());
+    }
     CapacitySettings none;
     none.maxPatterns = 0;
     EXPECT_TRUE(RunRandomCapacity(4, 4, none).empty());
+    EXPECT_EQ(RunRandomCapacity(4, 4, none, {}, 1).refused->kind,
+              CapacityRefused::Kind::MaxPatternsOutOfRange);
 }
 
 // Every P of every trial is a unit of its own, shared among the threads: the bytes do not depend

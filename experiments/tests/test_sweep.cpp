@@ -264,7 +264,8 @@ TEST(Sweep, LevelsReachTheLastExactly) {
 TEST(Sweep, RefusesLevelsAndTrialsItCannotSweep) {
     struct Case {
         SweepSettings s;
-        bool refused;
+        const char* refused; // the kind's name, or nothing
+        const char* sentence = nullptr;
     };
     auto with = [](Damage d, double first, double last, double step, int trials = 20) {
         SweepSettings s;
@@ -275,19 +276,45 @@ TEST(Sweep, RefusesLevelsAndTrialsItCannotSweep) {
         s.trials = trials;
         return s;
     };
+    mnemra::PublicStuff trained;
+    Trained(trained, 6, 3, 2);
     for (const Case& c :
-         {Case{with(Damage::Flip, 0, 1, 0.1), false}, Case{with(Damage::Noise, 0, 3, 0.5), false},
-          Case{with(Damage::Flip, 0, 1.5, 0.5), true}, Case{with(Damage::Lesion, -0.1, 1, 0.1), true},
-          Case{with(Damage::Zero, 0.5, 0.2, 0.1), true}, Case{with(Damage::Zero, 0, 1, 0), true},
-          Case{with(Damage::Zero, 0, 1, -0.1), true}, Case{with(Damage::Zero, 0, 1, NAN), true},
-          Case{with(Damage::WeightNoise, 0, INFINITY, 1), true}, Case{with(Damage::Flip, 0, 1, 1e-9), true},
-          Case{with(Damage::Flip, 0, 1, 0.1, 0), true}, Case{with(Damage::Flip, 0, 1, 0.1, 1), false},
+         {Case{with(Damage::Flip, 0, 1, 0.1), nullptr}, Case{with(Damage::Noise, 0, 3, 0.5), nullptr},
+          Case{with(Damage::Flip, 0, 1.5, 0.5), "fraction-above-one",
+               "The levels of flip are fractions: the last cannot be above 1."},
+          Case{with(Damage::Lesion, -0.1, 1, 0.1), "first-negative", "The first level cannot be negative."},
+          Case{with(Damage::Zero, 0.5, 0.2, 0.1), "last-below-first"},
+          Case{with(Damage::Zero, 0, 1, 0), "step-not-positive"},
+          Case{with(Damage::Zero, 0, 1, -0.1), "step-not-positive"},
+          Case{with(Damage::Zero, 0, 1, NAN), "levels-not-finite", "The levels must be finite numbers."},
+          Case{with(Damage::WeightNoise, 0, INFINITY, 1), "levels-not-finite"},
+          Case{with(Damage::Flip, 0, 1, 1e-9), "too-many-levels", "A sweep takes at most 10001 levels."},
+          Case{with(Damage::Flip, 0, 1, 0.1, 0), "trials-out-of-range",
+               "The trials a level must be from 1 to 100000."},
+          Case{with(Damage::Flip, 0, 1, 0.1, 1), nullptr},
           // Noise far beyond any curve only overflows the responses; up to a million rms it is swept.
-          Case{with(Damage::Noise, 0, 1e308, 1e305), true},
-          Case{with(Damage::WeightNoise, 0, 2e6, 1e4), true},
-          Case{with(Damage::WeightNoise, 0, 1e6, 1e4), false}})
-        EXPECT_EQ(experiments::SweepRefusal(c.s).has_value(), c.refused)
-            << experiments::DamageName(c.s.damage) << " " << c.s.first << ":" << c.s.last << ":" << c.s.step;
+          Case{with(Damage::Noise, 0, 1e308, 1e305), "noise-above-limit"},
+          Case{with(Damage::WeightNoise, 0, 2e6, 1e4), "noise-above-limit",
+               "The levels of weight-noise are multiples of the root mean square: the last cannot be above "
+               "1000000."},
+          Case{with(Damage::WeightNoise, 0, 1e6, 1e4), nullptr}}) {
+        const auto refused = experiments::SweepRefusal(c.s);
+        const std::string shown = std::string(experiments::DamageName(c.s.damage)) + " " +
+                                  std::to_string(c.s.first) + ":" + std::to_string(c.s.last) + ":" +
+                                  std::to_string(c.s.step);
+        ASSERT_EQ(refused.has_value(), c.refused != nullptr) << shown;
+        if (!refused) continue;
+        EXPECT_STREQ(experiments::SweepRefusedName(refused->kind), c.refused) << shown;
+        if (c.sentence) {
+            EXPECT_EQ(experiments::WordSweepRefusal(*refused, {}), c.sentence) << shown;
+        }
+        // The run says the same refusal, and runs nothing.
+        const auto outcome = experiments::RunSweep(experiments::MemoryOf(trained), c.s, {}, 2);
+        ASSERT_TRUE(outcome.refused.has_value()) << shown;
+        EXPECT_EQ(outcome.refused->kind, refused->kind) << shown;
+        EXPECT_TRUE(outcome.points.empty());
+        EXPECT_FALSE(outcome.cancelled);
+    }
 }
 
 TEST(Sweep, NothingLeftRecallsNothing) {
@@ -420,6 +447,37 @@ TEST(Sweep, AnyNumberOfThreadsGivesTheSameBytes) {
         experiments::MemoryOf(s), settings, [](long long, long long) { return false; }, 4);
     EXPECT_TRUE(stopped.cancelled);
     EXPECT_TRUE(stopped.points.empty());
+}
+
+TEST(Sweep, TakenTrialByTrialGivesTheBytesOfOneRun) {
+    for (const Damage damage : AllKinds) {
+        mnemra::PublicStuff s;
+        Trained(s, 24, 7, 6);
+        SweepSettings settings;
+        settings.damage = damage;
+        settings.trials = 4;
+        settings.seed = 7;
+        if (!experiments::LevelIsFraction(damage)) settings.last = 2.0, settings.step = 0.5;
+        const std::string whole = experiments::SweepCsv(
+            damage, experiments::RunSweep(experiments::MemoryOf(s), settings, {}, 3).points);
+        experiments::SweepSteps steps(experiments::MemoryOf(s), settings);
+        // The memory changes after the steps began: they go on with the copy they took.
+        s.Connections(1, 1).Weight += 100.0;
+        ASSERT_EQ(steps.Total(),
+                  static_cast<long long>(
+                      experiments::SweepLevels(settings.first, settings.last, settings.step).size()) *
+                      settings.trials);
+        while (!steps.Finished()) {
+            EXPECT_TRUE(steps.Points().empty()) << "no curve before the last trial";
+            steps.Step();
+        }
+        EXPECT_EQ(experiments::SweepCsv(damage, steps.Points()), whole) << experiments::DamageName(damage);
+    }
+    mnemra::PublicStuff s;
+    Trained(s, 4, 2, 2);
+    SweepSettings refused;
+    refused.trials = 0;
+    EXPECT_THROW(experiments::SweepSteps(experiments::MemoryOf(s), refused), mnemra::RunFailure);
 }
 
 TEST(Sweep, TheMemoryAndTheRecordGivenAreLeftAsTheyWere) {

@@ -213,6 +213,25 @@ TEST(Exploration, ACueRecalledAsAnotherPatternSaysWhich) {
     EXPECT_EQ(r.sse, 1.0);
 }
 
+TEST(Exploration, ACueRecalledAsTheFirstOfItsSharedOutputIsItsOwn) {
+    // Patterns 2 and 3 share one desired output, as the exemplars of one prototype do: pattern 3
+    // is recalled as pattern 2, the first of them, and that is its own output, not a miss.
+    mnemra::PublicStuff& s = mnemra::State();
+    s = mnemra::PublicStuff();
+    mnemra::testing::SetPatterns(s, {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {{1, 0}, {0, 1}, {0, 1}});
+    s.RebuildNetwork();
+    s.LearningRule = "Hebb";
+    s.LearningRate = 1.0;
+    mnemra::TrainEpoch(s);
+    Exploration e(experiments::MemoryOf(s));
+    e.DrawCue(3, Damage::Flip, 0.0, 1);
+    Exploration::Recall r = e.Present();
+    EXPECT_EQ(r.nearest, 2);
+    EXPECT_TRUE(r.recalledOwn());
+    e.DrawCue(2, Damage::Flip, 0.0, 1);
+    EXPECT_TRUE(e.Present().recalledOwn());
+}
+
 TEST(Exploration, AmountsAndUnitListsAreReadOrRefused) {
     const struct {
         Damage kind;

@@ -120,7 +120,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto error = LoadTrainingFile(state, InputPath());
     Promise(NetworkUntouched(state), "the unit arrays and the connections are never touched");
     if (error) {
-        Promise(!error->problem.empty() && !error->Message().empty(), "a failure says what is wrong");
+        Promise(*LoadErrorKindName(error->kind) != '\0' && !error->Message().empty(),
+                "a failure says what is wrong");
+        Promise((error->place == LoadPlace::File) == (error->line == 0),
+                "a failure in the file's text says where it is, and only such a failure");
         const PublicStuff& p = Previous();
         Promise(state.NumOutputUnits == p.NumOutputUnits && state.SecondHeaderValue == p.SecondHeaderValue &&
                     state.NumInputUnits == p.NumInputUnits && state.NumPatterns == p.NumPatterns,

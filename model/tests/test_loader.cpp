@@ -20,6 +20,7 @@
 #include <fstream>
 #include <limits>
 #include <string>
+#include <vector>
 
 using namespace mnemra;
 namespace fs = std::filesystem;
@@ -148,57 +149,48 @@ TEST_F(Loader, SecondLoadReplacesTablesButNotTheNetwork) {
 }
 
 struct BadFile {
-    const char* content;
-    const char* message; // the whole sentence, with FILE standing for the file name
+    std::string content;
+    std::string kind;    // the kind's name, as every front end knows it
+    std::string message; // the sentence after 'The training file "NAME" '
 };
 
+// The table of refused files is shared with the web page's browser tests, which expect the page
+// to word each one as the desktop does: data/bad_training_files.txt, one file a line.
+std::vector<BadFile> BadFiles() {
+    std::vector<BadFile> cases;
+    std::ifstream in(MNEMRA_BAD_FILES, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        const auto tab = line.find('\t');
+        if (tab == std::string::npos) {
+            ADD_FAILURE() << "no tab in the line: " << line;
+            continue;
+        }
+        BadFile c;
+        for (std::size_t i = 0; i < tab; ++i) {
+            if (line[i] == '\\' && i + 1 < tab) {
+                ++i;
+                c.content += line[i] == 'n' ? '\n' : line[i];
+            } else {
+                c.content += line[i];
+            }
+        }
+        const auto second = line.find('\t', tab + 1);
+        if (second == std::string::npos) {
+            ADD_FAILURE() << "no second tab in the line: " << line;
+            continue;
+        }
+        c.kind = line.substr(tab + 1, second - tab - 1);
+        c.message = line.substr(second + 1);
+        cases.push_back(c);
+    }
+    return cases;
+}
+
 TEST_F(Loader, BadFilesChangeNothingAndSayWhatIsWrong) {
-    const BadFile cases[] = {
-        {"", "could not be loaded: the number of output units (line 1, column 1) is missing: the file ends "
-             "after 0 "
-             "of the 4 header values."},
-        {"2,0\n3",
-         "could not be loaded: the number of patterns (line 2, column 2) is missing: the file ends after 3 "
-         "of the 4 header values."},
-        {"2,0,3,2\n1,0,1\n0,x1,1\n1,0,0,1",
-         "could not be loaded: input value 2 of pattern 2 (line 3, column 3) is not a number: \"x1\"."},
-        {"2,0,3,2\n1,0,1\n0,1,1\n1,0\n0,oops",
-         "could not be loaded: desired output 2 of pattern 2 (line 5, column 3) is not a number: \"oops\"."},
-        {"2,0,3,2\n1,0,1\n0,1,1\n1,0\n0", "could not be loaded: desired output 2 of pattern 2 (line 5, "
-                                          "column 2) is missing: the file ends after 9 of "
-                                          "the 10 values the header announces."},
-        {"two,0,3,2",
-         "could not be loaded: the number of output units (line 1, column 1) is not a number: \"two\"."},
-        {"2,0,-3,2",
-         "could not be loaded: the number of input units (line 1, column 5) is negative, so it cannot be "
-         "a count."},
-        {"2,0,3,40000", "could not be loaded: the number of patterns (line 1, column 7) is 40000, more than "
-                        "the largest count, "
-                        "32767."},
-        {"2,0,1,1,1e400,1,1",
-         "could not be loaded: input value 1 of pattern 1 (line 1, column 9) is too large to be "
-         "held as a number: \"1e400\"."},
-        {"2,9999999999,1,1,1,1,1",
-         "could not be loaded: the second header value (line 1, column 3) is too large for a whole number."},
-        {"1,0,1,1,inf,1",
-         "could not be loaded: input value 1 of pattern 1 (line 1, column 9) is not a number: "
-         "\"inf\"."},
-        {"1,0,1,1,NaN,1",
-         "could not be loaded: input value 1 of pattern 1 (line 1, column 9) is not a number: \"NaN\"."},
-        {"1,0,1,1,1.2.3,1",
-         "could not be loaded: input value 1 of pattern 1 (line 1, column 9) is not a number: "
-         "\"1.2.3\"."},
-        {"1,0,1,1,0x10,1",
-         "could not be loaded: input value 1 of pattern 1 (line 1, column 9) is not a number: "
-         "\"0x10\"."},
-        {"1,0,1,1,1,abcdefghijklmnopqrstuvwxyz0123456789",
-         "could not be loaded: desired output 1 of pattern 1 (line 1, column 11) is not a number: "
-         "\"abcdefghijklmnopqrstuvwx...\"."},
-        // A hostile header: 32767 patterns of 32767 + 32767 values, in a file of a few bytes.
-        {"32767,0,32767,32767,1,2,3", "could not be loaded: the number of patterns (line 1, column 15) "
-                                      "announces 2147352578 values, but the file "
-                                      "is too short to hold them."},
-    };
+    const std::vector<BadFile> cases = BadFiles();
+    ASSERT_FALSE(cases.empty()) << "no case read from " << MNEMRA_BAD_FILES;
     for (const BadFile& c : cases) {
         PublicStuff s;
         ASSERT_FALSE(LoadTrainingFile(s, Write("good.net", "1,3,1,2,0.5,0.25,-1,-2")).has_value());
@@ -207,6 +199,7 @@ TEST_F(Loader, BadFilesChangeNothingAndSayWhatIsWrong) {
         ASSERT_TRUE(error.has_value()) << c.content;
         EXPECT_EQ(error->Message(), std::string("The training file \"bad.net\" ") + c.message) << c.content;
         EXPECT_EQ(error->fileName, "bad.net");
+        EXPECT_EQ(LoadErrorKindName(error->kind), c.kind) << c.content;
         // Nothing of the earlier problem changed.
         EXPECT_EQ(s.NumOutputUnits, before.NumOutputUnits) << c.content;
         EXPECT_EQ(s.SecondHeaderValue, before.SecondHeaderValue) << c.content;
@@ -371,11 +364,15 @@ TEST_F(Loader, FileThatCannotBeOpenedSaysWhy) {
     EXPECT_EQ(missing->Message(),
               "The training file \"missing.net\" could not be opened: No such file or directory.");
     EXPECT_EQ(missing->line, 0);
+    EXPECT_EQ(missing->kind, LoadErrorKind::CannotOpen);
+    EXPECT_EQ(missing->reason, "No such file or directory")
+        << "the system's words, for no table translates them";
 
     fs::create_directories(dir / "folder.net");
     const auto folder = LoadTrainingFile(s, (dir / "folder.net").string());
     ASSERT_TRUE(folder.has_value());
     EXPECT_EQ(folder->Message(), "The training file \"folder.net\" could not be opened: Is a directory.");
+    EXPECT_EQ(folder->kind, LoadErrorKind::CannotOpen);
 }
 
 // A file whose tables do not fit the memory is a failed load with a message, not a crash. The
@@ -401,7 +398,7 @@ TEST_F(Loader, FileTooLargeForTheMemoryIsAFailedLoad) {
         if (virtualKiB == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(2);
         PublicStuff s;
         const auto error = LoadTrainingFile(s, path);
-        const bool ok = error &&
+        const bool ok = error && error->kind == LoadErrorKind::TooLargeForMemory &&
                         error->Message() == "The training file \"huge.net\" could not be loaded: it is too "
                                             "large for the memory." &&
                         s.NumPatterns == 0 && !s.InputPatterns.Allocated();

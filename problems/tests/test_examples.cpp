@@ -6,6 +6,7 @@
 #include "loader.h"
 #include "memory.h"
 #include "net_file.h"
+#include "problem_save.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -15,7 +15,8 @@ namespace {
 
 Problem Made(const GenerateRequest& request) {
     auto made = Generate(request);
-    if (auto* refusal = std::get_if<std::string>(&made)) ADD_FAILURE() << "refused: " << *refusal;
+    if (auto* refusal = std::get_if<GenerateRefused>(&made))
+        ADD_FAILURE() << "refused: " << WordGenerateRefusal(*refusal, {});
     return std::get<Problem>(made);
 }
 
@@ -129,52 +130,75 @@ TEST(Generators, ImpossibleRequestsAreRefusedWithOneSentence) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         GenerateRequest request;
+        const char* kind; // the refusal's name
         const char* says;
     };
     for (const Case& c : {
-             Case{{Generator::Hadamard, 6, 8, 2}, "6 input units is not one"},
-             Case{{Generator::Hadamard, 8, 12, 2}, "12 output units is not one"},
-             Case{{Generator::Hadamard, 8, 8, 9}, "has only 8 rows"},
-             Case{{Generator::OneHot, 4, 8, 5}, "5 patterns cannot be one-hot over 4 input units"},
-             Case{{Generator::OneHot, 8, 4, 5}, "over 4 output units"},
-             Case{{Generator::Random, 8, 4, 5, 1, 0.0, true}, "as many output units as input units"},
-             Case{{Generator::Overlap, 8, 4, 5, 1, 1.5}, "from 0 to 1"},
-             Case{{Generator::Overlap, 8, 4, 5, 1, -0.1}, "from 0 to 1"},
-             Case{{Generator::Overlap, 8, 4, 5, 1, nan}, "from 0 to 1"},
-             Case{{Generator::Random, 0, 4, 5}, "input units must be a whole number from 1 to 32767"},
-             Case{{Generator::Random, 4, 32768, 5}, "output units must be"},
-             Case{{Generator::Random, 4, 4, 0}, "patterns must be"},
-             Case{{Generator::Exemplars, 8, 4, 0, 1, 0.0, false, 0, 3, 0.1}, "prototypes must be"},
+             Case{{Generator::Hadamard, 6, 8, 2}, "hadamard-not-power-of-two", "6 input units is not one"},
+             Case{{Generator::Hadamard, 8, 12, 2}, "hadamard-not-power-of-two", "12 output units is not one"},
+             Case{{Generator::Hadamard, 8, 8, 9},
+                  "hadamard-too-few-rows",
+                  "A Hadamard matrix of 8 input units has only 8 rows: 9 patterns cannot be made from it."},
+             Case{{Generator::OneHot, 4, 8, 5},
+                  "one-hot-too-few-units",
+                  "5 patterns cannot be one-hot over 4 input units"},
+             Case{{Generator::OneHot, 1, 8, 2}, "one-hot-too-few-units", "over 1 input unit."},
+             Case{{Generator::OneHot, 8, 4, 5}, "one-hot-too-few-units", "over 4 output units"},
+             Case{{Generator::Random, 8, 4, 5, 1, 0.0, true},
+                  "auto-needs-same-sizes",
+                  "as many output units as input units, not 4 for 8."},
+             Case{{Generator::Overlap, 8, 4, 5, 1, 1.5}, "overlap-out-of-range", "from 0 to 1"},
+             Case{{Generator::Overlap, 8, 4, 5, 1, -0.1}, "overlap-out-of-range", "from 0 to 1"},
+             Case{{Generator::Overlap, 8, 4, 5, 1, nan}, "overlap-out-of-range", "from 0 to 1"},
+             Case{{Generator::Random, 0, 4, 5},
+                  "count-out-of-range",
+                  "The number of input units must be a whole number from 1 to 32767."},
+             Case{{Generator::Random, 4, 32768, 5}, "count-out-of-range", "output units must be"},
+             Case{{Generator::Random, 4, 4, 0}, "count-out-of-range", "patterns must be"},
+             Case{{Generator::Exemplars, 8, 4, 0, 1, 0.0, false, 0, 3, 0.1},
+                  "count-out-of-range",
+                  "prototypes must be"},
              Case{{Generator::Exemplars, 8, 4, 0, 1, 0.0, false, 3, 0, 0.1},
+                  "count-out-of-range",
                   "exemplars of each prototype must be"},
              Case{{Generator::Exemplars, 8, 4, 0, 1, 0.0, false, 200, 200, 0.1},
-                  "make more than 32767 patterns"},
+                  "too-many-exemplars",
+                  "200 prototypes with 200 exemplars each make more than 32767 patterns."},
              Case{{Generator::Exemplars, 8, 4, 0, 1, 0.0, false, 3, 3, 1.5},
+                  "noise-out-of-range",
                   "noise must be a number from 0 to 1"},
              Case{{Generator::Exemplars, 8, 4, 0, 1, 0.0, false, 3, 3, nan},
+                  "noise-out-of-range",
                   "noise must be a number from 0 to 1"},
              Case{{Generator::Exemplars, 8, 4, 0, 1, 0.0, true, 3, 3, 0.1},
+                  "auto-needs-same-sizes",
                   "as many output units as input units"},
          }) {
         SCOPED_TRACE(c.says);
         const auto refusal = GenerateRefusal(c.request);
         ASSERT_TRUE(refusal.has_value());
-        EXPECT_NE(refusal->find(c.says), std::string::npos) << *refusal;
-        EXPECT_EQ(refusal->back(), '.');
+        EXPECT_STREQ(GenerateRefusedName(refusal->kind), c.kind);
+        const std::string sentence = WordGenerateRefusal(*refusal, {});
+        EXPECT_NE(sentence.find(c.says), std::string::npos) << sentence;
+        EXPECT_EQ(sentence.back(), '.');
         const auto made = Generate(c.request);
-        ASSERT_TRUE(std::holds_alternative<std::string>(made));
-        EXPECT_EQ(std::get<std::string>(made), *refusal);
+        ASSERT_TRUE(std::holds_alternative<GenerateRefused>(made));
+        EXPECT_EQ(WordGenerateRefusal(std::get<GenerateRefused>(made), {}), sentence);
     }
     // One-hot and Hadamard outputs are not checked when the outputs are the inputs.
     EXPECT_FALSE(GenerateRefusal({Generator::Hadamard, 8, 8, 8, 1, 0.0, true}));
     // Exemplars read no pattern count, and only they have prototypes.
     EXPECT_FALSE(GenerateRefusal({Generator::Exemplars, 8, 4, 0, 1, 0.0, false, 181, 181, 0.1}));
-    EXPECT_TRUE(std::holds_alternative<std::string>(GeneratePrototypes({Generator::Random, 8, 4, 5})));
+    const auto prototypes = GeneratePrototypes({Generator::Random, 8, 4, 5});
+    ASSERT_TRUE(std::holds_alternative<GenerateRefused>(prototypes));
+    EXPECT_EQ(WordGenerateRefusal(std::get<GenerateRefused>(prototypes), {}),
+              "Only exemplars have prototypes.");
 }
 
 Problem PrototypesMade(const GenerateRequest& request) {
     auto made = GeneratePrototypes(request);
-    if (auto* refusal = std::get_if<std::string>(&made)) ADD_FAILURE() << "refused: " << *refusal;
+    if (auto* refusal = std::get_if<GenerateRefused>(&made))
+        ADD_FAILURE() << "refused: " << WordGenerateRefusal(*refusal, {});
     return std::get<Problem>(made);
 }
 

@@ -2,6 +2,7 @@
 // again gives the same bytes.
 #include "generators.h"
 #include "net_file.h"
+#include "problem_save.h"
 #include "shortest_double.h"
 
 #include <QByteArray>
@@ -97,7 +98,7 @@ TEST_F(SavedProblem, AFailedSaveSaysWhyAndMakesNoFile) {
     const QString path = Path("missing-folder/x.net");
     const auto reason = SaveProblem(path, Tricky());
     ASSERT_TRUE(reason.has_value());
-    EXPECT_FALSE(reason->isEmpty());
+    EXPECT_EQ(reason->kind, save::SaveRefusal::Kind::NoSuchDirectory);
     EXPECT_FALSE(QFile::exists(path));
 }
 

@@ -278,7 +278,7 @@ private slots:
         const QLocale before;
         QLocale::setDefault(locale);
         mnemra::State().Connections(2, 3).Weight = -4.8638622208e19;
-        WeightView view;
+        WeightView view(mnemra::State());
         view.resize(width, 400);
         view.setPattern(1);
         const QString key = view.scaleKey();
@@ -338,7 +338,7 @@ private slots:
         ExamineWeights form;
         form.show();
         const int designed = form.view()->layout().block;
-        WeightView explored;
+        WeightView explored(mnemra::State());
         explored.resize(int(results::BlockRoomWidth), int(results::BlockRoomHeight));
         QCOMPARE(explored.layout().block, designed);
         form.resize(1920, 1050);

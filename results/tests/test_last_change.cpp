@@ -54,7 +54,7 @@ private slots:
         const int last = s.NumPatterns;
         QCOMPARE(last, 4);
 
-        WeightView view;
+        WeightView view(mnemra::State());
         view.resize(600, 400);
         view.setPattern(1);
         view.setShowChange(true);
@@ -99,7 +99,7 @@ private slots:
         mnemra::ResetConnections(s.Connections, mnemra::Count16(s.NumInputUnits),
                                  mnemra::Count16(s.NumOutputUnits));
         s.EpochCount = 0;
-        WeightView view;
+        WeightView view(mnemra::State());
         view.resize(600, 400);
         view.setShowChange(true);
         QCOMPARE(view.scaleKey(), QStringLiteral("No learning step has been made yet."));

@@ -151,7 +151,7 @@ private slots:
         HistoryOf(sse);
 
         const QString png = dir.filePath(QStringLiteral("chart.png"));
-        QCOMPARE(results::SaveSseChartPicture(png), std::nullopt);
+        QCOMPARE(results::SaveSseChartPicture(png, mnemra::State()), std::nullopt);
         QImage image;
         QVERIFY(image.load(png, "PNG"));
         QVERIFY(image.width() > 1000 && image.height() > 700);
@@ -162,7 +162,7 @@ private slots:
         QVERIFY2(grey > 500, qPrintable(QString::number(grey)));
 
         const QString svg = dir.filePath(QStringLiteral("chart.svg"));
-        QCOMPARE(results::SaveSseChartPicture(svg), std::nullopt);
+        QCOMPARE(results::SaveSseChartPicture(svg, mnemra::State()), std::nullopt);
         QSvgRenderer renderer(svg);
         QVERIFY(renderer.isValid());
         QCOMPARE(renderer.viewBox(), QRect(QPoint(0, 0), image.size() / 2));
@@ -175,7 +175,7 @@ private slots:
         QTemporaryDir dir;
         HistoryOf({1.0});
         const QString path = dir.filePath(QStringLiteral("chart.gif"));
-        QCOMPARE(results::SaveSseChartPicture(path), results::UnknownPictureFormatReason());
+        QCOMPARE(results::SaveSseChartPicture(path, mnemra::State()), results::UnknownPictureFormatReason());
         QVERIFY(!QFile::exists(path));
     }
 
@@ -217,7 +217,7 @@ private slots:
         const auto csvReason = results::SaveSseHistoryCsv(csv, mnemra::State());
         QVERIFY(csvReason.has_value());
         QVERIFY2(csvReason->contains(QStringLiteral("No space left on device")), qPrintable(*csvReason));
-        const auto pngReason = results::SaveSseChartPicture(png);
+        const auto pngReason = results::SaveSseChartPicture(png, mnemra::State());
         QVERIFY(pngReason.has_value());
         QCOMPARE(ReadFile(csv), old);
         QCOMPARE(ReadFile(png), old);

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -102,6 +104,43 @@ private slots:
         const QStringList failures = Check(QStringLiteral(MNEMRA_LESSON_DATA "/") + page);
         QVERIFY2(failures.size() == 1 && failures[0].contains(fault),
                  qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+
+    // The book's links to the web page, read by the page's own reader of its address under node
+    // (no second reader of the links here): each opens the page from the lessons' folder, names
+    // an example the page holds and carries nothing the page ignores. A page with a bad link
+    // shows that a fault is caught.
+    void pageLinks_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("the lesson book")
+            << QStringLiteral(MNEMRA_SOURCE_DIR "/docs/lessons") << 0 << QString();
+        QTest::newRow("an example the page does not hold")
+            << QStringLiteral(MNEMRA_LESSON_DATA "/links") << 1
+            << QStringLiteral(
+                   "broken-link.md: line 3: ../mnemra-razu.html#example=missing.net&rule=delta&rate=0.1&"
+                   "train=1: the page would ignore example=missing.net");
+    }
+    void pageLinks() {
+        QFETCH(QString, folder);
+        QFETCH(int, status);
+        QFETCH(QString, fault);
+        const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
+        if (node.isEmpty()) QSKIP("node is not installed: the web page's tools read the links");
+        if (!QFile::exists(QStringLiteral(MNEMRA_SOURCE_DIR "/web/node_modules/esbuild/package.json")))
+            QSKIP("web/node_modules is not installed (cd web && npm ci): the page's reader is bundled by it");
+        QProcess reader;
+        reader.start(node, {QStringLiteral(MNEMRA_SOURCE_DIR "/web/tests/lesson-links.mjs"), folder});
+        QVERIFY(reader.waitForFinished(120000));
+        const QString out = QString::fromUtf8(reader.readAllStandardOutput());
+        const QString err = QString::fromUtf8(reader.readAllStandardError());
+        QVERIFY2(reader.exitStatus() == QProcess::NormalExit && reader.exitCode() == status,
+                 qPrintable(QStringLiteral("status %1\n%2%3").arg(reader.exitCode()).arg(out, err)));
+        if (!fault.isEmpty())
+            QVERIFY2(out.contains(fault), qPrintable(out + err));
+        else
+            QVERIFY2(out.isEmpty(), qPrintable(out));
     }
 };
 

@@ -814,6 +814,13 @@ class MonkeyTest : public QObject {
                         problem = QStringLiteral("the capacity data saved to %1 is not the curve").arg(path);
                 } else if (save.request.title == QStringLiteral("Save The Problem")) {
                     problem = CheckProblemFile(path, bytes);
+                } else if (save.request.title == QStringLiteral("Save The Prototypes")) {
+                    // The test file of the exemplars the editor generated last, as the writer writes it.
+                    const auto* editor = qobject_cast<editor::ProblemEditor*>(
+                        shell::Screens::instance().find(shell::screen::ProblemEditor));
+                    if (!editor || !editor->prototypes() ||
+                        bytes.toStdString() != problems::NetText(*editor->prototypes()))
+                        problem = QStringLiteral("the prototypes saved to %1 are not the editor's").arg(path);
                 } else if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
                     if (!QSvgRenderer(bytes).isValid())
                         problem = QStringLiteral("%1 is no SVG picture").arg(path);

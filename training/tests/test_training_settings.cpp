@@ -2,6 +2,8 @@
 // failures in the screen's order, and what the record takes from an accepted or refused check.
 #include "training_settings.h"
 
+#include "settings_check.h"
+
 #include "failure.h"
 #include "network_state.h"
 
@@ -60,14 +62,14 @@ TEST(TrainingSettings, RuleNamesAreTheRecordsTexts) {
 }
 
 TEST(TrainingSettings, BoxTextsAreReadAsTheScreenReadsThem) {
-    EXPECT_EQ(BoxReading::FromText("0.25").number, std::optional<double>(0.25));
-    EXPECT_FALSE(BoxReading::FromText("0.25").blank);
-    EXPECT_FALSE(BoxReading::FromText("ten").number);
-    EXPECT_FALSE(BoxReading::FromText("ten").blank);
-    EXPECT_TRUE(BoxReading::FromText("").blank);
+    EXPECT_EQ(training::BoxReadingFromText("0.25").number, std::optional<double>(0.25));
+    EXPECT_FALSE(training::BoxReadingFromText("0.25").blank);
+    EXPECT_FALSE(training::BoxReadingFromText("ten").number);
+    EXPECT_FALSE(training::BoxReadingFromText("ten").blank);
+    EXPECT_TRUE(training::BoxReadingFromText("").blank);
     // Blanks alone are typed text that is no number, not an empty box.
-    EXPECT_FALSE(BoxReading::FromText("  ").blank);
-    EXPECT_FALSE(BoxReading::FromText("  ").number);
+    EXPECT_FALSE(training::BoxReadingFromText("  ").blank);
+    EXPECT_FALSE(training::BoxReadingFromText("  ").number);
 }
 
 struct WarningCase {
@@ -91,8 +93,10 @@ class Warnings : public testing::TestWithParam<WarningCase> {};
 TEST_P(Warnings, RefuseWithTheScreensWarningAndSafeValue) {
     const WarningCase& c = GetParam();
     const auto verdict = training::CheckTrainingSettings(Entry(c.change), 0);
-    const auto* warning = std::get_if<SettingsWarning>(&verdict);
-    ASSERT_NE(warning, nullptr);
+    const auto* refused = std::get_if<training::SettingsRefused>(&verdict);
+    ASSERT_NE(refused, nullptr);
+    const SettingsWarning worded = training::Worded(*refused);
+    const SettingsWarning* warning = &worded;
     EXPECT_STREQ(warning->title, c.title);
     EXPECT_STREQ(warning->sentence, c.sentence);
     EXPECT_EQ(warning->setting, c.setting);

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-namespace problems {
+namespace editor {
 
 EditorLink& EditorLink::instance() {
     static EditorLink link;
@@ -30,12 +30,12 @@ std::optional<std::string> TooLargeToEdit(double inputs, double outputs, double 
         .toStdString();
 }
 
-Problem NewProblem() {
-    Problem problem;
+problems::Problem NewProblem() {
+    problems::Problem problem;
     problem.inputs = 4;
     problem.outputs = 4;
     problem.patterns = {problem.ZeroPattern()};
     return problem;
 }
 
-} // namespace problems
+} // namespace editor

@@ -5,14 +5,14 @@
 #include "examples_folder.h"
 #include "form.h"
 
-namespace shell {
+namespace start {
 
-class Network1 : public Form {
+class Network1 : public shell::Form {
     Q_OBJECT
 public:
     // The lists begin in the current folder, or in examplesFolder when the current folder holds
     // no training file.
-    explicit Network1(const QString& examplesFolder = InstalledExamplesFolder());
+    explicit Network1(const QString& examplesFolder = shell::InstalledExamplesFolder());
 
     void Drive1_Change();
     void Dir1_Change();
@@ -42,4 +42,4 @@ private:
     QString loadedPath_; // the file this screen last loaded, empty before its first load
 };
 
-} // namespace shell
+} // namespace start

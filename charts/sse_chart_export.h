@@ -118,8 +118,8 @@ std::optional<QString> SaveSseHistoryCsv(const QString& path, const mnemra::Publ
 // A path with any other extension is refused with a reason and writes nothing.
 std::optional<QString> SaveChartPicture(const QString& path, QChartView* view);
 
-// The chart of the network's SSE history as the chart screen draws it at its designed size,
-// written to path as PNG or SVG by extension. Needs a QApplication, as every chart does.
-std::optional<QString> SaveSseChartPicture(const QString& path);
+// The chart of state's SSE history as the chart screen draws it at its designed size, written to
+// path as PNG or SVG by extension. Needs a QApplication, as every chart does.
+std::optional<QString> SaveSseChartPicture(const QString& path, const mnemra::PublicStuff& state);
 
 } // namespace results

@@ -13,10 +13,10 @@
 #include <optional>
 #include <string>
 
-namespace problems {
+namespace editor {
 
 struct Offer {
-    Problem problem;
+    problems::Problem problem;
     QString path; // the file it came from, empty for a new problem
 };
 
@@ -62,6 +62,6 @@ constexpr double MaxEditedValues = 1 << 22;
 std::optional<std::string> TooLargeToEdit(double inputs, double outputs, double patterns);
 
 // A new problem to start from: 4 inputs, 4 outputs, one pattern of zeros.
-Problem NewProblem();
+problems::Problem NewProblem();
 
-} // namespace problems
+} // namespace editor

@@ -379,10 +379,10 @@ std::optional<QString> SaveChartPicture(const QString& path, QChartView* view) {
     return shell::SaveFile(path, bytes);
 }
 
-std::optional<QString> SaveSseChartPicture(const QString& path) {
+std::optional<QString> SaveSseChartPicture(const QString& path, const mnemra::PublicStuff& state) {
     const std::optional<PictureFormat> format = PictureFormatOf(path);
     if (!format) return UnknownPictureFormatReason();
-    const QByteArray bytes = RenderSseChart(mnemra::State(), SseChartPixels(), *format);
+    const QByteArray bytes = RenderSseChart(state, SseChartPixels(), *format);
     if (bytes.isEmpty()) return QCoreApplication::translate("PlotSSEdata", "the picture could not be drawn");
     return shell::SaveFile(path, bytes);
 }

@@ -18,6 +18,7 @@
 
 using namespace shell;
 using shell::testing::ScriptedDialogs;
+using start::Network1;
 
 namespace {
 
@@ -71,8 +72,8 @@ private slots:
     void initTestCase() {
         startDir_ = QDir::currentPath();
         QVERIFY(dir_.isValid());
-        for (const QString& f : QDir(MNEMRA_SHELL_TEST_DATA).entryList(QDir::Files))
-            QVERIFY(QFile::copy(QDir(MNEMRA_SHELL_TEST_DATA).filePath(f), dir_.filePath(f)));
+        for (const QString& f : QDir(MNEMRA_START_TEST_DATA).entryList(QDir::Files))
+            QVERIFY(QFile::copy(QDir(MNEMRA_START_TEST_DATA).filePath(f), dir_.filePath(f)));
         QVERIFY(QFile::copy(dir_.filePath("small.net"), dir_.filePath("UPPER.NET")));
         QVERIFY(QDir(dir_.path()).mkdir("sub"));
         QVERIFY(QFile::copy(dir_.filePath("other.net"), dir_.filePath("sub/inner.net")));
@@ -336,7 +337,7 @@ private slots:
         const QString home = QDir(place.filePath("home/student")).canonicalPath();
         const QString examples = QDir(place.filePath("share/mnemra-razu/examples")).canonicalPath();
         // Files that are not training files do not count.
-        QVERIFY(QFile::copy(QDir(MNEMRA_SHELL_TEST_DATA).filePath("small.net"), home + "/notes.txt"));
+        QVERIFY(QFile::copy(QDir(MNEMRA_START_TEST_DATA).filePath("small.net"), home + "/notes.txt"));
         if (currentHasTrainingFile) QVERIFY(QFile::copy(dir_.filePath("UPPER.NET"), home + "/MINE.NET"));
         if (examplesInstalled) QVERIFY(QFile::copy(dir_.filePath("small.net"), examples + "/small.net"));
         const CurrentFolder inHome(home);

@@ -22,7 +22,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace shell {
+namespace start {
+
+// The start screen is built of the shell's controls, boxes and screens.
+using namespace shell;
 
 namespace {
 
@@ -121,8 +124,7 @@ Network1::Network1(const QString& examplesFolder) : Form(Network1Design()) {
     connect(get<QPushButton>("EditProblem"), &QPushButton::clicked, this, &Network1::EditProblem_Click);
     connect(get<QPushButton>("OpenLessons"), &QPushButton::clicked, this, &Network1::OpenLessons_Click);
     // The editor's "Train This Problem": its saved file, loaded as a double-click loads it.
-    connect(&problems::EditorLink::instance(), &problems::EditorLink::loadRequested, this,
-            &Network1::LoadFile);
+    connect(&editor::EditorLink::instance(), &editor::EditorLink::loadRequested, this, &Network1::LoadFile);
 
     // Only the lists move: the process's current folder stays where it is.
     const QString start = StartFolder(dir->path(), examplesFolder);
@@ -230,18 +232,18 @@ void Network1::ShowSummary() {
 }
 
 void Network1::MakeProblem_Click() {
-    problems::EditorLink::instance().OfferToEdit({problems::NewProblem(), QString()});
+    editor::EditorLink::instance().OfferToEdit({editor::NewProblem(), QString()});
     Screens::instance().show(screen::ProblemEditor);
 }
 
 void Network1::EditProblem_Click() {
     const mnemra::PublicStuff& state = mnemra::State();
     if (const auto refusal =
-            problems::TooLargeToEdit(state.NumInputUnits, state.NumOutputUnits, state.NumPatterns)) {
+            editor::TooLargeToEdit(state.NumInputUnits, state.NumOutputUnits, state.NumPatterns)) {
         MsgBox(QString::fromStdString(*refusal), Icon::Warning);
         return;
     }
-    problems::EditorLink::instance().OfferToEdit({problems::ProblemOf(state), loadedPath_});
+    editor::EditorLink::instance().OfferToEdit({problems::ProblemOf(state), loadedPath_});
     Screens::instance().show(screen::ProblemEditor);
 }
 
@@ -259,7 +261,7 @@ void Network1::NextPage_Click() {
 
 void Network1::Command2_Click() {
     // Every screen closes at once: the editor's unsaved edits are asked about first.
-    if (!problems::EditorLink::instance().MayDiscardEdits()) return;
+    if (!editor::EditorLink::instance().MayDiscardEdits()) return;
     Screens::instance().unloadAll();
 }
 
@@ -268,4 +270,4 @@ void Network1::ShowUnreadable(const QString& path, const QString& reason) {
            Icon::Warning, Buttons::Ok, QCoreApplication::translate("Network1", "Folder Not Readable"));
 }
 
-} // namespace shell
+} // namespace start

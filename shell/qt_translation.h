@@ -1,0 +1,13 @@
+// The engine words its values from English source texts and the caller's translation of each:
+// on the desktop and in batch mode, Qt's translation tables.
+#pragma once
+
+#include "worded.h"
+
+namespace shell {
+
+// The engine's texts translated under a context of Qt's tables (the English source itself where
+// no translation is installed).
+mnemra::TranslateText QtTranslation(const char* context);
+
+} // namespace shell

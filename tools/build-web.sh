@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the web page into build-web/: site/ for a static server and mnemra-razu.html, the single
+# file. The engine's module is built first (tools/build-web-engine.sh, with emscripten) unless the
+# page is built over the stand-in engine. Arguments go to web/build.mjs (--fake, --out DIR).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+command -v node >/dev/null || { echo "build-web: node is missing (package nodejs)" >&2; exit 1; }
+fake=0
+for arg in "$@"; do [ "$arg" = --fake ] && fake=1; done
+if [ "$fake" = 0 ] && [ -x tools/build-web-engine.sh ]; then
+    tools/build-web-engine.sh
+fi
+tools/ensure-web-tools.sh
+exec node web/build.mjs "$@"

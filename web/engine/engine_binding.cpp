@@ -1,0 +1,654 @@
+// The session as JavaScript sees it (embind): plain objects in the shapes of the page's
+// EngineClient (web/src/engine/api.ts), converted here and nowhere else. Every method answers
+// {value} or {failure: {number, description}}, so that a failure deep in the engine reaches the
+// page as a value and never as a bare exception pointer.
+#include "engine_session.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
+#include <emscripten/val.h>
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <new>
+#include <optional>
+#include <string>
+
+using emscripten::val;
+
+namespace {
+
+val Object() {
+    return val::object();
+}
+
+val FailureValue(const mnemra::RunFailure& failure) {
+    val v = Object();
+    v.set("number", failure.number);
+    v.set("description", failure.description);
+    return v;
+}
+
+val Answer(val value) {
+    val v = Object();
+    v.set("value", value);
+    return v;
+}
+
+val Failed(const mnemra::RunFailure& failure) {
+    val v = Object();
+    v.set("failure", FailureValue(failure));
+    return v;
+}
+
+// Runs one request, turning the engine's failures into values.
+template <typename Request> val Guarded(Request&& request) {
+    try {
+        return Answer(request());
+    } catch (const mnemra::RunFailure& failure) {
+        return Failed(failure);
+    } catch (const std::bad_alloc&) {
+        return Failed(mnemra::RunFailure(mnemra::RunFailure::OutOfMemory, "Out of memory"));
+    }
+}
+
+// A copy of the numbers as a Float64Array: one copy, not one JavaScript number at a time.
+val Numbers(const std::vector<double>& numbers) {
+    return val::global("Float64Array").new_(emscripten::typed_memory_view(numbers.size(), numbers.data()));
+}
+
+val Points(const std::vector<mnemra::SsePoint>& points) {
+    val list = val::array();
+    for (const mnemra::SsePoint& p : points) {
+        val point = Object();
+        point.set("epoch", p.epoch);
+        point.set("sse", p.sse);
+        list.call<void>("push", point);
+    }
+    return list;
+}
+
+// The one conversion of the loader's reason into the page's value: the kind's stable name with
+// the numbers and names its sentence quotes, and the sentence itself in the student's language.
+val LoadErrorValue(const mnemra::LoadError& error, const mnemra::TranslateText& translate) {
+    val v = Object();
+    v.set("kind", std::string(mnemra::LoadErrorKindName(error.kind)));
+    v.set("line", static_cast<double>(error.line));
+    val numbers = val::array();
+    for (const double n : {static_cast<double>(error.line), static_cast<double>(error.column),
+                           static_cast<double>(error.unit), static_cast<double>(error.pattern), error.count,
+                           static_cast<double>(error.read), static_cast<double>(error.announced)})
+        numbers.call<void>("push", n);
+    v.set("numbers", numbers);
+    val names = val::array();
+    for (const std::string* name : {&error.fileName, &error.shown, &error.reason})
+        names.call<void>("push", *name);
+    v.set("names", names);
+    v.set("sentence", mnemra::WordLoadError(error, translate));
+    return v;
+}
+
+bool Flag(const val& object, const char* name) {
+    return object[name].as<bool>();
+}
+
+training::BoxReading Box(const val& object, const char* name) {
+    const val box = object[name];
+    training::BoxReading reading;
+    reading.blank = box["blank"].as<bool>();
+    const val number = box["number"];
+    if (number.isNumber()) reading.number = number.as<double>();
+    return reading;
+}
+
+training::SettingsEntry Entry(const val& entry) {
+    training::SettingsEntry e;
+    e.rule = entry["rule"].as<std::string>() == "delta" ? training::Rule::Delta : training::Rule::Hebb;
+    e.useMaxEpochs = Flag(entry, "useMaxEpochs");
+    e.maxEpochs = Box(entry, "maxEpochs");
+    e.useMinSSE = Flag(entry, "useMinSse");
+    e.minSSE = Box(entry, "minSse");
+    e.rate = Box(entry, "rate");
+    e.printInterval = Box(entry, "printInterval");
+    return e;
+}
+
+const char* RefusalName(training::SettingsRefused::Kind kind) {
+    switch (kind) {
+    case training::SettingsRefused::Kind::MaxEpochs:
+        return "MaxEpochs";
+    case training::SettingsRefused::Kind::StopRules:
+        return "StopRules";
+    case training::SettingsRefused::Kind::Rate:
+        return "Rate";
+    }
+    return "";
+}
+
+val Refusal(const training::SettingsRefused& refused) {
+    val v = Object();
+    v.set("kind", std::string("warning"));
+    v.set("refusal", std::string(RefusalName(refused.kind)));
+    v.set("given", refused.given);
+    v.set("safeValue", refused.safeValue);
+    return v;
+}
+
+val RunFailureVerdict(const mnemra::RunFailure& failure) {
+    val v = Object();
+    v.set("kind", std::string("failure"));
+    v.set("failure", FailureValue(failure));
+    return v;
+}
+
+val Verdict(const training::SettingsVerdict& verdict) {
+    if (std::holds_alternative<training::TrainingSettings>(verdict)) {
+        val v = Object();
+        v.set("kind", std::string("accepted"));
+        return v;
+    }
+    if (const auto* refused = std::get_if<training::SettingsRefused>(&verdict)) return Refusal(*refused);
+    return RunFailureVerdict(std::get<mnemra::RunFailure>(verdict));
+}
+
+const char* ReasonName(web::EndReason reason) {
+    switch (reason) {
+    case web::EndReason::MaxEpochs:
+        return "maxEpochs";
+    case web::EndReason::MinSse:
+        return "minSse";
+    case web::EndReason::Stopped:
+        return "stopped";
+    case web::EndReason::Failure:
+        return "failure";
+    }
+    return "";
+}
+
+std::string Text(const val& object, const char* name) {
+    const val text = object[name];
+    if (!text.isString())
+        throw mnemra::RunFailure(mnemra::RunFailure::InvalidCall, std::string("Missing ") + name);
+    return text.as<std::string>();
+}
+
+text::NumberMarks Marks(const val& marks) {
+    text::NumberMarks m;
+    m.decimalPoint = Text(marks, "decimal");
+    m.groupSeparator = Text(marks, "group");
+    // The words for the infinities and not-a-number, where the page gives its region's.
+    if (marks["infinity"].isString()) m.infinity = marks["infinity"].as<std::string>();
+    if (marks["negativeInfinity"].isString())
+        m.negativeInfinity = marks["negativeInfinity"].as<std::string>();
+    if (marks["notANumber"].isString()) m.notANumber = marks["notANumber"].as<std::string>();
+    return m;
+}
+
+text::ReportWording Wording(const val& request) {
+    text::ReportWording w;
+    const val say = request["phrases"];
+    text::ReportPhrases& p = w.phrases;
+    struct Phrase {
+        const char* name;
+        std::string text::ReportPhrases::*member;
+    };
+    static const Phrase phrases[] = {
+        {"title", &text::ReportPhrases::title},
+        {"trainingFile", &text::ReportPhrases::trainingFile},
+        {"dateOfAnalysis", &text::ReportPhrases::dateOfAnalysis},
+        {"timeOfAnalysis", &text::ReportPhrases::timeOfAnalysis},
+        {"learningRule", &text::ReportPhrases::learningRule},
+        {"learningRate", &text::ReportPhrases::learningRate},
+        {"completedAfter", &text::ReportPhrases::completedAfter},
+        {"epochs", &text::ReportPhrases::epochs},
+        {"responsesHeading", &text::ReportPhrases::responsesHeading},
+        {"sseAfterTraining", &text::ReportPhrases::sseAfterTraining},
+        {"errorsHeading", &text::ReportPhrases::errorsHeading},
+        {"weightsHeading", &text::ReportPhrases::weightsHeading},
+        {"outputColumn", &text::ReportPhrases::outputColumn},
+        {"inputRow", &text::ReportPhrases::inputRow},
+        {"inputsHeading", &text::ReportPhrases::inputsHeading},
+        {"outputsHeading", &text::ReportPhrases::outputsHeading},
+        {"historyHeading", &text::ReportPhrases::historyHeading},
+        {"sweepsColumn", &text::ReportPhrases::sweepsColumn},
+        {"sseColumn", &text::ReportPhrases::sseColumn},
+        {"patternRow", &text::ReportPhrases::patternRow},
+    };
+    for (const Phrase& phrase : phrases)
+        p.*phrase.member = Text(say, phrase.name);
+    w.date = Text(request, "date");
+    w.time = Text(request, "time");
+    w.marks = Marks(request["marks"]);
+    return w;
+}
+
+// The page gives the sections in the order the report writes them (general information,
+// responses, errors, weights, input patterns, desired outputs, SSE history); the engine indexes
+// them as the report screen's boxes, where the input patterns come first.
+text::ReportSections Sections(const val& request) {
+    static constexpr std::size_t BoxOfReportPlace[7] = {1, 2, 3, 4, 0, 5, 6};
+    const val given = request["sections"];
+    text::ReportSections sections{};
+    for (std::size_t n = 0; n < sections.size(); ++n)
+        sections[BoxOfReportPlace[n]] = given[n].as<int>();
+    return sections;
+}
+
+std::optional<experiments::Damage> DamageOf(const std::string& name) {
+    return experiments::DamageOfName(name);
+}
+
+experiments::Damage KnownDamage(const std::string& name) {
+    const auto damage = DamageOf(name);
+    if (!damage) throw mnemra::RunFailure(mnemra::RunFailure::InvalidCall, "No such damage: " + name);
+    return *damage;
+}
+
+// A box's number, or none: the page's null (no number in the box).
+std::optional<double> MaybeNumber(const val& number) {
+    if (!number.isNumber()) return std::nullopt;
+    return number.as<double>();
+}
+
+const char* RefusedName(web::ExploreRefused::Kind kind) {
+    using Kind = web::ExploreRefused::Kind;
+    switch (kind) {
+    case Kind::Untrained:
+        return "untrained";
+    case Kind::Pattern:
+        return "pattern";
+    case Kind::Amount:
+        return "amount";
+    case Kind::Seed:
+        return "seed";
+    case Kind::InputUnits:
+        return "inputUnits";
+    case Kind::Levels:
+        return "levels";
+    case Kind::Trials:
+        return "trials";
+    case Kind::Settings:
+        return "settings";
+    case Kind::NoCurve:
+        return "noCurve";
+    }
+    return "";
+}
+
+val RefusedValue(const web::ExploreRefused& refused, const mnemra::TranslateText& translate) {
+    val v = Object();
+    v.set("kind", std::string("refused"));
+    v.set("refusal", std::string(RefusedName(refused.kind)));
+    v.set("count", refused.count);
+    v.set("fraction", refused.fraction);
+    if (refused.sweep) {
+        v.set("settings", std::string(experiments::SweepRefusedName(refused.sweep->kind)));
+        v.set("sentence", experiments::WordSweepRefusal(*refused.sweep, translate));
+    } else {
+        v.set("sentence", std::string());
+    }
+    v.set("trainingFile", refused.trainingFile);
+    return v;
+}
+
+val MaybeFailure(const std::optional<mnemra::RunFailure>& failure) {
+    return failure ? FailureValue(*failure) : val::null();
+}
+
+// The exploring requests refuse with the page's own sentences; only the curve's settings are
+// worded by the engine.
+val ExploreValue(const web::ExploreResult& result) {
+    if (const auto* refused = std::get_if<web::ExploreRefused>(&result)) return RefusedValue(*refused, {});
+    const web::ExploreView& e = std::get<web::ExploreView>(result);
+    val v = Object();
+    v.set("kind", std::string("view"));
+    v.set("inputs", e.inputs);
+    v.set("outputs", e.outputs);
+    v.set("patterns", e.patterns);
+    v.set("pattern", e.pattern);
+    v.set("cue", Numbers(e.cue));
+    val marks = val::array();
+    for (const int mark : e.marks)
+        marks.call<void>("push", mark);
+    v.set("marks", marks);
+    v.set("seed", e.seed);
+    v.set("weightsDamaged", e.weightsDamaged);
+    v.set("largestWeight", e.largestWeight);
+    v.set("connections", Numbers(e.connections));
+    if (e.recall) {
+        val r = Object();
+        r.set("response", Numbers(e.recall->response));
+        r.set("desired", Numbers(e.recall->desired));
+        r.set("cosine", e.recall->cosine);
+        r.set("sse", e.recall->sse);
+        r.set("nearest", e.recall->nearest ? val(*e.recall->nearest) : val::null());
+        r.set("recalledOwn", e.recall->recalledOwn());
+        v.set("recall", r);
+    } else {
+        v.set("recall", val::null());
+    }
+    v.set("recallFailure", MaybeFailure(e.recallFailure));
+    v.set("finalSse", e.finalSse ? val(*e.finalSse) : val::null());
+    v.set("finalSseFailure", MaybeFailure(e.finalSseFailure));
+    return v;
+}
+
+val CurvePoints(const std::vector<experiments::SweepPoint>& points) {
+    val list = val::array();
+    for (const experiments::SweepPoint& p : points) {
+        val point = Object();
+        point.set("level", p.level);
+        point.set("meanCosine", p.meanCosine);
+        point.set("sdCosine", p.sdCosine);
+        point.set("recalled", p.recalled);
+        list.call<void>("push", point);
+    }
+    return list;
+}
+
+class Engine {
+public:
+    Engine() : session_([] { return emscripten_get_now(); }) {}
+
+    val load(const std::string& fileName, const std::string& text) {
+        return Guarded([&] {
+            val result = Object();
+            lastLoad_ = session_.Load(fileName, text);
+            if (lastLoad_) {
+                result.set("ok", false);
+                result.set("error", LoadErrorValue(*lastLoad_, Translate("Shell")));
+                return result;
+            }
+            result.set("ok", true);
+            result.set("problem", Problem());
+            return result;
+        });
+    }
+
+    val check(const val& entry, bool continued) {
+        return Guarded([&] { return Verdict(session_.Check(Entry(entry), continued)); });
+    }
+
+    // null when the run started, else the verdict that refused it; a failure carries the
+    // network's epoch count and SSE as it stands, for the run's end.
+    val start(const val& entry, bool continued) {
+        return Guarded([&] {
+            const auto refusal = session_.Start(Entry(entry), continued);
+            if (!refusal) return val::null();
+            if (const auto* refused = std::get_if<training::SettingsRefused>(&*refusal))
+                return Refusal(*refused);
+            val verdict = RunFailureVerdict(std::get<mnemra::RunFailure>(*refusal));
+            verdict.set("epochCount", session_.Record().EpochCount);
+            verdict.set("totalSse", session_.Record().TotalSSE);
+            return verdict;
+        });
+    }
+
+    // {points, end}: end is null while the run goes on.
+    val slice(double milliseconds) {
+        return Guarded([&] {
+            const web::SliceResult slice = session_.Slice(milliseconds);
+            val result = Object();
+            result.set("points", Points(slice.points));
+            if (!slice.end) {
+                result.set("end", val::null());
+                return result;
+            }
+            val end = Object();
+            end.set("reason", std::string(ReasonName(slice.end->reason)));
+            if (slice.end->failure) end.set("failure", FailureValue(*slice.end->failure));
+            end.set("epochCount", slice.end->epochCount);
+            end.set("totalSse", slice.end->totalSse);
+            result.set("end", end);
+            return result;
+        });
+    }
+
+    void stop() { session_.RequestStop(); }
+    bool running() const { return session_.Running(); }
+
+    val reset() {
+        return Guarded([&] {
+            session_.Reset();
+            return val::null();
+        });
+    }
+
+    val history() {
+        return Guarded([&] { return Points(session_.History()); });
+    }
+
+    val probe(int pattern) {
+        return Guarded([&] {
+            const web::ProbeAnswer a = session_.Probe(pattern);
+            val v = Object();
+            v.set("input", Numbers(a.input));
+            v.set("response", Numbers(a.response));
+            v.set("desired", Numbers(a.desired));
+            v.set("error", Numbers(a.error));
+            return v;
+        });
+    }
+
+    val weights() {
+        return Guarded([&] {
+            const web::WeightsAnswer a = session_.Weights();
+            val v = Object();
+            v.set("inputs", a.inputs);
+            v.set("outputs", a.outputs);
+            v.set("connections", Numbers(a.connections));
+            v.set("lastChange", Numbers(a.lastChange));
+            return v;
+        });
+    }
+
+    val report(const val& request) {
+        return Guarded([&] { return val(session_.Report(Sections(request), Wording(request))); });
+    }
+
+    val sseCsv() {
+        return Guarded([&] { return val(session_.SseCsv()); });
+    }
+
+    val explore() {
+        return Guarded([&] { return ExploreValue(session_.Explore()); });
+    }
+
+    val drawCue(int pattern, const std::string& damage, const val& amount, const std::string& seed,
+                bool newDraw) {
+        return Guarded([&] {
+            const double a = MaybeNumber(amount).value_or(std::nan(""));
+            return ExploreValue(session_.DrawCue(pattern, KnownDamage(damage), a, seed, newDraw));
+        });
+    }
+
+    val cycleCue(int first, int last) {
+        return Guarded([&] { return ExploreValue(session_.CycleCue(first, last)); });
+    }
+
+    val damageWeights(const std::string& damage, const val& amount, const std::string& seed) {
+        return Guarded([&] {
+            const double a = MaybeNumber(amount).value_or(std::nan(""));
+            return ExploreValue(session_.DamageWeights(KnownDamage(damage), a, seed));
+        });
+    }
+
+    val removeInputUnits(const std::string& units) {
+        return Guarded([&] { return ExploreValue(session_.RemoveInputUnits(units)); });
+    }
+
+    val restoreWeights() {
+        return Guarded([&] { return ExploreValue(session_.RestoreWeights()); });
+    }
+
+    // null when the curve started, else the refusal.
+    val startCurve(const val& request) {
+        return Guarded([&] {
+            const auto refused =
+                session_.StartSweep(KnownDamage(Text(request, "damage")), MaybeNumber(request["first"]),
+                                    MaybeNumber(request["last"]), MaybeNumber(request["step"]),
+                                    MaybeNumber(request["trials"]), Text(request, "seed"));
+            lastSweep_ = refused ? refused->sweep : std::nullopt;
+            return refused ? RefusedValue(*refused, Translate("Experiments")) : val::null();
+        });
+    }
+
+    // {done, total, points}: points is null while the curve goes on.
+    val curveSlice(double milliseconds) {
+        return Guarded([&] {
+            const web::SweepSliceResult slice = session_.SweepSlice(milliseconds);
+            val v = Object();
+            v.set("done", static_cast<double>(slice.done));
+            v.set("total", static_cast<double>(slice.total));
+            v.set("points", slice.finished ? CurvePoints(slice.points) : val::null());
+            return v;
+        });
+    }
+
+    // Every kept run as the page draws it: its label and its points.
+    val keptRuns() {
+        return Guarded([&] { return KeptRunsValue(); });
+    }
+
+    val currentRunLabel(const val& marks) {
+        return Guarded([&] { return val(session_.CurrentRunLabel(Marks(marks))); });
+    }
+
+    // {kept, runs}: whether the run was kept, and the kept runs after it.
+    val keepRun(const std::string& label, const val& marks) {
+        return Guarded([&] {
+            val v = Object();
+            v.set("kept", session_.KeepRun(label, Marks(marks)));
+            v.set("runs", KeptRunsValue());
+            return v;
+        });
+    }
+
+    void cancelCurve() { session_.CancelSweep(); }
+    bool curveRunning() const { return session_.Sweeping(); }
+
+    val curveCsv() {
+        return Guarded([&] {
+            const auto csv = session_.SweepCsv();
+            if (const auto* text = std::get_if<std::string>(&csv)) return val(*text);
+            return RefusedValue(std::get<web::ExploreRefused>(csv), Translate("Experiments"));
+        });
+    }
+
+    val removeKeptRun(int index) {
+        return Guarded([&] {
+            session_.RemoveKeptRun(index);
+            return KeptRunsValue();
+        });
+    }
+
+    val keptRunsCsv(const val& marks) {
+        return Guarded([&] { return val(session_.KeptRunsCsv(Marks(marks))); });
+    }
+
+    // The student's language: source -> translation for each context the engine words refusals
+    // in ({"Shell": {...}, "Experiments": {...}}; empty for English). Answers the last load error
+    // and the last refusal of the curve's settings worded anew ({load, settings}, null where there
+    // is none), so that a message on show changes language with the page.
+    val setLanguage(const val& contexts) {
+        return Guarded([&] {
+            tables_.clear();
+            for (const char* context : {"Shell", "Experiments"}) {
+                const val table = contexts[context];
+                if (table.isUndefined() || table.isNull()) continue;
+                const val entries = val::global("Object").call<val>("entries", table);
+                const int count = entries["length"].as<int>();
+                for (int n = 0; n < count; ++n) {
+                    const val entry = entries[n];
+                    // A text counted with %n has its forms in a list; no refusal is one.
+                    if (entry[1].isString())
+                        tables_[context][entry[0].as<std::string>()] = entry[1].as<std::string>();
+                }
+            }
+            val said = Object();
+            said.set("load",
+                     lastLoad_ ? val(mnemra::WordLoadError(*lastLoad_, Translate("Shell"))) : val::null());
+            said.set("settings",
+                     lastSweep_ ? val(experiments::WordSweepRefusal(*lastSweep_, Translate("Experiments")))
+                                : val::null());
+            return said;
+        });
+    }
+
+private:
+    val KeptRunsValue() const {
+        val list = val::array();
+        for (const web::KeptRun& run : session_.KeptRuns()) {
+            val v = Object();
+            v.set("label", run.label);
+            v.set("points", Points(run.points));
+            if (run.divergedAt) v.set("divergedAt", *run.divergedAt);
+            list.call<void>("push", v);
+        }
+        return list;
+    }
+
+    val Problem() const {
+        const mnemra::PublicStuff& s = session_.Record();
+        val p = Object();
+        p.set("fileName", s.TrainingFileName);
+        p.set("inputs", s.NumInputUnits);
+        p.set("outputs", s.NumOutputUnits);
+        p.set("patterns", s.NumPatterns);
+        return p;
+    }
+
+    // The source texts of one context in the student's language; a text the table lacks, and
+    // every text in English, stays as it is.
+    mnemra::TranslateText Translate(const std::string& context) const {
+        const auto table = tables_.find(context);
+        if (table == tables_.end()) return {};
+        const std::map<std::string, std::string>* texts = &table->second;
+        return [texts](const char* source) {
+            const auto found = texts->find(source);
+            return found != texts->end() && !found->second.empty() ? found->second : std::string(source);
+        };
+    }
+
+    web::Session session_;
+    std::map<std::string, std::map<std::string, std::string>> tables_;
+    std::optional<mnemra::LoadError> lastLoad_;
+    std::optional<experiments::SweepRefused> lastSweep_;
+};
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(mnemra_engine) {
+    emscripten::class_<Engine>("Engine")
+        .constructor<>()
+        .function("load", &Engine::load)
+        .function("check", &Engine::check)
+        .function("start", &Engine::start)
+        .function("slice", &Engine::slice)
+        .function("stop", &Engine::stop)
+        .function("running", &Engine::running)
+        .function("reset", &Engine::reset)
+        .function("history", &Engine::history)
+        .function("probe", &Engine::probe)
+        .function("weights", &Engine::weights)
+        .function("report", &Engine::report)
+        .function("sseCsv", &Engine::sseCsv)
+        .function("explore", &Engine::explore)
+        .function("drawCue", &Engine::drawCue)
+        .function("cycleCue", &Engine::cycleCue)
+        .function("damageWeights", &Engine::damageWeights)
+        .function("removeInputUnits", &Engine::removeInputUnits)
+        .function("restoreWeights", &Engine::restoreWeights)
+        .function("startCurve", &Engine::startCurve)
+        .function("curveSlice", &Engine::curveSlice)
+        .function("cancelCurve", &Engine::cancelCurve)
+        .function("curveRunning", &Engine::curveRunning)
+        .function("curveCsv", &Engine::curveCsv)
+        .function("keptRuns", &Engine::keptRuns)
+        .function("keepRun", &Engine::keepRun)
+        .function("removeKeptRun", &Engine::removeKeptRun)
+        .function("currentRunLabel", &Engine::currentRunLabel)
+        .function("keptRunsCsv", &Engine::keptRunsCsv)
+        .function("setLanguage", &Engine::setLanguage);
+}

@@ -1,0 +1,23 @@
+// The report's phrases as the desktop writes them in English (results/report_writer.cpp's sources).
+export const EnglishPhrases = {
+  title: 'Distributed Associative Memory Program',
+  trainingFile: 'Results Of Training With File: ',
+  dateOfAnalysis: 'Date Of Analysis: ',
+  timeOfAnalysis: 'Time Of Analysis: ',
+  learningRule: 'Learning rule: ',
+  learningRate: 'Learning rate: ',
+  completedAfter: 'Training completed after ',
+  epochs: ' epochs',
+  responsesHeading: 'Network Responses To Each Input Pattern:',
+  sseAfterTraining: 'After training, sum of squared error was: ',
+  errorsHeading: 'Network Response Errors To Each Input Pattern:',
+  weightsHeading: 'Connection weights from input units (rows) to output units (columns):',
+  outputColumn: 'Out ',
+  inputRow: 'INP ',
+  inputsHeading: 'The set of input patterns was:',
+  outputsHeading: 'The set of desired outputs was:',
+  historyHeading: 'Network SSE as a function of sweeps of training was:',
+  sweepsColumn: 'Sweeps',
+  sseColumn: 'Network SSE',
+  patternRow: 'Pattern ',
+};

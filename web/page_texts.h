@@ -1,0 +1,40 @@
+// The texts only the web page shows (web/src/), marked here so that lupdate keeps them in the
+// translation tables, which the page's build reads. No program includes this file.
+#pragma once
+
+#include <QtGlobal>
+
+namespace web {
+
+[[maybe_unused]] inline const char* const PageTexts[] = {
+    //: the label of the page's choice of language
+    QT_TRANSLATE_NOOP("WebPage", "Language"),
+    //: the button that opens a training file from the student's disk
+    QT_TRANSLATE_NOOP("WebPage", "Open A Training File..."),
+    //: beside the button: a file dragged from the desktop onto the training file's part of the page
+    QT_TRANSLATE_NOOP("WebPage", "Or drop a training file (.net) onto this box."),
+    //: the accessible name of a value of the cue on the exploring part: %1 its input unit, %2 its
+    //: value; a click changes it
+    QT_TRANSLATE_NOOP("WebPage", "Input unit %1 of the cue: %2"),
+    //: after a cue value's name, in brackets: a click has negated it
+    QT_TRANSLATE_NOOP("WebPage", "negated by a click"),
+    //: after a cue value's name, in brackets: a click has set it to 0
+    QT_TRANSLATE_NOOP("WebPage", "set to 0 by a click"),
+    //: the button that writes the page's state (problem, settings, open section) into the address and copies
+    //: it
+    QT_TRANSLATE_NOOP("WebPage", "Copy Link"),
+    //: after Copy Link, when the browser let the page write to the clipboard
+    QT_TRANSLATE_NOOP("WebPage", "The link to this page's state is on the clipboard and in the address bar."),
+    //: after Copy Link, when the browser did not let the page write to the clipboard
+    QT_TRANSLATE_NOOP("WebPage", "The link to this page's state is in the address bar: copy it from there."),
+    //: the page was opened from a link with parts it cannot use; %1 lists them as the address has them
+    //: (name=value, separated by commas)
+    QT_TRANSLATE_NOOP("WebPage", "Part of the address was ignored: %1."),
+    //: the button that saves the kept runs and this one in one CSV file (columns run, label, epoch, sse)
+    QT_TRANSLATE_NOOP("WebPage", "Save Every Run..."),
+    //: a request to the page's engine (in the browser's background worker) failed with no failure of the
+    //: memory's own; %1 is the reason as the browser or the engine gave it
+    QT_TRANSLATE_NOOP("WebPage", "The page's engine could not answer: %1"),
+};
+
+} // namespace web

@@ -1,0 +1,160 @@
+// The page's controls to and from its address: opened from a link, the page takes the example,
+// the settings and the section the link names and says in one sentence what it could not use;
+// "Copy Link" writes the present state into the address and, where the browser lets it, onto the
+// clipboard. The reading and writing of the address itself is link.ts's.
+
+import { type DamageKind, type LinkState, linkFragment, parseLink } from './link';
+import type { NumberMarks } from './engine/api';
+import { language, tr } from './i18n';
+import { generalNumber, readNumber } from './numbers';
+
+export interface LinkPage {
+  examples: readonly string[];
+  chooseExample: (name: string) => Promise<void>;
+  marks: () => NumberMarks;
+  // after the boxes or the chart's scale were set from the address
+  settingsChanged: () => void;
+  // a run with the settings the boxes hold, as "Start Training" starts it; done when it ended
+  train: () => Promise<void>;
+  // the exploring part's damage, after the run
+  damage: (kind: DamageKind, amount: number | undefined, seed: string | undefined) => Promise<void>;
+}
+
+const byId = <T extends HTMLElement>(id: string): T => {
+  const element = document.getElementById(id);
+  if (!element) throw new Error(`the page has no element #${id}`);
+  return element as T;
+};
+const box = (id: string): HTMLInputElement => byId<HTMLInputElement>(id);
+
+// The page's sections by the names a link gives them: their ids, without "-card".
+function sections(): Map<string, HTMLElement> {
+  const found = new Map<string, HTMLElement>();
+  for (const section of document.querySelectorAll<HTMLElement>('main > section[id]')) found.set(section.id.replace(/-card$/, ''), section);
+  return found;
+}
+
+// The parts of the state that no control of the page takes yet: said as ignored, so that a link
+// made for them does not seem to have worked.
+const NotOnThePage: (keyof LinkState)[] = ['generator', 'generatorSeed'];
+
+let ignoredShown: string[] = [];
+
+function sayIgnored(): void {
+  const note = byId('link-ignored');
+  note.hidden = ignoredShown.length === 0;
+  note.textContent = ignoredShown.length === 0 ? '' : tr('WebPage', 'Part of the address was ignored: %1.', ignoredShown.join(', '));
+}
+
+// Takes the page's state from its address when the page opens, and again when the student
+// changes the address's fragment (a link to the same page followed from a lesson).
+export async function openFromAddress(page: LinkPage): Promise<void> {
+  followSections();
+  window.addEventListener('hashchange', () => void takeAddress(page));
+  await takeAddress(page);
+}
+
+async function takeAddress(page: LinkPage): Promise<void> {
+  const views = sections();
+  const { state, ignored } = parseLink(window.location.href, { examples: page.examples, views: [...views.keys()] });
+  if (state.example !== undefined) await page.chooseExample(state.example);
+  if (state.rule !== undefined) box(state.rule === 'delta' ? 'rule-delta' : 'rule-hebb').checked = true;
+  if (state.rate !== undefined) box('rate').value = generalNumber(state.rate, page.marks());
+  if (state.epochs !== undefined) {
+    box('use-max').checked = true;
+    box('sweeps').value = String(state.epochs);
+  }
+  if (state.print !== undefined) box('print-sweeps').value = String(state.print);
+  if (state.log !== undefined) box('log').checked = state.log;
+  page.settingsChanged();
+  const notTaken = NotOnThePage.filter((name) => state[name] !== undefined);
+  if (notTaken.length > 0) {
+    const only: LinkState = {};
+    for (const name of notTaken) (only as Record<string, unknown>)[name] = state[name];
+    ignored.push(...linkFragment(only).slice(1).split('&').map(decodeURIComponent));
+  }
+  // An amount or a seed means nothing without the damage it is for.
+  if (state.damage === undefined)
+    for (const [name, value] of [
+      ['amount', state.amount],
+      ['damage-seed', state.damageSeed],
+    ] as const)
+      if (value !== undefined) ignored.push(`${name}=${value}`);
+  ignoredShown = ignored;
+  sayIgnored();
+  if (state.train) await page.train();
+  if (state.damage !== undefined) await page.damage(state.damage, state.amount, state.damageSeed);
+  if (state.view !== undefined) {
+    sectionInUse = state.view;
+    const section = views.get(state.view);
+    section?.scrollIntoView({ block: 'start' });
+    // The keyboard starts there too: the section's heading takes the focus once.
+    const heading = section?.querySelector<HTMLElement>('h2');
+    if (heading) {
+      heading.tabIndex = -1;
+      heading.focus({ preventScroll: true });
+    }
+  }
+}
+
+// The section the student worked in last (where the focus or a click went), as the one to open.
+let sectionInUse: string | undefined;
+function followSections(): void {
+  const note = (target: EventTarget | null) => {
+    const section = target instanceof Element ? target.closest<HTMLElement>('main > section[id]') : null;
+    if (section) sectionInUse = section.id.replace(/-card$/, '');
+  };
+  document.addEventListener('focusin', (e) => note(e.target));
+  document.addEventListener('pointerdown', (e) => note(e.target));
+}
+
+// The present state as the address carries it: what the boxes hold when they hold a number, the
+// example when the problem is one (a file from the student's disk cannot travel in a link), and
+// the exploring part's damage with the run it needs before it.
+export function currentState(example: string, damage?: { damage: DamageKind; amount: number; damageSeed: string }): LinkState {
+  const state: LinkState = {};
+  if (example) state.example = example;
+  state.rule = box('rule-delta').checked ? 'delta' : 'hebb';
+  const lang = language();
+  const rate = readNumber(box('rate').value, lang);
+  if (rate !== null && Number.isFinite(rate)) state.rate = rate;
+  const epochs = readNumber(box('sweeps').value, lang);
+  if (box('use-max').checked && epochs !== null && Number.isInteger(epochs) && epochs >= 1 && epochs <= 2147483647) state.epochs = epochs;
+  const print = readNumber(box('print-sweeps').value, lang);
+  if (print !== null && Number.isInteger(print) && print >= 1 && print <= 2147483647) state.print = print;
+  if (sectionInUse !== undefined) state.view = sectionInUse;
+  if (box('log').checked) state.log = true;
+  if (damage) Object.assign(state, { train: true }, damage);
+  return state;
+}
+
+export async function copyLink(example: string, damage?: { damage: DamageKind; amount: number; damageSeed: string }): Promise<void> {
+  const fragment = linkFragment(currentState(example, damage));
+  try {
+    // The link's settings live in the fragment; a query it was opened with goes, so that its
+    // older values do not stand beside the new ones.
+    window.history.replaceState(null, '', `${window.location.pathname}${fragment}`);
+  } catch {
+    // A page from file:// may not change more than its fragment.
+    window.history.replaceState(null, '', fragment || '#');
+  }
+  ignoredShown = [];
+  sayIgnored();
+  let copied = false;
+  try {
+    await navigator.clipboard.writeText(window.location.href);
+    copied = true;
+  } catch {
+    copied = false;
+  }
+  byId('link-copied').textContent = copied
+    ? tr('WebPage', "The link to this page's state is on the clipboard and in the address bar.")
+    : tr('WebPage', "The link to this page's state is in the address bar: copy it from there.");
+}
+
+// The notes in the language just chosen.
+export function retranslateLinkNotes(): void {
+  sayIgnored();
+  const copied = byId('link-copied');
+  if (copied.textContent) copied.textContent = '';
+}

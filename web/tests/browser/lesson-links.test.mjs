@@ -1,0 +1,91 @@
+// Lesson pages' links followed as a student follows them: the lessons and the single file laid out
+// as a teacher copies them (the page in the folder above the lessons), each link resolved against
+// its lesson page's own address, and the page it opens shows what the lesson says it shows.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { launchBrowser, fileUrl, repoRoot } from './harness.mjs';
+import { pageBuilt, singleFile, openPage, engineIsFake, saveSseCsv } from './page.mjs';
+import { pageLinks } from '../lesson-links.mjs';
+
+const skip = pageBuilt() ? false : 'the page is not built (tools/build-web.sh makes build-web/mnemra-razu.html)';
+const lessons = path.join(repoRoot, 'docs', 'lessons');
+
+let browser;
+let folder;
+before(async () => {
+  if (skip) return;
+  browser = await launchBrowser();
+  folder = mkdtempSync(path.join(tmpdir(), 'mnemra-lessons-'));
+  mkdirSync(path.join(folder, 'lessons'));
+  copyFileSync(singleFile, path.join(folder, 'mnemra-razu.html'));
+});
+after(async () => {
+  await browser?.close();
+  if (folder) rmSync(folder, { recursive: true, force: true });
+});
+
+// The address a lesson page's link leads to, from the copy of the lesson in the teacher's layout.
+function followed(lesson, holding) {
+  const text = readFileSync(path.join(lessons, lesson), 'utf8');
+  const link = pageLinks(text).find((l) => l.target.includes(holding));
+  assert.ok(link, `${lesson} has no link to the page holding ${holding}`);
+  return { text, url: new URL(link.target, fileUrl(path.join(folder, 'lessons', lesson))).href };
+}
+
+// The SSE after `epoch` in the page's SSE CSV.
+function sseAfter(csv, epoch) {
+  const rows = csv.trim().split(/\r?\n/).map((line) => line.split(','));
+  const header = rows[0].map((h) => h.toLowerCase());
+  const at = Math.max(0, header.findIndex((h) => h.includes('epoch') || h.includes('sweep')));
+  const sse = header.findIndex((h) => h.includes('sse'));
+  const row = rows.find((r) => r[at] === String(epoch));
+  assert.ok(row, `no row for epoch ${epoch} in\n${csv}`);
+  return Number(row[sse < 0 ? 1 : sse]);
+}
+
+test("lesson 1's link trains four Hebb epochs and the chart's data gives the SSE the lesson quotes", { skip }, async (t) => {
+  const { text, url } = followed('01-orthogonal-hebb.md', 'rule=hebb&rate=1&epochs=4');
+  const quoted = text.match(/it is\s+(\S+) <!-- check orthogonal-hebb\.csv sse@epoch=4 -->/);
+  assert.ok(quoted, "lesson 1 no longer quotes the SSE after epoch 4");
+  const { context, page, problems } = await openPage(browser, url, 'en');
+  try {
+    assert.equal(await page.locator('#link-ignored').isHidden(), true, await page.textContent('#link-ignored'));
+    if (await engineIsFake(page)) return t.skip('the stand-in engine computes no memory');
+    const csv = (await saveSseCsv(page)).bytes.toString('utf8');
+    assert.equal(sseAfter(csv, 4), Number(quoted[1]));
+    assert.deepEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
+// Lesson 5: at 0.2 of the cue's values flipped every pattern is recalled (its table's fraction
+// recalled is 1); lesson 6: with half the connections cut, at random or the smallest first,
+// every pattern is still recalled.
+const damaged = [
+  ['05-damaged-cues.md', 'damage=flip&amount=0.2', /\| 0\.2 \| [^|]+ \| 1 \|/],
+  ['06-graceful-degradation.md', 'damage=lesion&amount=0.5', /every pattern is still recalled/],
+  ['06-graceful-degradation.md', 'damage=lesion-smallest&amount=0.5', /Cutting the weakest first hurts even less/],
+];
+for (const [lesson, holding, says] of damaged)
+  test(`${lesson}'s link with ${holding} opens the exploring part with pattern 1 recalled`, { skip }, async (t) => {
+    const { text, url } = followed(lesson, holding);
+    assert.match(text, says);
+    const { context, page, problems } = await openPage(browser, url, 'en');
+    try {
+      assert.equal(await page.locator('#link-ignored').isHidden(), true, await page.textContent('#link-ignored'));
+      if (await engineIsFake(page)) return t.skip('the stand-in engine computes no memory');
+      await page.waitForFunction(() => document.getElementById('x-recalled')?.textContent !== '', null, { timeout: 30_000 });
+      assert.equal(await page.textContent('#x-recalled'), 'recalled as pattern 1');
+      assert.equal(await page.locator('#x-picture-box').isHidden(), false);
+      // The link the page writes back carries the same damage.
+      await page.click('#copy-link');
+      await page.waitForFunction((h) => window.location.hash.includes(h), holding, { timeout: 10_000 });
+      assert.deepEqual(problems, []);
+    } finally {
+      await context.close();
+    }
+  });

@@ -1,0 +1,68 @@
+// The lesson book's links to the page, read with the page's own reader of its address: every
+// link must open the page from where the lessons lie (the single file in the folder above them,
+// as the built page, a school's web space and the installed copy keep it), name an example the
+// page holds, and carry nothing the page would ignore. Used by the unit tests and, from the
+// command line, by lessons_test:
+//     node web/tests/lesson-links.mjs <folder of lesson pages>
+// prints one line a fault and ends with status 1 when there is one.
+import { readFileSync, readdirSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { loadTs } from './load-ts.mjs';
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
+export const PageFromLessons = '../mnemra-razu.html';
+
+// What the page offers, taken from what its build bundles: the examples folder and the page's
+// sections.
+export function pageChoices() {
+  const examples = readdirSync(join(root, 'examples')).filter((name) => name.endsWith('.net'));
+  const html = readFileSync(join(root, 'web', 'page', 'index.html'), 'utf8');
+  const views = [...html.matchAll(/<section id="([^"]+)"/g)].map((m) => m[1].replace(/-card$/, ''));
+  return { examples, views };
+}
+
+// The links of one page's Markdown that lead to the page: [text](target) with the page's file
+// name in the target, with their line numbers.
+export function pageLinks(markdown) {
+  const found = [];
+  markdown.split('\n').forEach((line, n) => {
+    for (const m of line.matchAll(/\]\(([^)\s]*mnemra-razu\.html[^)\s]*)\)/g)) found.push({ line: n + 1, target: m[1] });
+  });
+  return found;
+}
+
+// The faults of one page's links, as sentences.
+export async function linkFaults(markdown, choices = pageChoices()) {
+  const { parseLink } = await loadTs('link.ts');
+  const faults = [];
+  for (const { line, target } of pageLinks(markdown)) {
+    const at = `line ${line}: ${target}`;
+    const hash = target.indexOf('#');
+    const file = hash < 0 ? target : target.slice(0, hash);
+    if (file !== PageFromLessons) faults.push(`${at}: the page is ${PageFromLessons} from the lessons' folder`);
+    const { state, ignored } = parseLink(`file:///lessons/${target}`, choices);
+    if (ignored.length > 0) faults.push(`${at}: the page would ignore ${ignored.join(', ')}`);
+    if (state.example === undefined) faults.push(`${at}: names no example the page holds`);
+  }
+  return faults;
+}
+
+// Every lesson page of a folder: the faults, each after its page's name.
+export async function folderFaults(folder, choices = pageChoices()) {
+  const faults = [];
+  for (const name of readdirSync(folder).filter((n) => n.endsWith('.md')).sort())
+    for (const fault of await linkFaults(readFileSync(join(folder, name), 'utf8'), choices)) faults.push(`${name}: ${fault}`);
+  return faults;
+}
+
+if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
+  const folder = process.argv[2];
+  if (!folder) {
+    console.error('usage: node lesson-links.mjs <folder of lesson pages>');
+    process.exit(2);
+  }
+  const faults = await folderFaults(folder);
+  for (const fault of faults) console.log(fault);
+  process.exit(faults.length > 0 ? 1 : 0);
+}

@@ -1,0 +1,131 @@
+// Numbers read from the settings boxes and written on the page as the desktop program reads and
+// writes them for the region of each language. The readings follow what Qt's QLocale::toDouble
+// gave on this machine for en_US, de_DE and fr_FR, with the program's own rules on top (thousands
+// must be well grouped; a plain number with a point is read in every language; "inf" and "nan"
+// are no numbers; a number beyond a double is an infinity, which the engine calls an overflow).
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { loadTs } from './load-ts.mjs';
+
+const n = await loadTs('numbers.ts');
+const NNBSP = '\u202f';
+
+test('a box is read as a number the way the region writes it', () => {
+  // text, en, de, fr (null: no number)
+  const table = [
+    ['0.10', 0.1, 0.1, 0.1],
+    ['0,10', null, 0.1, 0.1],
+    ['1,000', 1000, 1, 1],
+    ['1.000', 1, 1000, 1],
+    [`1${NNBSP}000`, null, null, 1000],
+    ['1\u00a0000', null, null, null],
+    ['1 000', null, null, 1000],
+    ['12 345 678', null, null, 12345678],
+    ['1 234,5', null, null, 1234.5],
+    ['1,234,567', 1234567, null, null],
+    ['1.234.567', null, 1234567, null],
+    ['1.234,5', null, 1234.5, null],
+    ['1,234.5', 1234.5, null, null],
+    ['12,34,567', null, null, null],
+    ['+3', 3, 3, 3],
+    ['-2.5', -2.5, -2.5, -2.5],
+    ['-2,5', null, -2.5, -2.5],
+    ['\u22123', -3, -3, -3],
+    ['.5', 0.5, 0.5, 0.5],
+    [',5', null, 0.5, 0.5],
+    ['5.', 5, 5, 5],
+    ['1e3', 1000, 1000, 1000],
+    ['1E-2', 0.01, 0.01, 0.01],
+    ['1,5e3', null, 1500, 1500],
+    ['1.5e3', 1500, 1500, 1500],
+    // a leading zero cannot begin a group of thousands: 0.002 stays two thousandths in German
+    ['0.002', 0.002, 0.002, 0.002],
+    ['0,002', null, 0.002, 0.002],
+    ['00,5', null, 0.5, 0.5],
+    ['  7 ', 7, 7, 7],
+    ['abc', null, null, null],
+    ['1.2.3', null, null, null],
+    ['inf', null, null, null],
+    ['nan', null, null, null],
+    ['-', null, null, null],
+    ['', null, null, null],
+    ['   ', null, null, null],
+    ['1e400', Infinity, Infinity, Infinity],
+    ['-1e400', -Infinity, -Infinity, -Infinity],
+  ];
+  for (const [text, ...expected] of table)
+    ['en', 'de', 'fr'].forEach((lang, k) => assert.equal(n.readNumber(text, lang), expected[k], `${lang} "${text}"`));
+});
+
+test('a box reading tells an empty box from one holding no number', () => {
+  assert.deepEqual(n.readBox('', 'de'), { number: null, blank: true });
+  assert.deepEqual(n.readBox('  ', 'de'), { number: null, blank: false });
+  assert.deepEqual(n.readBox('x', 'en'), { number: null, blank: false });
+  assert.deepEqual(n.readBox('0,05', 'fr'), { number: 0.05, blank: false });
+});
+
+test("the designed number forms in each region's marks", () => {
+  const en = n.MARKS.en;
+  const de = n.MARKS.de;
+  const fr = n.MARKS.fr;
+  const cases = [
+    // form, value, marks, text
+    [n.signedTwoDecimal, 0.5, en, '+.50'],
+    [n.signedTwoDecimal, 0, en, '+.00'],
+    [n.signedTwoDecimal, -0.25, en, '-.25'],
+    [n.signedTwoDecimal, 3, en, '+3.00'],
+    [n.signedTwoDecimal, -12.5, en, '-12.50'],
+    [n.signedTwoDecimal, 1234.5, en, '+1234.50'],
+    [n.signedTwoDecimal, -0.001, en, '+.00'],
+    [n.signedTwoDecimal, 0.125, en, '+.13'],
+    [n.signedTwoDecimal, -0.125, de, '-,13'],
+    [n.standardNumber, 0.5, en, '0.50'],
+    [n.standardNumber, -3, en, '-3.00'],
+    [n.standardNumber, 1500, en, '1,500.00'],
+    [n.standardNumber, 1500, de, '1.500,00'],
+    [n.standardNumber, 1234567.891, fr, `1${NNBSP}234${NNBSP}567,89`],
+    [n.standardNumber, -0.004, en, '0.00'],
+    [n.scientificNumber, 0.012345, en, '1.23E-02'],
+    [n.scientificNumber, -0.5, en, '-5.00E-01'],
+    [n.scientificNumber, 0, en, '0.00E+00'],
+    [n.scientificNumber, 125.6, de, '1,26E+02'],
+    [n.scientificNumber, 9.999e120, en, '1.00E+121'],
+    [n.generalNumber, 0.1, en, '0.1'],
+    [n.generalNumber, 0.05, de, '0,05'],
+    [n.generalNumber, 2.5, en, '2.5'],
+    [n.generalNumber, 12, en, '12'],
+    [n.generalNumber, 1e20, en, '1E+20'],
+    [n.generalNumber, 0.1 + 0.2, en, '0.3'],
+    [n.generalNumber, 0.00001, en, '1E-05'],
+    [n.generalNumber, 0.0001, de, '0,0001'],
+    [n.generalNumber, -123456789012345, en, '-123456789012345'],
+    [n.generalNumber, 1234567890123456, en, '1.23456789012346E+15'],
+    [n.generalNumber, 250, en, '250'],
+    [n.generalNumber, 1 / 3, de, '0,333333333333333'],
+    [n.sixDigits, 0.909297426825682, en, '0.909297'],
+    [n.sixDigits, -1234.5678, de, '-1.234,57'],
+    [n.sixDigits, 0.0000123456, en, '1.23456e-05'],
+    [n.sixDigits, 1234567, en, '1.23457e+06'],
+    [n.sixDigits, 0.5, fr, '0,5'],
+    [n.plainInteger, 250, de, '250'],
+    [n.signedTwoDecimal, Infinity, en, 'inf'],
+    [n.standardNumber, NaN, en, 'nan'],
+  ];
+  for (const [form, value, marks, expected] of cases) assert.equal(form(value, marks), expected, `${form.name}(${value})`);
+  assert.equal(n.fixedNumber(0.1, 2, de), '0,10');
+});
+
+test('the date and time of the analysis as Qt writes them for each region', () => {
+  const morning = new Date(2026, 2, 7, 9, 5, 3);
+  const evening = new Date(2026, 11, 31, 21, 45, 0);
+  const midnight = new Date(2026, 0, 1, 0, 0, 9);
+  assert.equal(n.reportDate(morning, 'en'), '3/7/26');
+  assert.equal(n.reportDate(morning, 'de'), '07.03.26');
+  assert.equal(n.reportDate(morning, 'fr'), '07/03/2026');
+  assert.equal(n.reportDate(evening, 'en'), '12/31/26');
+  assert.equal(n.reportTime(morning, 'en'), '9:05:03 AM');
+  assert.equal(n.reportTime(evening, 'en'), '9:45:00 PM');
+  assert.equal(n.reportTime(midnight, 'en'), '12:00:09 AM');
+  assert.equal(n.reportTime(morning, 'de'), '09:05:03');
+  assert.equal(n.reportTime(evening, 'fr'), '21:45:00');
+});
