@@ -39,6 +39,13 @@ function(mnemra_add_test name)
     # as one unit, GCC 12 warns of bounds faults that are not there in string code inlined from
     # one test file into another's context.
     set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
+    # Emscripten's link at -O3 runs binaryen's whole optimiser over the program, most of a fresh
+    # WebAssembly build's time. The objects stay compiled as the build type says; a test program
+    # is linked with the light optimiser (the last -O given wins). The page's module keeps the
+    # full optimiser, and its node tests hold it to the desktop's bytes.
+    if(EMSCRIPTEN)
+      target_link_options(${name} PRIVATE -O1)
+    endif()
     # Which headers it is given precompiled is decided once every library exists
     # (mnemra_share_headers).
     if(test_GTEST)
