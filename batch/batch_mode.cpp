@@ -262,7 +262,9 @@ FileWork PrepareComparison(const QString& file, const Options& o, bool several, 
             }
             std::optional<std::int32_t> diverged;
             if (problem) diverged = s.EpochCount;
-            runs.push_back(results::RunOf(s, diverged, QLocale::c()));
+            // The labels are data for other programs: a point and English words in every
+            // language, as the file has always been written.
+            runs.push_back(results::RunOf(s, diverged, QLocale::c(), results::KeptRunWordsInEnglish()));
             work.lines << QCoreApplication::translate("Batch", "%1: %2, total SSE %3\n")
                               .arg(QString::fromStdString(s.TrainingFileName), runs.back().label,
                                    QLocale::c().toString(s.TotalSSE, 'g', 15));

@@ -10,6 +10,7 @@
 #   <prefix>/share/doc/mnemra-razu/{copyright,changelog.gz} the licence and the changes, as
 #                                                         Debian keeps them
 #   <prefix>/share/doc/mnemra-razu/lessons/               the lesson book and its pictures
+#   <prefix>/share/doc/mnemra-razu/mnemra-razu.html       the web page its links open (WebPage.cmake)
 #   <prefix>/lib/mnemra-razu/uninstall                    the uninstaller, off the PATH,
 #   <prefix>/lib/mnemra-razu/ST6UNST.EXE                  the tool it starts, and
 #   <prefix>/lib/mnemra-razu/ST6UNST.LOG                  the log of this installation
@@ -67,6 +68,8 @@ install(FILES ${MNEMRA_LESSON_PICTURES} DESTINATION ${MNEMRA_LESSONS_DIR}/pictur
 # ./run.sh does) opens the source's pages.
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/share/doc/mnemra-razu)
 file(CREATE_LINK ${CMAKE_SOURCE_DIR}/docs/lessons ${CMAKE_BINARY_DIR}/${MNEMRA_LESSONS_DIR} SYMBOLIC)
+# The web page the lessons link to, in the folder above them.
+include(${CMAKE_CURRENT_LIST_DIR}/WebPage.cmake)
 
 # The manual page and the changelog are installed compressed, as man and Debian expect them; -n
 # keeps the build's time out of the files, so that the same sources give the same package.

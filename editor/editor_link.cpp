@@ -20,14 +20,9 @@ std::optional<Offer> EditorLink::TakeOffer() {
     return taken;
 }
 
-static_assert(MaxEditedValues == 4194304, "the sentence below names the limit");
-
 std::optional<std::string> TooLargeToEdit(double inputs, double outputs, double patterns) {
     if (patterns * (inputs + outputs) <= MaxEditedValues) return std::nullopt;
-    return QCoreApplication::translate(
-               "ProblemEditor", "The editor holds problems of at most 4194304 values (patterns x (inputs + "
-                                "outputs)); batch mode's --generate makes larger ones.")
-        .toStdString();
+    return QCoreApplication::translate("ProblemEditor", problems::TooLargeToEditText()).toStdString();
 }
 
 problems::Problem NewProblem() {

@@ -4,6 +4,7 @@
 // double-click on that file would.
 #pragma once
 
+#include "edits.h"
 #include "problem.h"
 
 #include <QObject>
@@ -54,10 +55,9 @@ private:
     const QObject* guardOwner_ = nullptr;
 };
 
-// The editor holds problems of at most this many values, patterns x (inputs + outputs): every
-// undo step keeps a copy, so that is what bounds its memory. Batch mode's --generate makes
-// larger ones.
-constexpr double MaxEditedValues = 1 << 22;
+// The editor holds problems of at most this many values (the problems engine's limit for every
+// editor).
+constexpr double MaxEditedValues = problems::MaxEditedValues;
 // Why a problem of these sizes is not for the editor, in one sentence, or nothing.
 std::optional<std::string> TooLargeToEdit(double inputs, double outputs, double patterns);
 

@@ -63,9 +63,7 @@ using shell::Kind;
 
 const QString Arial = QStringLiteral("Arial");
 
-// The rank is worked out while it costs at most about this many steps (N x P x min(N, P)), and
-// the cosines while P x P x N does: an edit stays quick to answer.
-constexpr double MaxRankWork = 2e8;
+constexpr double MaxRankWork = problems::MaxAnalysisWork;
 constexpr int UndoSteps = 50;
 
 std::optional<QString> TooLarge(double inputs, double outputs, double patterns) {

@@ -102,36 +102,25 @@ UnitResult RunUnit(const mnemra::Table2D<double>& inputs, const mnemra::Table2D<
     return result;
 }
 
-// The units' tallies joined into the curve's, trial by trial in trial order, as soon as every P of
-// the earliest trial not yet joined is in: the same bits however the units were shared, and only
-// the trials under way are kept.
-class Joiner {
+// The curve's tallies, a unit's joined at a time: joined trial by trial in trial order, they are
+// the same bits however the units were shared.
+class Totals {
 public:
-    explicit Joiner(int maxPatterns)
+    explicit Totals(int maxPatterns)
         : most_(static_cast<std::size_t>(maxPatterns)), totals_(2 * most_), diverged_(2 * most_, false),
           bounds_(2 * most_, 0.0) {}
 
-    void Add(int trial, int patterns, const UnitResult& unit) {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        Trial& t = pending_[trial];
-        if (t.units.empty()) t.units.resize(most_);
-        t.units[static_cast<std::size_t>(patterns - 1)] = unit;
-        ++t.done;
-        for (auto first = pending_.begin();
-             first != pending_.end() && first->first == joined_ && first->second.done == most_;
-             first = pending_.begin()) {
-            for (std::size_t p = 0; p < most_; ++p)
-                for (std::size_t r = 0; r < 2; ++r) {
-                    const UnitResult& unit = first->second.units[p];
-                    totals_[2 * p + r].Join(unit.rules[r]);
-                    // The earliest trial's bound is the one said.
-                    if (unit.diverged[r] && !diverged_[2 * p + r]) {
-                        diverged_[2 * p + r] = true;
-                        bounds_[2 * p + r] = unit.bound;
-                    }
-                }
-            pending_.erase(first);
-            ++joined_;
+    std::size_t Most() const { return most_; }
+
+    void Join(int patterns, const UnitResult& unit) {
+        const std::size_t p = static_cast<std::size_t>(patterns - 1);
+        for (std::size_t r = 0; r < 2; ++r) {
+            totals_[2 * p + r].Join(unit.rules[r]);
+            // The earliest trial's bound is the one said.
+            if (unit.diverged[r] && !diverged_[2 * p + r]) {
+                diverged_[2 * p + r] = true;
+                bounds_[2 * p + r] = unit.bound;
+            }
         }
     }
 
@@ -153,18 +142,59 @@ public:
     }
 
 private:
-    struct Trial {
-        std::vector<UnitResult> units; // at P - 1
-        std::size_t done = 0;
-    };
     std::size_t most_;
     std::vector<CosineTally> totals_; // at 2 (P - 1) + rule
     std::vector<bool> diverged_;      // in any trial joined, at 2 (P - 1) + rule
     std::vector<double> bounds_;      // of the earliest trial that diverged
+};
+
+// The units' tallies joined into the curve's, trial by trial in trial order, as soon as every P of
+// the earliest trial not yet joined is in: the same bits however the units were shared, and only
+// the trials under way are kept.
+class Joiner {
+public:
+    explicit Joiner(int maxPatterns) : totals_(maxPatterns) {}
+
+    void Add(int trial, int patterns, const UnitResult& unit) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        const std::size_t most = totals_.Most();
+        Trial& t = pending_[trial];
+        if (t.units.empty()) t.units.resize(most);
+        t.units[static_cast<std::size_t>(patterns - 1)] = unit;
+        ++t.done;
+        for (auto first = pending_.begin();
+             first != pending_.end() && first->first == joined_ && first->second.done == most;
+             first = pending_.begin()) {
+            for (std::size_t p = 0; p < most; ++p)
+                totals_.Join(static_cast<int>(p + 1), first->second.units[p]);
+            pending_.erase(first);
+            ++joined_;
+        }
+    }
+
+    std::vector<CapacityPoint> Points() const { return totals_.Points(); }
+
+private:
+    struct Trial {
+        std::vector<UnitResult> units; // at P - 1
+        std::size_t done = 0;
+    };
+    Totals totals_;
     std::map<int, Trial> pending_;
     int joined_ = 0; // the trials before this one are in totals_
     std::mutex mutex_;
 };
+
+// Trial t's random +-1 pool: from a generator seeded with TrialSeed(seed, 0, t), the inputs
+// pattern by pattern, then the desired outputs, each value below(2), 0 as -1.
+void DrawRandomPool(const CapacitySettings& settings, int trial, mnemra::Table2D<double>& inputs,
+                    mnemra::Table2D<double>& desired) {
+    Draws draws(TrialSeed(settings.seed, 0, static_cast<std::uint64_t>(trial)));
+    for (mnemra::Table2D<double>* table : {&inputs, &desired})
+        for (int p = 1; p <= settings.maxPatterns; ++p)
+            for (int u = 1; u <= table->Upper1(); ++u)
+                (*table)(u, p) = draws.Below(2) == 0 ? -1.0 : 1.0;
+}
 
 // Trial t's pool: the problem's own patterns, or patterns made for that trial.
 struct Pool {
@@ -294,11 +324,7 @@ CapacityOutcome RunRandomCapacity(int nI, int nO, const CapacitySettings& settin
     if (nI < 0 || nO < 0) throw std::invalid_argument("RunRandomCapacity: a negative size");
     const CapacityPoolMaker draw = [&settings](int trial, mnemra::Table2D<double>& inputs,
                                                mnemra::Table2D<double>& desired) {
-        Draws draws(TrialSeed(settings.seed, 0, static_cast<std::uint64_t>(trial)));
-        for (mnemra::Table2D<double>* table : {&inputs, &desired})
-            for (int p = 1; p <= settings.maxPatterns; ++p)
-                for (int u = 1; u <= table->Upper1(); ++u)
-                    (*table)(u, p) = draws.Below(2) == 0 ? -1.0 : 1.0;
+        DrawRandomPool(settings, trial, inputs, desired);
     };
     return RunUnits(Pool{nullptr, nullptr, nI, nO, &draw}, settings, progress, threads);
 }
@@ -310,6 +336,69 @@ CapacityOutcome RunMadeCapacity(int nI, int nO, const CapacitySettings& settings
     if (nI < 0 || nO < 0 || !make)
         throw std::invalid_argument("RunMadeCapacity: a negative size or no pools");
     return RunUnits(Pool{nullptr, nullptr, nI, nO, &make}, settings, progress, threads);
+}
+
+struct CapacitySteps::State {
+    explicit State(int maxPatterns) : totals(maxPatterns) {}
+    bool random = false;
+    int nI = 0, nO = 0;
+    mnemra::Table2D<double> inputs, desired; // the pool: the problem's own, or this trial's
+    int made = -1;                           // the trial whose random pool the tables hold
+    Totals totals;
+};
+
+CapacitySteps::CapacitySteps(const mnemra::Table2D<double>& inputs, const mnemra::Table2D<double>& desired,
+                             int nI, int nO, const CapacitySettings& settings)
+    : settings_(settings) {
+    const int poolPatterns = std::min(inputs.Upper2(), desired.Upper2());
+    if (const auto refusal = CapacityRefusal(settings, poolPatterns))
+        throw mnemra::RunFailure(mnemra::RunFailure::InvalidCall, WordCapacityRefusal(*refusal, {}));
+    if (nI < 0 || nO < 0 || inputs.Upper1() < nI || desired.Upper1() < nO)
+        throw std::invalid_argument("CapacitySteps: the pattern tables do not hold the sizes given");
+    settings_.trials = 1; // a problem's own patterns are one pool
+    state_ = std::make_unique<State>(settings.maxPatterns);
+    state_->nI = nI;
+    state_->nO = nO;
+    state_->inputs = inputs;
+    state_->desired = desired;
+    total_ = settings.maxPatterns;
+}
+
+CapacitySteps::CapacitySteps(int nI, int nO, const CapacitySettings& settings) : settings_(settings) {
+    if (const auto refusal = CapacityRefusal(settings, settings.maxPatterns))
+        throw mnemra::RunFailure(mnemra::RunFailure::InvalidCall, WordCapacityRefusal(*refusal, {}));
+    if (nI < 0 || nO < 0) throw std::invalid_argument("CapacitySteps: a negative size");
+    state_ = std::make_unique<State>(settings.maxPatterns);
+    state_->random = true;
+    state_->nI = nI;
+    state_->nO = nO;
+    total_ = static_cast<long long>(settings.maxPatterns) * settings.trials;
+}
+
+CapacitySteps::~CapacitySteps() = default;
+
+void CapacitySteps::Step() {
+    if (Finished()) return;
+    State& st = *state_;
+    // As RunUnits numbers them: unit u is of trial u / Pmax, the largest P first. One thread
+    // takes the trials in order, so each P's tallies are joined in trial order, as the Joiner does.
+    const long long most = settings_.maxPatterns;
+    const int trial = static_cast<int>(done_ / most);
+    const int patterns = static_cast<int>(most - done_ % most);
+    if (st.random && st.made != trial) {
+        st.made = -1; // until it is whole
+        st.inputs.Allocate(st.nI, settings_.maxPatterns);
+        st.desired.Allocate(st.nO, settings_.maxPatterns);
+        DrawRandomPool(settings_, trial, st.inputs, st.desired);
+        st.made = trial;
+    }
+    st.totals.Join(patterns, RunUnit(st.inputs, st.desired, st.nI, st.nO, patterns, settings_));
+    ++done_;
+}
+
+std::vector<CapacityPoint> CapacitySteps::Points() const {
+    if (!Finished()) return {};
+    return state_->totals.Points();
 }
 
 std::optional<CapacityPoint> FirstDivergence(const std::vector<CapacityPoint>& points) {
@@ -357,7 +446,7 @@ double SafeDeltaRate(double bound) {
     return rate > 0 && rate <= most ? rate : most;
 }
 
-double HebbCapacityCurve(int patterns, int numInputUnits) {
+double HebbCapacityCurve(double patterns, int numInputUnits) {
     return 1.0 / std::sqrt(1.0 + (patterns - 1.0) / numInputUnits);
 }
 

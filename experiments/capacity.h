@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -123,8 +124,42 @@ CapacityOutcome RunMadeCapacity(int numInputUnits, int numOutputUnits, const Cap
                                 const CapacityPoolMaker& make, const CapacityProgress& progress,
                                 int threads = 1);
 
-// What the Hebb rule gives on average for random +-1 patterns of N inputs: 1 / sqrt(1 + (P - 1) / N).
-double HebbCapacityCurve(int patterns, int numInputUnits);
+// The same curves on one thread, taken a unit of work (one P of one trial, both rules) at a time
+// by the caller: for a front end that has no threads and must return to its event loop between
+// pieces of work (the web page's worker). Units come in RunCapacity's order and are joined trial
+// by trial, so its points are the bits of RunCapacity and RunRandomCapacity for the same settings.
+// Refused settings are a RunFailure (InvalidCall, the refusal's sentence); sizes the tables do not
+// hold are std::invalid_argument, as for the runs above.
+class CapacitySteps {
+public:
+    // A problem's own patterns (copied when made): one pool, whatever the trials say.
+    CapacitySteps(const mnemra::Table2D<double>& inputs, const mnemra::Table2D<double>& desired,
+                  int numInputUnits, int numOutputUnits, const CapacitySettings& settings);
+    // Random +-1 pools of N inputs and M outputs, drawn as RunRandomCapacity draws them.
+    CapacitySteps(int numInputUnits, int numOutputUnits, const CapacitySettings& settings);
+    ~CapacitySteps();
+    CapacitySteps(const CapacitySteps&) = delete;
+    CapacitySteps& operator=(const CapacitySteps&) = delete;
+
+    const CapacitySettings& Settings() const { return settings_; }
+    long long Done() const { return done_; }
+    long long Total() const { return total_; }
+    bool Finished() const { return done_ == total_; }
+    // The next unit; nothing once finished. A failure other than an overflow is a RunFailure.
+    void Step();
+    // The curve, once finished (none before).
+    std::vector<CapacityPoint> Points() const;
+
+private:
+    struct State;
+    CapacitySettings settings_;
+    long long done_ = 0, total_ = 0;
+    std::unique_ptr<State> state_;
+};
+
+// What the Hebb rule gives on average for random +-1 patterns of N inputs: 1 / sqrt(1 + (P - 1) / N);
+// P is a number, so that a chart can draw the curve between the whole Ps.
+double HebbCapacityCurve(double patterns, int numInputUnits);
 
 // The curve as CSV: the header patterns,rule,mean_cosine,sd_cosine,recalled and one line per P and
 // rule (hebb, delta), each number in the shortest form that reads back to the same double.

@@ -21,23 +21,31 @@
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpsabi"
 namespace mnemra::fast::generic_kernels {
+constexpr int LearnVectors = 4;
 #include "memory_kernels.inc"
-}
+} // namespace mnemra::fast::generic_kernels
 #if defined(__x86_64__)
 #define MNEMRA_AVX2_KERNELS 1
 #pragma GCC push_options
 #pragma GCC target("avx2")
 namespace mnemra::fast::avx2_kernels {
+constexpr int LearnVectors = 4;
 #include "memory_kernels.inc"
-}
+} // namespace mnemra::fast::avx2_kernels
 #pragma GCC pop_options
 #endif
 #if defined(__wasm__)
 #define MNEMRA_WASM_SIMD_KERNELS 1
 #pragma clang attribute push(__attribute__((target("simd128"))), apply_to = function)
 namespace mnemra::fast::wasm_simd_kernels {
+// Two vectors of four a pass: eight of WebAssembly's two-lane registers for each array of sums.
+// With four, the 24 sums and teaching values of a pass outgrew x86-64's 16 vector registers in
+// the browser's compiled code, and an epoch of 256 x 256 x 64 took 2.6 ms of CPU time in
+// Chromium where the problem was loaded after another (as on the page), 2.2 ms otherwise; with
+// two, 1.9 ms either way.
+constexpr int LearnVectors = 2;
 #include "memory_kernels.inc"
-}
+} // namespace mnemra::fast::wasm_simd_kernels
 #pragma clang attribute pop
 #endif
 #pragma GCC diagnostic pop

@@ -7,12 +7,6 @@
 
 namespace problems {
 
-double Cycled(double value) {
-    if (value == -1.0) return 0.0;
-    if (value == 0.0) return 1.0;
-    return -1.0;
-}
-
 namespace {
 
 bool SameBits(double a, double b) {
@@ -114,37 +108,19 @@ void ProblemDocument::Cycle(Side side, int pattern, int unit) {
 }
 
 void ProblemDocument::Resize(int inputs, int outputs, int patterns) {
-    Check(inputs >= 0 && outputs >= 0 && patterns >= 0, "Resize: a negative count");
-    Problem after = problem_;
-    after.inputs = inputs;
-    after.outputs = outputs;
-    after.patterns.resize(static_cast<std::size_t>(patterns));
-    for (Pattern& p : after.patterns) {
-        p.input.resize(static_cast<std::size_t>(inputs));
-        p.output.resize(static_cast<std::size_t>(outputs));
-    }
-    Push(std::move(after), tr("Change the sizes"));
+    Push(Resized(problem_, inputs, outputs, patterns), tr("Change the sizes"));
 }
 
 void ProblemDocument::AddPattern(int at) {
-    Check(at >= 0 && at <= problem_.PatternCount(), "AddPattern: no such place");
-    Problem after = problem_;
-    after.patterns.insert(after.patterns.begin() + at, after.ZeroPattern());
-    Push(std::move(after), tr("Add a pattern"));
+    Push(WithPatternAdded(problem_, at), tr("Add a pattern"));
 }
 
 void ProblemDocument::RemovePattern(int pattern) {
-    Check(pattern >= 0 && pattern < problem_.PatternCount(), "RemovePattern: no such pattern");
-    Problem after = problem_;
-    after.patterns.erase(after.patterns.begin() + pattern);
-    Push(std::move(after), tr("Remove a pattern"));
+    Push(WithoutPattern(problem_, pattern), tr("Remove a pattern"));
 }
 
 void ProblemDocument::DuplicatePattern(int pattern) {
-    Check(pattern >= 0 && pattern < problem_.PatternCount(), "DuplicatePattern: no such pattern");
-    Problem after = problem_;
-    const Pattern copy = after.patterns[static_cast<std::size_t>(pattern)];
-    after.patterns.insert(after.patterns.begin() + pattern + 1, copy);
+    Problem after = WithPatternDuplicated(problem_, pattern);
     // A copy of a pattern changes nothing to compare, so it is always a step.
     stack_.push(new Step(*this, problem_, std::move(after), tr("Duplicate a pattern")));
 }
@@ -153,10 +129,7 @@ void ProblemDocument::MovePattern(int from, int to) {
     Check(from >= 0 && from < problem_.PatternCount() && to >= 0 && to < problem_.PatternCount(),
           "MovePattern: no such pattern");
     if (from == to) return;
-    Problem after = problem_;
-    Pattern moved = std::move(after.patterns[static_cast<std::size_t>(from)]);
-    after.patterns.erase(after.patterns.begin() + from);
-    after.patterns.insert(after.patterns.begin() + to, std::move(moved));
+    Problem after = WithPatternMoved(problem_, from, to);
     stack_.push(new Step(*this, problem_, std::move(after), tr("Move a pattern")));
 }
 

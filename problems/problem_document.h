@@ -3,6 +3,7 @@
 // differs from what was last loaded or saved.
 #pragma once
 
+#include "edits.h"
 #include "problem.h"
 
 #include <QObject>
@@ -12,11 +13,6 @@
 #include <functional>
 
 namespace problems {
-
-enum class Side { Input, Output };
-
-// The next value of a click: -1, 0, +1, then -1 again; any other value becomes -1.
-double Cycled(double value);
 
 class ProblemDocument : public QObject {
     Q_OBJECT

@@ -18,15 +18,51 @@ QString RunSettingsText(const std::string& rule, double rate, const QLocale& loc
     return QString::fromStdString(text::RunSettingsText(rule, rate, shell::NumberMarksOf(locale)));
 }
 
-QString KeptRunLabel(const std::string& rule, double rate, std::int32_t epochs,
-                     std::optional<std::int32_t> divergedAt, const QLocale& locale) {
-    return QString::fromStdString(
-        text::KeptRunLabel(rule, rate, epochs, divergedAt, shell::NumberMarksOf(locale)));
+namespace {
+
+// The label's words as the code writes them; the chart screen and the web page look them up
+// under the chart screen's context.
+struct KeptRunSources {
+    const char* oneEpoch;
+    const char* epochs;
+    const char* divergedAt;
+};
+const KeptRunSources LabelSources = {
+    //: a kept run's label on the SSE chart and in the saved CSV: %1 the rule and rate ("Delta 0.1"),
+    //: after a run of one epoch
+    QT_TRANSLATE_NOOP("PlotSSEdata", "%1, 1 epoch"),
+    //: a kept run's label on the SSE chart and in the saved CSV: %1 the rule and rate ("Delta 0.1"),
+    //: %2 the number of epochs trained (never 1)
+    QT_TRANSLATE_NOOP("PlotSSEdata", "%1, %2 epochs"),
+    //: a kept run's label on the SSE chart and in the saved CSV: %1 the rule and rate ("Delta 0.1"),
+    //: %2 the epoch in which its numbers overflowed
+    QT_TRANSLATE_NOOP("PlotSSEdata", "%1, diverged at epoch %2"),
+};
+
+} // namespace
+
+text::KeptRunWords KeptRunWordsInLanguage() {
+    const auto say = [](const char* source) {
+        return QCoreApplication::translate("PlotSSEdata", source).toStdString();
+    };
+    return {say(LabelSources.oneEpoch), say(LabelSources.epochs), say(LabelSources.divergedAt)};
 }
 
-KeptRun RunOf(const mnemra::PublicStuff& s, std::optional<std::int32_t> divergedAt, const QLocale& locale) {
+text::KeptRunWords KeptRunWordsInEnglish() {
+    return {LabelSources.oneEpoch, LabelSources.epochs, LabelSources.divergedAt};
+}
+
+QString KeptRunLabel(const std::string& rule, double rate, std::int32_t epochs,
+                     std::optional<std::int32_t> divergedAt, const QLocale& locale,
+                     const text::KeptRunWords& words) {
+    return QString::fromStdString(
+        text::KeptRunLabel(rule, rate, epochs, divergedAt, shell::NumberMarksOf(locale), words));
+}
+
+KeptRun RunOf(const mnemra::PublicStuff& s, std::optional<std::int32_t> divergedAt, const QLocale& locale,
+              const text::KeptRunWords& words) {
     KeptRun run;
-    run.label = KeptRunLabel(s.LearningRule, s.LearningRate, s.EpochCount, divergedAt, locale);
+    run.label = KeptRunLabel(s.LearningRule, s.LearningRate, s.EpochCount, divergedAt, locale, words);
     const mnemra::SseHistory history(s);
     run.points.assign(history.begin(), history.end());
     run.divergedAt = divergedAt;

@@ -4,6 +4,7 @@
 // free: the chart screen and the batch mode's comparison both build on it.
 #pragma once
 
+#include "history_text.h"
 #include "network_state.h"
 #include "sse_history.h"
 
@@ -37,14 +38,21 @@ struct KeptRun {
 // The settings a run was made with, as its label starts: "Delta 0.1".
 QString RunSettingsText(const std::string& rule, double rate, const QLocale& locale = QLocale());
 
+// The words of a run's label in the student's language, as the chart screen says them.
+text::KeptRunWords KeptRunWordsInLanguage();
+// The same words untranslated, for files that are English in every language (batch mode's
+// --compare).
+text::KeptRunWords KeptRunWordsInEnglish();
+
 // A run's label from its settings: "Delta 0.1, 200 epochs", or "Delta 0.1, diverged at epoch 7"
 // for a run that overflowed in that epoch.
 QString KeptRunLabel(const std::string& rule, double rate, std::int32_t epochs,
-                     std::optional<std::int32_t> divergedAt, const QLocale& locale = QLocale());
+                     std::optional<std::int32_t> divergedAt, const QLocale& locale = QLocale(),
+                     const text::KeptRunWords& words = KeptRunWordsInLanguage());
 
 // The state's history and settings as a run to keep; divergedAt as the run that made it ended.
 KeptRun RunOf(const mnemra::PublicStuff& state, std::optional<std::int32_t> divergedAt,
-              const QLocale& locale = QLocale());
+              const QLocale& locale = QLocale(), const text::KeptRunWords& words = KeptRunWordsInLanguage());
 
 // The colour of kept run n (from 0): the Okabe-Ito palette less its black, which students with
 // any common colour blindness tell apart, against the current run's grey bars.

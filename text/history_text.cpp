@@ -49,10 +49,11 @@ std::string RunSettingsText(std::string_view rule, double rate, const NumberMark
 }
 
 std::string KeptRunLabel(std::string_view rule, double rate, std::int32_t epochs,
-                         std::optional<std::int32_t> divergedAt, const NumberMarks& marks) {
+                         std::optional<std::int32_t> divergedAt, const NumberMarks& marks,
+                         const KeptRunWords& words) {
     const std::string settings = RunSettingsText(rule, rate, marks);
-    if (divergedAt) return settings + ", diverged at epoch " + PlainInteger(*divergedAt);
-    return settings + ", " + PlainInteger(epochs) + (epochs == 1 ? " epoch" : " epochs");
+    if (divergedAt) return WithValues(words.divergedAt, {settings, PlainInteger(*divergedAt)});
+    return WithValues(epochs == 1 ? words.oneEpoch : words.epochs, {settings, PlainInteger(epochs)});
 }
 
 namespace {

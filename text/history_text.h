@@ -33,11 +33,20 @@ std::string HistoryLimitNote(bool truncated, double lastEpoch, std::string_view 
 // The settings a run was made with, as its label starts: "Delta 0.1".
 std::string RunSettingsText(std::string_view rule, double rate, const NumberMarks& marks);
 
+// The words of a run's label in the student's language (UTF-8), each with the run's settings
+// ("Delta 0.1") for %1 and a count of epochs or an epoch for %2. One epoch has a text of its own,
+// so that no language has to say "1 epochs".
+struct KeptRunWords {
+    std::string oneEpoch;   // "%1, 1 epoch"
+    std::string epochs;     // "%1, %2 epochs"
+    std::string divergedAt; // "%1, diverged at epoch %2"
+};
+
 // A run's label from its settings: "Delta 0.1, 200 epochs", or "Delta 0.1, diverged at epoch 7"
-// for a run that overflowed in that epoch. English in every language: the label is data,
-// written to the CSV with the runs.
+// for a run that overflowed in that epoch, in the caller's words and number marks.
 std::string KeptRunLabel(std::string_view rule, double rate, std::int32_t epochs,
-                         std::optional<std::int32_t> divergedAt, const NumberMarks& marks);
+                         std::optional<std::int32_t> divergedAt, const NumberMarks& marks,
+                         const KeptRunWords& words);
 
 // One run of the long CSV: its label (UTF-8) and its history's points as stored.
 struct CsvRun {

@@ -33,7 +33,7 @@ clang++ "${flags[@]}" "${objects[@]}" -o "$out/loader_fuzz"
 launcher=()
 command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache) && export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 cmake -S . -B "$out/pipeline" -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" -DBUILD_TESTING=OFF -DMNEMRA_BUILD_BENCHMARKS=OFF -DMNEMRA_FUZZ=ON >/dev/null
+    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" -DBUILD_TESTING=OFF -DMNEMRA_BUILD_BENCHMARKS=OFF -DMNEMRA_FUZZ=ON -DMNEMRA_WEB_PAGE=OFF >/dev/null
 cmake --build "$out/pipeline" -j "$(nproc)" --target pipeline_fuzz >/dev/null
 mkdir -p "$out/pipeline-corpus"
 

@@ -18,7 +18,7 @@ cmake -S . -B build-asan "${launcher[@]}" \
     -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
     -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-    -DMNEMRA_BUILD_BENCHMARKS=OFF -DMNEMRA_WERROR=OFF >/dev/null
+    -DMNEMRA_BUILD_BENCHMARKS=OFF -DMNEMRA_WERROR=OFF -DMNEMRA_WEB_PAGE=OFF >/dev/null
 cmake --build build-asan -j "$(nproc)"
 
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1"

@@ -16,7 +16,7 @@ cmake -S . -B build-tsan "${launcher[@]}" \
     -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
     -DCMAKE_CXX_FLAGS="-fsanitize=thread -fno-omit-frame-pointer" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" \
-    -DMNEMRA_BUILD_BENCHMARKS=OFF \
+    -DMNEMRA_BUILD_BENCHMARKS=OFF -DMNEMRA_WEB_PAGE=OFF \
     -DMNEMRA_WERROR=OFF >/dev/null
 cmake --build build-tsan -j "$(nproc)" --target model_test experiments_test batch_test mnemra-razu >/dev/null
 

@@ -1735,6 +1735,21 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <source>SSE of the final weights on %1</source>
         <translation>SSE der Endgewichte auf %1</translation>
     </message>
+    <message>
+        <source>%1, 1 epoch</source>
+        <extracomment>a kept run&apos;s label on the SSE chart and in the saved CSV: %1 the rule and rate (&quot;Delta 0.1&quot;), after a run of one epoch</extracomment>
+        <translation>%1, 1 Epoche</translation>
+    </message>
+    <message>
+        <source>%1, %2 epochs</source>
+        <extracomment>a kept run&apos;s label on the SSE chart and in the saved CSV: %1 the rule and rate (&quot;Delta 0.1&quot;), %2 the number of epochs trained (never 1)</extracomment>
+        <translation>%1, %2 Epochen</translation>
+    </message>
+    <message>
+        <source>%1, diverged at epoch %2</source>
+        <extracomment>a kept run&apos;s label on the SSE chart and in the saved CSV: %1 the rule and rate (&quot;Delta 0.1&quot;), %2 the epoch in which its numbers overflowed</extracomment>
+        <translation>%1, divergiert in Epoche %2</translation>
+    </message>
 </context>
 <context>
     <name>ProbeNetwork</name>
@@ -3159,6 +3174,31 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <source>The page&apos;s engine could not answer: %1</source>
         <extracomment>a request to the page&apos;s engine (in the browser&apos;s background worker) failed with no failure of the memory&apos;s own; %1 is the reason as the browser or the engine gave it</extracomment>
         <translation>Der Rechenkern der Seite konnte nicht antworten: %1</translation>
+    </message>
+    <message>
+        <source>Or drop a test file (.net) onto this box.</source>
+        <extracomment>beside the button that opens a test file: a file dragged from the desktop onto the probe&apos;s part of the page</extracomment>
+        <translation>Oder ziehen Sie eine Testdatei (.net) auf dieses Feld.</translation>
+    </message>
+    <message>
+        <source>Save The Test File&apos;s Recall...</source>
+        <extracomment>the button that saves every test pattern&apos;s recall in one CSV file (columns pattern, sse, cosine, recalled_as)</extracomment>
+        <translation>Abruf der Testdatei speichern...</translation>
+    </message>
+    <message>
+        <source>Save The SSE After Every Stage...</source>
+        <extracomment>the button that saves, after each file trained in turn, the SSE of the final weights on every file (columns stage, trained_file, tested_file, sse)</extracomment>
+        <translation>SSE nach jeder Trainingsphase speichern...</translation>
+    </message>
+    <message>
+        <source>The arrow keys, Home, End, Page Up and Page Down move along the printouts; the line under the chart names the one reached.</source>
+        <extracomment>read out with the SSE chart when it has the keyboard&apos;s focus: the keys that move its cursor from printout to printout, whose epoch and SSE the line under the chart then says</extracomment>
+        <translation>Die Pfeiltasten, Pos1, Ende, Bild auf und Bild ab wandern durch die Zwischenstände; die Zeile unter dem Diagramm nennt den erreichten.</translation>
+    </message>
+    <message>
+        <source>For P = 1 to the largest, a fresh memory stores the first P patterns: once by one Hebb epoch, once by the Delta rule at the rate for at most the epochs given. Generated pools are random ±1 patterns of the units given, one pool a trial, drawn from the seed.</source>
+        <extracomment>the capacity run&apos;s hint on the page, under its boxes: how a run stores and where the random pools come from</extracomment>
+        <translation>Für P = 1 bis zum größten speichert ein neuer Speicher die ersten P Muster: einmal mit einer Hebb-Epoche, einmal mit der Delta-Regel (Rate, höchstens so viele Epochen). Erzeugte Vorräte: zufällige ±1-Muster der angegebenen Einheiten, ein Vorrat je Wiederholung, gezogen aus dem Seed.</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,29 @@ namespace web {
     //: a request to the page's engine (in the browser's background worker) failed with no failure of the
     //: memory's own; %1 is the reason as the browser or the engine gave it
     QT_TRANSLATE_NOOP("WebPage", "The page's engine could not answer: %1"),
+    //: beside the button that opens a test file: a file dragged from the desktop onto the probe's part of the
+    //: page
+    QT_TRANSLATE_NOOP("WebPage", "Or drop a test file (.net) onto this box."),
+    //: the button that saves every test pattern's recall in one CSV file (columns pattern, sse, cosine,
+    //: recalled_as)
+    QT_TRANSLATE_NOOP("WebPage", "Save The Test File's Recall..."),
+    //: the button that saves, after each file trained in turn, the SSE of the final weights on every file
+    //: (columns stage, trained_file, tested_file, sse)
+    QT_TRANSLATE_NOOP("WebPage", "Save The SSE After Every Stage..."),
+    //: read out with the SSE chart when it has the keyboard's focus: the keys that move its cursor from
+    //: printout to printout, whose epoch and SSE the line under the chart then says
+    QT_TRANSLATE_NOOP(
+        "WebPage",
+        "The arrow keys, Home, End, Page Up and Page Down move along the printouts; the line under "
+        "the chart names the one reached."),
+    //: the capacity run's hint on the page, under its boxes: how a run stores and where the random pools
+    //: come from
+    QT_TRANSLATE_NOOP("WebPage",
+                      "For P = 1 to the largest, a fresh memory stores the first P patterns: once by one "
+                      "Hebb epoch, once by the Delta rule at the rate for at most the epochs given. "
+                      "Generated pools are random \u00b1"
+                      "1 patterns of the units given, one pool a "
+                      "trial, drawn from the seed."),
 };
 
 } // namespace web

@@ -148,6 +148,28 @@ private slots:
         QVERIFY2(refused.err.contains(tr("Batch", "--batch needs at least one training file.")),
                  qPrintable(refused.err));
 
+        // Runs side by side: their lines in the language, the labels of their long CSV with a point
+        // and English words, as files for other programs have always been written.
+        const QString runs = dir_.filePath(QStringLiteral("runs.csv"));
+        QFile::remove(runs);
+        const Run compared = Program(QStringList{"--batch", QStringLiteral(MNEMRA_CYCLE_DATA "/cycle.net"),
+                                                 "--compare", "--run", "delta:0.05", "--run", "hebb:0.5",
+                                                 "--max-epochs", "1", "--sse-csv", runs} +
+                                         arguments,
+                                     environment, dir_.path());
+        QCOMPARE(compared.status, 0);
+        QVERIFY2(compared.err.isEmpty(), qPrintable(compared.err));
+        const QByteArray labels = ReadAll(runs);
+        QVERIFY2(labels.contains("\n1,\"Delta 0.05, 1 epoch\",") &&
+                     labels.contains("\n2,\"Hebb 0.5, 1 epoch\","),
+                 labels.constData());
+        const QString runLine = tr("Batch", "%1: %2, total SSE %3\n");
+        QVERIFY2(runLine != QLatin1String("%1: %2, total SSE %3\n"), "the run's line is not translated");
+        QVERIFY2(compared.out.startsWith(
+                     runLine.section(QStringLiteral("%3"), 0, 0)
+                         .arg(QStringLiteral("cycle.net"), QStringLiteral("Delta 0.05, 1 epoch"))),
+                 qPrintable(compared.out));
+
         // The capacity run too, whose charts need an application of their own: its line in the
         // language, its CSV headers in English.
         const QString csv = dir_.filePath(QStringLiteral("capacity.csv"));

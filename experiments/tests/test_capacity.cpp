@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -269,6 +272,116 @@ TEST(Capacity, ADivergingRuleIsMarkedWhereItDivergedAndTheOtherIsStillMeasured) 
     const std::string csv = CapacityCsv(points);
     EXPECT_NE(csv.find("\n2,delta,nan,nan,nan\n"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\n1,delta,1,0,1\n"), std::string::npos) << csv;
+}
+
+// Taken a unit at a time (the web page's worker has no threads and returns to its messages
+// between units), the curve is the whole run's, bit for bit: the points' numbers, the diverged
+// marks with their bounds, and the CSV, for random pools and a problem's own patterns, over
+// several trials, seeds, a minimum-error stop and a Delta rate that diverges. The count of units
+// done grows by one a step up to the total, and no points are given before the end.
+TEST(Capacity, StepByStepIsTheWholeRunsBits) {
+    struct Case {
+        const char* name;
+        bool own; // a problem's own patterns, else random pools
+        int inputs, outputs, maxPatterns, trials;
+        std::uint64_t seed;
+        double rate;
+        int maxEpochs;
+        std::optional<double> minSSE;
+    };
+    const std::vector<Case> cases = {
+        {"random pools, several trials", false, 14, 5, 9, 5, 11, 0.03, 40, std::nullopt},
+        {"random pools, another seed", false, 14, 5, 9, 5, 12, 0.03, 40, std::nullopt},
+        {"random pools, one trial, more patterns than inputs", false, 6, 3, 10, 1, 3, 0.05, 60, std::nullopt},
+        {"random pools, a Delta rate that diverges", false, 64, 8, 6, 3, 5, 0.1, 100, std::nullopt},
+        {"random pools, a minimum-error stop", false, 10, 4, 5, 4, 7, 0.02, 0, 0.5},
+        {"a problem's own patterns", true, 5, 2, 4, 7, 1, 0.03, 40, std::nullopt},
+        {"a problem's own patterns, a Delta rate that diverges", true, 5, 2, 4, 1, 1, 0.9, 50, std::nullopt},
+    };
+    mnemra::PublicStuff s;
+    mnemra::testing::SetPatterns(s,
+                                 {{1, -1, 1, 1, 0}, {1, 1, -1, 0, 1}, {0.5, -1, 1, 1, 1}, {-1, 1, 1, -1, 0}},
+                                 {{1, 0}, {0, 1}, {1, 1}, {-1, 1}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CapacitySettings settings;
+        settings.maxPatterns = c.maxPatterns;
+        settings.trials = c.trials;
+        settings.seed = c.seed;
+        settings.rate = c.rate;
+        settings.maxEpochs = c.maxEpochs;
+        settings.minSSE = c.minSSE;
+        const std::vector<CapacityPoint> whole =
+            c.own ? RunCapacity(s.InputPatterns, s.DesiredOutputs, c.inputs, c.outputs, settings)
+                  : RunRandomCapacity(c.inputs, c.outputs, settings);
+        const auto made = c.own ? std::make_unique<CapacitySteps>(s.InputPatterns, s.DesiredOutputs, c.inputs,
+                                                                  c.outputs, settings)
+                                : std::make_unique<CapacitySteps>(c.inputs, c.outputs, settings);
+        CapacitySteps& steps = *made;
+        const long long total = static_cast<long long>(c.maxPatterns) * (c.own ? 1 : c.trials);
+        ASSERT_EQ(steps.Total(), total);
+        for (long long done = 0; done < total; ++done) {
+            ASSERT_EQ(steps.Done(), done);
+            ASSERT_FALSE(steps.Finished());
+            EXPECT_TRUE(steps.Points().empty());
+            steps.Step();
+        }
+        ASSERT_TRUE(steps.Finished());
+        steps.Step(); // nothing more once finished
+        EXPECT_EQ(steps.Done(), total);
+        const std::vector<CapacityPoint> stepped = steps.Points();
+        ASSERT_EQ(stepped.size(), whole.size());
+        for (std::size_t k = 0; k < whole.size(); ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(stepped[k].patterns, whole[k].patterns);
+            EXPECT_EQ(stepped[k].rule, whole[k].rule);
+            EXPECT_EQ(stepped[k].diverged, whole[k].diverged);
+            for (const auto field : {&CapacityPoint::meanCosine, &CapacityPoint::sdCosine,
+                                     &CapacityPoint::recalled, &CapacityPoint::bound}) {
+                const double a = stepped[k].*field, b = whole[k].*field;
+                EXPECT_TRUE(std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b)))
+                    << a << " " << b;
+            }
+        }
+        EXPECT_EQ(CapacityCsv(stepped), CapacityCsv(whole));
+    }
+    // The diverging cases above do diverge, so that their marks were compared.
+    CapacitySettings diverging;
+    diverging.maxPatterns = 6;
+    diverging.trials = 3;
+    diverging.seed = 5;
+    diverging.rate = 0.1;
+    CapacitySteps steps(64, 8, diverging);
+    while (!steps.Finished())
+        steps.Step();
+    const auto delta = FirstDivergence(steps.Points(), CapacityRule::Delta);
+    ASSERT_TRUE(delta);
+    EXPECT_EQ(delta->patterns, 1);
+    EXPECT_DOUBLE_EQ(delta->bound, 2.0 / 64);
+}
+
+// Settings the run refuses are refused when the steps are made, with the refusal's sentence, and
+// tables that do not hold the sizes given are the caller's mistake.
+TEST(Capacity, StepsRefuseWhatTheRunRefuses) {
+    CapacitySettings noStop;
+    noStop.maxPatterns = 3;
+    noStop.maxEpochs = 0;
+    try {
+        CapacitySteps steps(4, 4, noStop);
+        FAIL() << "no stop was taken";
+    } catch (const mnemra::RunFailure& failure) {
+        EXPECT_EQ(failure.number, mnemra::RunFailure::InvalidCall);
+        EXPECT_EQ(failure.description, WordCapacityRefusal(*CapacityRefusal(noStop, 3), {}));
+    }
+    mnemra::PublicStuff s;
+    mnemra::testing::SetPatterns(s, {{1, 0}, {0, 1}}, {{1}, {1}});
+    CapacitySettings tooMany;
+    tooMany.maxPatterns = 3;
+    EXPECT_THROW(CapacitySteps(s.InputPatterns, s.DesiredOutputs, 2, 1, tooMany), mnemra::RunFailure);
+    CapacitySettings fine;
+    fine.maxPatterns = 2;
+    EXPECT_THROW(CapacitySteps(s.InputPatterns, s.DesiredOutputs, 3, 1, fine), std::invalid_argument);
+    EXPECT_THROW(CapacitySteps(-1, 2, fine), std::invalid_argument);
 }
 
 // A minimum-error stop is judged on the SSE of the weights after the epoch. At rate 1 / ||x||^2 a

@@ -5,6 +5,8 @@
 
 #include "csv_fields.h"
 
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cmath>
@@ -57,6 +59,60 @@ private slots:
         const std::optional<std::int32_t> at =
             diverged < 0 ? std::nullopt : std::optional<std::int32_t>(diverged);
         QCOMPARE(KeptRunLabel(rule.toStdString(), rate, epochs, at, QLocale(locale)), expected);
+    }
+
+    // The labels in German and French through the program's own translation files, as the chart
+    // screen says them and Save Data writes them; the English words batch mode's --compare keeps
+    // stay English whatever translation is installed.
+    void labelsInTheStudentsLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("epochs");
+        QTest::addColumn<int>("diverged"); // -1: did not
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("de epochs") << "de" << 1500 << -1 << "Delta 0,05, 1500 Epochen"
+                                   << "Delta 0.05, 1500 epochs";
+        QTest::newRow("de one epoch") << "de" << 1 << -1 << "Delta 0,05, 1 Epoche"
+                                      << "Delta 0.05, 1 epoch";
+        QTest::newRow("de diverged") << "de" << 7 << 7 << "Delta 0,05, divergiert in Epoche 7"
+                                     << "Delta 0.05, diverged at epoch 7";
+        QTest::newRow("fr epochs") << "fr" << 200 << -1 << "Delta 0,05, 200 époques"
+                                   << "Delta 0.05, 200 epochs";
+        QTest::newRow("fr one epoch") << "fr" << 1 << -1 << "Delta 0,05, 1 époque"
+                                      << "Delta 0.05, 1 epoch";
+        QTest::newRow("fr diverged") << "fr" << 7 << 7 << "Delta 0,05, a divergé à l'époque 7"
+                                     << "Delta 0.05, diverged at epoch 7";
+    }
+    void labelsInTheStudentsLanguage() {
+        QFETCH(QString, language);
+        QFETCH(int, epochs);
+        QFETCH(int, diverged);
+        QFETCH(QString, expected);
+        QFETCH(QString, english);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(MNEMRA_QM_DIR "/mnemra-razu_%1.qm").arg(language)));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        const QLocale region(language == QLatin1String("de") ? QLocale::German : QLocale::French,
+                             language == QLatin1String("de") ? QLocale::Germany : QLocale::France);
+        const std::optional<std::int32_t> at =
+            diverged < 0 ? std::nullopt : std::optional<std::int32_t>(diverged);
+        QCOMPARE(KeptRunLabel("Delta", 0.05, epochs, at, region), expected);
+
+        // Keep This Run and Save Data take the label the chart shows.
+        mnemra::PublicStuff st;
+        st.LearningRule = "Delta";
+        st.LearningRate = 0.05;
+        st.EpochCount = epochs;
+        st.SSEPointCount = 1;
+        st.SSEHistory(1, 1) = 0;
+        st.SSEHistory(1, 2) = 2.5;
+        const KeptRun run = RunOf(st, at, region);
+        QCOMPARE(run.label, expected);
+        QCOMPARE(LongSseCsv({run}),
+                 QStringLiteral("run,label,epoch,sse\n1,\"%1\",0,2.5\n").arg(expected).toUtf8());
+
+        QCOMPARE(RunOf(st, at, QLocale::c(), KeptRunWordsInEnglish()).label, english);
     }
 
     // The run made from a state: its label from the settings, its points bit for bit.

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a built tree and checks what it holds and what it depends on.
-# Usage: check-deb.sh BUILD_DIR APP_ID [hardened|unhardened]
+# Usage: check-deb.sh BUILD_DIR APP_ID [hardened|unhardened] [page|no-page]
 # A build without the hardening flags (the sanitizers' build, a debug build) gives a package that
 # is checked for what it holds, but not for the hardening and the clean lintian report that only
-# the hardened release build gives.
+# the hardened release build gives. A build without the web page (no node, Emscripten or npm
+# tools) is checked for the rest and ends with status 77: the page's place was not checked.
 set -euo pipefail
 build=$1
 id=$2
 kind=${3:-hardened}
+page=${4:-page}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -99,6 +101,27 @@ man_warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
     man --warnings -E UTF-8 -l -Tutf8 -Z "$work/root/usr/share/man/man1/mnemra-razu.1.gz" 2>&1 >/dev/null)
 [ -z "$man_warnings" ] || fail "the manual page gives warnings: $man_warnings"
 
+# The web page beside the installed lessons, where their links look for it: every link to it
+# from an installed lesson page leads to the file in the package.
+lessons=$work/root/usr/share/doc/mnemra-razu/lessons
+if [ "$page" = page ]; then
+    grep -qxF ./usr/share/doc/mnemra-razu/mnemra-razu.html "$work/contents" ||
+        fail "./usr/share/doc/mnemra-razu/mnemra-razu.html is not in the package"
+    grep -q '<script' "$work/root/usr/share/doc/mnemra-razu/mnemra-razu.html" ||
+        fail "usr/share/doc/mnemra-razu/mnemra-razu.html holds no page"
+    links=0
+    for lesson in "$lessons"/*.md; do
+        while IFS= read -r target; do
+            links=$((links + 1))
+            # Resolved as a browser resolves a relative link: by the names, not through links.
+            [ -f "$(realpath -m -s "$lessons/${target%%#*}")" ] ||
+                fail "$(basename "$lesson") links ${target%%#*}, which the package does not hold beside the lessons"
+        done < <(grep -o '](\.\./mnemra-razu\.html[^)]*)' "$lesson" | sed 's/^](//; s/)$//')
+    done
+    [ "$links" -gt 0 ] || fail "no installed lesson links the web page"
+    echo "the web page: $links links of the installed lessons open usr/share/doc/mnemra-razu/mnemra-razu.html"
+fi
+
 if [ "$kind" = hardened ]; then
     # What Debian's own checker says: every tag shown, down to the pedantic ones, and an error or a
     # warning fails the package.
@@ -109,5 +132,9 @@ if [ "$kind" = hardened ]; then
     [ $lintian_status -eq 0 ] || fail "lintian reports errors or warnings (status $lintian_status)"
 else
     echo "a build without the hardening flags: hardening and lintian not checked"
+fi
+if [ "$page" != page ]; then
+    echo "built without the web page: its place beside the lessons not checked"
+    exit 77
 fi
 echo "ok"

@@ -108,8 +108,8 @@ private slots:
 
     // The book's links to the web page, read by the page's own reader of its address under node
     // (no second reader of the links here): each opens the page from the lessons' folder, names
-    // an example the page holds and carries nothing the page ignores. A page with a bad link
-    // shows that a fault is caught.
+    // an example the page holds and carries nothing the page ignores, and a curve it draws is one
+    // of its page's sweep commands. Pages with bad links show that a fault is caught.
     void pageLinks_data() {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<int>("status");
@@ -121,6 +121,12 @@ private slots:
             << QStringLiteral(
                    "broken-link.md: line 3: ../mnemra-razu.html#example=missing.net&rule=delta&rate=0.1&"
                    "train=1: the page would ignore example=missing.net");
+        QTest::newRow("a curve that no sweep command of its page makes")
+            << QStringLiteral(MNEMRA_LESSON_DATA "/curve-links") << 1
+            << QStringLiteral(
+                   "other-curve.md: line 3: ../mnemra-razu.html#example=large.net&rule=delta&rate=0.002&"
+                   "epochs=100&train=1&damage-seed=1&curve=flip&levels=0:1:0.02&trials=20: no --sweep "
+                   "command of the page trains and sweeps as this link does");
     }
     void pageLinks() {
         QFETCH(QString, folder);

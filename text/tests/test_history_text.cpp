@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,12 +48,46 @@ TEST(LongSseCsv, NumbersTheRunsAndQuotesTheirLabels) {
                                       "2,\"say \"\"hi\"\", twice\",5,0.125\n");
 }
 
-TEST(KeptRunLabel, SaysTheSettingsAndHowTheRunEnded) {
+// The words a front end hands in for English, German and French.
+const text::KeptRunWords English = {"%1, 1 epoch", "%1, %2 epochs", "%1, diverged at epoch %2"};
+const text::KeptRunWords German = {"%1, 1 Epoche", "%1, %2 Epochen", "%1, divergiert in Epoche %2"};
+const text::KeptRunWords French = {"%1, 1 époque", "%1, %2 époques", "%1, a divergé à l'époque %2"};
+// A wording that puts the count first, as a translation may.
+const text::KeptRunWords CountFirst = {"1 epoch: %1", "%2 epochs: %1", "diverged at %2: %1"};
+
+TEST(KeptRunLabel, SaysTheSettingsAndHowTheRunEndedInTheCallersWordsAndMarks) {
     text::NumberMarks comma;
     comma.decimalPoint = ",";
-    EXPECT_EQ(text::KeptRunLabel("Delta", 0.1, 200, std::nullopt, {}), "Delta 0.1, 200 epochs");
-    EXPECT_EQ(text::KeptRunLabel("Hebb", 0.25, 1, std::nullopt, comma), "Hebb 0,25, 1 epoch");
-    EXPECT_EQ(text::KeptRunLabel("Delta", 2.5, 40, 7, {}), "Delta 2.5, diverged at epoch 7");
+    struct Case {
+        const char* rule;
+        double rate;
+        std::int32_t epochs;
+        std::optional<std::int32_t> divergedAt;
+        const text::NumberMarks& marks;
+        const text::KeptRunWords& words;
+        std::string expected;
+    };
+    const text::NumberMarks point;
+    const Case cases[] = {
+        {"Delta", 0.1, 200, std::nullopt, point, English, "Delta 0.1, 200 epochs"},
+        {"Hebb", 0.25, 1, std::nullopt, comma, English, "Hebb 0,25, 1 epoch"},
+        {"Delta", 2.5, 40, 7, point, English, "Delta 2.5, diverged at epoch 7"},
+        {"Delta", 0.1, 200, std::nullopt, comma, German, "Delta 0,1, 200 Epochen"},
+        {"Hebb", 0.25, 1, std::nullopt, comma, German, "Hebb 0,25, 1 Epoche"},
+        {"Delta", 2.5, 40, 7, comma, German, "Delta 2,5, divergiert in Epoche 7"},
+        // A run that overflowed in its first epoch says where, not how many.
+        {"Delta", 1000, 1, 1, comma, German, "Delta 1000, divergiert in Epoche 1"},
+        {"Delta", 0.1, 200, std::nullopt, comma, French, "Delta 0,1, 200 époques"},
+        {"Hebb", 0.25, 1, std::nullopt, comma, French, "Hebb 0,25, 1 époque"},
+        {"Delta", 2.5, 40, 7, comma, French, "Delta 2,5, a divergé à l'époque 7"},
+        // Before any training the count is none, and many is the form for it.
+        {"Delta", 0.1, 0, std::nullopt, point, English, "Delta 0.1, 0 epochs"},
+        {"Delta", 0.1, 12, std::nullopt, point, CountFirst, "12 epochs: Delta 0.1"},
+        {"Delta", 0.1, 12, 3, point, CountFirst, "diverged at 3: Delta 0.1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(text::KeptRunLabel(c.rule, c.rate, c.epochs, c.divergedAt, c.marks, c.words), c.expected)
+            << c.rule << ' ' << c.rate << ' ' << c.epochs;
 }
 
 } // namespace

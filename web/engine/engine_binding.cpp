@@ -185,6 +185,12 @@ text::NumberMarks Marks(const val& marks) {
     return m;
 }
 
+// A kept run's label in the student's words: {oneEpoch, epochs, divergedAt}, each with %1 for the
+// rule and rate and %2 for the count or the epoch.
+text::KeptRunWords RunLabelWords(const val& words) {
+    return {Text(words, "oneEpoch"), Text(words, "epochs"), Text(words, "divergedAt")};
+}
+
 text::ReportWording Wording(const val& request) {
     text::ReportWording w;
     const val say = request["phrases"];
@@ -324,6 +330,7 @@ val ExploreValue(const web::ExploreResult& result) {
         r.set("sse", e.recall->sse);
         r.set("nearest", e.recall->nearest ? val(*e.recall->nearest) : val::null());
         r.set("recalledOwn", e.recall->recalledOwn());
+        r.set("fromTestSet", e.recall->fromTestSet);
         v.set("recall", r);
     } else {
         v.set("recall", val::null());
@@ -331,6 +338,7 @@ val ExploreValue(const web::ExploreResult& result) {
     v.set("recallFailure", MaybeFailure(e.recallFailure));
     v.set("finalSse", e.finalSse ? val(*e.finalSse) : val::null());
     v.set("finalSseFailure", MaybeFailure(e.finalSseFailure));
+    v.set("testFile", e.testFile.empty() ? val::null() : val(e.testFile));
     return v;
 }
 
@@ -351,6 +359,8 @@ class Engine {
 public:
     Engine() : session_([] { return emscripten_get_now(); }) {}
 
+    // The file as the page read it: its bytes (a Uint8Array reaches text as they are, so that a
+    // byte that is no UTF-8 is quoted as the desktop's loader quotes it), or a string (its UTF-8).
     val load(const std::string& fileName, const std::string& text) {
         return Guarded([&] {
             val result = Object();
@@ -511,15 +521,15 @@ public:
         return Guarded([&] { return KeptRunsValue(); });
     }
 
-    val currentRunLabel(const val& marks) {
-        return Guarded([&] { return val(session_.CurrentRunLabel(Marks(marks))); });
+    val currentRunLabel(const val& marks, const val& words) {
+        return Guarded([&] { return val(session_.CurrentRunLabel(Marks(marks), RunLabelWords(words))); });
     }
 
     // {kept, runs}: whether the run was kept, and the kept runs after it.
-    val keepRun(const std::string& label, const val& marks) {
+    val keepRun(const std::string& label, const val& marks, const val& words) {
         return Guarded([&] {
             val v = Object();
-            v.set("kept", session_.KeepRun(label, Marks(marks)));
+            v.set("kept", session_.KeepRun(label, Marks(marks), RunLabelWords(words)));
             v.set("runs", KeptRunsValue());
             return v;
         });
@@ -543,8 +553,8 @@ public:
         });
     }
 
-    val keptRunsCsv(const val& marks) {
-        return Guarded([&] { return val(session_.KeptRunsCsv(Marks(marks))); });
+    val keptRunsCsv(const val& marks, const val& words) {
+        return Guarded([&] { return val(session_.KeptRunsCsv(Marks(marks), RunLabelWords(words))); });
     }
 
     // The student's language: source -> translation for each context the engine words refusals
@@ -576,7 +586,110 @@ public:
         });
     }
 
+    // Another file beside the loaded one: {ok: true, file: {name, patterns}}, or {ok: false} with
+    // the loader's error, the sizes of both, or the exploring refusal without a trained network.
+    val useTestFile(const std::string& fileName, const std::string& text) {
+        return Guarded([&] { return OtherFileValue(session_.UseTestFile(fileName, text)); });
+    }
+
+    // The loader's sentence for the last other file refused, in the language last given; null
+    // when the last other file was not refused by the loader.
+    val otherFileSentence() {
+        return Guarded([&] {
+            return lastOther_ ? val(mnemra::WordLoadError(*lastOther_, Translate("Shell"))) : val::null();
+        });
+    }
+
+    val useTrainingFile() {
+        return Guarded([&] {
+            session_.UseTrainingFile();
+            return val::null();
+        });
+    }
+
+    // Test pattern p recalled: its input, response, desired output, error, SSE, cosine and the
+    // training pattern it is recalled as (null: none).
+    val recallTest(int pattern) {
+        return Guarded([&] {
+            const experiments::TestRecall r = session_.RecallTest(pattern);
+            const training::TrainingSet& test = *session_.TestFile();
+            std::vector<double> input;
+            for (int i = 1; i <= test.numInputUnits; ++i)
+                input.push_back(test.inputPatterns(i, pattern));
+            val v = Object();
+            v.set("pattern", r.pattern);
+            v.set("input", Numbers(input));
+            v.set("response", Numbers(r.response));
+            v.set("desired", Numbers(r.desired));
+            v.set("error", Numbers(r.error));
+            v.set("sse", r.sse);
+            v.set("cosine", r.cosine);
+            v.set("recalledAs", r.recalledAs ? val(*r.recalledAs) : val::null());
+            return v;
+        });
+    }
+
+    val testCsv() {
+        return Guarded([&] {
+            const auto csv = session_.TestCsv();
+            if (const auto* text = std::get_if<std::string>(&csv)) return val(*text);
+            return RefusedValue(std::get<web::ExploreRefused>(csv), {});
+        });
+    }
+
+    // As useTestFile, the file taken also carrying the problem as it now stands and whether the
+    // line of the file before is kept.
+    val trainOnAnotherFile(const std::string& fileName, const std::string& text, const std::string& label) {
+        return Guarded([&] {
+            val v = OtherFileValue(session_.TrainOnAnotherFile(fileName, text, label));
+            if (v["ok"].as<bool>()) {
+                v.set("problem", Problem());
+                v.set("forgettingKept", session_.ForgettingKept());
+                v.set("runs", KeptRunsValue());
+            }
+            return v;
+        });
+    }
+
+    val stagesCsv() {
+        return Guarded([&] {
+            const auto csv = session_.StagesCsv();
+            return csv ? val(*csv) : val::null();
+        });
+    }
+
+    // The chart's note on a history that stopped before the run did ('' when none), in the
+    // student's words for it.
+    val historyLimitNote(const std::string& sentence) {
+        return Guarded([&] { return val(session_.HistoryLimitNote(sentence)); });
+    }
+
 private:
+    val OtherFileValue(const web::Session::OtherFile& file) {
+        const auto* refused = std::get_if<mnemra::LoadError>(&file);
+        lastOther_ = refused ? std::optional<mnemra::LoadError>(*refused) : std::nullopt;
+        val v = Object();
+        v.set("ok", std::holds_alternative<training::TrainingSet>(file));
+        if (const auto* set = std::get_if<training::TrainingSet>(&file)) {
+            val f = Object();
+            f.set("name", set->name);
+            f.set("patterns", set->numPatterns);
+            v.set("file", f);
+        } else if (const auto* error = std::get_if<mnemra::LoadError>(&file)) {
+            v.set("error", LoadErrorValue(*error, Translate("Shell")));
+        } else if (const auto* sizes = std::get_if<experiments::SizeMismatch>(&file)) {
+            val s = Object();
+            s.set("memoryInputs", sizes->trainedInputs);
+            s.set("memoryOutputs", sizes->trainedOutputs);
+            s.set("inputs", sizes->testInputs);
+            s.set("outputs", sizes->testOutputs);
+            v.set("sizes", s);
+        } else {
+            v.set("refusal", RefusedValue(std::get<web::ExploreRefused>(file), {}));
+        }
+        return v;
+    }
+
     val KeptRunsValue() const {
         val list = val::array();
         for (const web::KeptRun& run : session_.KeptRuns()) {
@@ -615,6 +728,7 @@ private:
     std::map<std::string, std::map<std::string, std::string>> tables_;
     std::optional<mnemra::LoadError> lastLoad_;
     std::optional<experiments::SweepRefused> lastSweep_;
+    std::optional<mnemra::LoadError> lastOther_;
 };
 
 } // namespace
@@ -650,5 +764,13 @@ EMSCRIPTEN_BINDINGS(mnemra_engine) {
         .function("removeKeptRun", &Engine::removeKeptRun)
         .function("currentRunLabel", &Engine::currentRunLabel)
         .function("keptRunsCsv", &Engine::keptRunsCsv)
-        .function("setLanguage", &Engine::setLanguage);
+        .function("setLanguage", &Engine::setLanguage)
+        .function("useTestFile", &Engine::useTestFile)
+        .function("useTrainingFile", &Engine::useTrainingFile)
+        .function("recallTest", &Engine::recallTest)
+        .function("testCsv", &Engine::testCsv)
+        .function("trainOnAnotherFile", &Engine::trainOnAnotherFile)
+        .function("stagesCsv", &Engine::stagesCsv)
+        .function("otherFileSentence", &Engine::otherFileSentence)
+        .function("historyLimitNote", &Engine::historyLimitNote);
 }

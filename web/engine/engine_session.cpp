@@ -65,16 +65,10 @@ std::optional<std::uint64_t> SeedOf(const std::string& text) {
     return seed;
 }
 
-} // namespace
-
-Session::Session(Clock clock) : clock_(std::move(clock)) {
-    // The page's module has no threads: every epoch runs on the worker's one thread, with the
-    // same bits as any number of threads would give.
-    mnemra::SetWorkerThreads(1);
-}
-
-std::optional<mnemra::LoadError> Session::Load(const std::string& fileName, const std::string& text) {
-    const std::string name = SafeBaseName(fileName);
+// The text read by the loader as the file of that name (made safe) into a fresh record; a
+// failure leaves the record to be dropped.
+std::optional<mnemra::LoadError> LoadText(const std::string& name, const std::string& text,
+                                          mnemra::PublicStuff& into) {
     const std::string path = std::string(LoadFolder) + "/" + name;
     ::mkdir(LoadFolder, 0700);
     // C's files rather than a stream: the module then carries no stream library.
@@ -85,12 +79,25 @@ std::optional<mnemra::LoadError> Session::Load(const std::string& fileName, cons
         std::remove(path.c_str());
         return TooLargeForMemory(name);
     }
+    std::optional<mnemra::LoadError> error = mnemra::LoadTrainingFile(into, path);
+    std::remove(path.c_str());
+    return error;
+}
+
+} // namespace
+
+Session::Session(Clock clock) : clock_(std::move(clock)) {
+    // The page's module has no threads: every epoch runs on the worker's one thread, with the
+    // same bits as any number of threads would give.
+    mnemra::SetWorkerThreads(1);
+}
+
+std::optional<mnemra::LoadError> Session::Load(const std::string& fileName, const std::string& text) {
+    const std::string name = SafeBaseName(fileName);
     // Read into a record of its own and taken only once the new network is built too, so that a
     // bad file, or one too large for the memory, leaves the loaded problem as it was.
     auto next = std::make_unique<mnemra::PublicStuff>();
-    std::optional<mnemra::LoadError> error = mnemra::LoadTrainingFile(*next, path);
-    std::remove(path.c_str());
-    if (error) return error;
+    if (std::optional<mnemra::LoadError> error = LoadText(name, text, *next)) return error;
     try {
         next->TrainingFileName = name;
         next->NewNetwork = 1;
@@ -158,7 +165,9 @@ SliceResult Session::Slice(double sliceMilliseconds) {
     const double start = clock_();
     // As the desktop's driver: a run that failed before its first epoch makes none.
     while (!run_->Finished()) {
+        const int printed = record_.SSEPointCount;
         run_->Step();
+        if (record_.SSEPointCount != printed || run_->Finished()) MeasureForgetting();
         if (clock_() - start >= sliceMilliseconds) break;
     }
     const mnemra::SseHistory history(record_);
@@ -169,6 +178,13 @@ SliceResult Session::Slice(double sliceMilliseconds) {
         result.end = EndOf(*run_);
         run_.reset();
         trained_ = true;
+        // A later file's stage ends with each run on it; the weights it left are the stage's.
+        if (!stageSets_.empty() && !result.end->failure) {
+            if (stageWeights_.size() < stageSets_.size())
+                stageWeights_.push_back(record_.Connections);
+            else
+                stageWeights_.back() = record_.Connections;
+        }
     }
     return result;
 }
@@ -287,6 +303,11 @@ void Session::ForgetExploring() {
     exploration_.reset();
     sweep_.reset();
     curve_.clear();
+    // A new network learns no file after another; the kept line of a forgotten file stays kept.
+    stageSets_.clear();
+    stageWeights_.clear();
+    forgetting_.clear();
+    forgottenSet_.reset();
 }
 
 ExploreRefused Session::Untrained() const {
@@ -302,6 +323,7 @@ std::optional<ExploreRefused> Session::FollowMemory() {
     if (exploration_ && explore::SameMemory(exploration_->Trained(), memory)) return std::nullopt;
     const int pattern = exploration_ ? exploration_->Pattern() : 1;
     exploration_ = std::make_unique<explore::Exploration>(memory);
+    if (const training::TrainingSet* test = TestFile()) exploration_->UseTestSet(test->View());
     // The memory changed under the exploration (a continued run): its pattern as it was, undamaged.
     if (pattern >= 1 && pattern <= exploration_->CuePatterns())
         exploration_->DrawCue(pattern, experiments::Damage::Flip, 0.0, 1);
@@ -338,6 +360,7 @@ ExploreResult Session::View() {
     } catch (const mnemra::RunFailure& failure) {
         v.finalSseFailure = failure;
     }
+    if (e.OnTestSet() && testSet_) v.testFile = testSet_->name;
     return v;
 }
 
@@ -467,9 +490,9 @@ std::variant<std::string, ExploreRefused> Session::SweepCsv() const {
     return experiments::SweepCsv(curveDamage_, curve_);
 }
 
-std::string Session::CurrentRunLabel(const text::NumberMarks& marks) const {
+std::string Session::CurrentRunLabel(const text::NumberMarks& marks, const text::KeptRunWords& words) const {
     const mnemra::PublicStuff& s = record_;
-    return text::KeptRunLabel(s.LearningRule, s.LearningRate, s.EpochCount, divergedAt_, marks);
+    return text::KeptRunLabel(s.LearningRule, s.LearningRate, s.EpochCount, divergedAt_, marks, words);
 }
 
 namespace {
@@ -487,14 +510,15 @@ std::string Trimmed(const std::string& label) {
 
 } // namespace
 
-bool Session::KeepRun(const std::string& label, const text::NumberMarks& marks) {
+bool Session::KeepRun(const std::string& label, const text::NumberMarks& marks,
+                      const text::KeptRunWords& words) {
     if (run_ || !loaded_ || static_cast<int>(kept_.size()) >= MaxKeptRuns) return false;
     KeptRun run;
     run.points = History();
     if (run.points.empty()) return false;
     const mnemra::PublicStuff& s = record_;
     run.label = Trimmed(label);
-    if (run.label.empty()) run.label = CurrentRunLabel(marks);
+    if (run.label.empty()) run.label = CurrentRunLabel(marks, words);
     run.divergedAt = divergedAt_;
     run.inputs = s.NumInputUnits;
     run.outputs = s.NumOutputUnits;
@@ -509,15 +533,151 @@ bool Session::RemoveKeptRun(std::int32_t index) {
     return true;
 }
 
-std::string Session::KeptRunsCsv(const text::NumberMarks& marks) const {
+std::string Session::KeptRunsCsv(const text::NumberMarks& marks, const text::KeptRunWords& words) const {
     const std::vector<mnemra::SsePoint> present = History();
-    const std::string presentLabel = CurrentRunLabel(marks);
+    const std::string presentLabel = CurrentRunLabel(marks, words);
     std::vector<text::CsvRun> runs;
     runs.reserve(kept_.size() + 1);
     for (const KeptRun& run : kept_)
         runs.push_back({run.label, run.points});
     if (loaded_ && !present.empty()) runs.push_back({presentLabel, present});
     return text::LongSseCsv(runs);
+}
+
+Session::OtherFile Session::UseTestFile(const std::string& fileName, const std::string& text) {
+    if (!loaded_ || !trained_) return Untrained();
+    OtherFile file = ReadOtherFile(fileName, text);
+    const auto* set = std::get_if<training::TrainingSet>(&file);
+    if (!set) return file;
+    testSet_ = *set;
+    if (exploration_) exploration_->UseTestSet(testSet_->View());
+    return file;
+}
+
+void Session::UseTrainingFile() {
+    testSet_.reset();
+    if (exploration_) exploration_->UseTrainingSet();
+}
+
+const training::TrainingSet* Session::TestFile() const {
+    if (!testSet_ || !loaded_ || !training::SameSizes(record_, *testSet_)) return nullptr;
+    return &*testSet_;
+}
+
+experiments::TestRecall Session::RecallTest(int pattern) const {
+    const training::TrainingSet* test = TestFile();
+    if (!test || !trained_) throw OutOfRange();
+    return experiments::RecallTestPattern(experiments::MemoryOf(record_), test->View(), pattern);
+}
+
+std::variant<std::string, ExploreRefused> Session::TestCsv() const {
+    if (!loaded_ || !trained_) return Untrained();
+    const training::TrainingSet* test = TestFile();
+    if (!test) throw OutOfRange();
+    return experiments::TestSetCsv(experiments::RecallTestSet(experiments::MemoryOf(record_), test->View()));
+}
+
+Session::OtherFile Session::ReadOtherFile(const std::string& fileName, const std::string& text) const {
+    const std::string name = SafeBaseName(fileName);
+    try {
+        mnemra::PublicStuff read;
+        if (std::optional<mnemra::LoadError> error = LoadText(name, text, read)) return *error;
+        read.TrainingFileName = name;
+        training::TrainingSet set = training::SetOf(read);
+        if (!training::SameSizes(record_, set))
+            return experiments::SizeMismatch{record_.NumInputUnits, record_.NumOutputUnits, set.numInputUnits,
+                                             set.numOutputUnits};
+        return set;
+    } catch (const std::bad_alloc&) {
+        return TooLargeForMemory(name);
+    }
+}
+
+Session::OtherFile Session::TrainOnAnotherFile(const std::string& fileName, const std::string& text,
+                                               const std::string& label) {
+    if (!loaded_ || !trained_ || run_) return Untrained();
+    OtherFile file = ReadOtherFile(fileName, text);
+    const auto* later = std::get_if<training::TrainingSet>(&file);
+    if (!later) return file;
+    training::TrainingSet earlier = training::SetOf(record_);
+    // The weights the file before was trained to close its stage.
+    if (stageSets_.empty()) stageSets_.push_back(earlier);
+    if (stageWeights_.size() < stageSets_.size())
+        stageWeights_.push_back(record_.Connections);
+    else
+        stageWeights_.back() = record_.Connections;
+    stageSets_.push_back(*later);
+    training::TakePatterns(record_, *later);
+    // The line of the file before, from the weights as they stand.
+    forgetting_.clear();
+    forgottenSet_.reset();
+    if (static_cast<int>(kept_.size()) < MaxKeptRuns) {
+        KeptRun line;
+        line.label = label;
+        try {
+            line.points.push_back({static_cast<double>(record_.EpochCount),
+                                   experiments::SseOfWeights(record_.Connections, earlier.View())});
+        } catch (const mnemra::RunFailure&) {
+            // Weights beyond the range of numbers: the run that goes on from them says so.
+        }
+        line.inputs = record_.NumInputUnits;
+        line.outputs = record_.NumOutputUnits;
+        line.patterns = record_.NumPatterns;
+        kept_.push_back(std::move(line));
+        forgetting_ = label;
+        forgottenSet_ = std::move(earlier);
+        forgettingEpoch_ = record_.EpochCount;
+    }
+    // The exploration's stored patterns were the file before's.
+    exploration_.reset();
+    curve_.clear();
+    return file;
+}
+
+void Session::MeasureForgetting() {
+    if (forgetting_.empty() || !forgottenSet_) return;
+    // The newest run of that label: an older line of the same file may still be kept.
+    KeptRun* line = nullptr;
+    for (auto run = kept_.rbegin(); run != kept_.rend() && !line; ++run)
+        if (run->label == forgetting_) line = &*run;
+    if (!line || record_.EpochCount < forgettingEpoch_) {
+        forgetting_.clear();
+        forgottenSet_.reset();
+        return;
+    }
+    if (record_.EpochCount == forgettingEpoch_) return;
+    try {
+        line->points.push_back({static_cast<double>(record_.EpochCount),
+                                experiments::SseOfWeights(record_.Connections, forgottenSet_->View())});
+        forgettingEpoch_ = record_.EpochCount;
+    } catch (const mnemra::RunFailure&) {
+        // Weights beyond the range of numbers: the run that made them fails and says so.
+    }
+}
+
+std::optional<std::string> Session::StagesCsv() const {
+    if (stageSets_.size() < 2 || stageWeights_.size() < 2) return std::nullopt;
+    // The files of the finished stages, each measured with every stage's final weights.
+    const std::vector<training::TrainingSet> sets(
+        stageSets_.begin(), stageSets_.begin() + static_cast<std::ptrdiff_t>(stageWeights_.size()));
+    std::vector<training::StageSse> rows;
+    for (std::size_t stage = 0; stage < stageWeights_.size(); ++stage)
+        for (std::size_t set = 0; set < sets.size(); ++set)
+            rows.push_back({static_cast<int>(stage) + 1, static_cast<int>(stage) + 1,
+                            static_cast<int>(set) + 1,
+                            experiments::SseOfWeights(stageWeights_[stage], sets[set].View())});
+    return training::StagesCsv(rows, sets);
+}
+
+std::string Session::HistoryLimitNote(std::string_view sentence) const {
+    if (!loaded_) return {};
+    const mnemra::SseHistory history(record_);
+    if (history.empty()) return {};
+    return text::HistoryLimitNote(history.Truncated(), history.back().epoch, sentence);
+}
+
+std::optional<std::uint64_t> SeedFromBox(const std::string& text) {
+    return SeedOf(text);
 }
 
 } // namespace web

@@ -13,7 +13,9 @@
 #include "refusals.h"
 #include "report_text.h"
 #include "sse_history.h"
+#include "staged_training.h"
 #include "sweep.h"
+#include "test_set.h"
 #include "training_run.h"
 #include "training_settings.h"
 
@@ -22,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -102,6 +105,7 @@ struct ExploreView {
     std::optional<mnemra::RunFailure> recallFailure;
     std::optional<double> finalSse;
     std::optional<mnemra::RunFailure> finalSseFailure;
+    std::string testFile; // the test file the cues come from; empty: the training file
 };
 
 using ExploreResult = std::variant<ExploreView, ExploreRefused>;
@@ -181,19 +185,50 @@ public:
     std::variant<std::string, ExploreRefused> SweepCsv() const;
 
     // The present run's label as the desktop gives it: its rule and rate in the region's marks,
-    // then its epochs or the epoch it overflowed in ("Delta 0.1, 40 epochs").
-    std::string CurrentRunLabel(const text::NumberMarks& marks) const;
+    // then its epochs or the epoch it overflowed in, in the student's words ("Delta 0.1, 40 epochs").
+    std::string CurrentRunLabel(const text::NumberMarks& marks, const text::KeptRunWords& words) const;
     // The chart's "Keep This Run": a copy of the present history under the label (trimmed; one of
     // blanks only is the run's own label). Refused (false) with MaxKeptRuns kept, with no
     // history, or while a run goes on.
     static constexpr int MaxKeptRuns = 8;
-    bool KeepRun(const std::string& label, const text::NumberMarks& marks);
+    bool KeepRun(const std::string& label, const text::NumberMarks& marks, const text::KeptRunWords& words);
     const std::vector<KeptRun>& KeptRuns() const { return kept_; }
     // Index from 0; false for no such run.
     bool RemoveKeptRun(std::int32_t index);
     // The chart's Save Data with runs kept: the kept runs and then the present one under its
     // label, in one long CSV.
-    std::string KeptRunsCsv(const text::NumberMarks& marks) const;
+    std::string KeptRunsCsv(const text::NumberMarks& marks, const text::KeptRunWords& words) const;
+
+    // Another file of the memory's sizes beside the loaded one: its name and patterns, or why it
+    // was not taken (the loader's reason, other sizes, no trained network).
+    using OtherFile =
+        std::variant<training::TrainingSet, mnemra::LoadError, experiments::SizeMismatch, ExploreRefused>;
+    // A test file recalled with the trained weights by the probe and, as cues, by the exploring
+    // part; the training file and the memory stay as they are. A file not taken leaves the test
+    // file as it was.
+    OtherFile UseTestFile(const std::string& fileName, const std::string& text);
+    void UseTrainingFile();
+    // The test file while the memory has its sizes.
+    const training::TrainingSet* TestFile() const;
+    // Test pattern p (from 1) recalled with the trained weights; outside the test file's patterns,
+    // or without one, a RunFailure.
+    experiments::TestRecall RecallTest(int pattern) const;
+    // Every test pattern as the batch mode's --test-csv writes them.
+    std::variant<std::string, ExploreRefused> TestCsv() const;
+    // "Train On Another File, Keeping The Weights": the later file's patterns in place of the
+    // loaded ones, the weights as they stand (the next run is a continued one), and the SSE of
+    // those weights on the file trained before kept under label as a run that grows a point at
+    // every printout while it is forgotten. ForgettingKept() is false when the kept runs are full.
+    OtherFile TrainOnAnotherFile(const std::string& fileName, const std::string& text,
+                                 const std::string& label);
+    bool ForgettingKept() const { return !forgetting_.empty(); }
+    // After every stage trained to its end, the SSE of its final weights on every file of the
+    // stages so far, as the batch mode's --then-csv writes it; nothing before a later file's run ended.
+    std::optional<std::string> StagesCsv() const;
+    // The chart's note when the history has stopped at its last point while the run went on past
+    // it: sentence (the chart screen's, in the student's language) with the history's capacity and
+    // the last stored epoch; empty while the history holds every printout.
+    std::string HistoryLimitNote(std::string_view sentence) const;
 
 private:
     void NewNetwork();
@@ -217,6 +252,19 @@ private:
     experiments::Damage curveDamage_ = experiments::Damage::Flip;
     std::optional<std::int32_t> divergedAt_; // the epoch the last run overflowed in
     std::vector<KeptRun> kept_;
+    // Another file beside the loaded one.
+    OtherFile ReadOtherFile(const std::string& fileName, const std::string& text) const;
+    void MeasureForgetting();
+    std::optional<training::TrainingSet> testSet_;
+    std::vector<training::TrainingSet> stageSets_;      // the files trained in turn, the loaded one first
+    std::vector<mnemra::ConnectionTable> stageWeights_; // the weights each finished stage ended with
+    std::string forgetting_;                            // the growing kept run's label
+    std::optional<training::TrainingSet> forgottenSet_;
+    std::int32_t forgettingEpoch_ = 0;
 };
+
+// A seed box's text as the exploring screen reads it: a whole number from 0 to 2^64 - 1, blanks
+// around it allowed; nothing for any other text.
+std::optional<std::uint64_t> SeedFromBox(const std::string& text);
 
 } // namespace web

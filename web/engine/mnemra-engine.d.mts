@@ -1,11 +1,15 @@
 // The engine's module as the worker sees it (built by tools/build-web-engine.sh). Every method
 // answers { value } or { failure }: a failure of the engine is a value, never an exception.
 import type {
+  CapacityCurve,
+  CapacityRefusal,
+  CapacityRequest,
   CurvePoint,
   CurveRequest,
   ExploreAnswer,
   ExploreRefusal,
   KeptRunValue,
+  KeptRunWords,
   LoadResult,
   NumberMarks,
   ProbeAnswer,
@@ -17,6 +21,13 @@ import type {
   ReportRequest,
   EngineTexts,
   WordedAgain,
+  OtherFileResult,
+  TestRecall,
+  EditAnswer,
+  EditorAnalysis,
+  EditorProblem,
+  GenerateAnswer,
+  GenerateEntry,
 } from '../../web/src/engine/api';
 
 export type EngineAnswer<T> = { value: T; failure?: undefined } | { value?: undefined; failure: RunFailureValue };
@@ -51,7 +62,8 @@ export interface CurveSlice {
 }
 
 export interface Engine {
-  load(fileName: string, text: string): EngineAnswer<LoadResult>;
+  // text: the file's bytes, copied as they are, or a string (its UTF-8)
+  load(fileName: string, text: string | Uint8Array): EngineAnswer<LoadResult>;
   check(entry: SettingsEntry, continued: boolean): EngineAnswer<SettingsVerdict>;
   // null: the run started; else the verdict that refused it (a warning or a failure)
   start(entry: SettingsEntry, continued: boolean): EngineAnswer<SettingsVerdict | null>;
@@ -78,17 +90,61 @@ export interface Engine {
   cancelCurve(): void;
   curveRunning(): boolean;
   curveCsv(): EngineAnswer<string | ExploreRefusal>;
-  keepRun(label: string, marks: NumberMarks): EngineAnswer<{ kept: boolean; runs: KeptRunValue[] }>;
-  currentRunLabel(marks: NumberMarks): EngineAnswer<string>;
+  keepRun(label: string, marks: NumberMarks, words: KeptRunWords): EngineAnswer<{ kept: boolean; runs: KeptRunValue[] }>;
+  currentRunLabel(marks: NumberMarks, words: KeptRunWords): EngineAnswer<string>;
   keptRuns(): EngineAnswer<KeptRunValue[]>;
   removeKeptRun(index: number): EngineAnswer<KeptRunValue[]>;
-  keptRunsCsv(marks: NumberMarks): EngineAnswer<string>;
+  keptRunsCsv(marks: NumberMarks, words: KeptRunWords): EngineAnswer<string>;
   setLanguage(texts: EngineTexts): EngineAnswer<WordedAgain>;
+  useTestFile(fileName: string, text: string): EngineAnswer<OtherFileResult>;
+  useTrainingFile(): EngineAnswer<null>;
+  recallTest(pattern: number): EngineAnswer<TestRecall>;
+  testCsv(): EngineAnswer<string | ExploreRefusal>;
+  trainOnAnotherFile(fileName: string, text: string, label: string): EngineAnswer<OtherFileResult>;
+  stagesCsv(): EngineAnswer<string | null>;
+  otherFileSentence(): EngineAnswer<string | null>;
+  // the chart's note on a history that stopped before the run did, from its sentence; '' when none
+  historyLimitNote(sentence: string): EngineAnswer<string>;
+  delete(): void;
+}
+
+// The problem editor (editor_binding.cpp): it keeps no problem; every request takes one.
+export interface ProblemEditor {
+  setLanguage(texts: Record<string, string | string[]>): EngineAnswer<null>;
+  newProblem(): EngineAnswer<EditorProblem>;
+  // operation's arguments after its name, as EditOperation lists them
+  edit(operation: string, problem: EditorProblem, args: unknown[]): EngineAnswer<EditAnswer>;
+  generate(entry: GenerateEntry): EngineAnswer<GenerateAnswer>;
+  analyse(problem: EditorProblem, marks: NumberMarks): EngineAnswer<EditorAnalysis>;
+  netText(problem: EditorProblem): EngineAnswer<string>;
+  open(text: string | Uint8Array): EngineAnswer<EditAnswer>;
+  delete(): void;
+}
+
+// The capacity run, a class of its own beside the training session.
+export interface CapacitySlice {
+  done: number;
+  total: number;
+  curve: CapacityCurve | null; // null while the run goes on
+}
+
+export interface Capacity {
+  // null: the run started; else why not
+  start(request: CapacityRequest): EngineAnswer<CapacityRefusal | null>;
+  // units for about that many milliseconds (at least one while the run goes on)
+  slice(milliseconds: number): EngineAnswer<CapacitySlice>;
+  cancel(): void;
+  running(): boolean;
+  rate(request: CapacityRequest): EngineAnswer<number | null>;
+  csv(): EngineAnswer<string | null>;
+  setLanguage(texts: EngineTexts): EngineAnswer<string | null>;
   delete(): void;
 }
 
 export interface EngineModule {
   Engine: { new (): Engine };
+  ProblemEditor: { new (): ProblemEditor };
+  Capacity: { new (): Capacity };
 }
 
 export default function createMnemraEngine(options?: object): Promise<EngineModule>;

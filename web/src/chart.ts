@@ -256,8 +256,13 @@ export function layoutChart(
       const h = Math.max(log && p.sse === 0 ? 2 : 0, bottom - y);
       shapes.push({ kind: 'rect', x, y: bottom - h, w: barW, h, fill: colours.barFill, stroke: barW > 3 ? colours.barEdge : undefined });
       if (i % everyLabel === 0 || i === n - 1) {
-        if (i === n - 1 || n - 1 - i >= everyLabel)
-          shapes.push({ kind: 'text', x: x + barW / 2, y: bottom + labelSize + 4, text: String(p.epoch), size: labelSize, align: 'middle', fill: colours.text });
+        if (i === n - 1 || n - 1 - i >= everyLabel) {
+          // A label centred under the last bars may run past the chart's edge: it then ends there.
+          const text = String(p.epoch);
+          const centre = x + barW / 2;
+          const past = centre + measure(text, labelSize) / 2 > width - 2;
+          shapes.push({ kind: 'text', x: past ? width - 2 : centre, y: bottom + labelSize + 4, text, size: labelSize, align: past ? 'end' : 'middle', fill: colours.text });
+        }
       }
     });
   }

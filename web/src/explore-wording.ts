@@ -35,12 +35,14 @@ export function recallWords(view: ExploreView, marks: NumberMarks): RecallWords 
   const cosine = tr(X, 'cosine(A, D): %1', shown(r.cosine, marks));
   const sse = tr(X, 'pattern SSE: %1', shown(r.sse, marks));
   if (r.nearest === null) return { cosine, sse, recalled: tr(X, 'recalled as no pattern'), wrong: true };
-  if (r.recalledOwn) return { cosine, sse, recalled: tr(X, 'recalled as pattern %1', r.nearest), wrong: false };
+  // A test pattern has no stored pattern of its own: which one it is recalled as is the answer.
+  if (r.recalledOwn || r.fromTestSet) return { cosine, sse, recalled: tr(X, 'recalled as pattern %1', r.nearest), wrong: false };
   return { cosine, sse, recalled: tr(X, 'recalled as pattern %1 (!)', r.nearest), wrong: true };
 }
 
 export function finalSseWords(view: ExploreView, marks: NumberMarks): string {
   const sse = view.finalSse !== null ? shown(view.finalSse, marks) : view.finalSseFailure ? failureWords(view.finalSseFailure) : '';
+  if (view.testFile) return tr(X, 'Cues from the test file %1. SSE of the final weights over its %2 patterns: %3', view.testFile, view.patterns, sse);
   return tr(X, 'Cues from the training file. SSE of the final weights over its %1 patterns: %2', view.patterns, sse);
 }
 

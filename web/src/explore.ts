@@ -52,6 +52,18 @@ export interface Explorer {
   // The damage the exploring part shows, as a link carries it; none when it shows no damage or
   // one a link cannot carry (input units, cue values clicked).
   damageShown(): { damage: DamageKind; amount: number; damageSeed: string } | undefined;
+  // A curve named by a link: the boxes set to it (what the link leaves out stays as the boxes
+  // hold it) and the curve drawn; done when it is drawn, refused or cancelled.
+  curve(kind: DamageKind, levels: [number, number, number] | undefined, trials: number | undefined, seed: string | undefined): Promise<void>;
+  // The settings of the curve on show, as a link carries them; none before a curve is drawn.
+  curveShown(): CurveShown | undefined;
+}
+
+export interface CurveShown {
+  curve: DamageKind;
+  levels: [number, number, number];
+  trials: number;
+  damageSeed: string;
 }
 
 export function mountExplore(engine: EngineClient, fileName: () => string): Explorer {
@@ -67,6 +79,7 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
   let curveShapes: Shape[] = [];
   let pointShown = -1;
   let held: { damage: DamageKind; amount: number; damageSeed: string } | undefined;
+  let curveHeld: CurveShown | undefined;
 
   function say(id: string, words: (() => string) | null): void {
     const element = $(id);
@@ -188,6 +201,12 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
     const labelSpace = 28;
     const layout = hintonLayout(v.inputs, v.outputs, width - labelSpace, Math.max(120, Math.min(480, width)));
     const cell = layout.cell;
+    // The weights view's key: what a full square is and, on a large problem, what a square stands
+    // for (the blocks follow the page's width).
+    const W = (text: string, ...args: (string | number)[]): string => tr('ExamineWeights', text, ...args);
+    $('x-picture-key').textContent =
+      W('Largest |weight|: %1 (a full square).', shown(v.largestWeight, marks())) +
+      (layout.block > 1 ? ` ${W('Each square stands for a block of %1 x %1 connections and shows its largest weight.', layout.block)}` : '');
     const rowsTop = 2 * cell + 16;
     const height = rowsTop + layout.cellsDown * cell + 4;
     const ratio = window.devicePixelRatio || 1;
@@ -320,7 +339,8 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
     const canvas = $<HTMLCanvasElement>('x-curve');
     const box = canvas.parentElement!;
     const width = Math.max(260, Math.floor(box.clientWidth) - 10);
-    const height = Math.round(Math.min(520, Math.max(260, width * 0.6)));
+    // On a phone the legend takes three lines: a taller canvas keeps the curves readable below it.
+    const height = Math.round(Math.min(520, Math.max(width < 480 ? 340 : 260, width * 0.6)));
     const ratio = window.devicePixelRatio || 1;
     canvas.width = Math.round(width * ratio);
     canvas.height = Math.round(height * ratio);
@@ -352,6 +372,8 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
     if (curving) return;
     const levels = readLevels(input('x-levels').value, language());
     const damage = checked('x-curve-kind') as CurveDamage;
+    const trials = readNumber(input('x-trials').value, language());
+    const seed = input('x-seed').value.trim();
     curving = true;
     progress = { done: 0, total: 0 };
     curveMessage = null;
@@ -361,7 +383,7 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
     drawCurve();
     try {
       const end = await engine.curve(
-        { damage, ...levels, trials: readNumber(input('x-trials').value, language()), seed: input('x-seed').value },
+        { damage, ...levels, trials, seed: input('x-seed').value },
         (p) => {
           progress = p;
           showProgress();
@@ -375,6 +397,12 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
         curve = end.points;
         curveDamage = damage;
         pointShown = -1;
+        const { first, last, step } = levels;
+        // What the engine took is what a link carries: the boxes' texts it read as these numbers.
+        curveHeld =
+          first !== null && last !== null && step !== null && trials !== null && /^\d+$/.test(seed)
+            ? { curve: damage, levels: [first, last, step], trials, damageSeed: BigInt(seed).toString() }
+            : undefined;
       }
       // cancelled: the curve before stays
     } catch (e) {
@@ -488,8 +516,20 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
     damageShown() {
       return held;
     },
+    async curve(kind, levels, trials, seed): Promise<void> {
+      const radio = document.querySelector<HTMLInputElement>(`input[name="x-curve-kind"][value="${kind}"]`);
+      if (radio) radio.checked = true;
+      if (levels !== undefined) input('x-levels').value = levels.map((v) => shown(v, marks())).join(':');
+      if (trials !== undefined) input('x-trials').value = plainInteger(trials);
+      if (seed !== undefined) input('x-seed').value = seed;
+      await runCurve();
+    },
+    curveShown() {
+      return curveHeld;
+    },
     memoryChanged(): void {
       held = undefined;
+      curveHeld = undefined;
       void engine.explore().then(
         (answer) => {
           if (answer.kind === 'refused') {

@@ -3,7 +3,7 @@
 // run's bars, each removable, and all of them with the current one in one long CSV. The engine
 // keeps the runs and writes the CSV; this part only shows them and passes the student's clicks on.
 
-import type { EngineClient, KeptRunValue, NumberMarks } from './engine/api';
+import type { EngineClient, KeptRunValue, KeptRunWords, NumberMarks } from './engine/api';
 import { MaxKeptRuns } from './engine/api';
 import type { ChartOverlay } from './chart';
 import { KEPT_RUN_COLOURS } from './chart';
@@ -20,6 +20,15 @@ export interface KeptRunsPage {
   redraw: () => void;
   save: (fileName: string, text: string) => void;
   baseName: () => string;
+}
+
+// A kept run's words in the student's language, the chart screen's own texts.
+export function keptRunWords(): KeptRunWords {
+  return {
+    oneEpoch: tr('PlotSSEdata', '%1, 1 epoch'),
+    epochs: tr('PlotSSEdata', '%1, %2 epochs'),
+    divergedAt: tr('PlotSSEdata', '%1, diverged at epoch %2'),
+  };
 }
 
 const byId = <T extends HTMLElement>(id: string): T => {
@@ -58,7 +67,7 @@ export class KeptRuns {
 
   // After a run ends or the network is reset: the box offers the run's own label again.
   async runChanged(): Promise<void> {
-    this.currentLabel = await this.page.engine.currentRunLabel(this.page.marks());
+    this.currentLabel = await this.page.engine.currentRunLabel(this.page.marks(), keptRunWords());
     byId<HTMLInputElement>('kept-label').value = this.currentLabel;
     this.show();
     this.page.redraw();
@@ -87,9 +96,19 @@ export class KeptRuns {
     byId<HTMLButtonElement>('save-runs').disabled = running || this.runs.length === 0 || !this.page.hasHistory();
   }
 
-  // The words of the panel again, in the language just chosen.
+  // The words of the panel again, in the language just chosen, and the run's own label in them;
+  // a label the student typed stays as typed, and the runs kept keep theirs.
   retranslate(): void {
     this.show();
+    this.asked(this.relabel());
+  }
+
+  private async relabel(): Promise<void> {
+    const box = byId<HTMLInputElement>('kept-label');
+    const own = box.value === this.currentLabel;
+    this.currentLabel = await this.page.engine.currentRunLabel(this.page.marks(), keptRunWords());
+    if (own) box.value = this.currentLabel;
+    this.page.redraw();
   }
 
   private async keep(): Promise<void> {
@@ -101,7 +120,7 @@ export class KeptRuns {
       this.say(() => tr('PlotSSEdata', 'This run has no SSE history to keep yet.'));
       return;
     }
-    const answer = await this.page.engine.keepRun(byId<HTMLInputElement>('kept-label').value, this.page.marks());
+    const answer = await this.page.engine.keepRun(byId<HTMLInputElement>('kept-label').value, this.page.marks(), keptRunWords());
     this.runs = answer.runs;
     if (!answer.kept) this.say(() => tr('PlotSSEdata', 'This run has no SSE history to keep yet.'));
     else this.say(null);
@@ -120,7 +139,7 @@ export class KeptRuns {
   }
 
   private async save(): Promise<void> {
-    const text = await this.page.engine.keptRunsCsv(this.page.marks());
+    const text = await this.page.engine.keptRunsCsv(this.page.marks(), keptRunWords());
     this.page.save(`${this.page.baseName()}-sse-runs.csv`, text);
   }
 

@@ -20,12 +20,27 @@ export interface LinkState {
   log?: boolean; // the SSE chart on a logarithmic scale
   train?: boolean; // start a run with these settings as soon as the page has opened
   // Taken from the address and checked, for the parts of the page that are to use them.
-  generator?: string;
+  generator?: string; // a kind of batch mode's --generate: onehot, hadamard, random, overlap, exemplars
   generatorSeed?: string; // a whole number 0 to 2^64-1, kept as its digits
+  // The generator's other settings, as --generate's options name them.
+  generatorInputs?: number;
+  generatorOutputs?: number;
+  generatorPatterns?: number;
+  generatorOverlap?: number;
+  generatorPrototypes?: number;
+  generatorPerPrototype?: number;
+  generatorNoise?: number;
+  generatorAuto?: boolean;
+  generatorCoding?: '01' | 'pm1';
   // A damaged cue (of pattern 1) or a damaged copy of the weights, made after the run.
   damage?: DamageKind;
   amount?: number;
   damageSeed?: string;
+  // The degradation curve of this kind, drawn after the run (and the damage) from the exploring
+  // part's seed (`damage-seed`), at the levels first:last:step with its trials a level.
+  curve?: DamageKind;
+  levels?: [number, number, number];
+  trials?: number;
 }
 
 // The damages the cue takes; the others are done to the weights.
@@ -55,11 +70,33 @@ export const LinkNames = [
   'train',
   'generator',
   'generator-seed',
+  'generator-inputs',
+  'generator-outputs',
+  'generator-patterns',
+  'generator-overlap',
+  'generator-prototypes',
+  'generator-per-prototype',
+  'generator-noise',
+  'generator-auto',
+  'generator-coding',
   'damage',
   'amount',
   'damage-seed',
+  'curve',
+  'levels',
+  'trials',
 ] as const;
 type LinkName = (typeof LinkNames)[number];
+
+// The kinds of batch mode's --generate.
+export const GeneratorKinds = ['onehot', 'hadamard', 'random', 'overlap', 'exemplars'] as const;
+const GeneratorCounts = {
+  'generator-inputs': 'generatorInputs',
+  'generator-outputs': 'generatorOutputs',
+  'generator-patterns': 'generatorPatterns',
+  'generator-prototypes': 'generatorPrototypes',
+  'generator-per-prototype': 'generatorPerPrototype',
+} as const;
 
 const MaxWhole = 2147483647; // the training screen's boxes hold 32-bit counts
 const MaxSeed = 18446744073709551615n;
@@ -104,7 +141,8 @@ function take(state: LinkState, name: LinkName, value: string, choices: LinkChoi
       return true;
     }
     case 'epochs':
-    case 'print': {
+    case 'print':
+    case 'trials': {
       const n = whole(value, 1);
       if (n === undefined) return false;
       state[name] = n;
@@ -120,8 +158,34 @@ function take(state: LinkState, name: LinkName, value: string, choices: LinkChoi
       state[name] = value === '1';
       return true;
     case 'generator':
-      if (!/^[a-z][a-z0-9-]{0,39}$/.test(value)) return false;
+      if (!(GeneratorKinds as readonly string[]).includes(value)) return false;
       state.generator = value;
+      return true;
+    case 'generator-inputs':
+    case 'generator-outputs':
+    case 'generator-patterns':
+    case 'generator-prototypes':
+    case 'generator-per-prototype': {
+      const n = whole(value, 1);
+      if (n === undefined) return false;
+      state[GeneratorCounts[name]] = n;
+      return true;
+    }
+    case 'generator-overlap':
+    case 'generator-noise': {
+      const n = decimal(value);
+      if (n === undefined) return false;
+      if (name === 'generator-overlap') state.generatorOverlap = n;
+      else state.generatorNoise = n;
+      return true;
+    }
+    case 'generator-auto':
+      if (value !== '0' && value !== '1') return false;
+      state.generatorAuto = value === '1';
+      return true;
+    case 'generator-coding':
+      if (value !== '01' && value !== 'pm1') return false;
+      state.generatorCoding = value;
       return true;
     case 'generator-seed':
     case 'damage-seed': {
@@ -132,9 +196,16 @@ function take(state: LinkState, name: LinkName, value: string, choices: LinkChoi
       return true;
     }
     case 'damage':
+    case 'curve':
       if (!(DamageKinds as readonly string[]).includes(value)) return false;
-      state.damage = value as DamageKind;
+      state[name] = value as DamageKind;
       return true;
+    case 'levels': {
+      const parts = value.split(':').map(decimal);
+      if (parts.length !== 3 || parts.some((n) => n === undefined)) return false;
+      state.levels = parts as [number, number, number];
+      return true;
+    }
     case 'amount': {
       const n = decimal(value);
       if (n === undefined || n < 0) return false;
@@ -204,14 +275,27 @@ export function linkFragment(state: LinkState): string {
     train: state.train === undefined ? undefined : state.train ? '1' : '0',
     generator: state.generator,
     'generator-seed': state.generatorSeed,
+    'generator-inputs': state.generatorInputs === undefined ? undefined : String(state.generatorInputs),
+    'generator-outputs': state.generatorOutputs === undefined ? undefined : String(state.generatorOutputs),
+    'generator-patterns': state.generatorPatterns === undefined ? undefined : String(state.generatorPatterns),
+    'generator-overlap': state.generatorOverlap === undefined ? undefined : String(state.generatorOverlap),
+    'generator-prototypes': state.generatorPrototypes === undefined ? undefined : String(state.generatorPrototypes),
+    'generator-per-prototype': state.generatorPerPrototype === undefined ? undefined : String(state.generatorPerPrototype),
+    'generator-noise': state.generatorNoise === undefined ? undefined : String(state.generatorNoise),
+    'generator-auto': state.generatorAuto === undefined ? undefined : state.generatorAuto ? '1' : '0',
+    'generator-coding': state.generatorCoding,
     damage: state.damage,
     amount: state.amount === undefined ? undefined : String(state.amount),
     'damage-seed': state.damageSeed,
+    curve: state.curve,
+    levels: state.levels?.map(String).join(':'),
+    trials: state.trials === undefined ? undefined : String(state.trials),
   };
   const parts: string[] = [];
   for (const name of LinkNames) {
     const value = values[name];
-    if (value !== undefined) parts.push(`${name}=${encodeURIComponent(value)}`);
+    // A colon needs no escape in a fragment, and levels read better without one.
+    if (value !== undefined) parts.push(`${name}=${encodeURIComponent(value).replace(/%3A/g, ':')}`);
   }
   return parts.length === 0 ? '' : `#${parts.join('&')}`;
 }

@@ -4,7 +4,9 @@
 // clipboard. The reading and writing of the address itself is link.ts's.
 
 import { type DamageKind, type LinkState, linkFragment, parseLink } from './link';
+import { generatorParts } from './editor-link';
 import type { NumberMarks } from './engine/api';
+import type { CurveShown } from './explore';
 import { language, tr } from './i18n';
 import { generalNumber, readNumber } from './numbers';
 
@@ -18,6 +20,10 @@ export interface LinkPage {
   train: () => Promise<void>;
   // the exploring part's damage, after the run
   damage: (kind: DamageKind, amount: number | undefined, seed: string | undefined) => Promise<void>;
+  // the problem the link's generator makes, loaded for training; answers the parts it ignored
+  generate: (state: LinkState) => Promise<string[]>;
+  // the degradation curve, after the run and the damage; done when it is drawn
+  curve: (kind: DamageKind, levels: [number, number, number] | undefined, trials: number | undefined, seed: string | undefined) => Promise<void>;
 }
 
 const byId = <T extends HTMLElement>(id: string): T => {
@@ -33,10 +39,6 @@ function sections(): Map<string, HTMLElement> {
   for (const section of document.querySelectorAll<HTMLElement>('main > section[id]')) found.set(section.id.replace(/-card$/, ''), section);
   return found;
 }
-
-// The parts of the state that no control of the page takes yet: said as ignored, so that a link
-// made for them does not seem to have worked.
-const NotOnThePage: (keyof LinkState)[] = ['generator', 'generatorSeed'];
 
 let ignoredShown: string[] = [];
 
@@ -67,23 +69,20 @@ async function takeAddress(page: LinkPage): Promise<void> {
   if (state.print !== undefined) box('print-sweeps').value = String(state.print);
   if (state.log !== undefined) box('log').checked = state.log;
   page.settingsChanged();
-  const notTaken = NotOnThePage.filter((name) => state[name] !== undefined);
-  if (notTaken.length > 0) {
-    const only: LinkState = {};
-    for (const name of notTaken) (only as Record<string, unknown>)[name] = state[name];
-    ignored.push(...linkFragment(only).slice(1).split('&').map(decodeURIComponent));
-  }
-  // An amount or a seed means nothing without the damage it is for.
-  if (state.damage === undefined)
-    for (const [name, value] of [
-      ['amount', state.amount],
-      ['damage-seed', state.damageSeed],
-    ] as const)
-      if (value !== undefined) ignored.push(`${name}=${value}`);
+  // A generator's problem is loaded after the example, in its place.
+  if (generatorParts(state).length > 0) ignored.push(...(await page.generate(state)));
+  // An amount or a seed means nothing without the damage (or, the seed, the curve) it is for, and
+  // levels or trials nothing without a curve.
+  const unused: [string, unknown][] = [];
+  if (state.damage === undefined) unused.push(['amount', state.amount]);
+  if (state.damage === undefined && state.curve === undefined) unused.push(['damage-seed', state.damageSeed]);
+  if (state.curve === undefined) unused.push(['levels', state.levels?.join(':')], ['trials', state.trials]);
+  for (const [name, value] of unused) if (value !== undefined) ignored.push(`${name}=${value}`);
   ignoredShown = ignored;
   sayIgnored();
   if (state.train) await page.train();
   if (state.damage !== undefined) await page.damage(state.damage, state.amount, state.damageSeed);
+  if (state.curve !== undefined) await page.curve(state.curve, state.levels, state.trials, state.damageSeed);
   if (state.view !== undefined) {
     sectionInUse = state.view;
     const section = views.get(state.view);
@@ -110,10 +109,17 @@ function followSections(): void {
 
 // The present state as the address carries it: what the boxes hold when they hold a number, the
 // example when the problem is one (a file from the student's disk cannot travel in a link), and
-// the exploring part's damage with the run it needs before it.
-export function currentState(example: string, damage?: { damage: DamageKind; amount: number; damageSeed: string }): LinkState {
+// the exploring part's damage with the run it needs before it; a generator's problem as the
+// generator's parts; the curve on show.
+export function currentState(
+  example: string,
+  damage?: { damage: DamageKind; amount: number; damageSeed: string },
+  generator?: LinkState,
+  curve?: CurveShown,
+): LinkState {
   const state: LinkState = {};
-  if (example) state.example = example;
+  if (generator) Object.assign(state, generator);
+  else if (example) state.example = example;
   state.rule = box('rule-delta').checked ? 'delta' : 'hebb';
   const lang = language();
   const rate = readNumber(box('rate').value, lang);
@@ -125,11 +131,19 @@ export function currentState(example: string, damage?: { damage: DamageKind; amo
   if (sectionInUse !== undefined) state.view = sectionInUse;
   if (box('log').checked) state.log = true;
   if (damage) Object.assign(state, { train: true }, damage);
+  // One seed box serves the damage and the curve: a curve drawn from another seed than the
+  // damage's cannot travel beside it.
+  if (curve && (!damage || damage.damageSeed === curve.damageSeed)) Object.assign(state, { train: true }, curve);
   return state;
 }
 
-export async function copyLink(example: string, damage?: { damage: DamageKind; amount: number; damageSeed: string }): Promise<void> {
-  const fragment = linkFragment(currentState(example, damage));
+export async function copyLink(
+  example: string,
+  damage?: { damage: DamageKind; amount: number; damageSeed: string },
+  generator?: LinkState,
+  curve?: CurveShown,
+): Promise<void> {
+  const fragment = linkFragment(currentState(example, damage, generator, curve));
   try {
     // The link's settings live in the fragment; a query it was opened with goes, so that its
     // older values do not stand beside the new ones.

@@ -6,7 +6,7 @@ import type { EngineClient, ProblemInfo, ReportSections, SettingsEntry, SsePoint
 import tables from 'mnemra:translations';
 import examples from 'mnemra:examples';
 import { engineIsFake, openEngine } from 'mnemra:engine';
-import { type Language, engineTexts, language, preferredLanguage, setLanguage, setTables, tr } from './i18n';
+import { type Language, engineTexts, fillArgs, language, preferredLanguage, setLanguage, setTables, tr } from './i18n';
 import {
   MARKS,
   fixedNumber,
@@ -26,7 +26,13 @@ import { copyLink, openFromAddress, retranslateLinkNotes } from './linking';
 import { type HintonLayout, hintonCell, hintonLayout, inputsOf, outputsOf } from './hinton';
 import { errorReportText, probeBlock, requestFailureText } from './wording';
 import { mountExplore } from './explore';
+import { mountEditor } from './editor';
+import type { LinkState } from './link';
+import { mountCapacity } from './capacity';
 import { EngineError } from './engine/protocol';
+import { mountTestFile } from './testfile';
+import { cursorFrame, cursorIndex, movedCursor } from './chart-cursor';
+import { HistoryNote } from './history-note';
 
 const $ = <T extends HTMLElement = HTMLElement>(id: string): T => {
   const element = document.getElementById(id);
@@ -39,9 +45,29 @@ const button = (id: string): HTMLButtonElement => $<HTMLButtonElement>(id);
 setTables(tables);
 const engine: EngineClient = openEngine();
 const explorer = mountExplore(engine, () => problem?.fileName ?? '');
+// The problem made is handed to the training as a training file, as the desktop's editor hands
+// over the file it saved.
+const editor = mountEditor(engine, {
+  train: async (fileName, text, generator) => {
+    if (!(await loadText(fileName, text))) return false;
+    exampleShown = '';
+    $<HTMLSelectElement>('example').value = '';
+    generatorShown = generator;
+    $('training').scrollIntoView({ block: 'start' });
+    button('start').focus({ preventScroll: true });
+    return true;
+  },
+  loaded: () => loadedFile,
+});
 
 let problem: ProblemInfo | null = null;
+let problemText: string | Uint8Array = ''; // the loaded problem's file as read, for the capacity run's own patterns
+const capacity = mountCapacity(engine, () => (problem ? { ...problem, text: problemText } : null));
 let exampleShown = '';
+// The link's parts of the generator that made the loaded problem, when the editor handed it over.
+let generatorShown: LinkState | undefined;
+// The training file last loaded, for the editor's "Edit This Problem...".
+let loadedFile: { fileName: string; text: string | Uint8Array } | null = null;
 let running = false;
 let trained = false; // a run has ended since the problem was loaded or the network reset
 let history: SsePoint[] = [];
@@ -72,9 +98,15 @@ function translatePage(): void {
   showStatus();
   kept?.retranslate();
   retranslateLinkNotes();
+  void historyNote.refresh();
+  // What was said of the chart's cursor was said in the language before.
+  $('chart-said').textContent = '';
   drawChart();
   drawWeights();
   explorer.translate();
+  testFile.translate();
+  editor.translate();
+  capacity.translate();
 }
 
 function splitKey(key: string): [string, string] {
@@ -108,6 +140,8 @@ function setProblem(info: ProblemInfo): void {
   pattern.max = String(Math.max(1, info.patterns));
   pattern.value = '1';
   history = [];
+  chartCursor = null;
+  historyNote.clear();
   trained = false;
   statusLines = { file: '', epochs: null, sse: null, change: null };
   $<HTMLTextAreaElement>('probe-text').value = '';
@@ -120,9 +154,11 @@ function setProblem(info: ProblemInfo): void {
   void refreshWeights();
   explorer.memoryChanged();
   void kept?.problemChanged();
+  testFile.problemChanged(info);
+  capacity.problemChanged();
 }
 
-async function loadText(fileName: string, text: string): Promise<boolean> {
+async function loadText(fileName: string, text: string | Uint8Array): Promise<boolean> {
   if (running) return false;
   let result;
   try {
@@ -139,7 +175,10 @@ async function loadText(fileName: string, text: string): Promise<boolean> {
     return false;
   }
   hide('load-error');
+  loadedFile = { fileName, text };
+  problemText = text;
   setProblem(result.problem);
+  editor.loadedChanged();
   return true;
 }
 
@@ -147,14 +186,19 @@ async function loadExample(): Promise<void> {
   const select = $<HTMLSelectElement>('example');
   const name = select.value;
   if (!name) return;
-  if (await loadText(name, examples[name])) exampleShown = name;
-  else select.value = exampleShown;
+  if (await loadText(name, examples[name])) {
+    exampleShown = name;
+    generatorShown = undefined;
+  } else select.value = exampleShown;
 }
 
 async function loadFile(file: File): Promise<void> {
-  const text = await file.text();
-  if (await loadText(file.name, text)) {
+  // The file's bytes, not a text the browser decoded: a byte that is no UTF-8 (a Latin-1 letter in
+  // a value) reaches the loader as it does on the desktop, and its message quotes it alike.
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  if (await loadText(file.name, bytes)) {
     exampleShown = '';
+    generatorShown = undefined;
     $<HTMLSelectElement>('example').value = '';
   }
 }
@@ -188,6 +232,7 @@ function setRunControls(): void {
   button('present').disabled = running || problem === null;
   button('save-report').disabled = running || !trained;
   kept?.runControls();
+  testFile?.runControls();
   button('save-csv').disabled = running || history.length === 0;
   button('save-png').disabled = history.length === 0;
   button('save-svg').disabled = history.length === 0;
@@ -260,10 +305,6 @@ function showStatus(): void {
   change.classList.toggle('up', statusLines.change !== null && statusLines.change >= 0);
 }
 
-function plainIntegerOr(n: number): string {
-  return plainInteger(n);
-}
-
 let drawPending = false;
 function drawSoon(): void {
   if (drawPending) return;
@@ -284,6 +325,8 @@ async function run(continued: boolean): Promise<void> {
       // A new network: the weights are zero before the check, so a refused start leaves them so.
       await engine.reset();
       history = [];
+      chartCursor = null;
+      historyNote.clear();
       statusLines = { file: statusLines.file, epochs: null, sse: null, change: null };
       showStatus();
     }
@@ -313,6 +356,7 @@ async function run(continued: boolean): Promise<void> {
   progress.max = Math.max(1, epochsToRun);
   progress.value = 0;
   drawSoon();
+  historyNote.running(true);
   try {
     const end = await engine.train(settings, continued, (points) => {
       for (const p of points) {
@@ -334,6 +378,7 @@ async function run(continued: boolean): Promise<void> {
     warn(() => ['', failureText(e)]);
   } finally {
     running = false;
+    historyNote.running(false);
     trained = true;
     slidersFromBoxes();
     progress.hidden = true;
@@ -345,6 +390,7 @@ async function run(continued: boolean): Promise<void> {
     await refreshWeights();
     explorer.memoryChanged();
     await kept?.runChanged();
+    testFile.runEnded();
   }
 }
 
@@ -357,6 +403,8 @@ async function resetNetwork(): Promise<void> {
     return;
   }
   history = [];
+  chartCursor = null;
+  historyNote.clear();
   trained = false;
   statusLines = { file: '', epochs: null, sse: null, change: null };
   hide('warning');
@@ -366,6 +414,7 @@ async function resetNetwork(): Promise<void> {
   await refreshWeights();
   explorer.memoryChanged();
   await kept?.runChanged();
+  testFile.runEnded();
 }
 
 // Box to slider, as the training screen does when it is shown again: a box holding no number
@@ -430,21 +479,73 @@ function drawChart(): void {
   ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
   shownChart = chartShapes(width, height);
   paintCanvas(ctx, shownChart);
-  sayPoint(history.length - 1);
+  // The printout the keys reached, framed while the chart has the keyboard's focus.
+  if (document.activeElement === canvas) {
+    const frame = cursorFrame(shownChart, (dark() ? DARK : LIGHT).barFill, cursorIndex(chartCursor, history.length));
+    if (frame) {
+      ctx.strokeStyle = getComputedStyle(document.body).getPropertyValue('--focus').trim() || '#0b57a6';
+      ctx.lineWidth = 2;
+      ctx.strokeRect(frame.x, frame.y, frame.w, frame.h);
+    }
+  }
+  sayPoint(cursorIndex(chartCursor, history.length));
 }
 
 let shownChart: Shape[] = [];
+// The printout the chart's readout names when the pointer is elsewhere (null: the last one).
+let chartCursor: number | null = null;
+const historyNote = new HistoryNote(engine, $('history-note'));
 
-// The readout under the chart: the printout under the pointer, else the last one.
-function sayPoint(index: number): void {
+// The chart's readout in the chart screen's words, its SSE in six digits as the desktop's.
+function pointText(index: number): string {
   const point = history[index];
-  $('chart-point').textContent = point ? tr('PlotSSEdata', 'Epoch %1: total SSE %2', plainIntegerOr(point.epoch), generalNumber(point.sse, marks())) : '';
+  return point ? tr('PlotSSEdata', 'Epoch %1: total SSE %2', generalNumber(point.epoch, marks()), sixDigits(point.sse, marks())) : '';
+}
+
+// The readout under the chart: the printout under the pointer, else the cursor's. The SSE is kept
+// on one line: a narrow page would otherwise break 9.86076e-31 after its minus sign.
+function sayPoint(index: number): void {
+  const text = pointText(index);
+  const readout = $('chart-point');
+  if (readout.textContent === text) return;
+  const point = history[index];
+  const [before, after] = tr('PlotSSEdata', 'Epoch %1: total SSE %2').split('%2');
+  if (!point || after === undefined) {
+    readout.textContent = text;
+    return;
+  }
+  const epoch = generalNumber(point.epoch, marks());
+  const sse = document.createElement('span');
+  sse.className = 'nowrap';
+  sse.textContent = sixDigits(point.sse, marks());
+  readout.replaceChildren(fillArgs(before, [epoch]), sse, fillArgs(after, [epoch]));
 }
 
 function chartPointer(event: PointerEvent): void {
   const rect = (event.currentTarget as HTMLCanvasElement).getBoundingClientRect();
   const index = barAt(shownChart, (dark() ? DARK : LIGHT).barFill, event.clientX - rect.left);
-  sayPoint(index ?? history.length - 1);
+  sayPoint(index ?? cursorIndex(chartCursor, history.length));
+}
+
+// The cursor moved by the student (a key, or a bar tapped): drawn, shown, and said once to a
+// screen reader, which the readout's changes under a moving pointer or a run would only flood.
+function chartCursorMoved(cursor: number | null): void {
+  chartCursor = cursor;
+  drawChart();
+  $('chart-said').textContent = pointText(cursorIndex(chartCursor, history.length));
+}
+
+function chartKey(event: KeyboardEvent): void {
+  const moved = movedCursor(event.key, chartCursor, history.length);
+  if (moved === undefined) return;
+  event.preventDefault();
+  chartCursorMoved(moved);
+}
+
+function chartTapped(event: PointerEvent): void {
+  const rect = (event.currentTarget as HTMLCanvasElement).getBoundingClientRect();
+  const index = barAt(shownChart, (dark() ? DARK : LIGHT).barFill, event.clientX - rect.left);
+  if (index !== null) chartCursorMoved(index === history.length - 1 ? null : index);
 }
 
 function baseName(): string {
@@ -487,6 +588,7 @@ async function saveCsv(): Promise<void> {
 async function present(): Promise<void> {
   if (!problem) return;
   const text = input('pattern').value;
+  if (testFile.active()) return testFile.present(text);
   const n = readNumber(text, language());
   const p = n === null ? NaN : roundHalfEven(n);
   if (problem.patterns === 0) {
@@ -701,6 +803,7 @@ function tellEngineLanguage(): void {
       if (again.load !== null) loadSentence = again.load;
       sayMessagesAgain();
       explorer.translate(again);
+      testFile.engineLanguage();
     },
     (e: unknown) => warn(() => ['', failureText(e)]),
   );
@@ -768,7 +871,11 @@ function wire(): void {
   button('reset').addEventListener('click', () => void resetNetwork());
   input('log').addEventListener('change', drawChart);
   $('chart').addEventListener('pointermove', chartPointer);
-  $('chart').addEventListener('pointerleave', () => sayPoint(history.length - 1));
+  $('chart').addEventListener('pointerleave', () => sayPoint(cursorIndex(chartCursor, history.length)));
+  $('chart').addEventListener('keydown', chartKey);
+  $('chart').addEventListener('pointerdown', chartTapped);
+  $('chart').addEventListener('focus', drawChart);
+  $('chart').addEventListener('blur', drawChart);
   button('save-csv').addEventListener('click', () => void saveCsv());
   button('save-png').addEventListener('click', () => void savePng());
   button('save-svg').addEventListener('click', saveSvg);
@@ -802,20 +909,45 @@ function wire(): void {
       drawChart();
       drawWeights();
       explorer.redraw();
+      editor.redraw();
+      capacity.redraw();
     }, 100);
   });
   window.matchMedia('(prefers-color-scheme: dark)').addEventListener('change', () => {
     drawChart();
     drawWeights();
     explorer.redraw();
+    capacity.redraw();
   });
-  button('copy-link').addEventListener('click', () => void copyLink(exampleShown, explorer.damageShown()));
+  button('copy-link').addEventListener('click', () =>
+    void copyLink(exampleShown, explorer.damageShown(), generatorShown, explorer.curveShown()),
+  );
   // Whatever request of the page's the engine could not answer is said, never lost.
   window.addEventListener('unhandledrejection', (event) => {
     if (event.reason instanceof EngineError) warn(() => ['', failureText(event.reason)]);
   });
   if (engineIsFake) $('fake-notice').hidden = false;
 }
+
+// A test file and the files trained on after the loaded one.
+const testFile = mountTestFile({
+  engine,
+  marks,
+  language,
+  problem: () => problem,
+  running: () => running,
+  trained: () => trained,
+  exploreChanged: () => explorer.memoryChanged(),
+  continueOn: (info) => {
+    // The later file is the problem now; its memory goes on from the weights as they stand.
+    problem = info;
+    $('info-file').textContent = info.fileName;
+    $('info-patterns').textContent = plainInteger(info.patterns);
+    input('pattern').max = String(Math.max(1, info.patterns));
+    void run(true);
+  },
+  keptChanged: () => void kept?.problemChanged(),
+});
 
 const kept: KeptRuns | undefined = new KeptRuns({
   engine,
@@ -850,6 +982,8 @@ void openFromAddress({
   },
   train: () => run(false),
   damage: (kind, amount, seed) => explorer.damage(kind, amount, seed),
+  generate: (state) => editor.openGenerator(state),
+  curve: (kind, levels, trials, seed) => explorer.curve(kind, levels, trials, seed),
 }).finally(() => {
   // Where the tests and the curious find the engine the page talks to.
   (window as unknown as { mnemraPage: object }).mnemraPage = { engine, ready: true };

@@ -137,3 +137,28 @@ test('kept runs are drawn as lines over the bars with a legend above, cut to the
   assert.equal(chart.overlayHeight(undefined, 600, measure), 0);
   assert.ok(chart.toSvg(shapes, 600, 400).includes(`stroke="${chart.KEPT_RUN_COLOURS[0]}" stroke-width="2"`));
 });
+
+test('the epochs under the bars stay inside the chart, the last one included, at a phone\'s width and a wide one', () => {
+  const texts = { title: 'T', xTitle: 'x', yTitle: 'y', zeroNote: 'z', number: (v) => String(v) };
+  const measure = (text, size) => text.length * size * 0.6;
+  for (const width of [260, 360, 960]) {
+    for (const [n, every] of [[11, 10], [2000, 1], [2000, 500], [41, 25000]]) {
+      const points = Array.from({ length: n }, (_, k) => ({ epoch: k * every, sse: 1 / (k + 1) }));
+      const shapes = chart.layoutChart(points, false, width, 300, texts, chart.LIGHT, measure);
+      const labels = shapes.filter((s) => s.kind === 'text' && /^\d+$/.test(s.text) && s.y > 250);
+      assert.ok(labels.some((s) => s.text === String((n - 1) * every)), `${width} px, ${n} bars: the last epoch is labelled`);
+      for (const s of labels) {
+        const w = measure(s.text, s.size);
+        const left = s.align === 'middle' ? s.x - w / 2 : s.align === 'end' ? s.x - w : s.x;
+        assert.ok(left >= 0 && left + w <= width, `${width} px, ${n} bars: ${s.text} from ${left} to ${left + w}`);
+      }
+      // Labels read left to right without running into each other.
+      const spans = labels.map((s) => {
+        const w = measure(s.text, s.size);
+        const left = s.align === 'middle' ? s.x - w / 2 : s.align === 'end' ? s.x - w : s.x;
+        return [left, left + w];
+      });
+      for (let k = 1; k < spans.length; ++k) assert.ok(spans[k][0] >= spans[k - 1][1], `${width} px, ${n} bars: labels ${k - 1} and ${k} overlap`);
+    }
+  }
+});

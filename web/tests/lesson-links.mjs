@@ -1,7 +1,9 @@
 // The lesson book's links to the page, read with the page's own reader of its address: every
 // link must open the page from where the lessons lie (the single file in the folder above them,
 // as the built page, a school's web space and the installed copy keep it), name an example the
-// page holds, and carry nothing the page would ignore. Used by the unit tests and, from the
+// page holds, and carry nothing the page would ignore; a link that draws a degradation curve
+// must draw the one a sweep command of its page makes (the same training and the same sweep), so
+// that the figures the page quotes from that command's CSV are what the link shows. Used by the unit tests and, from the
 // command line, by lessons_test:
 //     node web/tests/lesson-links.mjs <folder of lesson pages>
 // prints one line a fault and ends with status 1 when there is one.
@@ -32,9 +34,61 @@ export function pageLinks(markdown) {
   return found;
 }
 
+// The sweep commands of a page's `sh` blocks (lines joined at their backslashes), each as the
+// settings a link names, with the batch mode's defaults for what the command leaves out, and the
+// CSV it writes.
+export function sweepCommands(markdown) {
+  const found = [];
+  for (const block of markdown.matchAll(/^```sh\n([\s\S]*?)^```/gm))
+    for (const command of block[1].replace(/\\\n/g, ' ').split('\n')) {
+      const words = command.trim().split(/\s+/);
+      if (words[0] !== 'mnemra-razu' || !words.includes('--sweep')) continue;
+      const option = (name, otherwise) => {
+        const at = words.indexOf(name);
+        return at < 0 ? otherwise : words[at + 1];
+      };
+      found.push({
+        csv: option('--sweep-csv'),
+        example: option('--batch'),
+        rule: option('--rule', 'hebb'),
+        rate: Number(option('--rate', '0.1')),
+        epochs: Number(option('--max-epochs', '100')),
+        curve: option('--sweep'),
+        levels: option('--levels', '0:1:0.1').split(':').map(Number),
+        trials: Number(option('--trials', '20')),
+        seed: String(BigInt(option('--seed', '1'))),
+      });
+    }
+  return found;
+}
+
+// A link's curve as a command makes it: what the link leaves out is what the page's boxes hold
+// when it opens (the batch mode's defaults).
+function linkCurve(state) {
+  return {
+    csv: undefined,
+    example: state.example,
+    rule: state.rule ?? 'hebb',
+    rate: state.rate ?? 0.1,
+    epochs: state.epochs ?? 100,
+    curve: state.curve,
+    levels: state.levels ?? [0, 1, 0.1],
+    trials: state.trials ?? 20,
+    seed: state.damageSeed ?? '1',
+  };
+}
+
+const sameCurve = (a, b) => JSON.stringify({ ...a, csv: undefined }) === JSON.stringify({ ...b, csv: undefined });
+
+// The sweep command of a page that makes the curve a link's state draws, if there is one.
+export function curveCommand(markdown, state) {
+  return sweepCommands(markdown).find((c) => sameCurve(c, linkCurve(state)));
+}
+
 // The faults of one page's links, as sentences.
 export async function linkFaults(markdown, choices = pageChoices()) {
   const { parseLink } = await loadTs('link.ts');
+  const { generatorRequest } = await loadTs('editor-link.ts');
   const faults = [];
   for (const { line, target } of pageLinks(markdown)) {
     const at = `line ${line}: ${target}`;
@@ -43,7 +97,14 @@ export async function linkFaults(markdown, choices = pageChoices()) {
     if (file !== PageFromLessons) faults.push(`${at}: the page is ${PageFromLessons} from the lessons' folder`);
     const { state, ignored } = parseLink(`file:///lessons/${target}`, choices);
     if (ignored.length > 0) faults.push(`${at}: the page would ignore ${ignored.join(', ')}`);
-    if (state.example === undefined) faults.push(`${at}: names no example the page holds`);
+    if (state.generator !== undefined) {
+      if (generatorRequest(state) === null) faults.push(`${at}: the generator lacks settings it needs`);
+    } else if (state.example === undefined) faults.push(`${at}: names no example the page holds`);
+    if (state.curve !== undefined) {
+      if (!state.train) faults.push(`${at}: draws a curve without train=1, of a memory not trained`);
+      else if (curveCommand(markdown, state) === undefined)
+        faults.push(`${at}: no --sweep command of the page trains and sweeps as this link does`);
+    }
   }
   return faults;
 }

@@ -33,6 +33,13 @@ test('good addresses open their settings', () => {
       '#generator=exemplars&generator-seed=18446744073709551615&damage=lesion-smallest&amount=0.3&damage-seed=007',
       { generator: 'exemplars', generatorSeed: '18446744073709551615', damage: 'lesion-smallest', amount: 0.3, damageSeed: '7' },
     ],
+    // a degradation curve drawn after the run; noise levels may pass 1, and the levels' colons
+    // may come escaped
+    [
+      '#example=large&train=1&curve=flip&levels=0:1:0.02&trials=20&damage-seed=1&view=explore',
+      { example: 'large.net', train: true, curve: 'flip', levels: [0, 1, 0.02], trials: 20, damageSeed: '1', view: 'explore' },
+    ],
+    ['#curve=noise&levels=0%3A2%3A.25', { curve: 'noise', levels: [0, 2, 0.25] }],
   ];
   for (const [address, want] of table) {
     const parsed = parseLink(page + address, choices);
@@ -55,6 +62,12 @@ test('malformed parts are named as the address gave them, and the rest is taken'
     ['#train=yes&train', {}, ['train=yes', 'train']],
     ['#damage=smash&amount=-1&damage-seed=18446744073709551616&generator-seed=1e3', {}, ['damage=smash', 'amount=-1', 'damage-seed=18446744073709551616', 'generator-seed=1e3']],
     ['#generator=<script>', {}, ['generator=<script>']],
+    [
+      '#curve=flip,zero&levels=0:1&levels=0:1:0,1&trials=0',
+      {},
+      ['curve=flip,zero', 'levels=0:1', 'levels=0:1:0,1', 'trials=0'],
+    ],
+    ['#curve=lesion&levels=0:1:0.1:2&trials=2.5', { curve: 'lesion' }, ['levels=0:1:0.1:2', 'trials=2.5']],
     // an unknown name, and a name given twice whose earlier value is lost
     ['#colour=red&rate=0.1&rate=0.2', { rate: 0.2 }, ['colour=red', 'rate=0.1']],
     // the fragment's over the query's
@@ -78,6 +91,7 @@ test('a link the page writes reads back to the same state', () => {
     { rate: 0.1 + 0.2, epochs: 1 },
     { damage: 'weight-noise', amount: 2.5, damageSeed: '18446744073709551615', generator: 'exemplars', generatorSeed: '0' },
     { example: 'xor.net', rule: 'delta', rate: 0.25, epochs: 20, train: true, damage: 'zero', amount: 1, damageSeed: '42', view: 'explore' },
+    { example: 'large.net', train: true, damageSeed: '1', curve: 'lesion-smallest', levels: [0, 0.98, 0.1 + 0.2], trials: 3 },
   ];
   for (const state of states) {
     const fragment = linkFragment(state);
@@ -89,4 +103,5 @@ test('a link the page writes reads back to the same state', () => {
     '#example=xor.net&rule=hebb&view=chart',
     'the names in one order, whatever the state',
   );
+  assert.equal(linkFragment({ curve: 'zero', levels: [0, 1, 0.02] }), '#curve=zero&levels=0:1:0.02', 'the levels as the box shows them');
 });

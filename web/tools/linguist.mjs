@@ -18,6 +18,10 @@ export const PAGE_CONTEXTS = [
   'Shell',
   'TestDAM',
   'WebPage',
+  'TestFile',
+  'ProblemEditor',
+  'editor::PatternGrid',
+  'editor::CosineMap',
 ];
 
 const ENTITIES = { amp: '&', lt: '<', gt: '>', quot: '"', apos: "'" };

@@ -21,6 +21,8 @@ const examples = join(root, 'examples');
 
 // The marks of the C locale the native program runs under here.
 const Marks = { decimal: '.', group: ',', minus: '-', exponential: 'E' };
+// A kept run's words as the page hands them in English.
+const Words = { oneEpoch: '%1, 1 epoch', epochs: '%1, %2 epochs', divergedAt: '%1, diverged at epoch %2' };
 // In the report's order; the report screen's defaults.
 const DefaultSections = [1, 1, 1, 1, 0, 0, 0];
 const AllSections = [1, 1, 1, 1, 1, 1, 1];
@@ -332,10 +334,10 @@ test('runs kept on the page and the present one: the long CSV is the bytes of --
     load(engine, join(examples, file));
     for (const [n, { rule, rate }] of runs.entries()) {
       runToEnd(engine, entry(rule, { ...change, rate: box(rate) }));
-      if (n < runs.length - 1) assert.equal(value(engine.keepRun('  ', Marks)).kept, true);
+      if (n < runs.length - 1) assert.equal(value(engine.keepRun('  ', Marks, Words)).kept, true);
     }
     const want = nativeComparison(join(examples, file), runs, options, folder);
-    const csv = value(engine.keptRunsCsv(Marks));
+    const csv = value(engine.keptRunsCsv(Marks, Words));
     assert.equal(csv, want.toString('utf8'), `${file} ${JSON.stringify(runs)}`);
     // The fixture holds what it is for: the runs that overflow are marked so, and only they.
     assert.deepEqual([...new Set(csv.match(/"[^"]*diverged[^"]*"/g) ?? [])], diverged.map((label) => `"${label}"`));
@@ -346,24 +348,27 @@ test('runs kept on the page and the present one: the long CSV is the bytes of --
 test('kept runs: at most eight, labels as given or the run\'s own, gone with a problem of other sizes', async () => {
   const engine = await newEngine();
   // Nothing to keep before a run.
-  assert.equal(value(engine.keepRun('', Marks)).kept, false);
+  assert.equal(value(engine.keepRun('', Marks, Words)).kept, false);
   load(engine, join(examples, 'correlated.net'));
-  assert.equal(value(engine.keepRun('', Marks)).kept, false, 'no history yet');
+  assert.equal(value(engine.keepRun('', Marks, Words)).kept, false, 'no history yet');
   runToEnd(engine, entry('delta', { maxEpochs: box(5), printInterval: box(1) }));
-  const own = value(engine.currentRunLabel(Marks));
+  const own = value(engine.currentRunLabel(Marks, Words));
   assert.equal(own, 'Delta 0.1, 5 epochs');
   // The student's marks are the label's: a German decimal comma.
-  assert.equal(value(engine.currentRunLabel({ ...Marks, decimal: ',', group: '.' })), 'Delta 0,1, 5 epochs');
-  let runs = value(engine.keepRun('\t my "first", run \n', Marks)).runs;
+  assert.equal(value(engine.currentRunLabel({ ...Marks, decimal: ',', group: '.' }, Words)), 'Delta 0,1, 5 epochs');
+  // And the student's words: the page's German, as the page hands them in.
+  const german = { oneEpoch: '%1, 1 Epoche', epochs: '%1, %2 Epochen', divergedAt: '%1, divergiert in Epoche %2' };
+  assert.equal(value(engine.currentRunLabel({ ...Marks, decimal: ',', group: '.' }, german)), 'Delta 0,1, 5 Epochen');
+  let runs = value(engine.keepRun('\t my "first", run \n', Marks, Words)).runs;
   assert.equal(runs[0].label, 'my "first", run');
   assert.deepEqual(runs[0].points, value(engine.history()));
-  for (let n = 2; n <= 8; ++n) assert.equal(value(engine.keepRun('', Marks)).kept, true, `run ${n}`);
-  const full = value(engine.keepRun('ninth', Marks));
+  for (let n = 2; n <= 8; ++n) assert.equal(value(engine.keepRun('', Marks, Words)).kept, true, `run ${n}`);
+  const full = value(engine.keepRun('ninth', Marks, Words));
   assert.equal(full.kept, false);
   assert.equal(full.runs.length, 8);
   assert.equal(full.runs[7].label, own);
   // The CSV quotes the label with its quotes doubled; the present run comes last as run 9.
-  const csv = value(engine.keptRunsCsv(Marks));
+  const csv = value(engine.keptRunsCsv(Marks, Words));
   assert.match(csv, /^run,label,epoch,sse\n1,"my ""first"", run",0,/);
   assert.match(csv, /\n9,"Delta 0\.1, 5 epochs",5,[^\n]*\n$/);
   runs = value(engine.removeKeptRun(0));
@@ -375,6 +380,6 @@ test('kept runs: at most eight, labels as given or the run\'s own, gone with a p
   assert.equal(value(engine.keptRuns()).length, 7, 'the same sizes keep the runs');
   load(engine, join(examples, 'overlaps.net'));
   assert.deepEqual(value(engine.keptRuns()), []);
-  assert.equal(value(engine.keptRunsCsv(Marks)), 'run,label,epoch,sse\n', 'a new problem has no history yet');
+  assert.equal(value(engine.keptRunsCsv(Marks, Words)), 'run,label,epoch,sse\n', 'a new problem has no history yet');
   engine.delete();
 });

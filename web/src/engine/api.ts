@@ -143,6 +143,7 @@ export interface Recall {
   sse: number; // the pattern's sum of squared errors for this cue
   nearest: number | null; // the stored pattern the response is recalled as; null: none
   recalledOwn: boolean; // recalled as the cue's own desired output
+  fromTestSet?: boolean; // the cue is a test pattern's: nearest names a training pattern
 }
 
 // The exploration as it stands: the cue, the damaged copy of the weights and its recall.
@@ -162,6 +163,7 @@ export interface ExploreView {
   recallFailure: RunFailureValue | null; // no response: the failure the probe would report
   finalSse: number | null; // the SSE of the undamaged weights over every pattern
   finalSseFailure: RunFailureValue | null;
+  testFile?: string | null; // the test file the cues come from; null: the training file
 }
 
 // Why an exploring request was not done, for the page to word as the exploring screen does.
@@ -206,6 +208,15 @@ export interface CurveProgress {
 export type CurveEnd = { kind: 'done'; points: CurvePoint[] } | { kind: 'cancelled' } | ExploreRefusal;
 // A run kept beside the current one on the chart: its label as the desktop gives it ("Delta 0.1,
 // 40 epochs", or "... diverged at epoch 7" with that epoch) and its history's points as stored.
+// The words of a kept run's label in the student's language, each with %1 for the rule and rate
+// ("Delta 0.1") and %2 for the count of epochs or the epoch the run overflowed in; one epoch has
+// a text of its own.
+export interface KeptRunWords {
+  oneEpoch: string; // "%1, 1 epoch"
+  epochs: string; // "%1, %2 epochs"
+  divergedAt: string; // "%1, diverged at epoch %2"
+}
+
 export interface KeptRunValue {
   label: string;
   points: SsePoint[];
@@ -215,8 +226,11 @@ export interface KeptRunValue {
 // The chart keeps at most this many runs, as on the desktop.
 export const MaxKeptRuns = 8;
 
-export interface EngineClient {
-  load(fileName: string, text: string): Promise<LoadResult>;
+// The problem editor's requests (EditorClient, below) go to the same worker.
+export interface EngineClient extends EditorClient {
+  // A file from the student's disk comes as its bytes, which the loader reads as the desktop's
+  // reads the file (a byte that is no UTF-8 included); an example as its text.
+  load(fileName: string, text: string | Uint8Array): Promise<LoadResult>;
   // continued: the run goes on from the present weights and epoch count
   check(entry: SettingsEntry, continued: boolean): Promise<SettingsVerdict>;
   // Trains in slices in the worker; onPoints gets each slice's new printouts as they come.
@@ -247,14 +261,205 @@ export interface EngineClient {
   // The chart's "Keep This Run": a copy of the present history under the label. kept is false when the store is full, the run holds no point or a run goes on. Runs of
   // other sizes go when a problem is loaded; keptRuns() says which remain.
   // A label of blanks only is the run's own (currentRunLabel).
-  keepRun(label: string, marks: NumberMarks): Promise<{ kept: boolean; runs: KeptRunValue[] }>;
-  currentRunLabel(marks: NumberMarks): Promise<string>;
+  keepRun(label: string, marks: NumberMarks, words: KeptRunWords): Promise<{ kept: boolean; runs: KeptRunValue[] }>;
+  currentRunLabel(marks: NumberMarks, words: KeptRunWords): Promise<string>;
   keptRuns(): Promise<KeptRunValue[]>;
   removeKeptRun(index: number): Promise<KeptRunValue[]>; // index from 0
   // The long CSV "run,label,epoch,sse" of the kept runs and then the present one, as the
   // desktop's Save Data writes them.
-  keptRunsCsv(marks: NumberMarks): Promise<string>;
+  keptRunsCsv(marks: NumberMarks, words: KeptRunWords): Promise<string>;
   // The student's language for the sentences the engine words (a failed load, a curve's refused
   // settings); answers the kept ones in it.
   setLanguage(texts: EngineTexts): Promise<WordedAgain>;
+  // A test file of the memory's sizes, recalled with the trained weights by the probe and, as
+  // cues, by the exploring part; the training file and the memory stay as they are.
+  useTestFile(fileName: string, text: string): Promise<OtherFileResult>;
+  useTrainingFile(): Promise<void>;
+  recallTest(pattern: number): Promise<TestRecall>; // pattern counts from 1
+  // Every test pattern's recall as the batch mode's --test-csv writes it.
+  testCsv(): Promise<string | ExploreRefusal>;
+  // "Train On Another File, Keeping The Weights": the file's patterns take the loaded ones'
+  // place, the weights stay, and the SSE on the file before is kept under label as it is forgotten;
+  // the next run is a continued one.
+  trainOnAnotherFile(fileName: string, text: string, label: string): Promise<OtherFileResult>;
+  // The stages so far as the batch mode's --then-csv writes them; null before a later file's run ended.
+  stagesCsv(): Promise<string | null>;
+  // The loader's sentence for the last other file it refused, in the language last given; null: none.
+  otherFileSentence(): Promise<string | null>;
+  // The chart's note when the SSE history stopped at its capacity while the run went on: the
+  // sentence (the chart screen's, in the student's language) with the capacity and the last stored
+  // epoch; '' while the history holds every printout.
+  historyLimitNote(sentence: string): Promise<string>;
+}
+
+// Another file read beside the loaded one: taken, or refused by the loader, for its sizes or
+// without a trained network. problem, forgettingKept and runs come with trainOnAnotherFile.
+export type OtherFileResult =
+  | { ok: true; file: { name: string; patterns: number }; problem?: ProblemInfo; forgettingKept?: boolean; runs?: KeptRunValue[] }
+  | {
+      ok: false;
+      error?: LoadErrorValue;
+      sizes?: { memoryInputs: number; memoryOutputs: number; inputs: number; outputs: number };
+      refusal?: ExploreRefusal;
+    };
+
+// One test pattern recalled with the trained weights.
+export interface TestRecall {
+  pattern: number;
+  input: number[];
+  response: number[];
+  desired: number[];
+  error: number[];
+  sse: number;
+  cosine: number;
+  recalledAs: number | null; // the training pattern it is recalled as; null: none
+}
+
+// ---------------------------------------------------------------- the problem editor
+
+// A problem as the editor keeps it: the sizes and the values pattern by pattern, each pattern's
+// inputs and then its desired outputs (values[p * (inputs + outputs) + ...]).
+export interface EditorProblem {
+  inputs: number;
+  outputs: number;
+  secondHeaderValue: number;
+  patterns: number;
+  values: number[];
+}
+
+export type EditorSide = 'input' | 'output';
+
+// The edits, by the engine's names; patterns and units count from 0.
+export type EditOperation =
+  | ['resize', number | null, number | null, number | null]
+  | ['setValue', EditorSide, number, number, number | null, string]
+  | ['cycle', EditorSide, number, number]
+  | ['addPattern', number]
+  | ['duplicatePattern', number]
+  | ['removePattern', number]
+  | ['movePattern', number, number]
+  | ['autoAssociate'];
+
+// The problem after an edit, or the sentence that refused it in the student's language.
+export type EditAnswer = { kind: 'problem'; problem: EditorProblem } | { kind: 'refused'; sentence: string };
+
+// The generators by the names batch mode's --generate gives them, and the codings by --coding's
+// ('as-made': as the generator makes the values).
+export type GeneratorKind = 'onehot' | 'hadamard' | 'random' | 'overlap' | 'exemplars';
+export type Coding = 'as-made' | '01' | 'pm1';
+
+// The generator's boxes as the page reads them (null: the box holds no number).
+export interface GenerateEntry {
+  generator: GeneratorKind;
+  inputs: number | null;
+  outputs: number | null;
+  patterns: number | null;
+  seed: string; // the seed box's text
+  overlap: number | null;
+  prototypes: number | null;
+  perPrototype: number | null;
+  noise: number | null;
+  auto: boolean;
+  coding: Coding;
+}
+
+export type GenerateAnswer =
+  | { kind: 'generated'; problem: EditorProblem; prototypes: EditorProblem | null }
+  | { kind: 'refused'; sentence: string };
+
+// What the editor says of a problem's inputs, worded by the engine as the desktop editor words it.
+export interface EditorAnalysis {
+  verdict: string;
+  rank: string; // empty when the rank is not worked out
+  rate: string;
+  bound: number;
+  cosines: number[]; // [p * patterns + q]; empty when not worked out
+}
+
+export interface EditorClient {
+  // The texts of the desktop editor ("ProblemEditor") in the student's language; {} for English.
+  editorLanguage(texts: Record<string, string | string[]>): Promise<void>;
+  newProblem(): Promise<EditorProblem>;
+  edit(problem: EditorProblem, operation: EditOperation): Promise<EditAnswer>;
+  generate(entry: GenerateEntry): Promise<GenerateAnswer>;
+  analyse(problem: EditorProblem, marks: NumberMarks): Promise<EditorAnalysis>;
+  // The training file's text, the bytes the desktop editor saves.
+  netText(problem: EditorProblem): Promise<string>;
+  // The problem a training file's text holds, read by the program's loader.
+  openProblem(text: string | Uint8Array): Promise<EditAnswer>;
+}
+
+// ------------------------------------------------------------ the capacity run
+// How many patterns a memory holds, measured as the problem editor's Measure and batch mode's
+// `--capacity` measure it: for P = 1 to the largest, a fresh memory stores the first P patterns of
+// a pool once by one Hebb epoch and once by the Delta rule.
+
+// The boxes as the page reads them (null: no number) and the pool: the loaded problem's patterns
+// (its file's name and text, as loaded) or random +-1 pools of inputs x outputs, one a trial.
+export interface CapacityRequest {
+  ownPatterns: boolean;
+  fileName: string;
+  text: string | Uint8Array;
+  inputs: number | null;
+  outputs: number | null;
+  trials: number | null;
+  seed: string; // the seed box's text
+  maxPatterns: number | null;
+  rate: number | null;
+  epochs: number | null;
+}
+
+// One P of one rule; a diverged point's numbers are NaN.
+export interface CapacityPoint {
+  patterns: number;
+  rule: Rule;
+  meanCosine: number;
+  sdCosine: number;
+  recalled: number; // a fraction, 0..1
+  diverged: boolean;
+}
+
+// A rule that diverged: the first P where it did, the rate bound B of the patterns it diverged on
+// and the rate the engine proposes for it.
+export interface CapacityDivergence {
+  rule: Rule;
+  patterns: number;
+  bound: number;
+  safeRate: number;
+}
+
+export interface CapacityCurve {
+  points: CapacityPoint[]; // both rules for each P, Hebb first
+  inputs: number;
+  outputs: number;
+  random: boolean; // random pools: their spread is drawn as bars
+  rate: number;
+  diverged: CapacityDivergence[];
+  average: number[]; // the dashed curve 1/sqrt(1 + (P - 1)/N) as x, y, x, y, ...
+}
+
+// Why a capacity run did not start: the experiment's own refusal ('settings', its stable name in
+// settings) or a file that did not load, with the engine's sentence; else a kind the page words
+// (count: the most a box may hold).
+export interface CapacityRefusal {
+  kind: 'refused';
+  refusal: 'settings' | 'units' | 'epochs' | 'seed' | 'load' | 'tooLarge';
+  count: number;
+  settings?: string;
+  sentence: string;
+}
+
+export type CapacityEnd = { kind: 'done'; curve: CapacityCurve } | { kind: 'cancelled' } | CapacityRefusal;
+
+export interface EngineClient {
+  // The capacity run in slices in the worker; onProgress hears the units done (one P of one trial).
+  capacity(request: CapacityRequest, onProgress: (progress: CurveProgress) => void): Promise<CapacityEnd>;
+  cancelCapacity(): void; // ends the run at the next slice; the curve before stays
+  // The last curve's CSV as `--capacity` writes it; null before a curve.
+  capacityCsv(): Promise<string | null>;
+  // The student's language for the capacity run's refusals; answers the last one worded anew.
+  capacityLanguage(texts: EngineTexts): Promise<string | null>;
+  // The Delta rate the capacity run proposes for its pool (a quarter of the bound B, rounded
+  // down); null when the pool's sizes are no whole numbers.
+  capacityRate(request: CapacityRequest): Promise<number | null>;
 }

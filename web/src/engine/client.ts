@@ -3,6 +3,8 @@
 // failure the engine reports rejects with an EngineError that carries the engine's value.
 
 import type {
+  CapacityEnd,
+  CapacityRequest,
   CurveEnd,
   CurveProgress,
   CurveRequest,
@@ -12,17 +14,27 @@ import type {
   ExploreAnswer,
   ExploreRefusal,
   KeptRunValue,
+  KeptRunWords,
   LoadResult,
   NumberMarks,
+  OtherFileResult,
   ProbeAnswer,
   ReportRequest,
   RunEnd,
   SettingsEntry,
   SettingsVerdict,
   SsePoint,
+  TestRecall,
   WeightDamage,
   WeightsAnswer,
   WordedAgain,
+  EditAnswer,
+  EditOperation,
+  EditorAnalysis,
+  EditorClient,
+  EditorProblem,
+  GenerateAnswer,
+  GenerateEntry,
 } from './api';
 import { EngineError, type MessageEnd, type Method, type Reply, type Request } from './protocol';
 
@@ -41,7 +53,11 @@ function list(numbers: Numbers): number[] {
   return Array.from(numbers);
 }
 
-export class WorkerEngineClient implements EngineClient {
+function plainProblem(p: EditorProblem): EditorProblem {
+  return { ...p, values: list(p.values) };
+}
+
+export class WorkerEngineClient implements EngineClient, EditorClient {
   private nextId = 1;
   private readonly pending = new Map<number, Pending>();
   // Why the worker can answer no more (it failed to start or stopped), once it is known.
@@ -63,7 +79,7 @@ export class WorkerEngineClient implements EngineClient {
     this.pending.clear();
   }
 
-  load(fileName: string, text: string): Promise<LoadResult> {
+  load(fileName: string, text: string | Uint8Array): Promise<LoadResult> {
     return this.request('load', [fileName, text]) as Promise<LoadResult>;
   }
 
@@ -148,12 +164,12 @@ export class WorkerEngineClient implements EngineClient {
     return this.request('curveCsv', []) as Promise<string | ExploreRefusal>;
   }
 
-  keepRun(label: string, marks: NumberMarks): Promise<{ kept: boolean; runs: KeptRunValue[] }> {
-    return this.request('keepRun', [label, marks]) as Promise<{ kept: boolean; runs: KeptRunValue[] }>;
+  keepRun(label: string, marks: NumberMarks, words: KeptRunWords): Promise<{ kept: boolean; runs: KeptRunValue[] }> {
+    return this.request('keepRun', [label, marks, words]) as Promise<{ kept: boolean; runs: KeptRunValue[] }>;
   }
 
-  currentRunLabel(marks: NumberMarks): Promise<string> {
-    return this.request('currentRunLabel', [marks]) as Promise<string>;
+  currentRunLabel(marks: NumberMarks, words: KeptRunWords): Promise<string> {
+    return this.request('currentRunLabel', [marks, words]) as Promise<string>;
   }
 
   keptRuns(): Promise<KeptRunValue[]> {
@@ -164,12 +180,99 @@ export class WorkerEngineClient implements EngineClient {
     return this.request('removeKeptRun', [index]) as Promise<KeptRunValue[]>;
   }
 
-  keptRunsCsv(marks: NumberMarks): Promise<string> {
-    return this.request('keptRunsCsv', [marks]) as Promise<string>;
+  keptRunsCsv(marks: NumberMarks, words: KeptRunWords): Promise<string> {
+    return this.request('keptRunsCsv', [marks, words]) as Promise<string>;
   }
 
   setLanguage(texts: EngineTexts): Promise<WordedAgain> {
     return this.request('setLanguage', [texts]) as Promise<WordedAgain>;
+  }
+
+  useTestFile(fileName: string, text: string): Promise<OtherFileResult> {
+    return this.request('useTestFile', [fileName, text]) as Promise<OtherFileResult>;
+  }
+
+  async useTrainingFile(): Promise<void> {
+    await this.request('useTrainingFile', []);
+  }
+
+  async recallTest(pattern: number): Promise<TestRecall> {
+    const r = (await this.request('recallTest', [pattern])) as TestRecall;
+    return { ...r, input: list(r.input), response: list(r.response), desired: list(r.desired), error: list(r.error) };
+  }
+
+  testCsv(): Promise<string | ExploreRefusal> {
+    return this.request('testCsv', []) as Promise<string | ExploreRefusal>;
+  }
+
+  trainOnAnotherFile(fileName: string, text: string, label: string): Promise<OtherFileResult> {
+    return this.request('trainOnAnotherFile', [fileName, text, label]) as Promise<OtherFileResult>;
+  }
+
+  stagesCsv(): Promise<string | null> {
+    return this.request('stagesCsv', []) as Promise<string | null>;
+  }
+
+  otherFileSentence(): Promise<string | null> {
+    return this.request('otherFileSentence', []) as Promise<string | null>;
+  }
+
+  historyLimitNote(sentence: string): Promise<string> {
+    return this.request('historyLimitNote', [sentence]) as Promise<string>;
+  }
+
+  async editorLanguage(texts: Record<string, string | string[]>): Promise<void> {
+    await this.request('editorLanguage', [texts]);
+  }
+
+  async newProblem(): Promise<EditorProblem> {
+    return plainProblem((await this.request('newProblem', [])) as EditorProblem);
+  }
+
+  async edit(problem: EditorProblem, operation: EditOperation): Promise<EditAnswer> {
+    const a = (await this.request('edit', [problem, operation])) as EditAnswer;
+    return a.kind === 'problem' ? { kind: 'problem', problem: plainProblem(a.problem) } : a;
+  }
+
+  async generate(entry: GenerateEntry): Promise<GenerateAnswer> {
+    const a = (await this.request('generate', [entry])) as GenerateAnswer;
+    if (a.kind !== 'generated') return a;
+    return { kind: 'generated', problem: plainProblem(a.problem), prototypes: a.prototypes && plainProblem(a.prototypes) };
+  }
+
+  async analyse(problem: EditorProblem, marks: NumberMarks): Promise<EditorAnalysis> {
+    const a = (await this.request('analyse', [problem, marks])) as EditorAnalysis;
+    return { ...a, cosines: list(a.cosines) };
+  }
+
+  netText(problem: EditorProblem): Promise<string> {
+    return this.request('netText', [problem]) as Promise<string>;
+  }
+
+  async openProblem(text: string | Uint8Array): Promise<EditAnswer> {
+    const a = (await this.request('openProblem', [text])) as EditAnswer;
+    return a.kind === 'problem' ? { kind: 'problem', problem: plainProblem(a.problem) } : a;
+  }
+
+  capacity(request: CapacityRequest, onProgress: (progress: CurveProgress) => void): Promise<CapacityEnd> {
+    return this.request('capacity', [request], undefined, onProgress) as Promise<CapacityEnd>;
+  }
+
+  cancelCapacity(): void {
+    const request: Request = { method: 'cancelCapacity' };
+    this.worker.postMessage(request);
+  }
+
+  capacityCsv(): Promise<string | null> {
+    return this.request('capacityCsv', []) as Promise<string | null>;
+  }
+
+  capacityLanguage(texts: EngineTexts): Promise<string | null> {
+    return this.request('capacityLanguage', [texts]) as Promise<string | null>;
+  }
+
+  capacityRate(request: CapacityRequest): Promise<number | null> {
+    return this.request('capacityRate', [request]) as Promise<number | null>;
   }
 
   // The module's number lists (Float64Array copies) as plain lists.

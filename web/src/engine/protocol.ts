@@ -1,7 +1,7 @@
 // The messages between the page's WorkerEngineClient and the engine's Web Worker. Each request
 // has an id that its one answer carries back; a run's printouts come as 'points' messages with
 // the id of its train request before that answer, a curve's progress as 'progress' messages
-// likewise. 'stop' and 'cancelCurve' have no answer: they only reach the work between two slices.
+// likewise. 'stop', 'cancelCurve' and 'cancelCapacity' have no answer: they only reach the work between two slices.
 
 import type { CurveProgress, RunFailureValue, SsePoint } from './api';
 
@@ -28,12 +28,32 @@ export type Method =
   | 'removeKeptRun'
   | 'currentRunLabel'
   | 'keptRunsCsv'
-  | 'setLanguage';
+  | 'setLanguage'
+  | 'useTestFile'
+  | 'useTrainingFile'
+  | 'recallTest'
+  | 'testCsv'
+  | 'trainOnAnotherFile'
+  | 'stagesCsv'
+  | 'otherFileSentence'
+  | 'historyLimitNote'
+  | 'editorLanguage'
+  | 'newProblem'
+  | 'edit'
+  | 'generate'
+  | 'analyse'
+  | 'netText'
+  | 'openProblem'
+  | 'capacity'
+  | 'capacityCsv'
+  | 'capacityLanguage'
+  | 'capacityRate';
 
 export type Request =
   | { id: number; method: Method; args: unknown[] }
   | { id?: undefined; method: 'stop' }
-  | { id?: undefined; method: 'cancelCurve' };
+  | { id?: undefined; method: 'cancelCurve' }
+  | { id?: undefined; method: 'cancelCapacity' };
 
 // Why a request failed: the engine's failure when there is one (a number and its description),
 // and always a sentence for a developer's console.

@@ -44,6 +44,8 @@ export function serveEngine(end: { postMessage(message: unknown, transfer?: Tran
     return engine;
   });
   let training = false;
+  // The problem editor beside the session: it keeps no problem of its own.
+  const editorReady = module.then((m) => new m.ProblemEditor());
 
   const send = (reply: Reply, transfer: Transferable[] = []) => end.postMessage(reply, transfer);
 
@@ -93,6 +95,28 @@ export function serveEngine(end: { postMessage(message: unknown, transfer?: Tran
     }
   }
 
+  // The capacity run in slices, as the curve: Cancel (cancelCapacity between two slices) ends it.
+  const capacityReady = module.then((m) => new m.Capacity());
+  let capacityRunning = false;
+  async function capacity(id: number, request: unknown): Promise<unknown> {
+    const c = await capacityReady;
+    if (capacityRunning) throw new EngineRequestError({ message: 'A capacity run is under way.' });
+    const refused = valueOf(c.start(request as never));
+    if (refused !== null) return refused;
+    capacityRunning = true;
+    try {
+      for (;;) {
+        const slice = valueOf(c.slice(SliceMilliseconds));
+        if (slice.curve) return { kind: 'done', curve: slice.curve };
+        send({ id, kind: 'progress', progress: { done: slice.done, total: slice.total } });
+        await nextTurn();
+        if (!c.running()) return { kind: 'cancelled' };
+      }
+    } finally {
+      capacityRunning = false;
+    }
+  }
+
   async function answer(request: Extract<Request, { id: number }>): Promise<[unknown, Transferable[]]> {
     const e = await ready;
     const [a, b] = request.args;
@@ -100,7 +124,8 @@ export function serveEngine(end: { postMessage(message: unknown, transfer?: Tran
       case 'load':
         // As on the desktop: the memory a run trains stays while it runs.
         if (training) throw new EngineRequestError({ message: 'A run is under way.' });
-        return [valueOf(e.load(String(a), String(b))), []];
+        // A file's bytes go to the loader as they are; only an example comes as text.
+        return [valueOf(e.load(String(a), b instanceof Uint8Array ? b : String(b))), []];
       case 'check':
         return [valueOf(e.check(a as never, Boolean(b))), []];
       case 'train':
@@ -143,17 +168,58 @@ export function serveEngine(end: { postMessage(message: unknown, transfer?: Tran
       case 'curveCsv':
         return [valueOf(e.curveCsv()), []];
       case 'keepRun':
-        return [valueOf(e.keepRun(String(a), b as never)), []];
+        return [valueOf(e.keepRun(String(a), b as never, request.args[2] as never)), []];
       case 'currentRunLabel':
-        return [valueOf(e.currentRunLabel(a as never)), []];
+        return [valueOf(e.currentRunLabel(a as never, b as never)), []];
       case 'keptRuns':
         return [valueOf(e.keptRuns()), []];
       case 'removeKeptRun':
         return [valueOf(e.removeKeptRun(Number(a))), []];
       case 'keptRunsCsv':
-        return [valueOf(e.keptRunsCsv(a as never)), []];
+        return [valueOf(e.keptRunsCsv(a as never, b as never)), []];
       case 'setLanguage':
         return [valueOf(e.setLanguage(a as never)), []];
+      case 'useTestFile':
+        return [valueOf(e.useTestFile(String(a), String(b))), []];
+      case 'useTrainingFile':
+        return [valueOf(e.useTrainingFile()), []];
+      case 'recallTest':
+        return [valueOf(e.recallTest(Number(a))), []];
+      case 'testCsv':
+        return [valueOf(e.testCsv()), []];
+      case 'trainOnAnotherFile':
+        if (training) throw new EngineRequestError({ message: 'A run is under way.' });
+        return [valueOf(e.trainOnAnotherFile(String(a), String(b), String(request.args[2]))), []];
+      case 'stagesCsv':
+        return [valueOf(e.stagesCsv()), []];
+      case 'otherFileSentence':
+        return [valueOf(e.otherFileSentence()), []];
+      case 'historyLimitNote':
+        return [valueOf(e.historyLimitNote(String(a))), []];
+      case 'editorLanguage':
+        return [valueOf((await editorReady).setLanguage(a as never)), []];
+      case 'newProblem':
+        return [valueOf((await editorReady).newProblem()), []];
+      case 'edit': {
+        const [operation, ...rest] = b as unknown[];
+        return [valueOf((await editorReady).edit(String(operation), a as never, rest)), []];
+      }
+      case 'generate':
+        return [valueOf((await editorReady).generate(a as never)), []];
+      case 'analyse':
+        return [valueOf((await editorReady).analyse(a as never, b as never)), []];
+      case 'netText':
+        return [valueOf((await editorReady).netText(a as never)), []];
+      case 'openProblem':
+        return [valueOf((await editorReady).open(a instanceof Uint8Array ? a : String(a))), []];
+      case 'capacity':
+        return [await capacity(request.id, a), []];
+      case 'capacityCsv':
+        return [valueOf((await capacityReady).csv()), []];
+      case 'capacityLanguage':
+        return [valueOf((await capacityReady).setLanguage(a as never)), []];
+      case 'capacityRate':
+        return [valueOf((await capacityReady).rate(a as never)), []];
     }
     throw new EngineRequestError({ message: `No such request: ${String((request as { method: unknown }).method)}` });
   }
@@ -166,6 +232,10 @@ export function serveEngine(end: { postMessage(message: unknown, transfer?: Tran
     }
     if (request.method === 'cancelCurve') {
       engine?.cancelCurve();
+      return;
+    }
+    if (request.method === 'cancelCapacity') {
+      void capacityReady.then((c) => c.cancel());
       return;
     }
     answer(request).then(

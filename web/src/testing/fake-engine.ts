@@ -15,6 +15,10 @@ import type {
   SsePoint,
   WeightsAnswer,
   WordedAgain,
+  EditAnswer,
+  EditorAnalysis,
+  EditorProblem,
+  GenerateAnswer,
 } from '../engine/api';
 
 export function openFakeEngine(): EngineClient {
@@ -31,7 +35,8 @@ export function openFakeEngine(): EngineClient {
   const sseAt = (e: number): number => 4 / (1 + e);
 
   return {
-    async load(name: string, text: string): Promise<LoadResult> {
+    async load(name: string, content: string | Uint8Array): Promise<LoadResult> {
+      const text = typeof content === 'string' ? content : new TextDecoder().decode(content);
       const numbers = text.trim().split(/[\s,]+/).map(Number);
       if (numbers.length < 4 || numbers.some((n) => Number.isNaN(n)))
         return {
@@ -137,6 +142,45 @@ export function openFakeEngine(): EngineClient {
     async setLanguage(): Promise<WordedAgain> {
       return { load: null, settings: null };
     },
+    // Another file beside the loaded one: the stand-in reads none.
+    useTestFile: async () => ({ ok: false, refusal: notExplored() }),
+    async useTrainingFile(): Promise<void> {},
+    async recallTest(): Promise<never> {
+      throw new Error('FAKE ENGINE: no test file.');
+    },
+    testCsv: async () => notExplored(),
+    trainOnAnotherFile: async () => ({ ok: false, refusal: notExplored() }),
+    stagesCsv: async () => null,
+    otherFileSentence: async () => null,
+    async historyLimitNote(): Promise<string> {
+      return '';
+    },
+    // The editor: a problem of zeros that no edit changes, and nothing generated.
+    async editorLanguage(): Promise<void> {},
+    async newProblem(): Promise<EditorProblem> {
+      return { inputs: 4, outputs: 4, secondHeaderValue: 0, patterns: 1, values: new Array(8).fill(0) };
+    },
+    async edit(problem: EditorProblem): Promise<EditAnswer> {
+      return { kind: 'problem', problem };
+    },
+    async generate(): Promise<GenerateAnswer> {
+      return { kind: 'refused', sentence: 'FAKE ENGINE: nothing is generated.' };
+    },
+    async analyse(): Promise<EditorAnalysis> {
+      return { verdict: 'FAKE ENGINE', rank: '', rate: '', bound: 0, cosines: [] };
+    },
+    async openProblem(): Promise<EditAnswer> {
+      return { kind: 'refused', sentence: 'FAKE ENGINE: nothing is read.' };
+    },
+    async netText(problem: EditorProblem): Promise<string> {
+      return `${problem.outputs},0,${problem.inputs},${problem.patterns}\n`;
+    },
+    // The capacity run needs the real engine: the stand-in says it is too large.
+    capacity: async () => ({ kind: 'refused', refusal: 'tooLarge', count: 0, sentence: '' }),
+    cancelCapacity(): void {},
+    capacityCsv: async () => null,
+    capacityLanguage: async () => null,
+    capacityRate: async () => 0.1,
   };
 
   function notExplored(): ExploreRefusal {

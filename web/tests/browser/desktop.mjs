@@ -128,3 +128,40 @@ export async function desktopRun(example, args, outputs, language, files = {}) {
     await rm(folder, { recursive: true, force: true });
   }
 }
+
+// A training file of the test's own (`content`: its bytes, as a Buffer) saved as `name`, trained by
+// the batch mode with `settings` (as batchArguments takes them) in `language`: the report, the SSE
+// CSV, and what the batch mode said on its error stream (the chart's note on a history that
+// stopped at its capacity comes there, after the file's name).
+export async function desktopFileOutputs(name, content, settings, language) {
+  const folder = await mkdtemp(path.join(tmpdir(), 'mnemra-desktop-'));
+  try {
+    await writeFile(path.join(folder, name), content);
+    const { stderr } = await batch([name, ...batchArguments(settings), '--report', 'report.txt', '--sse-csv', 'sse.csv'], language, folder);
+    return {
+      report: await readFile(path.join(folder, 'report.txt')),
+      sseCsv: await readFile(path.join(folder, 'sse.csv')),
+      said: stderr.toString('utf8'),
+    };
+  } finally {
+    await rm(folder, { recursive: true, force: true });
+  }
+}
+
+// A problem made with `mnemra-razu --generate ARGS` (the options without --out): the bytes of
+// each of `outputs` (names the arguments write to: 'problem.net' is --out's).
+export async function desktopGenerate(args, outputs = ['problem.net']) {
+  if (!existsSync(program)) throw new Error(`${program} is missing: build it first (tools/build.sh program)`);
+  const folder = await mkdtemp(path.join(tmpdir(), 'mnemra-generate-'));
+  try {
+    await run(program, [...args, '--out', 'problem.net'], {
+      cwd: folder,
+      env: { ...process.env, LC_ALL: 'C.UTF-8', QT_QPA_PLATFORM: 'offscreen' },
+    });
+    const written = {};
+    for (const name of outputs) written[name] = await readFile(path.join(folder, name));
+    return written;
+  } finally {
+    await rm(folder, { recursive: true, force: true });
+  }
+}

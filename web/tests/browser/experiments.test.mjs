@@ -8,7 +8,8 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
-import { launchBrowser, downloadBytes } from './harness.mjs';
+import { launchBrowser, downloadBytes, repoRoot } from './harness.mjs';
+import { readLinguist } from '../../tools/linguist.mjs';
 import { batchArguments, desktopRun, examplesDir } from './desktop.mjs';
 import { pageBuilt, pageSources, openPage, engineIsFake, chooseExample, enterSettings, train, typed, sameBytes, state } from './page.mjs';
 
@@ -253,12 +254,25 @@ async function keepRun(page, count) {
   await page.waitForFunction((n) => document.querySelectorAll('#kept-list li').length === n, count, { timeout: 10_000 });
 }
 
-// --compare writes its labels with a point in every language, as files for other programs are
-// written; the page labels a kept run as the chart screen does, in the region's marks ("Delta
-// 0,05, 40 epochs" in German). Every other byte is the same.
-function inPageMarks(csv, language) {
+// --compare writes its labels with a point and English words in every language, as files for
+// other programs are written; the page labels a kept run as the chart screen does, in the
+// region's marks and the student's words from the program's translation ("Delta 0,05, 40
+// Epochen" in German). Every other byte is the same.
+function inPageLabels(csv, language) {
   if (language === 'en') return csv;
-  const text = csv.toString('utf8').replace(/^(\d+,")([^"]*)"/gm, (_, start, label) => `${start}${label.replace(/(\d)\.(\d)/g, '$1,$2')}"`);
+  const words = readLinguist(readFileSync(path.join(repoRoot, 'translations', `mnemra-razu_${language}.ts`), 'utf8')).contexts.PlotSSEdata;
+  const said = (source, ...values) => {
+    assert.equal(typeof words[source], 'string', `${language}: no translation of "${source}"`);
+    return words[source].replace(/%(\d)/g, (_, k) => values[Number(k) - 1]);
+  };
+  const text = csv.toString('utf8').replace(/^(\d+,")([^"]*)"/gm, (_, start, label) => {
+    const parts = /^(\w+ [0-9.e+-]+), (?:(\d+) epochs?|diverged at epoch (\d+))$/.exec(label);
+    assert.ok(parts, `--compare's label "${label}"`);
+    const [, settings, epochs, diverged] = parts;
+    const inMarks = settings.replace(/(\d)\.(\d)/g, '$1,$2');
+    if (diverged !== undefined) return `${start}${said('%1, diverged at epoch %2', inMarks, diverged)}"`;
+    return `${start}${epochs === '1' ? said('%1, 1 epoch', inMarks) : said('%1, %2 epochs', inMarks, epochs)}"`;
+  });
   return Buffer.from(text, 'utf8');
 }
 
@@ -284,7 +298,16 @@ test("two kept runs and the current one save --compare's long CSV", { skip }, as
       assert.equal(got.name, 'correlated-sse-runs.csv');
       const args = ['--compare', ...compared.flatMap((r) => ['--run', `${r.rule}:${r.rate}`]), '--max-epochs', '40', '--print', '4', '--sse-csv', 'runs.csv'];
       const want = (await desktopRun(example, args, ['runs.csv'], language))['runs.csv'];
-      await sameBytes(got.bytes, inPageMarks(want, language), `${from}-${language}-runs.csv`);
+      await sameBytes(got.bytes, inPageLabels(want, language), `${from}-${language}-runs.csv`);
+      if (language === 'de') {
+        // The German word, on the chart's legend (the kept runs' names and the bars' run) and in the file.
+        assert.equal(await page.textContent('#kept-name-0'), '1. Delta 0,05, 40 Epochen');
+        assert.equal(await page.inputValue('#kept-label'), 'Delta 0,2, 40 Epochen');
+        assert.ok(got.bytes.toString('utf8').includes('\n3,"Delta 0,2, 40 Epochen",40,'), got.bytes.toString('utf8'));
+        // Another language says the run's own label again in its words.
+        await page.selectOption('#language', 'fr');
+        await page.waitForFunction(() => document.getElementById('kept-label').value === 'Delta 0,2, 40 \u00e9poques', null, { timeout: 10_000 });
+      }
       assert.deepEqual(problems, []);
       await context.close();
     });

@@ -6,8 +6,9 @@ import assert from 'node:assert/strict';
 import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { launchBrowser, fileUrl, repoRoot } from './harness.mjs';
+import { launchBrowser, fileUrl, repoRoot, downloadBytes } from './harness.mjs';
 import { pageBuilt, singleFile, openPage, engineIsFake, saveSseCsv } from './page.mjs';
+import { desktopGenerate } from './desktop.mjs';
 import { pageLinks } from '../lesson-links.mjs';
 
 const skip = pageBuilt() ? false : 'the page is not built (tools/build-web.sh makes build-web/mnemra-razu.html)';
@@ -69,6 +70,8 @@ const damaged = [
   ['05-damaged-cues.md', 'damage=flip&amount=0.2', /\| 0\.2 \| [^|]+ \| 1 \|/],
   ['06-graceful-degradation.md', 'damage=lesion&amount=0.5', /every pattern is still recalled/],
   ['06-graceful-degradation.md', 'damage=lesion-smallest&amount=0.5', /Cutting the weakest first hurts even less/],
+  // lesson 11: noise as large as the cue's values leaves every pattern recalled
+  ['11-prototypes.md', 'damage=noise&amount=1', /\(level 1\), [\d.]+ <!-- check large-noise\.csv mean_cosine@level=1 -->, still with every pattern\s+recalled/],
 ];
 for (const [lesson, holding, says] of damaged)
   test(`${lesson}'s link with ${holding} opens the exploring part with pattern 1 recalled`, { skip }, async (t) => {
@@ -89,3 +92,28 @@ for (const [lesson, holding, says] of damaged)
       await context.close();
     }
   });
+
+// Lesson 11: the link makes the 32 exemplars of the lesson's first command on the page, loads them
+// for training, and the editor saves the prototypes that command writes.
+test("lesson 11's generator link makes the lesson's exemplars and their prototypes", { skip }, async (t) => {
+  const { text, url } = followed('11-prototypes.md', 'generator=exemplars');
+  const command = text.match(/mnemra-razu (--generate exemplars [^\n]*)\\\n\s*(--noise [^\n]*)/);
+  assert.ok(command, 'lesson 11 no longer gives the --generate command');
+  const args = `${command[1]} ${command[2]}`.trim().split(/\s+/).filter((a) => a !== '--out' && a !== 'exemplars.net');
+  const { context, page, problems } = await openPage(browser, url, 'en');
+  try {
+    assert.equal(await page.locator('#link-ignored').isHidden(), true, await page.textContent('#link-ignored'));
+    if (await engineIsFake(page)) return t.skip('the stand-in engine computes no memory');
+    assert.match(text, /the same 32 exemplars/);
+    assert.equal(await page.textContent('#info-patterns'), '32');
+    assert.equal(await page.textContent('#info-file'), 'problem.net');
+    const want = await desktopGenerate(args, ['problem.net', 'prototypes.net']);
+    const saved = await downloadBytes(page, () => page.click('#e-save'));
+    assert.equal(Buffer.compare(saved.bytes, want['problem.net']), 0, 'the exemplars differ from the command\'s');
+    const prototypes = await downloadBytes(page, () => page.click('#e-save-prototypes'));
+    assert.equal(Buffer.compare(prototypes.bytes, want['prototypes.net']), 0, 'the prototypes differ from the command\'s');
+    assert.deepEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});

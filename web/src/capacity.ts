@@ -1,0 +1,276 @@
+// The capacity run on the page, as the problem editor's "How Many Patterns It Holds": the boxes
+// read, the run made in the engine's worker in slices with its progress and Cancel, the chart
+// drawn as the editor draws it, and the CSV (the engine's, the bytes `--capacity` writes), PNG and
+// SVG saved. Every number comes from the engine; this module reads boxes and words answers.
+
+import { download } from './download';
+import type { CapacityCurve, CapacityRefusal, CapacityRequest, EngineClient } from './engine/api';
+import { DARK, LIGHT, type Shape, paintCanvas, toSvg } from './chart';
+import { CAPACITY_DARK, CAPACITY_LIGHT, type CapacityColours, layoutCapacity } from './capacity-chart';
+import { capacityChartTexts, capacityFailureWords, capacityRefusalWords, capacityTitle, divergenceWords } from './capacity-wording';
+import { failureWords } from './explore-wording';
+import { engineTexts, language, tr } from './i18n';
+import { MARKS, generalNumber, plainInteger, readNumber } from './numbers';
+import { requestFailureText } from './wording';
+
+const E = 'ProblemEditor';
+
+const $ = <T extends HTMLElement = HTMLElement>(id: string): T => {
+  const element = document.getElementById(id);
+  if (!element) throw new Error(`the page has no element #${id}`);
+  return element as T;
+};
+const input = (id: string): HTMLInputElement => $<HTMLInputElement>(id);
+const button = (id: string): HTMLButtonElement => $<HTMLButtonElement>(id);
+const marks = () => MARKS[language()];
+const dark = (): boolean => window.matchMedia?.('(prefers-color-scheme: dark)').matches ?? false;
+
+// The problem the page has loaded, as the capacity run takes its patterns.
+export interface LoadedProblem {
+  fileName: string;
+  text: string | Uint8Array;
+  inputs: number;
+  outputs: number;
+  patterns: number;
+}
+
+export interface CapacityView {
+  translate(): void; // the language changed: every text again
+  redraw(): void; // the page's size or colours changed
+  problemChanged(): void; // a problem was loaded
+}
+
+export function mountCapacity(engine: EngineClient, loaded: () => LoadedProblem | null): CapacityView {
+  let curve: CapacityCurve | null = null;
+  let running = false;
+  let progress = { done: 0, total: 0 };
+  let most = 0; // the largest P of the run under way, for its progress label
+  let message: (() => string) | null = null;
+  let refusal: CapacityRefusal | null = null;
+  // The boxes that follow the problem (its sizes, its patterns, the rate for its bound) until the
+  // student types a number of their own: what each showed last when it followed.
+  const followed = new Map<string, string>();
+
+  function follow(id: string, text: string): void {
+    const box = input(id);
+    const last = followed.get(id);
+    if (last === undefined || box.value === last) box.value = text;
+    followed.set(id, text);
+  }
+
+  function say(): void {
+    const element = $('cap-message');
+    element.textContent = message ? message() : '';
+    element.hidden = !message;
+  }
+
+  function request(): CapacityRequest {
+    const problem = loaded();
+    const own = input('cap-own').checked && problem !== null;
+    const lang = language();
+    const read = (id: string): number | null => readNumber(input(id).value, lang);
+    return {
+      ownPatterns: own,
+      fileName: own ? problem.fileName : '',
+      text: own ? problem.text : '',
+      inputs: read('cap-inputs'),
+      outputs: read('cap-outputs'),
+      trials: read('cap-trials'),
+      seed: input('cap-seed').value,
+      maxPatterns: read('cap-max'),
+      rate: read('cap-rate'),
+      epochs: read('cap-epochs'),
+    };
+  }
+
+  // The Delta rate follows the pool's bound B / 4, as the editor's follows its problem's, until
+  // the student types a rate.
+  let proposed: number | null = null;
+  let asked = 0;
+  async function proposeRate(): Promise<void> {
+    const ask = ++asked;
+    let rate: number | null;
+    try {
+      rate = await engine.capacityRate(request());
+    } catch {
+      return;
+    }
+    if (ask !== asked || rate === null) return;
+    proposed = rate;
+    follow('cap-rate', generalNumber(rate, marks()));
+  }
+
+  function colours(light = !dark()): CapacityColours {
+    return light ? { ...LIGHT, ...CAPACITY_LIGHT } : { ...DARK, ...CAPACITY_DARK };
+  }
+
+  let measureContext: CanvasRenderingContext2D | null = null;
+  function measure(text: string, size: number, bold = false): number {
+    measureContext ??= document.createElement('canvas').getContext('2d');
+    if (!measureContext) return text.length * size * 0.6;
+    measureContext.font = `${bold ? 'bold ' : ''}${size}px system-ui, "Liberation Sans", Arial, sans-serif`;
+    return measureContext.measureText(text).width;
+  }
+
+  function shapes(c: CapacityCurve, width: number, height: number, light?: boolean): Shape[] {
+    return layoutCapacity(c, width, height, capacityChartTexts(c.inputs, marks()), colours(light), measure);
+  }
+
+  function draw(): void {
+    const has = curve !== null;
+    $('cap-chart-box').hidden = !has;
+    $('cap-note').hidden = has;
+    for (const id of ['cap-save-csv', 'cap-save-png', 'cap-save-svg']) button(id).disabled = !has;
+    $('cap-done').textContent = curve ? capacityTitle(curve.inputs) : '';
+    if (!curve) return;
+    const canvas = $<HTMLCanvasElement>('cap-chart');
+    const box = canvas.parentElement!;
+    const width = Math.max(260, Math.floor(box.clientWidth) - 10);
+    const height = Math.round(Math.min(560, Math.max(420, width * 0.62)));
+    const ratio = window.devicePixelRatio || 1;
+    canvas.width = Math.round(width * ratio);
+    canvas.height = Math.round(height * ratio);
+    canvas.style.width = `${width}px`;
+    canvas.style.height = `${height}px`;
+    const ctx = canvas.getContext('2d');
+    if (!ctx) return;
+    ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+    paintCanvas(ctx, shapes(curve, width, height));
+  }
+
+  function showProgress(): void {
+    $('cap-progress-box').hidden = !running;
+    $('cap-progress-label').textContent = tr(E, 'Storing and presenting P = 1 to %1 patterns...', plainInteger(most));
+    const bar = $<HTMLProgressElement>('cap-progress');
+    bar.max = Math.max(1, progress.total);
+    bar.value = progress.done;
+    button('cap-measure').disabled = running;
+    button('cap-cancel').disabled = !running;
+  }
+
+  async function measureCapacity(): Promise<void> {
+    if (running) return;
+    const asked = request();
+    running = true;
+    most = asked.maxPatterns ?? 0;
+    progress = { done: 0, total: 0 };
+    message = null;
+    refusal = null;
+    say();
+    showProgress();
+    try {
+      const end = await engine.capacity(asked, (p) => {
+        progress = p;
+        showProgress();
+      });
+      if (end.kind === 'refused') {
+        refusal = end;
+        message = () => capacityRefusalWords(end);
+      } else if (end.kind === 'done') {
+        const done = end.curve;
+        curve = done;
+        // A rule that diverged is marked on the chart; the sentences say at which rate and what
+        // the bound is.
+        if (done.diverged.length > 0) message = () => done.diverged.map((d) => divergenceWords(d, done, marks())).join('\n');
+      }
+      // cancelled: the chart before stays as it was
+    } catch (e) {
+      const failure = (e as { failure?: { number: number; description: string } }).failure;
+      message = () => (failure ? capacityFailureWords(failureWords(failure)) : requestFailureText(e));
+    } finally {
+      running = false;
+      showProgress();
+      say();
+      draw();
+    }
+  }
+
+  const PictureWidth = 720; // the editor's chart control at 96 dots per inch
+  const PictureHeight = 480;
+
+  async function saveCsv(): Promise<void> {
+    try {
+      const csv = await engine.capacityCsv();
+      if (csv !== null) download('capacity.csv', new Blob([csv], { type: 'text/csv' }));
+    } catch (e) {
+      message = () => requestFailureText(e);
+      say();
+    }
+  }
+
+  // The saved pictures are the light ones whatever the screen shows: they go on paper.
+  async function savePng(): Promise<void> {
+    if (!curve) return;
+    const canvas = document.createElement('canvas');
+    canvas.width = PictureWidth;
+    canvas.height = PictureHeight;
+    const ctx = canvas.getContext('2d');
+    if (!ctx) return;
+    paintCanvas(ctx, shapes(curve, PictureWidth, PictureHeight, true));
+    const blob = await new Promise<Blob | null>((resolve) => canvas.toBlob(resolve, 'image/png'));
+    if (blob) download('capacity.png', blob);
+  }
+
+  function saveSvg(): void {
+    if (!curve) return;
+    const svg = toSvg(shapes(curve, PictureWidth, PictureHeight, true), PictureWidth, PictureHeight);
+    download('capacity.svg', new Blob([svg], { type: 'image/svg+xml' }));
+  }
+
+  function poolChanged(): void {
+    const problem = loaded();
+    input('cap-own').disabled = problem === null;
+    if (problem === null && input('cap-own').checked) input('cap-random').checked = true;
+    void proposeRate();
+  }
+
+  button('cap-measure').addEventListener('click', () => void measureCapacity());
+  button('cap-cancel').addEventListener('click', () => engine.cancelCapacity());
+  button('cap-save-csv').addEventListener('click', () => void saveCsv());
+  button('cap-save-png').addEventListener('click', () => void savePng());
+  button('cap-save-svg').addEventListener('click', saveSvg);
+  for (const id of ['cap-own', 'cap-random']) input(id).addEventListener('change', poolChanged);
+  input('cap-inputs').addEventListener('input', () => void proposeRate());
+
+  // The boxes that follow a number are written anew in the new language's marks.
+  function rewriteBoxes(): void {
+    if (proposed !== null) follow('cap-rate', generalNumber(proposed, marks()));
+  }
+
+  poolChanged();
+  showProgress();
+  draw();
+
+  return {
+    translate(): void {
+      rewriteBoxes();
+      showProgress();
+      draw();
+      say();
+      // The engine's own sentence on show is worded again in the new language.
+      void engine.capacityLanguage(engineTexts()).then(
+        (again) => {
+          if (again !== null && refusal) refusal.sentence = again;
+          say();
+        },
+        () => undefined,
+      );
+    },
+    redraw(): void {
+      draw();
+    },
+    problemChanged(): void {
+      const problem = loaded();
+      if (problem) {
+        // A loaded problem is measured with its own patterns, as the editor opens; its sizes
+        // and its number of patterns are the boxes' until the student types others.
+        input('cap-own').checked = true;
+        follow('cap-inputs', plainInteger(problem.inputs));
+        follow('cap-outputs', plainInteger(problem.outputs));
+        // Another problem: Largest P takes its number of patterns whatever the box held.
+        input('cap-max').value = plainInteger(Math.max(1, problem.patterns));
+      }
+      poolChanged();
+    },
+  };
+}
