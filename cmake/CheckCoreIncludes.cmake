@@ -5,7 +5,8 @@
 # object) name every header an object read, through any number of the project's own headers, so
 # they are the one reliable place to look. CORE_OBJECTS, written at configuration, sets
 # MNEMRA_CORES and, for each core, MNEMRA_CORE_<name>_DIR (its object folder) and
-# MNEMRA_CORE_<name>_DEPFILES (the dependency file each of its sources must have).
+# MNEMRA_CORE_<name>_DEPFILES (the dependency file each of its sources compiled alone must have)
+# and MNEMRA_CORE_<name>_UNITS (whether others are compiled together in units).
 if(NOT CORE_OBJECTS OR NOT EXISTS "${CORE_OBJECTS}")
   message(FATAL_ERROR "CheckCoreIncludes: give -DCORE_OBJECTS=<the list written at configuration>")
 endif()
@@ -24,6 +25,19 @@ foreach(core IN LISTS MNEMRA_CORES)
       list(APPEND faults "${core}: ${dir}/${depfile} is missing, so it is not built yet")
     endif()
   endforeach()
+  # Sources compiled together in units (a unity build) have one dependency file per unit: every
+  # unit CMake wrote must have been compiled.
+  if(MNEMRA_CORE_${core}_UNITS)
+    file(GLOB units "${dir}/Unity/unity_*.cxx")
+    if(NOT units)
+      list(APPEND faults "${core}: ${dir}/Unity holds no unit, so it is not built yet")
+    endif()
+    foreach(unit IN LISTS units)
+      if(NOT EXISTS "${unit}.o.d")
+        list(APPEND faults "${core}: ${unit}.o.d is missing, so it is not built yet")
+      endif()
+    endforeach()
+  endif()
   # Every object's file, the generated ones (moc) included.
   file(GLOB_RECURSE depfiles "${dir}/*.o.d")
   foreach(depfile IN LISTS depfiles)

@@ -35,6 +35,24 @@ function(mnemra_add_test name)
       target_compile_definitions(${name} PRIVATE ${test_DEFINITIONS})
     endif()
     add_test(NAME ${name} COMMAND ${name} ${test_ARGS})
+    # A test's sources are compiled one by one (their common headers come precompiled): compiled
+    # as one unit, GCC 12 warns of bounds faults that are not there in string code inlined from
+    # one test file into another's context.
+    set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
+    # Emscripten's link at -O3 runs binaryen's whole optimiser over the program, most of a fresh
+    # WebAssembly build's time. The objects stay compiled as the build type says; a test program
+    # is linked with the light optimiser (the last -O given wins). The page's module keeps the
+    # full optimiser, and its node tests hold it to the desktop's bytes.
+    if(EMSCRIPTEN)
+      target_link_options(${name} PRIVATE -O1)
+    endif()
+    # Which headers it is given precompiled is decided once every library exists
+    # (mnemra_share_headers).
+    if(test_GTEST)
+      set_property(GLOBAL APPEND PROPERTY MNEMRA_GTEST_TARGETS ${name})
+    else()
+      set_property(GLOBAL APPEND PROPERTY MNEMRA_QTEST_TARGETS ${name})
+    endif()
     # For the check that no test source is left out (mnemra_check_test_sources).
     foreach(source IN LISTS test_SOURCES)
       get_filename_component(source "${source}" ABSOLUTE)
@@ -69,3 +87,4 @@ function(mnemra_check_test_sources)
     message(FATAL_ERROR "Test files that no mnemra_add_test names: ${missing}")
   endif()
 endfunction()
+

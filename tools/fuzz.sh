@@ -19,7 +19,8 @@ out=build-fuzz
 mkdir -p "$out/obj" "$out/corpus"
 compile=(clang++)
 command -v ccache >/dev/null 2>&1 && compile=(ccache clang++)
-flags=(-std=c++20 -O1 -g -fno-omit-frame-pointer -fsanitize=fuzzer,address,undefined
+# Line tables are all a finding's stack needs (-gline-tables-only), here and in the pipeline.
+flags=(-std=c++20 -O1 -gline-tables-only -fno-omit-frame-pointer -fsanitize=fuzzer,address,undefined
        -fno-sanitize-recover=all -Imodel -Wall -Wextra)
 objects=()
 for source in model/loader.cpp model/load_error.cpp model/worded.cpp model/network_state.cpp model/shortest_double.cpp model/fuzz/loader_fuzz.cpp; do
@@ -32,7 +33,7 @@ clang++ "${flags[@]}" "${objects[@]}" -o "$out/loader_fuzz"
 launcher=()
 command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache) && export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 cmake -S . -B "$out/pipeline" -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DBUILD_TESTING=OFF -DMNEMRA_BUILD_BENCHMARKS=OFF -DMNEMRA_FUZZ=ON -DMNEMRA_WEB_PAGE=OFF >/dev/null
+    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" -DBUILD_TESTING=OFF -DMNEMRA_BUILD_BENCHMARKS=OFF -DMNEMRA_FUZZ=ON -DMNEMRA_WEB_PAGE=OFF >/dev/null
 cmake --build "$out/pipeline" -j "$(nproc)" --target pipeline_fuzz >/dev/null
 mkdir -p "$out/pipeline-corpus"
 

@@ -6,13 +6,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 launcher=()
-command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache) && export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache) && export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1 \
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 
-# -O1 keeps the suite quick enough while the reports still point at the right lines. Warnings
-# are checked as errors by the main build; optimisation levels differ, so they are not here.
+# -O1 keeps the suite quick enough. The reports need only functions and lines to point at the
+# right place: -g1 gives those (no variables) at a fraction of full debug information's size and
+# compile time. Warnings are checked as errors by the main build; optimisation levels differ, so
+# they are not here.
 cmake -S . -B build-asan "${launcher[@]}" \
     -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
     -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
     -DMNEMRA_BUILD_BENCHMARKS=OFF -DMNEMRA_WERROR=OFF -DMNEMRA_WEB_PAGE=OFF >/dev/null

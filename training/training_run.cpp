@@ -10,7 +10,7 @@ namespace training {
 
 namespace {
 
-[[noreturn]] void Overflow() {
+[[noreturn]] void ThrowOverflow() {
     throw mnemra::RunFailure(mnemra::RunFailure::Overflow, "Overflow");
 }
 
@@ -57,7 +57,7 @@ void TrainingRun::RunToEnd() {
 
 void TrainingRun::Epoch_() {
     auto& s = state_;
-    if (s.EpochCount == std::numeric_limits<std::int32_t>::max()) Overflow();
+    if (s.EpochCount == std::numeric_limits<std::int32_t>::max()) ThrowOverflow();
     ++s.EpochCount;
     ++epochsSincePrint_;
     ++epochsThisRun_;
@@ -66,7 +66,7 @@ void TrainingRun::Epoch_() {
 
     if (s.EpochCount != 1) {
         const double change = previousSSE_ - total;
-        if (!std::isfinite(change)) Overflow();
+        if (!std::isfinite(change)) ThrowOverflow();
         change_ = change;
     }
     previousSSE_ = total;
