@@ -39,7 +39,8 @@ export interface CapacityView {
   translate(): void; // the language changed: every text again
   redraw(): void; // the page's size or colours changed
   problemChanged(): void; // a problem was loaded
-  // A link's settings into the boxes, as typed by the student; measured at once when it says so.
+  // A link's settings into the boxes, as typed by the student; the measurement started at once
+  // when it says so (done when it has started, not when it ends).
   fromLink(state: LinkState): Promise<void>;
   // The settings of the curve on show (with `capacity`), or else what the boxes hold.
   linkState(): LinkState;
@@ -307,7 +308,8 @@ export function mountCapacity(engine: EngineClient, loaded: () => LoadedProblem 
         followed.set(id, '\u0000');
       }
       poolChanged();
-      if (state.capacity) await measureCapacity();
+      // The run may take minutes: it goes on in the engine's worker while the page is used.
+      if (state.capacity) void measureCapacity();
     },
     linkState(): LinkState {
       if (curve && curveAsked) return { ...requestState(curveAsked), capacity: true };
