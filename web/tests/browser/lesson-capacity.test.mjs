@@ -12,7 +12,7 @@ import path from 'node:path';
 import { promisify } from 'node:util';
 import { launchBrowser, fileUrl, repoRoot, downloadBytes } from './harness.mjs';
 import { examplesDir, program } from './desktop.mjs';
-import { pageBuilt, singleFile, openPage, engineIsFake, sameBytes } from './page.mjs';
+import { pageBuilt, singleFile, openPage, engineIsFake, sameBytes, state } from './page.mjs';
 import { capacityCommand, pageChoices, pageLinks } from '../lesson-links.mjs';
 import { loadTs } from '../load-ts.mjs';
 
@@ -166,3 +166,22 @@ test('Copy Link writes the capacity boxes of the section in use, and the link fi
     await again.context.close();
   }
 });
+
+// The state lesson 7's first capacity link opens, in every language and both schemes.
+for (const language of ['en', 'de', 'fr'])
+  test(`the state lesson 7's capacity link opens passes axe and fits the screen (${language})`, { skip }, async (t) => {
+    const link = links.find((l) => l.lesson === '07-capacity.md');
+    assert.ok(link, 'lesson 7 has no capacity link');
+    for (const scheme of language === 'en' ? ['light', 'dark'] : ['light']) {
+      const { context, page, problems } = await openPage(browser, followed(link.lesson, link.target), language, { scheme });
+      try {
+        if (await engineIsFake(page)) return t.skip('the stand-in engine computes no memory');
+        await page.waitForFunction(() => !document.getElementById('cap-measure').disabled, null, { timeout: 900_000 });
+        assert.equal(await page.isVisible('#cap-chart'), true);
+        await state(page, 'capacity-link', `${language}-${scheme}`);
+        assert.deepEqual(problems, []);
+      } finally {
+        await context.close();
+      }
+    }
+  });
