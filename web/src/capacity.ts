@@ -41,7 +41,7 @@ export interface CapacityView {
   problemChanged(): void; // a problem was loaded
   // A link's settings into the boxes, as typed by the student; the measurement started at once
   // when it says so (done when it has started, not when it ends).
-  fromLink(state: LinkState): Promise<void>;
+  fromLink(state: LinkState): Promise<string[]>;
   // The settings of the curve on show (with `capacity`), or else what the boxes hold.
   linkState(): LinkState;
 }
@@ -295,9 +295,12 @@ export function mountCapacity(engine: EngineClient, loaded: () => LoadedProblem 
     redraw(): void {
       draw();
     },
-    async fromLink(state: LinkState): Promise<void> {
+    async fromLink(state: LinkState): Promise<string[]> {
+      const unusable: string[] = [];
       if (state.capacityPool !== undefined) {
+        // Own patterns need a problem: a link that names none measures nothing of its own.
         const own = state.capacityPool === 'own' && loaded() !== null;
+        if (state.capacityPool === 'own' && !own) unusable.push('capacity-pool=own');
         input(own ? 'cap-own' : 'cap-random').checked = true;
       }
       for (const [name, id] of LinkBoxes) {
@@ -309,7 +312,8 @@ export function mountCapacity(engine: EngineClient, loaded: () => LoadedProblem 
       }
       poolChanged();
       // The run may take minutes: it goes on in the engine's worker while the page is used.
-      if (state.capacity) void measureCapacity();
+      if (state.capacity && unusable.length === 0) void measureCapacity();
+      return unusable;
     },
     linkState(): LinkState {
       if (curve && curveAsked) return { ...requestState(curveAsked), capacity: true };

@@ -24,8 +24,9 @@ export interface LinkPage {
   generate: (state: LinkState) => Promise<string[]>;
   // the degradation curve, after the run and the damage; done when it is drawn
   curve: (kind: DamageKind, levels: [number, number, number] | undefined, trials: number | undefined, seed: string | undefined) => Promise<void>;
-  // the capacity run's settings into its boxes, and its curve measured when the link says so
-  capacity: (state: LinkState) => Promise<void>;
+  // the capacity run's settings into its boxes, and its curve measured when the link says so;
+  // answers the parts it could not use
+  capacity: (state: LinkState) => Promise<string[]>;
 }
 
 // The parts of a state that are the capacity run's.
@@ -92,7 +93,13 @@ async function takeAddress(page: LinkPage): Promise<void> {
   if (state.train) await page.train();
   if (state.damage !== undefined) await page.damage(state.damage, state.amount, state.damageSeed);
   if (state.curve !== undefined) await page.curve(state.curve, state.levels, state.trials, state.damageSeed);
-  if (Object.keys(capacityParts(state)).length > 0) await page.capacity(capacityParts(state));
+  if (Object.keys(capacityParts(state)).length > 0) {
+    const unusable = await page.capacity(capacityParts(state));
+    if (unusable.length > 0) {
+      ignoredShown = [...ignoredShown, ...unusable];
+      sayIgnored();
+    }
+  }
   if (state.view !== undefined) {
     sectionInUse = state.view;
     const section = views.get(state.view);

@@ -185,3 +185,22 @@ for (const language of ['en', 'de', 'fr'])
       }
     }
   });
+
+// Own patterns without a problem to take them from: the part is named, nothing is measured, and
+// the malformed parts beside it are named with it.
+test("a capacity link to own patterns without a problem is named as ignored and measures nothing", { skip }, async (t) => {
+  const address = `${fileUrl(path.join(folder, 'mnemra-razu.html'))}#capacity-pool=own&capacity-max=7&capacity-rate=0,01&capacity=1`;
+  const { context, page, problems } = await openPage(browser, address, 'en');
+  try {
+    if (await engineIsFake(page)) return t.skip('the stand-in engine computes no memory');
+    await page.waitForFunction(() => document.getElementById('link-ignored')?.textContent.includes('capacity-pool=own'), null, { timeout: 10_000 });
+    assert.equal(await page.textContent('#link-ignored'), 'Part of the address was ignored: capacity-rate=0,01, capacity-pool=own.');
+    assert.equal(await page.isChecked('#cap-random'), true);
+    assert.equal(await page.inputValue('#cap-max'), '7');
+    assert.equal(await page.isDisabled('#cap-measure'), false, 'nothing was measured');
+    assert.equal(await page.isVisible('#cap-note'), true);
+    assert.deepEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
