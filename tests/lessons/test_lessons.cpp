@@ -109,7 +109,8 @@ private slots:
     // The book's links to the web page, read by the page's own reader of its address under node
     // (no second reader of the links here): each opens the page from the lessons' folder, names
     // an example the page holds and carries nothing the page ignores, and a curve it draws is one
-    // of its page's sweep commands. Pages with bad links show that a fault is caught.
+    // of its page's sweep commands, a capacity curve it measures one of its --capacity commands. Pages with
+    // bad links show that a fault is caught.
     void pageLinks_data() {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<int>("status");
@@ -127,6 +128,15 @@ private slots:
                    "other-curve.md: line 3: ../mnemra-razu.html#example=large.net&rule=delta&rate=0.002&"
                    "epochs=100&train=1&damage-seed=1&curve=flip&levels=0:1:0.02&trials=20: no --sweep "
                    "command of the page trains and sweeps as this link does");
+        QTest::newRow("a capacity curve that no --capacity command of its page measures")
+            << QStringLiteral(MNEMRA_LESSON_DATA "/capacity-links") << 1
+            << QStringLiteral(
+                   "other-capacity.md: line 3: ../mnemra-razu.html#capacity-pool=random&capacity-inputs=50&"
+                   "capacity-outputs=20&capacity-seed=2&capacity-max=75&capacity-rate=0.01&capacity-epochs="
+                   "200&"
+                   "capacity-trials=10&capacity=1&view=capacity: no --capacity command of the page measures "
+                   "as "
+                   "this link does");
     }
     void pageLinks() {
         QFETCH(QString, folder);

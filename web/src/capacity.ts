@@ -4,6 +4,7 @@
 // SVG saved. Every number comes from the engine; this module reads boxes and words answers.
 
 import { download } from './download';
+import type { LinkState } from './link';
 import type { CapacityCurve, CapacityRefusal, CapacityRequest, EngineClient } from './engine/api';
 import { DARK, LIGHT, type Shape, paintCanvas, toSvg } from './chart';
 import { CAPACITY_DARK, CAPACITY_LIGHT, type CapacityColours, layoutCapacity } from './capacity-chart';
@@ -38,10 +39,44 @@ export interface CapacityView {
   translate(): void; // the language changed: every text again
   redraw(): void; // the page's size or colours changed
   problemChanged(): void; // a problem was loaded
+  // A link's settings into the boxes, as typed by the student; the measurement started at once
+  // when it says so (done when it has started, not when it ends).
+  fromLink(state: LinkState): Promise<string[]>;
+  // The settings of the curve on show (with `capacity`), or else what the boxes hold.
+  linkState(): LinkState;
+}
+
+// The capacity parts of a link and the boxes they go into.
+const LinkBoxes = [
+  ['capacityInputs', 'cap-inputs'],
+  ['capacityOutputs', 'cap-outputs'],
+  ['capacitySeed', 'cap-seed'],
+  ['capacityMax', 'cap-max'],
+  ['capacityRate', 'cap-rate'],
+  ['capacityEpochs', 'cap-epochs'],
+  ['capacityTrials', 'cap-trials'],
+] as const;
+
+// A request's settings as a link carries them: the numbers it could read, its pool.
+function requestState(asked: CapacityRequest): LinkState {
+  const state: LinkState = { capacityPool: asked.ownPatterns ? 'own' : 'random' };
+  const whole = (n: number | null) => (n !== null && Number.isInteger(n) && n >= 1 && n <= 2147483647 ? n : undefined);
+  const counts = {
+    capacityInputs: whole(asked.inputs),
+    capacityOutputs: whole(asked.outputs),
+    capacityMax: whole(asked.maxPatterns),
+    capacityEpochs: whole(asked.epochs),
+    capacityTrials: whole(asked.trials),
+  };
+  for (const [name, n] of Object.entries(counts)) if (n !== undefined) Object.assign(state, { [name]: n });
+  if (asked.rate !== null && Number.isFinite(asked.rate)) state.capacityRate = asked.rate;
+  if (/^\d{1,20}$/.test(asked.seed) && BigInt(asked.seed) <= 18446744073709551615n) state.capacitySeed = BigInt(asked.seed).toString();
+  return state;
 }
 
 export function mountCapacity(engine: EngineClient, loaded: () => LoadedProblem | null): CapacityView {
   let curve: CapacityCurve | null = null;
+  let curveAsked: CapacityRequest | null = null; // the settings that drew the curve on show
   let running = false;
   let progress = { done: 0, total: 0 };
   let most = 0; // the largest P of the run under way, for its progress label
@@ -169,6 +204,7 @@ export function mountCapacity(engine: EngineClient, loaded: () => LoadedProblem 
       } else if (end.kind === 'done') {
         const done = end.curve;
         curve = done;
+        curveAsked = asked;
         // A rule that diverged is marked on the chart; the sentences say at which rate and what
         // the bound is.
         if (done.diverged.length > 0) message = () => done.diverged.map((d) => divergenceWords(d, done, marks())).join('\n');
@@ -258,6 +294,30 @@ export function mountCapacity(engine: EngineClient, loaded: () => LoadedProblem 
     },
     redraw(): void {
       draw();
+    },
+    async fromLink(state: LinkState): Promise<string[]> {
+      const unusable: string[] = [];
+      if (state.capacityPool !== undefined) {
+        // Own patterns need a problem: a link that names none measures nothing of its own.
+        const own = state.capacityPool === 'own' && loaded() !== null;
+        if (state.capacityPool === 'own' && !own) unusable.push('capacity-pool=own');
+        input(own ? 'cap-own' : 'cap-random').checked = true;
+      }
+      for (const [name, id] of LinkBoxes) {
+        const value = state[name];
+        if (value === undefined) continue;
+        input(id).value = typeof value === 'string' ? value : name === 'capacityRate' ? generalNumber(value, marks()) : plainInteger(value);
+        // A box the link wrote is the student's: no proposal of the page's writes over it.
+        followed.set(id, '\u0000');
+      }
+      poolChanged();
+      // The run may take minutes: it goes on in the engine's worker while the page is used.
+      if (state.capacity && unusable.length === 0) void measureCapacity();
+      return unusable;
+    },
+    linkState(): LinkState {
+      if (curve && curveAsked) return { ...requestState(curveAsked), capacity: true };
+      return requestState(request());
     },
     problemChanged(): void {
       const problem = loaded();

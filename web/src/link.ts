@@ -41,6 +41,17 @@ export interface LinkState {
   curve?: DamageKind;
   levels?: [number, number, number];
   trials?: number;
+  // The capacity run (the section "capacity"): its pool, the random pools' sizes and seed, the
+  // largest P, the Delta rule's rate and epochs, the pools; `capacity` measures at once.
+  capacity?: boolean;
+  capacityPool?: 'random' | 'own';
+  capacityInputs?: number;
+  capacityOutputs?: number;
+  capacitySeed?: string;
+  capacityMax?: number;
+  capacityRate?: number;
+  capacityEpochs?: number;
+  capacityTrials?: number;
 }
 
 // The damages the cue takes; the others are done to the weights.
@@ -85,6 +96,15 @@ export const LinkNames = [
   'curve',
   'levels',
   'trials',
+  'capacity-pool',
+  'capacity-inputs',
+  'capacity-outputs',
+  'capacity-seed',
+  'capacity-max',
+  'capacity-rate',
+  'capacity-epochs',
+  'capacity-trials',
+  'capacity',
 ] as const;
 type LinkName = (typeof LinkNames)[number];
 
@@ -96,6 +116,13 @@ const GeneratorCounts = {
   'generator-patterns': 'generatorPatterns',
   'generator-prototypes': 'generatorPrototypes',
   'generator-per-prototype': 'generatorPerPrototype',
+} as const;
+const CapacityCounts = {
+  'capacity-inputs': 'capacityInputs',
+  'capacity-outputs': 'capacityOutputs',
+  'capacity-max': 'capacityMax',
+  'capacity-epochs': 'capacityEpochs',
+  'capacity-trials': 'capacityTrials',
 } as const;
 
 const MaxWhole = 2147483647; // the training screen's boxes hold 32-bit counts
@@ -212,6 +239,36 @@ function take(state: LinkState, name: LinkName, value: string, choices: LinkChoi
       state.amount = n;
       return true;
     }
+    case 'capacity':
+      if (value !== '0' && value !== '1') return false;
+      state.capacity = value === '1';
+      return true;
+    case 'capacity-pool':
+      if (value !== 'random' && value !== 'own') return false;
+      state.capacityPool = value;
+      return true;
+    case 'capacity-inputs':
+    case 'capacity-outputs':
+    case 'capacity-max':
+    case 'capacity-epochs':
+    case 'capacity-trials': {
+      const n = whole(value, 1);
+      if (n === undefined) return false;
+      state[CapacityCounts[name]] = n;
+      return true;
+    }
+    case 'capacity-seed': {
+      const s = seed(value);
+      if (s === undefined) return false;
+      state.capacitySeed = s;
+      return true;
+    }
+    case 'capacity-rate': {
+      const n = decimal(value);
+      if (n === undefined) return false;
+      state.capacityRate = n;
+      return true;
+    }
   }
 }
 
@@ -290,6 +347,15 @@ export function linkFragment(state: LinkState): string {
     curve: state.curve,
     levels: state.levels?.map(String).join(':'),
     trials: state.trials === undefined ? undefined : String(state.trials),
+    capacity: state.capacity === undefined ? undefined : state.capacity ? '1' : '0',
+    'capacity-pool': state.capacityPool,
+    'capacity-inputs': state.capacityInputs === undefined ? undefined : String(state.capacityInputs),
+    'capacity-outputs': state.capacityOutputs === undefined ? undefined : String(state.capacityOutputs),
+    'capacity-seed': state.capacitySeed,
+    'capacity-max': state.capacityMax === undefined ? undefined : String(state.capacityMax),
+    'capacity-rate': state.capacityRate === undefined ? undefined : String(state.capacityRate),
+    'capacity-epochs': state.capacityEpochs === undefined ? undefined : String(state.capacityEpochs),
+    'capacity-trials': state.capacityTrials === undefined ? undefined : String(state.capacityTrials),
   };
   const parts: string[] = [];
   for (const name of LinkNames) {

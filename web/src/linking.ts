@@ -24,6 +24,16 @@ export interface LinkPage {
   generate: (state: LinkState) => Promise<string[]>;
   // the degradation curve, after the run and the damage; done when it is drawn
   curve: (kind: DamageKind, levels: [number, number, number] | undefined, trials: number | undefined, seed: string | undefined) => Promise<void>;
+  // the capacity run's settings into its boxes, and its curve measured when the link says so;
+  // answers the parts it could not use
+  capacity: (state: LinkState) => Promise<string[]>;
+}
+
+// The parts of a state that are the capacity run's.
+function capacityParts(state: LinkState): LinkState {
+  const parts: LinkState = {};
+  for (const [name, value] of Object.entries(state)) if (name.startsWith('capacity') && value !== undefined) Object.assign(parts, { [name]: value });
+  return parts;
 }
 
 const byId = <T extends HTMLElement>(id: string): T => {
@@ -83,6 +93,13 @@ async function takeAddress(page: LinkPage): Promise<void> {
   if (state.train) await page.train();
   if (state.damage !== undefined) await page.damage(state.damage, state.amount, state.damageSeed);
   if (state.curve !== undefined) await page.curve(state.curve, state.levels, state.trials, state.damageSeed);
+  if (Object.keys(capacityParts(state)).length > 0) {
+    const unusable = await page.capacity(capacityParts(state));
+    if (unusable.length > 0) {
+      ignoredShown = [...ignoredShown, ...unusable];
+      sayIgnored();
+    }
+  }
   if (state.view !== undefined) {
     sectionInUse = state.view;
     const section = views.get(state.view);
@@ -116,6 +133,7 @@ export function currentState(
   damage?: { damage: DamageKind; amount: number; damageSeed: string },
   generator?: LinkState,
   curve?: CurveShown,
+  capacity?: LinkState,
 ): LinkState {
   const state: LinkState = {};
   if (generator) Object.assign(state, generator);
@@ -134,6 +152,8 @@ export function currentState(
   // One seed box serves the damage and the curve: a curve drawn from another seed than the
   // damage's cannot travel beside it.
   if (curve && (!damage || damage.damageSeed === curve.damageSeed)) Object.assign(state, { train: true }, curve);
+  // The capacity run's settings when its section was the one in use or its curve is on show.
+  if (capacity && (sectionInUse === 'capacity' || capacity.capacity)) Object.assign(state, capacityParts(capacity));
   return state;
 }
 
@@ -142,8 +162,9 @@ export async function copyLink(
   damage?: { damage: DamageKind; amount: number; damageSeed: string },
   generator?: LinkState,
   curve?: CurveShown,
+  capacity?: LinkState,
 ): Promise<void> {
-  const fragment = linkFragment(currentState(example, damage, generator, curve));
+  const fragment = linkFragment(currentState(example, damage, generator, curve, capacity));
   try {
     // The link's settings live in the fragment; a query it was opened with goes, so that its
     // older values do not stand beside the new ones.

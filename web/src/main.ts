@@ -920,7 +920,7 @@ function wire(): void {
     capacity.redraw();
   });
   button('copy-link').addEventListener('click', () =>
-    void copyLink(exampleShown, explorer.damageShown(), generatorShown, explorer.curveShown()),
+    void copyLink(exampleShown, explorer.damageShown(), generatorShown, explorer.curveShown(), capacity.linkState()),
   );
   // Whatever request of the page's the engine could not answer is said, never lost.
   window.addEventListener('unhandledrejection', (event) => {
@@ -984,6 +984,7 @@ void openFromAddress({
   damage: (kind, amount, seed) => explorer.damage(kind, amount, seed),
   generate: (state) => editor.openGenerator(state),
   curve: (kind, levels, trials, seed) => explorer.curve(kind, levels, trials, seed),
+  capacity: (state) => capacity.fromLink(state),
 }).finally(() => {
   // Where the tests and the curious find the engine the page talks to.
   (window as unknown as { mnemraPage: object }).mnemraPage = { engine, ready: true };

@@ -3,7 +3,9 @@
 // as the built page, a school's web space and the installed copy keep it), name an example the
 // page holds, and carry nothing the page would ignore; a link that draws a degradation curve
 // must draw the one a sweep command of its page makes (the same training and the same sweep), so
-// that the figures the page quotes from that command's CSV are what the link shows. Used by the unit tests and, from the
+// that the figures the page quotes from that command's CSV are what the link shows; and a link
+// that measures a capacity curve must measure the one a --capacity command of its page makes (the
+// same pool, sizes, seed, largest P, pools, rate and epochs). Used by the unit tests and, from the
 // command line, by lessons_test:
 //     node web/tests/lesson-links.mjs <folder of lesson pages>
 // prints one line a fault and ends with status 1 when there is one.
@@ -85,6 +87,80 @@ export function curveCommand(markdown, state) {
   return sweepCommands(markdown).find((c) => sameCurve(c, linkCurve(state)));
 }
 
+// The commands of a page's `sh` blocks as words (lines joined at their backslashes), a loop's
+// `for NAME in VALUES; do ... done` once for each of its values with $NAME put in.
+function shellCommands(markdown) {
+  const found = [];
+  for (const block of markdown.matchAll(/^```sh\n([\s\S]*?)^```/gm)) {
+    let loop = null;
+    for (const line of block[1].replace(/\\\n/g, ' ').split('\n')) {
+      const words = line.trim().split(/\s+/);
+      const opens = line.trim().match(/^for (\w+) in ([^;]+); do$/);
+      if (opens) loop = { name: opens[1], values: opens[2].trim().split(/\s+/) };
+      else if (words[0] === 'done') loop = null;
+      else if (loop) {
+        const { name, values } = loop;
+        for (const value of values) found.push(words.map((w) => w.replaceAll(`\${${name}}`, value).replaceAll(`$${name}`, value)));
+      } else found.push(words);
+    }
+  }
+  return found;
+}
+
+// The capacity commands of a page's `sh` blocks, each as the settings a link names, with the
+// batch mode's defaults for what the command leaves out, and the CSV it writes.
+export function capacityCommands(markdown) {
+  const found = [];
+  for (const words of shellCommands(markdown)) {
+      if (words[0] !== 'mnemra-razu' || !words.includes('--capacity') || words.some((w) => w.includes('$'))) continue;
+      const option = (name, otherwise) => {
+        const at = words.indexOf(name);
+        return at < 0 ? otherwise : words[at + 1];
+      };
+      const common = {
+        csv: option('--capacity-csv'),
+        max: Number(option('--max-patterns')),
+        rate: Number(option('--rate', '0.1')),
+        epochs: Number(option('--max-epochs', '100')),
+      };
+      // A training file's patterns are one pool: no sizes, seed or pools of their own.
+      if (words.includes('--batch')) found.push({ pool: 'own', example: option('--batch'), ...common });
+      else
+        found.push({
+          pool: 'random',
+          inputs: Number(option('--inputs')),
+          outputs: Number(option('--outputs')),
+          seed: String(BigInt(option('--seed', '1'))),
+          trials: Number(option('--trials', '20')),
+          ...common,
+        });
+    }
+  return found;
+}
+
+// A link's capacity run as a command makes it. What the link leaves out is what the page's
+// boxes hold when it opens: an example's own patterns when it names one, else random pools of the
+// boxes' first sizes. The rate box follows the pool's bound and Largest P a loaded problem's
+// patterns, so a link that leaves those out stands for no command.
+function linkCapacity(state) {
+  const pool = state.capacityPool ?? (state.example !== undefined || state.generator !== undefined ? 'own' : 'random');
+  const common = { csv: undefined, max: state.capacityMax ?? (pool === 'random' && state.example === undefined ? 16 : undefined), rate: state.capacityRate, epochs: state.capacityEpochs ?? 100 };
+  if (pool === 'own') return { pool, example: state.example, ...common };
+  return {
+    pool,
+    inputs: state.capacityInputs ?? 16,
+    outputs: state.capacityOutputs ?? 16,
+    seed: state.capacitySeed ?? '1',
+    trials: state.capacityTrials ?? 20,
+    ...common,
+  };
+}
+
+// The --capacity command of a page that makes the curve a link's state measures, if there is one.
+export function capacityCommand(markdown, state) {
+  return capacityCommands(markdown).find((c) => sameCurve(c, linkCapacity(state)));
+}
+
 // The faults of one page's links, as sentences.
 export async function linkFaults(markdown, choices = pageChoices()) {
   const { parseLink } = await loadTs('link.ts');
@@ -99,12 +175,17 @@ export async function linkFaults(markdown, choices = pageChoices()) {
     if (ignored.length > 0) faults.push(`${at}: the page would ignore ${ignored.join(', ')}`);
     if (state.generator !== undefined) {
       if (generatorRequest(state) === null) faults.push(`${at}: the generator lacks settings it needs`);
-    } else if (state.example === undefined) faults.push(`${at}: names no example the page holds`);
+    } else if (state.example === undefined && !(state.capacity && state.capacityPool === 'random'))
+      faults.push(`${at}: names no example the page holds`);
     if (state.curve !== undefined) {
       if (!state.train) faults.push(`${at}: draws a curve without train=1, of a memory not trained`);
       else if (curveCommand(markdown, state) === undefined)
         faults.push(`${at}: no --sweep command of the page trains and sweeps as this link does`);
     }
+    const capacityParts = Object.keys(state).filter((name) => name.startsWith('capacity') && name !== 'capacity');
+    if (capacityParts.length > 0 && !state.capacity) faults.push(`${at}: sets the capacity run without capacity=1, and measures nothing`);
+    if (state.capacity && capacityCommand(markdown, state) === undefined)
+      faults.push(`${at}: no --capacity command of the page measures as this link does`);
   }
   return faults;
 }

@@ -7,7 +7,7 @@ import { loadTs } from './load-ts.mjs';
 const { parseLink, linkFragment } = await loadTs('link.ts');
 const choices = {
   examples: ['correlated.net', 'large.net', 'xor.net', 'a b&c.net'],
-  views: ['problem', 'training', 'chart', 'probe', 'weights', 'explore', 'report'],
+  views: ['problem', 'training', 'chart', 'probe', 'weights', 'explore', 'report', 'capacity'],
 };
 const page = 'file:///media/usb/mnemra-razu.html';
 
@@ -40,6 +40,15 @@ test('good addresses open their settings', () => {
       { example: 'large.net', train: true, curve: 'flip', levels: [0, 1, 0.02], trials: 20, damageSeed: '1', view: 'explore' },
     ],
     ['#curve=noise&levels=0%3A2%3A.25', { curve: 'noise', levels: [0, 2, 0.25] }],
+    // a capacity curve of random pools measured at once, and one of an example's own patterns
+    [
+      '#capacity-pool=random&capacity-inputs=50&capacity-outputs=20&capacity-seed=01&capacity-max=75&capacity-rate=0.01&capacity-epochs=200&capacity-trials=10&capacity=1&view=capacity',
+      {
+        capacityPool: 'random', capacityInputs: 50, capacityOutputs: 20, capacitySeed: '1', capacityMax: 75,
+        capacityRate: 0.01, capacityEpochs: 200, capacityTrials: 10, capacity: true, view: 'capacity',
+      },
+    ],
+    ['#example=xor&capacity-pool=own&capacity-max=4&capacity=0', { example: 'xor.net', capacityPool: 'own', capacityMax: 4, capacity: false }],
   ];
   for (const [address, want] of table) {
     const parsed = parseLink(page + address, choices);
@@ -68,6 +77,12 @@ test('malformed parts are named as the address gave them, and the rest is taken'
       ['curve=flip,zero', 'levels=0:1', 'levels=0:1:0,1', 'trials=0'],
     ],
     ['#curve=lesion&levels=0:1:0.1:2&trials=2.5', { curve: 'lesion' }, ['levels=0:1:0.1:2', 'trials=2.5']],
+    [
+      '#capacity-pool=file&capacity-inputs=0&capacity-outputs=2.5&capacity-seed=-1&capacity-max=2147483648&capacity-rate=0,01&capacity-epochs=&capacity-trials=x&capacity=yes',
+      {},
+      ['capacity-pool=file', 'capacity-inputs=0', 'capacity-outputs=2.5', 'capacity-seed=-1', 'capacity-max=2147483648', 'capacity-rate=0,01', 'capacity-epochs=', 'capacity-trials=x', 'capacity=yes'],
+    ],
+    ['#capacity-max=20&capacity&capacity-pool=own', { capacityMax: 20, capacityPool: 'own' }, ['capacity']],
     // an unknown name, and a name given twice whose earlier value is lost
     ['#colour=red&rate=0.1&rate=0.2', { rate: 0.2 }, ['colour=red', 'rate=0.1']],
     // the fragment's over the query's
@@ -92,6 +107,11 @@ test('a link the page writes reads back to the same state', () => {
     { damage: 'weight-noise', amount: 2.5, damageSeed: '18446744073709551615', generator: 'exemplars', generatorSeed: '0' },
     { example: 'xor.net', rule: 'delta', rate: 0.25, epochs: 20, train: true, damage: 'zero', amount: 1, damageSeed: '42', view: 'explore' },
     { example: 'large.net', train: true, damageSeed: '1', curve: 'lesion-smallest', levels: [0, 0.98, 0.1 + 0.2], trials: 3 },
+    {
+      capacityPool: 'random', capacityInputs: 50, capacityOutputs: 20, capacitySeed: '18446744073709551615', capacityMax: 75,
+      capacityRate: 0.1 + 0.2, capacityEpochs: 2000, capacityTrials: 3, capacity: true, view: 'capacity',
+    },
+    { example: 'xor.net', capacityPool: 'own', capacityMax: 4, capacityRate: 1e-7 },
   ];
   for (const state of states) {
     const fragment = linkFragment(state);
@@ -104,4 +124,9 @@ test('a link the page writes reads back to the same state', () => {
     'the names in one order, whatever the state',
   );
   assert.equal(linkFragment({ curve: 'zero', levels: [0, 1, 0.02] }), '#curve=zero&levels=0:1:0.02', 'the levels as the box shows them');
+  assert.equal(
+    linkFragment({ capacity: true, capacityMax: 7, capacityPool: 'own', example: 'digits.net' }),
+    '#example=digits.net&capacity-pool=own&capacity-max=7&capacity=1',
+    'the capacity run last, after the settings it measures with',
+  );
 });
