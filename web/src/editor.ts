@@ -78,7 +78,7 @@ export function mountEditor(engine: EditorClient, page: EditorPage): ProblemEdit
   const ready = (async () => {
     await engine.editorLanguage(editorTexts());
     history = new EditHistory(await engine.newProblem());
-    await changed();
+    await changed(true);
   })().catch((e: unknown) => say(() => requestFailureText(e)));
   // An edit asked for while the page opens waits for the first problem.
   busy = ready;
@@ -114,11 +114,12 @@ export function mountEditor(engine: EditorClient, page: EditorPage): ProblemEdit
 
   // ------------------------------------------------------------ showing the problem
 
-  async function changed(): Promise<void> {
+  // first: the problem the page opens with, which must not write into a box the student is in.
+  async function changed(first = false): Promise<void> {
     const p = problem();
     if (!p) return;
     pattern = Math.max(0, Math.min(pattern, p.patterns - 1));
-    showSizes(p);
+    showSizes(p, first);
     showPatterns(p);
     drawGrid();
     button('e-undo').disabled = !history!.canUndo();
@@ -127,13 +128,16 @@ export function mountEditor(engine: EditorClient, page: EditorPage): ProblemEdit
     showAnalysis();
   }
 
-  function showSizes(p: EditorProblem): void {
+  function showSizes(p: EditorProblem, first = false): void {
     for (const [id, value] of [
       ['e-inputs', p.inputs],
       ['e-outputs', p.outputs],
       ['e-patterns', p.patterns],
-    ] as const)
-      if (!typedSizes.has(id)) input(id).value = plainInteger(value);
+    ] as const) {
+      const box = input(id);
+      if (typedSizes.has(id) || (first && document.activeElement === box)) continue;
+      box.value = plainInteger(value);
+    }
   }
 
   function showPatterns(p: EditorProblem): void {

@@ -56,6 +56,7 @@ async function desktopProblem(g) {
 
 // The generator's boxes filled as the student fills them, in the page's language.
 async function enterGenerator(page, g, language) {
+  await editorReady(page);
   await page.check(`input[name="e-kind"][value="${g.kind}"]`);
   await page.fill('#e-inputs', String(g.inputs));
   await page.fill('#e-outputs', String(g.outputs ?? g.inputs));
@@ -70,6 +71,9 @@ async function enterGenerator(page, g, language) {
   await page.setChecked('#e-auto', Boolean(g.auto));
   await page.check(`input[name="e-coding"][value="${g.coding ?? 'as-made'}"]`);
 }
+
+// The editor's first problem drawn: the boxes hold its sizes from then on.
+const editorReady = (page) => page.waitForSelector('#e-grid:not([hidden])', { state: 'attached' });
 
 // Save Problem: the editor's requests are answered in order, so the file is the problem after
 // every click before it.
@@ -153,6 +157,7 @@ async function typeInto(page, side, unit, text) {
 
 test('edits of the grid with undo and redo (buttons and keys) give the problem they should', { skip }, async () => {
   const { context, page, problems } = await opened('file', 'de');
+  await editorReady(page);
   await page.fill('#e-inputs', '3');
   await page.fill('#e-outputs', '2');
   await page.fill('#e-patterns', '2');
@@ -210,6 +215,7 @@ test("a dependent problem's rank and rate bound are said in the desktop editor's
   for (const [from, language, bound] of [['served', 'en', '0.333'], ['file', 'de', '0,333'], ['served', 'fr', '0,333']]) {
     await t.test(`${from}-${language}`, async () => {
       const { context, page, problems } = await opened(from, language);
+      await editorReady(page);
       await page.fill('#e-inputs', '3');
       await page.fill('#e-outputs', '1');
       await page.fill('#e-patterns', '3');
