@@ -13,18 +13,11 @@ import { failureWords } from './explore-wording';
 import { engineTexts, language, tr } from './i18n';
 import { MARKS, generalNumber, plainInteger, readNumber } from './numbers';
 import { requestFailureText } from './wording';
+import { $, input, button, dark } from './dom';
 
 const E = 'ProblemEditor';
 
-const $ = <T extends HTMLElement = HTMLElement>(id: string): T => {
-  const element = document.getElementById(id);
-  if (!element) throw new Error(`the page has no element #${id}`);
-  return element as T;
-};
-const input = (id: string): HTMLInputElement => $<HTMLInputElement>(id);
-const button = (id: string): HTMLButtonElement => $<HTMLButtonElement>(id);
 const marks = () => MARKS[language()];
-const dark = (): boolean => window.matchMedia?.('(prefers-color-scheme: dark)').matches ?? false;
 
 // The problem the page has loaded, as the capacity run takes its patterns.
 export interface LoadedProblem {

@@ -12,6 +12,7 @@ import { engineTexts, language, tr } from './i18n';
 import type { LinkState } from './link';
 import { MARKS, fixedNumber, generalNumber, plainInteger, readNumber } from './numbers';
 import { requestFailureText } from './wording';
+import { $, input, button } from './dom';
 
 const P = 'ProblemEditor';
 const G = 'editor::PatternGrid';
@@ -19,13 +20,6 @@ const G = 'editor::PatternGrid';
 // made by the generators.
 const MaxEditableUnits = 64;
 
-const $ = <T extends HTMLElement = HTMLElement>(id: string): T => {
-  const element = document.getElementById(id);
-  if (!element) throw new Error(`the page has no element #${id}`);
-  return element as T;
-};
-const input = (id: string): HTMLInputElement => $<HTMLInputElement>(id);
-const button = (id: string): HTMLButtonElement => $<HTMLButtonElement>(id);
 const marks = () => MARKS[language()];
 
 function checked(name: string): string {

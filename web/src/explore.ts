@@ -24,18 +24,11 @@ import { requestFailureText } from './wording';
 import { MARKS, plainInteger, readNumber } from './numbers';
 import { hintonCell, hintonLayout } from './hinton';
 import { CueDamageKinds, type DamageKind } from './link';
+import { $, input, button, dark } from './dom';
 
 const X = 'ExploreMemory';
 
-const $ = <T extends HTMLElement = HTMLElement>(id: string): T => {
-  const element = document.getElementById(id);
-  if (!element) throw new Error(`the page has no element #${id}`);
-  return element as T;
-};
-const input = (id: string): HTMLInputElement => $<HTMLInputElement>(id);
-const button = (id: string): HTMLButtonElement => $<HTMLButtonElement>(id);
 const marks = () => MARKS[language()];
-const dark = (): boolean => window.matchMedia?.('(prefers-color-scheme: dark)').matches ?? false;
 
 function checked(name: string): string {
   return document.querySelector<HTMLInputElement>(`input[name="${name}"]:checked`)?.value ?? '';

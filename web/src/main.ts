@@ -33,14 +33,8 @@ import { EngineError } from './engine/protocol';
 import { mountTestFile } from './testfile';
 import { cursorFrame, cursorIndex, movedCursor } from './chart-cursor';
 import { HistoryNote } from './history-note';
+import { $, input, button } from './dom';
 
-const $ = <T extends HTMLElement = HTMLElement>(id: string): T => {
-  const element = document.getElementById(id);
-  if (!element) throw new Error(`the page has no element #${id}`);
-  return element as T;
-};
-const input = (id: string): HTMLInputElement => $<HTMLInputElement>(id);
-const button = (id: string): HTMLButtonElement => $<HTMLButtonElement>(id);
 
 setTables(tables);
 const engine: EngineClient = openEngine();
