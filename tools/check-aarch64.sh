@@ -24,4 +24,4 @@ cmake -S . -B build-aarch64 -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/aarch64-linux-gnu
     "${launcher[@]}" >/dev/null
 cmake --build build-aarch64 -j "$(nproc)"
 echo "Running the model's tests for aarch64 under qemu-aarch64:"
-ctest --test-dir build-aarch64 --output-on-failure --timeout 1200
+ctest --test-dir build-aarch64 --output-on-failure -j "$(nproc)" --timeout 1200

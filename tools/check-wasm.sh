@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 . tools/configure-wasm.sh
 cmake --build build-wasm -j "$(nproc)"
 echo "Running the engine's tests for WebAssembly under $("${node[@]}" --version | sed 's/^/node /'):"
-ctest --test-dir build-wasm --output-on-failure --timeout 1200
+ctest --test-dir build-wasm --output-on-failure -j "$(nproc)" --timeout 1200
 # The web page's module, against the desktop program's batch mode (build/bin/mnemra-razu), and
 # the page's client of it, bundled with the page's own esbuild (npm's lock file; no browser).
 tools/build-web-engine.sh

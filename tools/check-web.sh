@@ -25,5 +25,8 @@ fi
 
 echo "The page's browser tests in $(/usr/bin/chromium --version 2>/dev/null || echo 'chromium (not found)'):"
 mapfile -t browser_tests < <(find web/tests/browser -maxdepth 1 -type f -name '*.test.mjs' | sort)
-node --test "${browser_tests[@]}"
+# One file at a time left a third of the machine idle while pages waited on their workers and
+# downloads; as many files at once as there are cores keeps both busy. Each file serves its own
+# page on a port of its own and writes its downloads and screenshots under names of its own.
+node --test --test-concurrency="$(nproc)" "${browser_tests[@]}"
 echo "Screenshots: build-web/screenshots/"
