@@ -3,9 +3,8 @@
 // with the English phrases and marks given here, and compared with the same expected files the
 // screen's tests read. So the engine's own text is checked against them wherever it is built,
 // natively and under WebAssembly, where there is no Qt to give the words.
-#include "loader.h"
-#include "memory.h"
 #include "network_state.h"
+#include "report_fixture.h"
 #include "report_text.h"
 #include "sse_history.h"
 
@@ -85,25 +84,8 @@ text::ReportWording English() {
 class ReportGoldenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto error = mnemra::LoadTrainingFile(s, MNEMRA_TEST_DATA "/report_fixture.net");
-        ASSERT_FALSE(error) << error->Message();
-        s.RebuildNetwork();
-        s.TrainingFileName = "report_fixture.net";
-        s.LearningRule = "Delta";
-        s.LearningRate = 0.25;
-        s.SSEPointCount = 1;
-        s.SSEHistory(1, 1) = 0;
-        s.SSEHistory(1, 2) = mnemra::UntrainedSSE(s);
-        for (int epoch = 1; epoch <= 3; ++epoch) {
-            mnemra::TrainEpoch(s);
-            s.EpochCount = epoch;
-            ++s.SSEPointCount;
-            s.SSEHistory(s.SSEPointCount, 1) = epoch;
-            s.SSEHistory(s.SSEPointCount, 2) = s.TotalSSE;
-        }
-        ++s.SSEPointCount;
-        s.SSEHistory(s.SSEPointCount, 1) = 3;
-        s.SSEHistory(s.SSEPointCount, 2) = s.TotalSSE;
+        const auto error = mnemra::testing::TrainReportFixture(s, MNEMRA_TEST_DATA "/report_fixture.net");
+        ASSERT_FALSE(error) << *error;
         const mnemra::SseHistory view(s);
         history.assign(view.begin(), view.end());
     }
