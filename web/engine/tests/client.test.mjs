@@ -6,14 +6,12 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { EnglishPhrases } from './phrases.mjs';
+import { root, modulePath, examples, box } from './module.mjs';
 
-const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
-const modulePath = join(root, 'build-web', 'engine', 'mnemra-engine.mjs');
 const esbuildPath = join(root, 'web', 'node_modules', 'esbuild', 'lib', 'main.js');
-const examples = join(root, 'examples');
 
 // The client's bundle the last bundled() made.
 let lastBundle = '';
@@ -48,7 +46,6 @@ async function bundled(t) {
   return { client, EngineError };
 }
 
-const box = (number) => ({ number, blank: false });
 const entry = (change = {}) => ({
   rule: 'delta',
   useMaxEpochs: true,

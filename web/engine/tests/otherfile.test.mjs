@@ -9,32 +9,15 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { basename, dirname, join } from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { basename, join } from 'node:path';
+import { nativeProgram, examples, value, newEngine, requireNative, box } from './module.mjs';
 
-const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
-const modulePath = join(root, 'build-web', 'engine', 'mnemra-engine.mjs');
-const nativeProgram = process.env.MNEMRA_RAZU ?? join(root, 'build', 'bin', 'mnemra-razu');
-const examples = join(root, 'examples');
-
-const box = (number) => ({ number, blank: false });
 function entry(rule, maxEpochs = 40, printInterval = 10, rate = 0.1) {
   return { rule, useMaxEpochs: true, maxEpochs: box(maxEpochs), useMinSse: false, minSse: box(0.05), rate: box(rate), printInterval: box(printInterval) };
 }
 const batchSettings = (rule, maxEpochs = 40, printInterval = 10, rate = 0.1) => ['--rule', rule, '--rate', String(rate), '--max-epochs', String(maxEpochs), '--print', String(printInterval)];
-
-function value(answer) {
-  assert.equal(answer.failure, undefined, `the engine failed: ${JSON.stringify(answer.failure)}`);
-  return answer.value;
-}
-
-async function newEngine() {
-  assert.ok(existsSync(modulePath), `${modulePath} is missing: run tools/build-web-engine.sh`);
-  const { default: create } = await import(pathToFileURL(modulePath).href);
-  return new (await create()).Engine();
-}
 
 function trained(engine, file, settings) {
   const loaded = value(engine.load(basename(file), readFileSync(file, 'latin1')));
@@ -56,7 +39,7 @@ function continued(engine, settings) {
 
 // The batch mode's output for a training file, or null when its run fails.
 function native(file, args, output, folder) {
-  assert.ok(existsSync(nativeProgram), `${nativeProgram} is missing: build mnemra-razu first`);
+  requireNative();
   const out = join(folder, output);
   rmSync(out, { force: true });
   const run = spawnSync(nativeProgram, ['--lang', 'en', '--batch', file, ...args], {
