@@ -12,21 +12,13 @@ import { copyFileSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { EnglishPhrases } from './phrases.mjs';
-import { root, nativeProgram, examples, value, newEngine, requireNative, box } from './module.mjs';
+import { root, nativeProgram, examples, value, newEngine, requireNative, box, entry } from './module.mjs';
 
 const fixtures = join(root, 'web', 'tests', 'browser', 'fixtures');
 
 const Marks = { decimal: '.', group: ',', minus: '-', exponential: 'E' };
 const AllSections = [1, 1, 1, 1, 1, 1, 1];
-const settings = (maxEpochs, print) => ({
-  rule: 'delta',
-  useMaxEpochs: true,
-  maxEpochs: box(maxEpochs),
-  useMinSse: false,
-  minSse: box(0.05),
-  rate: box(0.1),
-  printInterval: box(print),
-});
+const settings = (maxEpochs, print) => entry('delta', { maxEpochs: box(maxEpochs), printInterval: box(print) });
 const NoteSentence = 'The history holds the first %1 printouts; epochs after %2 are not charted.';
 
 // The batch mode on a copy of the file in a folder of its own: its report (every section), its

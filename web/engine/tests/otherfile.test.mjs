@@ -12,11 +12,11 @@ import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
-import { nativeProgram, examples, value, newEngine, requireNative, box } from './module.mjs';
+import { nativeProgram, examples, value, newEngine, requireNative, box, entry } from './module.mjs';
 
-function entry(rule, maxEpochs = 40, printInterval = 10, rate = 0.1) {
-  return { rule, useMaxEpochs: true, maxEpochs: box(maxEpochs), useMinSse: false, minSse: box(0.05), rate: box(rate), printInterval: box(printInterval) };
-}
+// The batch mode's defaults but for the epochs, the printouts and the rate (see batchSettings).
+const settingsOf = (rule, maxEpochs = 40, printInterval = 10, rate = 0.1) =>
+  entry(rule, { maxEpochs: box(maxEpochs), rate: box(rate), printInterval: box(printInterval) });
 const batchSettings = (rule, maxEpochs = 40, printInterval = 10, rate = 0.1) => ['--rule', rule, '--rate', String(rate), '--max-epochs', String(maxEpochs), '--print', String(printInterval)];
 
 function trained(engine, file, settings) {
@@ -89,7 +89,7 @@ test("every example, both rules: a test file's recall is --test-csv's bytes, eac
       const testFile = join(folder, 'cues.net');
       writeFileSync(testFile, variants(file).cues);
       const want = native(file, [...batchSettings(rule), '--test', testFile, '--test-csv', join(folder, 'test.csv')], 'test.csv', folder);
-      const end = trained(engine, file, entry(rule));
+      const end = trained(engine, file, settingsOf(rule));
       if (want === null) {
         assert.equal(end.reason, 'failure', name);
         continue;
@@ -133,7 +133,7 @@ test('every example, both rules: files trained in turn from the kept weights giv
         'stages.csv',
         folder,
       );
-      const end = trained(engine, file, entry(rule, 30, 5));
+      const end = trained(engine, file, settingsOf(rule, 30, 5));
       if (want === null) continue; // an overflow: no stages to compare
       assert.notEqual(end.reason, 'failure', name);
       assert.equal(value(engine.stagesCsv()), null, `${name}: no stage before a later file`);
@@ -143,7 +143,7 @@ test('every example, both rules: files trained in turn from the kept weights giv
         assert.equal(taken.ok, true, `${name}: ${JSON.stringify(taken)}`);
         assert.equal(taken.problem.fileName, l.name);
         assert.equal(taken.forgettingKept, true);
-        assert.equal(continued(engine, entry(rule, 30, 5)).reason, 'maxEpochs', name);
+        assert.equal(continued(engine, settingsOf(rule, 30, 5)).reason, 'maxEpochs', name);
         const line = value(engine.keptRuns()).findLast((r) => r.label === `line of ${before}`);
         assert.equal(line.points.length, 30 / 5 + 1, name);
         l.lineEnd = line.points.at(-1).sse;
@@ -157,7 +157,7 @@ test('every example, both rules: files trained in turn from the kept weights giv
         assert.equal(l.lineEnd, Number(row.split(',')[3]), `${name}: ${row}`);
       });
       // A new network learns no file after another.
-      trained(engine, file, entry(rule, 30, 5));
+      trained(engine, file, settingsOf(rule, 30, 5));
       assert.equal(value(engine.stagesCsv()), null, name);
     }
 });
@@ -166,7 +166,7 @@ test('a file of other sizes, a bad file or no trained network is a value, and th
   const engine = await newEngine();
   const file = join(examples, 'correlated.net');
   assert.equal(value(engine.useTestFile('x.net', readFileSync(file, 'latin1'))).refusal.refusal, 'untrained');
-  trained(engine, file, entry('delta'));
+  trained(engine, file, settingsOf('delta'));
   const report = () => value(engine.sseCsv()) + JSON.stringify(value(engine.weights()));
   const before = report();
   for (const take of [(n, t) => engine.useTestFile(n, t), (n, t) => engine.trainOnAnotherFile(n, t, 'line')]) {
