@@ -13,7 +13,7 @@ import path from 'node:path';
 import { promisify } from 'node:util';
 import { downloadBytes } from './harness.mjs';
 import { examplesDir, languages, program } from './desktop.mjs';
-import { pageFixture, chooseExample, typed, sameBytes, state } from './page.mjs';
+import { pageFixture, chooseExample, typed, sameBytes, state, frameWait } from './page.mjs';
 
 const run = promisify(execFile);
 const pages = pageFixture();
@@ -210,16 +210,6 @@ test("the Delta rate follows the pool's bound B / 4 until the student types one"
   assert.deepEqual(problems, []);
   await context.close();
 });
-
-// One frame's wait, in milliseconds.
-const frameWait = (page) =>
-  page.evaluate(
-    () =>
-      new Promise((resolve) => {
-        const start = performance.now();
-        requestAnimationFrame(() => resolve(performance.now() - start));
-      }),
-  );
 
 test('Cancel ends a long capacity run within seconds, the page paints while it runs, and the page stays usable', { skip }, async () => {
   const { context, page, problems } = await opened('served', 'en');

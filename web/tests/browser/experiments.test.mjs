@@ -11,7 +11,7 @@ import path from 'node:path';
 import { downloadBytes, repoRoot } from './harness.mjs';
 import { readLinguist } from '../../tools/linguist.mjs';
 import { batchArguments, desktopRun, examplesDir } from './desktop.mjs';
-import { pageFixture, openPage, chooseExample, enterSettings, train, typed, sameBytes, state } from './page.mjs';
+import { pageFixture, openPage, chooseExample, enterSettings, train, typed, sameBytes, state, frameWait } from './page.mjs';
 
 const pages = pageFixture();
 const { skip, source, opened } = pages;
@@ -81,16 +81,6 @@ test("the degradation curve's CSV is --sweep's bytes for the same memory, damage
     });
   }
 });
-
-// One frame's wait, in milliseconds.
-const frameWait = (page) =>
-  page.evaluate(
-    () =>
-      new Promise((resolve) => {
-        const start = performance.now();
-        requestAnimationFrame(() => resolve(performance.now() - start));
-      }),
-  );
 
 test('Cancel ends a long curve at once, the page paints while it runs, and the curve before stays', { skip }, async () => {
   const { context, page, problems } = await opened('served', 'en');

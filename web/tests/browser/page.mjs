@@ -27,6 +27,17 @@ export async function pageSources() {
   ];
 }
 
+// How long the page took to paint its next frame, in milliseconds: a page busy with its own work
+// paints late.
+export const frameWait = (page) =>
+  page.evaluate(
+    () =>
+      new Promise((resolve) => {
+        const start = performance.now();
+        requestAnimationFrame(() => resolve(performance.now() - start));
+      }),
+  );
+
 // A test file's browser and the page's two sources, started before its tests and closed after
 // them. `skip` says why the tests cannot run (the page is not built); `opened` is a fresh page
 // from the source of that name, built over the real engine, the fragment `hash` added to its address.
