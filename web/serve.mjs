@@ -4,24 +4,13 @@
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, resolve, sep } from 'node:path';
+import { contentType } from './tools/content-types.mjs';
 
 const args = process.argv.slice(2);
 const portIndex = args.indexOf('--port');
 let port = portIndex >= 0 ? Number(args[portIndex + 1]) : 8080;
 const positional = args.filter((a, i) => !a.startsWith('--') && (portIndex < 0 || i !== portIndex + 1));
 const folder = resolve(positional[0] ?? 'build-web/site');
-
-const TYPES = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.mjs': 'text/javascript; charset=utf-8',
-  '.css': 'text/css; charset=utf-8',
-  '.wasm': 'application/wasm',
-  '.json': 'application/json',
-  '.png': 'image/png',
-  '.svg': 'image/svg+xml',
-  '.net': 'text/plain; charset=utf-8',
-};
 
 const server = createServer(async (request, response) => {
   try {
@@ -31,7 +20,7 @@ const server = createServer(async (request, response) => {
     if ((await stat(file)).isDirectory()) file = join(file, 'index.html');
     const body = await readFile(file);
     response.writeHead(200, {
-      'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream',
+      'Content-Type': contentType(extname(file)),
       'Cache-Control': 'no-cache',
       'X-Content-Type-Options': 'nosniff',
     });

@@ -1,6 +1,7 @@
 // The capacity run as JavaScript sees it (embind), a class of its own beside the training
 // session's: plain objects in the shapes of the page's api.ts (CapacityRequest, CapacityEnd),
 // converted here and nowhere else. Every method that can fail answers {value} or {failure}.
+#include "binding_values.h"
 #include "capacity_session.h"
 
 #include "failure.h"
@@ -10,46 +11,17 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 
-#include <map>
-#include <new>
 #include <optional>
 #include <string>
 
 using emscripten::val;
+using web::js::Guarded;
+using web::js::MaybeNumber;
 
 namespace {
 
-val Answer(val value) {
-    val v = val::object();
-    v.set("value", value);
-    return v;
-}
-
-val Failed(const mnemra::RunFailure& failure) {
-    val f = val::object();
-    f.set("number", failure.number);
-    f.set("description", failure.description);
-    val v = val::object();
-    v.set("failure", f);
-    return v;
-}
-
-template <typename Request> val Guarded(Request&& request) {
-    try {
-        return Answer(request());
-    } catch (const mnemra::RunFailure& failure) {
-        return Failed(failure);
-    } catch (const std::bad_alloc&) {
-        return Failed(mnemra::RunFailure(mnemra::RunFailure::OutOfMemory, "Out of memory"));
-    }
-}
-
-std::optional<double> MaybeNumber(const val& v) {
-    if (v.isNumber()) return v.as<double>();
-    return std::nullopt;
-}
-
-std::string Text(const val& object, const char* name) {
+// The request's text under that name, or none: the capacity run's boxes may be left empty.
+std::string TextOrBytes(const val& object, const char* name) {
     const val v = object[name];
     // A file from the student's disk comes as its bytes, which reach the loader as they are.
     if (v.isString() || v.instanceof (val::global("Uint8Array"))) return v.as<std::string>();
@@ -117,12 +89,12 @@ val CurveValue(const web::CapacityCurve& curve) {
 web::CapacityRequest Request(const val& request) {
     web::CapacityRequest r;
     r.ownPatterns = request["ownPatterns"].as<bool>();
-    r.fileName = Text(request, "fileName");
-    r.text = Text(request, "text");
+    r.fileName = TextOrBytes(request, "fileName");
+    r.text = TextOrBytes(request, "text");
     r.inputs = MaybeNumber(request["inputs"]);
     r.outputs = MaybeNumber(request["outputs"]);
     r.trials = MaybeNumber(request["trials"]);
-    r.seed = Text(request, "seed");
+    r.seed = TextOrBytes(request, "seed");
     r.maxPatterns = MaybeNumber(request["maxPatterns"]);
     r.rate = MaybeNumber(request["rate"]);
     r.epochs = MaybeNumber(request["epochs"]);
@@ -176,18 +148,7 @@ public:
     // the last refusal's sentence worded anew (null when the last start was not refused).
     val setLanguage(const val& contexts) {
         return Guarded([&] {
-            tables_.clear();
-            for (const char* context : {"Shell", "Experiments"}) {
-                const val table = contexts[context];
-                if (table.isUndefined() || table.isNull()) continue;
-                const val entries = val::global("Object").call<val>("entries", table);
-                const int count = entries["length"].as<int>();
-                for (int n = 0; n < count; ++n) {
-                    const val entry = entries[n];
-                    if (entry[1].isString())
-                        tables_[context][entry[0].as<std::string>()] = entry[1].as<std::string>();
-                }
-            }
+            translations_.Read(contexts, {"Shell", "Experiments"});
             return last_ ? val(Sentence(*last_)) : val::null();
         });
     }
@@ -197,8 +158,9 @@ private:
     // did not load); the page words the others from the kind and the count.
     std::string Sentence(const web::CapacityRefusedToStart& refused) const {
         if (refused.settings)
-            return experiments::WordCapacityRefusal(*refused.settings, Translate("Experiments"));
-        if (refused.load) return mnemra::WordLoadError(*refused.load, Translate("Shell"));
+            return experiments::WordCapacityRefusal(*refused.settings,
+                                                    translations_.Translate("Experiments"));
+        if (refused.load) return mnemra::WordLoadError(*refused.load, translations_.Translate("Shell"));
         return {};
     }
 
@@ -213,18 +175,8 @@ private:
         return v;
     }
 
-    mnemra::TranslateText Translate(const std::string& context) const {
-        const auto table = tables_.find(context);
-        if (table == tables_.end()) return {};
-        const std::map<std::string, std::string>* texts = &table->second;
-        return [texts](const char* source) {
-            const auto found = texts->find(source);
-            return found != texts->end() && !found->second.empty() ? found->second : std::string(source);
-        };
-    }
-
     web::CapacitySession session_;
-    std::map<std::string, std::map<std::string, std::string>> tables_;
+    web::js::Translations translations_;
     std::optional<web::CapacityRefusedToStart> last_;
 };
 

@@ -2,6 +2,7 @@
 // objects in the shapes of web/src/engine/api.ts, converted here and nowhere else. A problem
 // travels as {inputs, outputs, secondHeaderValue, patterns, values}, values pattern by pattern:
 // the inputs, then the desired outputs. Every method answers {value} or {failure}.
+#include "binding_values.h"
 #include "editor_session.h"
 
 #include "failure.h"
@@ -11,44 +12,26 @@
 
 #include <cmath>
 #include <map>
-#include <new>
 #include <stdexcept>
 #include <string>
 
 using emscripten::val;
+using web::js::MaybeNumber;
+using web::js::Numbers;
+using web::js::Text;
 
 namespace {
 
-val Answer(val value) {
-    val v = val::object();
-    v.set("value", value);
-    return v;
-}
-
-val Failed(int number, const std::string& description) {
-    val failure = val::object();
-    failure.set("number", number);
-    failure.set("description", description);
-    val v = val::object();
-    v.set("failure", failure);
-    return v;
-}
-
-// Runs one request, turning the engine's failures and a request outside the problem into values.
+// Runs one request as every request of the module runs, a request outside the problem (a pattern
+// or unit it does not have, a name the editor does not know) answering as an invalid call.
 template <typename Request> val Guarded(Request&& request) {
-    try {
-        return Answer(request());
-    } catch (const mnemra::RunFailure& failure) {
-        return Failed(failure.number, failure.description);
-    } catch (const std::bad_alloc&) {
-        return Failed(mnemra::RunFailure::OutOfMemory, "Out of memory");
-    } catch (const std::logic_error& mistake) {
-        return Failed(mnemra::RunFailure::InvalidCall, mistake.what());
-    }
-}
-
-val Numbers(const std::vector<double>& numbers) {
-    return val::global("Float64Array").new_(emscripten::typed_memory_view(numbers.size(), numbers.data()));
+    return web::js::Guarded([&] {
+        try {
+            return request();
+        } catch (const std::logic_error& mistake) {
+            throw mnemra::RunFailure(mnemra::RunFailure::InvalidCall, mistake.what());
+        }
+    });
 }
 
 int Whole(const val& object, const char* name) {
@@ -122,11 +105,6 @@ problems::Side SideOf(const std::string& name) {
     throw std::invalid_argument("No such side: " + name);
 }
 
-std::optional<double> MaybeNumber(const val& number) {
-    if (!number.isNumber()) return std::nullopt;
-    return number.as<double>();
-}
-
 problems::Generator GeneratorOf(const std::string& name) {
     static const std::map<std::string, problems::Generator> kinds = {
         {"onehot", problems::Generator::OneHot},
@@ -146,32 +124,14 @@ problems::Coding CodingOf(const std::string& name) {
     throw std::invalid_argument("No such coding: " + name);
 }
 
-std::string Text(const val& object, const char* name) {
-    const val text = object[name];
-    if (!text.isString()) throw std::invalid_argument(std::string("Missing ") + name);
-    return text.as<std::string>();
-}
-
 class ProblemEditor {
 public:
     // The texts of the context "ProblemEditor" in the student's language: source -> translation
     // ({} for English).
     val setLanguage(const val& table) {
         return Guarded([&] {
-            texts_.clear();
-            if (!table.isUndefined() && !table.isNull()) {
-                const val entries = val::global("Object").call<val>("entries", table);
-                const int count = entries["length"].as<int>();
-                for (int n = 0; n < count; ++n) {
-                    const val entry = entries[n];
-                    if (entry[1].isString()) texts_[entry[0].as<std::string>()] = entry[1].as<std::string>();
-                }
-            }
-            const std::map<std::string, std::string>* texts = &texts_;
-            session_.SetTranslate([texts](const char* source) {
-                const auto found = texts->find(source);
-                return found != texts->end() && !found->second.empty() ? found->second : std::string(source);
-            });
+            texts_ = web::js::ReadTextTable(table);
+            session_.SetTranslate(web::js::TranslateWith(&texts_));
             return val::null();
         });
     }
@@ -245,10 +205,7 @@ public:
     // region's decimal mark, the cosines of the input patterns [p * P + q] (empty: not worked out).
     val analyse(const val& problemValue, const val& marks) {
         return Guarded([&] {
-            text::NumberMarks m;
-            m.decimalPoint = Text(marks, "decimal");
-            m.groupSeparator = Text(marks, "group");
-            const web::EditorAnalysis a = session_.Analyse(ProblemOf(problemValue), m);
+            const web::EditorAnalysis a = session_.Analyse(ProblemOf(problemValue), web::js::Marks(marks));
             val v = val::object();
             v.set("verdict", a.verdict);
             v.set("rank", a.rank);
@@ -276,7 +233,7 @@ public:
 
 private:
     web::EditorSession session_;
-    std::map<std::string, std::string> texts_;
+    web::js::TextTable texts_;
 };
 
 } // namespace

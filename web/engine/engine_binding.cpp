@@ -2,6 +2,7 @@
 // EngineClient (web/src/engine/api.ts), converted here and nowhere else. Every method answers
 // {value} or {failure: {number, description}}, so that a failure deep in the engine reaches the
 // page as a value and never as a bare exception pointer.
+#include "binding_values.h"
 #include "engine_session.h"
 
 #include <emscripten/bind.h>
@@ -10,52 +11,21 @@
 
 #include <array>
 #include <cmath>
-#include <map>
-#include <new>
 #include <optional>
 #include <string>
 
 using emscripten::val;
+using web::js::FailureValue;
+using web::js::Guarded;
+using web::js::Marks;
+using web::js::MaybeNumber;
+using web::js::Numbers;
+using web::js::Text;
 
 namespace {
 
 val Object() {
     return val::object();
-}
-
-val FailureValue(const mnemra::RunFailure& failure) {
-    val v = Object();
-    v.set("number", failure.number);
-    v.set("description", failure.description);
-    return v;
-}
-
-val Answer(val value) {
-    val v = Object();
-    v.set("value", value);
-    return v;
-}
-
-val Failed(const mnemra::RunFailure& failure) {
-    val v = Object();
-    v.set("failure", FailureValue(failure));
-    return v;
-}
-
-// Runs one request, turning the engine's failures into values.
-template <typename Request> val Guarded(Request&& request) {
-    try {
-        return Answer(request());
-    } catch (const mnemra::RunFailure& failure) {
-        return Failed(failure);
-    } catch (const std::bad_alloc&) {
-        return Failed(mnemra::RunFailure(mnemra::RunFailure::OutOfMemory, "Out of memory"));
-    }
-}
-
-// A copy of the numbers as a Float64Array: one copy, not one JavaScript number at a time.
-val Numbers(const std::vector<double>& numbers) {
-    return val::global("Float64Array").new_(emscripten::typed_memory_view(numbers.size(), numbers.data()));
 }
 
 val Points(const std::vector<mnemra::SsePoint>& points) {
@@ -166,25 +136,6 @@ const char* ReasonName(web::EndReason reason) {
     return "";
 }
 
-std::string Text(const val& object, const char* name) {
-    const val text = object[name];
-    if (!text.isString())
-        throw mnemra::RunFailure(mnemra::RunFailure::InvalidCall, std::string("Missing ") + name);
-    return text.as<std::string>();
-}
-
-text::NumberMarks Marks(const val& marks) {
-    text::NumberMarks m;
-    m.decimalPoint = Text(marks, "decimal");
-    m.groupSeparator = Text(marks, "group");
-    // The words for the infinities and not-a-number, where the page gives its region's.
-    if (marks["infinity"].isString()) m.infinity = marks["infinity"].as<std::string>();
-    if (marks["negativeInfinity"].isString())
-        m.negativeInfinity = marks["negativeInfinity"].as<std::string>();
-    if (marks["notANumber"].isString()) m.notANumber = marks["notANumber"].as<std::string>();
-    return m;
-}
-
 // A kept run's label in the student's words: {oneEpoch, epochs, divergedAt}, each with %1 for the
 // rule and rate and %2 for the count or the epoch.
 text::KeptRunWords RunLabelWords(const val& words) {
@@ -249,12 +200,6 @@ experiments::Damage KnownDamage(const std::string& name) {
     const auto damage = DamageOf(name);
     if (!damage) throw mnemra::RunFailure(mnemra::RunFailure::InvalidCall, "No such damage: " + name);
     return *damage;
-}
-
-// A box's number, or none: the page's null (no number in the box).
-std::optional<double> MaybeNumber(const val& number) {
-    if (!number.isNumber()) return std::nullopt;
-    return number.as<double>();
 }
 
 const char* RefusedName(web::ExploreRefused::Kind kind) {
@@ -367,7 +312,7 @@ public:
             lastLoad_ = session_.Load(fileName, text);
             if (lastLoad_) {
                 result.set("ok", false);
-                result.set("error", LoadErrorValue(*lastLoad_, Translate("Shell")));
+                result.set("error", LoadErrorValue(*lastLoad_, translations_.Translate("Shell")));
                 return result;
             }
             result.set("ok", true);
@@ -500,7 +445,7 @@ public:
                                     MaybeNumber(request["last"]), MaybeNumber(request["step"]),
                                     MaybeNumber(request["trials"]), Text(request, "seed"));
             lastSweep_ = refused ? refused->sweep : std::nullopt;
-            return refused ? RefusedValue(*refused, Translate("Experiments")) : val::null();
+            return refused ? RefusedValue(*refused, translations_.Translate("Experiments")) : val::null();
         });
     }
 
@@ -542,7 +487,7 @@ public:
         return Guarded([&] {
             const auto csv = session_.SweepCsv();
             if (const auto* text = std::get_if<std::string>(&csv)) return val(*text);
-            return RefusedValue(std::get<web::ExploreRefused>(csv), Translate("Experiments"));
+            return RefusedValue(std::get<web::ExploreRefused>(csv), translations_.Translate("Experiments"));
         });
     }
 
@@ -563,25 +508,14 @@ public:
     // is none), so that a message on show changes language with the page.
     val setLanguage(const val& contexts) {
         return Guarded([&] {
-            tables_.clear();
-            for (const char* context : {"Shell", "Experiments"}) {
-                const val table = contexts[context];
-                if (table.isUndefined() || table.isNull()) continue;
-                const val entries = val::global("Object").call<val>("entries", table);
-                const int count = entries["length"].as<int>();
-                for (int n = 0; n < count; ++n) {
-                    const val entry = entries[n];
-                    // A text counted with %n has its forms in a list; no refusal is one.
-                    if (entry[1].isString())
-                        tables_[context][entry[0].as<std::string>()] = entry[1].as<std::string>();
-                }
-            }
+            translations_.Read(contexts, {"Shell", "Experiments"});
             val said = Object();
-            said.set("load",
-                     lastLoad_ ? val(mnemra::WordLoadError(*lastLoad_, Translate("Shell"))) : val::null());
-            said.set("settings",
-                     lastSweep_ ? val(experiments::WordSweepRefusal(*lastSweep_, Translate("Experiments")))
-                                : val::null());
+            said.set("load", lastLoad_
+                                 ? val(mnemra::WordLoadError(*lastLoad_, translations_.Translate("Shell")))
+                                 : val::null());
+            said.set("settings", lastSweep_ ? val(experiments::WordSweepRefusal(
+                                                  *lastSweep_, translations_.Translate("Experiments")))
+                                            : val::null());
             return said;
         });
     }
@@ -596,7 +530,8 @@ public:
     // when the last other file was not refused by the loader.
     val otherFileSentence() {
         return Guarded([&] {
-            return lastOther_ ? val(mnemra::WordLoadError(*lastOther_, Translate("Shell"))) : val::null();
+            return lastOther_ ? val(mnemra::WordLoadError(*lastOther_, translations_.Translate("Shell")))
+                              : val::null();
         });
     }
 
@@ -676,7 +611,7 @@ private:
             f.set("patterns", set->numPatterns);
             v.set("file", f);
         } else if (const auto* error = std::get_if<mnemra::LoadError>(&file)) {
-            v.set("error", LoadErrorValue(*error, Translate("Shell")));
+            v.set("error", LoadErrorValue(*error, translations_.Translate("Shell")));
         } else if (const auto* sizes = std::get_if<experiments::SizeMismatch>(&file)) {
             val s = Object();
             s.set("memoryInputs", sizes->trainedInputs);
@@ -712,20 +647,8 @@ private:
         return p;
     }
 
-    // The source texts of one context in the student's language; a text the table lacks, and
-    // every text in English, stays as it is.
-    mnemra::TranslateText Translate(const std::string& context) const {
-        const auto table = tables_.find(context);
-        if (table == tables_.end()) return {};
-        const std::map<std::string, std::string>* texts = &table->second;
-        return [texts](const char* source) {
-            const auto found = texts->find(source);
-            return found != texts->end() && !found->second.empty() ? found->second : std::string(source);
-        };
-    }
-
     web::Session session_;
-    std::map<std::string, std::map<std::string, std::string>> tables_;
+    web::js::Translations translations_;
     std::optional<mnemra::LoadError> lastLoad_;
     std::optional<experiments::SweepRefused> lastSweep_;
     std::optional<mnemra::LoadError> lastOther_;

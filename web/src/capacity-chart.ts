@@ -6,7 +6,7 @@
 // Laid out as shapes, so the canvas and the saved SVG come from one layout (chart.ts paints them).
 
 import type { CapacityCurve, CapacityPoint, Rule } from './engine/api';
-import type { ChartColours, Shape } from './chart';
+import { type ChartColours, type Shape, addAxes, wrapped } from './chart';
 
 export interface CapacityTexts {
   title: string; // "How Many Patterns The Memory Holds (N = 64 Inputs)"
@@ -94,16 +94,6 @@ function polyline(points: readonly [number, number][], pattern: readonly number[
     for (let n = 1; n < points.length; ++n)
       into.push({ kind: 'line', x1: points[n - 1][0], y1: points[n - 1][1], x2: points[n][0], y2: points[n][1], stroke, width });
   } else patterned(points, pattern, stroke, width, into);
-}
-
-function wrapped(text: string, size: number, bold: boolean, width: number, measure: (text: string, size: number, bold?: boolean) => number): string[] {
-  const lines: string[] = [];
-  for (const word of text.split(' ')) {
-    const last = lines.length - 1;
-    if (last >= 0 && measure(`${lines[last]} ${word}`, size, bold) <= width) lines[last] += ` ${word}`;
-    else lines.push(word);
-  }
-  return lines;
 }
 
 interface RuleDrawing {
@@ -215,13 +205,7 @@ export function layoutCapacity(
   const yMax = 1.05;
   const xOf = (v: number): number => plotLeft + ((v - xMin) / (xMax - xMin)) * (plotRight - plotLeft);
   const yOf = (v: number): number => bottom - ((Math.min(yMax, Math.max(yMin, v)) - yMin) / (yMax - yMin)) * (bottom - top);
-  shapes.push({ kind: 'line', x1: plotLeft, y1: top, x2: plotLeft, y2: bottom, stroke: colours.axis });
-  shapes.push({ kind: 'line', x1: plotLeft, y1: bottom, x2: plotRight, y2: bottom, stroke: colours.axis });
-  yTicks.forEach((v, i) => {
-    const ty = yOf(v);
-    shapes.push({ kind: 'line', x1: plotLeft - 4, y1: ty, x2: plotLeft, y2: ty, stroke: colours.axis });
-    shapes.push({ kind: 'text', x: plotLeft - 6, y: ty + labelSize / 3, text: yLabels[i], size: labelSize, align: 'end', fill: colours.text });
-  });
+  addAxes(shapes, { left: plotLeft, right: plotRight, top, bottom }, yTicks.map(yOf), yLabels, labelSize, colours);
   // The P axis' ticks at whole multiples of the interval (from 0), those within the axis, fewer
   // where their labels would run into each other.
   let xTick = capacityTickInterval(span);

@@ -14,6 +14,7 @@ import { engineTexts, language, tr } from './i18n';
 import { MARKS, generalNumber, plainInteger, readNumber } from './numbers';
 import { requestFailureText } from './wording';
 import { $, input, button, dark } from './dom';
+import { chartWidth, measureText, scaledContext, shapesPng } from './canvas';
 
 const E = 'ProblemEditor';
 
@@ -132,16 +133,8 @@ export function mountCapacity(engine: EngineClient, loaded: () => LoadedProblem 
     return light ? { ...LIGHT, ...CAPACITY_LIGHT } : { ...DARK, ...CAPACITY_DARK };
   }
 
-  let measureContext: CanvasRenderingContext2D | null = null;
-  function measure(text: string, size: number, bold = false): number {
-    measureContext ??= document.createElement('canvas').getContext('2d');
-    if (!measureContext) return text.length * size * 0.6;
-    measureContext.font = `${bold ? 'bold ' : ''}${size}px system-ui, "Liberation Sans", Arial, sans-serif`;
-    return measureContext.measureText(text).width;
-  }
-
   function shapes(c: CapacityCurve, width: number, height: number, light?: boolean): Shape[] {
-    return layoutCapacity(c, width, height, capacityChartTexts(c.inputs, marks()), colours(light), measure);
+    return layoutCapacity(c, width, height, capacityChartTexts(c.inputs, marks()), colours(light), measureText);
   }
 
   function draw(): void {
@@ -152,17 +145,10 @@ export function mountCapacity(engine: EngineClient, loaded: () => LoadedProblem 
     $('cap-done').textContent = curve ? capacityTitle(curve.inputs) : '';
     if (!curve) return;
     const canvas = $<HTMLCanvasElement>('cap-chart');
-    const box = canvas.parentElement!;
-    const width = Math.max(260, Math.floor(box.clientWidth) - 10);
+    const width = chartWidth(canvas);
     const height = Math.round(Math.min(560, Math.max(420, width * 0.62)));
-    const ratio = window.devicePixelRatio || 1;
-    canvas.width = Math.round(width * ratio);
-    canvas.height = Math.round(height * ratio);
-    canvas.style.width = `${width}px`;
-    canvas.style.height = `${height}px`;
-    const ctx = canvas.getContext('2d');
+    const ctx = scaledContext(canvas, width, height);
     if (!ctx) return;
-    ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
     paintCanvas(ctx, shapes(curve, width, height));
   }
 
@@ -230,13 +216,7 @@ export function mountCapacity(engine: EngineClient, loaded: () => LoadedProblem 
   // The saved pictures are the light ones whatever the screen shows: they go on paper.
   async function savePng(): Promise<void> {
     if (!curve) return;
-    const canvas = document.createElement('canvas');
-    canvas.width = PictureWidth;
-    canvas.height = PictureHeight;
-    const ctx = canvas.getContext('2d');
-    if (!ctx) return;
-    paintCanvas(ctx, shapes(curve, PictureWidth, PictureHeight, true));
-    const blob = await new Promise<Blob | null>((resolve) => canvas.toBlob(resolve, 'image/png'));
+    const blob = await shapesPng(shapes(curve, PictureWidth, PictureHeight, true), PictureWidth, PictureHeight);
     if (blob) download('capacity.png', blob);
   }
 

@@ -146,15 +146,42 @@ export function epochPosition(rowEpochs: readonly number[], epoch: number): numb
   return left + (epoch - rowEpochs[left]) / span;
 }
 
-// The legend's lines wrapped to the width: a line's words over as many rows as they need.
-function wrapped(text: string, size: number, width: number, measure: (text: string, size: number, bold?: boolean) => number): string[] {
-  const rows: string[] = [];
+// A text wrapped at its blanks to the width: its words over as many lines as they need (the charts'
+// titles, legends and notes).
+export function wrapped(text: string, size: number, bold: boolean, width: number, measure: (text: string, size: number, bold?: boolean) => number): string[] {
+  const lines: string[] = [];
   for (const word of text.split(' ')) {
-    const last = rows.length - 1;
-    if (last >= 0 && measure(`${rows[last]} ${word}`, size) <= width) rows[last] += ` ${word}`;
-    else rows.push(word);
+    const last = lines.length - 1;
+    if (last >= 0 && measure(`${lines[last]} ${word}`, size, bold) <= width) lines[last] += ` ${word}`;
+    else lines.push(word);
   }
-  return rows;
+  return lines;
+}
+
+// The chart's title in bold, centred at its top and wrapped at blanks where the chart is narrow,
+// added to the shapes; answers how many lines it took.
+export function addTitle(shapes: Shape[], title: string, width: number, size: number, fill: string, measure: (text: string, size: number, bold?: boolean) => number): number {
+  const lines = wrapped(title, size, true, width - 16, measure);
+  lines.forEach((line, k) => shapes.push({ kind: 'text', x: width / 2, y: size + 8 + k * (size + 4), text: line, size, bold: true, align: 'middle', fill }));
+  return lines.length;
+}
+
+// The plot's two axes, and the value axis' ticks at the heights given, each labelled at its left.
+export function addAxes(
+  shapes: Shape[],
+  plot: { left: number; right: number; top: number; bottom: number },
+  tickHeights: readonly number[],
+  tickLabels: readonly string[],
+  labelSize: number,
+  colours: ChartColours,
+): void {
+  const { left, right, top, bottom } = plot;
+  shapes.push({ kind: 'line', x1: left, y1: top, x2: left, y2: bottom, stroke: colours.axis });
+  shapes.push({ kind: 'line', x1: left, y1: bottom, x2: right, y2: bottom, stroke: colours.axis });
+  tickHeights.forEach((y, i) => {
+    shapes.push({ kind: 'line', x1: left - 4, y1: y, x2: left, y2: y, stroke: colours.axis });
+    shapes.push({ kind: 'text', x: left - 6, y: y + labelSize / 3, text: tickLabels[i], size: labelSize, align: 'end', fill: colours.text });
+  });
 }
 
 // The height the legend of an overlay takes above the plot at this width.
@@ -162,7 +189,7 @@ export function overlayHeight(overlay: ChartOverlay | undefined, width: number, 
   if (!overlay || overlay.runs.length === 0) return 0;
   const size = width < 500 ? 11 : 12;
   const lineRows = 1 + overlay.runs.length;
-  const noteRows = wrapped(overlay.note, size, width - 24, measure).length;
+  const noteRows = wrapped(overlay.note, size, false, width - 24, measure).length;
   return (lineRows + noteRows) * (size + 4) + 10;
 }
 
@@ -182,17 +209,8 @@ export function layoutChart(
   const small = width < 500;
   const titleSize = small ? 13 : 16;
   const labelSize = small ? 11 : 12;
-  // The title wraps at blanks where the chart is narrow.
-  const titleLines: string[] = [];
-  for (const word of texts.title.split(' ')) {
-    const last = titleLines.length - 1;
-    if (last >= 0 && measure(`${titleLines[last]} ${word}`, titleSize, true) <= width - 16) titleLines[last] += ` ${word}`;
-    else titleLines.push(word);
-  }
-  titleLines.forEach((line, k) =>
-    shapes.push({ kind: 'text', x: width / 2, y: titleSize + 8 + k * (titleSize + 4), text: line, size: titleSize, bold: true, align: 'middle', fill: colours.text }),
-  );
-  let top = titleLines.length * (titleSize + 4) + 20;
+  const titleLines = addTitle(shapes, texts.title, width, titleSize, colours.text, measure);
+  let top = titleLines * (titleSize + 4) + 20;
   if (overlay && kept.length > 0) {
     // The legend: a bar for this run, a line of its colour for each kept run, then the note.
     const row = labelSize + 4;
@@ -212,7 +230,7 @@ export function layoutChart(
       shapes.push({ kind: 'text', x: 12 + sample + 8, y: middle + labelSize / 3, text, size: labelSize, align: 'start', fill: colours.text });
       y += row;
     });
-    for (const noteLine of wrapped(overlay.note, labelSize, width - 24, measure)) {
+    for (const noteLine of wrapped(overlay.note, labelSize, false, width - 24, measure)) {
       shapes.push({ kind: 'text', x: 12, y: y + row / 2 + labelSize / 3, text: noteLine, size: labelSize, align: 'start', fill: colours.text });
       y += row;
     }
@@ -234,14 +252,7 @@ export function layoutChart(
     const clamped = Math.min(yMax, Math.max(yMin, t));
     return bottom - ((clamped - yMin) / (yMax - yMin || 1)) * (bottom - top);
   };
-  // axes
-  shapes.push({ kind: 'line', x1: left, y1: top, x2: left, y2: bottom, stroke: colours.axis });
-  shapes.push({ kind: 'line', x1: left, y1: bottom, x2: right, y2: bottom, stroke: colours.axis });
-  yTicks.forEach((v, i) => {
-    const y = yOf(v);
-    shapes.push({ kind: 'line', x1: left - 4, y1: y, x2: left, y2: y, stroke: colours.axis });
-    shapes.push({ kind: 'text', x: left - 6, y: y + labelSize / 3, text: yLabels[i], size: labelSize, align: 'end', fill: colours.text });
-  });
+  addAxes(shapes, { left, right, top, bottom }, yTicks.map(yOf), yLabels, labelSize, colours);
   shapes.push({ kind: 'text', x: labelSize, y: (top + bottom) / 2, text: texts.yTitle, size: labelSize, align: 'middle', rotate: true, fill: colours.text });
   shapes.push({ kind: 'text', x: (left + right) / 2, y: height - 6, text: texts.xTitle, size: labelSize, align: 'middle', fill: colours.text });
   // bars: one slot a printout, labelled with its epoch where there is room

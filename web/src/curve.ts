@@ -3,7 +3,7 @@
 // canvas and the saved SVG are drawn from the same layout as the SSE chart's (chart.ts).
 
 import type { CurvePoint } from './engine/api';
-import { type ChartColours, type Shape, linearTicks } from './chart';
+import { type ChartColours, type Shape, addAxes, addTitle, linearTicks } from './chart';
 
 export interface CurveTexts {
   title: string;
@@ -52,22 +52,14 @@ export function layoutCurve(
   const small = width < 500;
   const titleSize = small ? 13 : 16;
   const labelSize = small ? 11 : 12;
-  const titleLines: string[] = [];
-  for (const word of texts.title.split(' ')) {
-    const last = titleLines.length - 1;
-    if (last >= 0 && measure(`${titleLines[last]} ${word}`, titleSize, true) <= width - 16) titleLines[last] += ` ${word}`;
-    else titleLines.push(word);
-  }
-  titleLines.forEach((line, k) =>
-    shapes.push({ kind: 'text', x: width / 2, y: titleSize + 8 + k * (titleSize + 4), text: line, size: titleSize, bold: true, align: 'middle', fill: colours.text }),
-  );
+  const titleLines = addTitle(shapes, texts.title, width, titleSize, colours.text, measure);
   // The legend under the title, one key a line where the chart is narrow.
   const keys: [string, string, boolean][] = [
     [texts.cosineKey, colours.cosine, false],
     [texts.barsKey, colours.bars, false],
     [texts.recalledKey, colours.recalled, true],
   ];
-  let legendY = titleLines.length * (titleSize + 4) + 18;
+  let legendY = titleLines * (titleSize + 4) + 18;
   let legendX = 12;
   for (const [text, colour, dashed] of keys) {
     const w = 24 + measure(text, labelSize) + 16;
@@ -94,13 +86,7 @@ export function layoutCurve(
     const clamped = Math.min(1, Math.max(yMin, Number.isFinite(v) ? v : yMin));
     return bottom - ((clamped - yMin) / (1 - yMin)) * (bottom - top);
   };
-  shapes.push({ kind: 'line', x1: left, y1: top, x2: left, y2: bottom, stroke: colours.axis });
-  shapes.push({ kind: 'line', x1: left, y1: bottom, x2: right, y2: bottom, stroke: colours.axis });
-  yTicks.forEach((v, i) => {
-    const y = yOf(v);
-    shapes.push({ kind: 'line', x1: left - 4, y1: y, x2: left, y2: y, stroke: colours.axis });
-    shapes.push({ kind: 'text', x: left - 6, y: y + labelSize / 3, text: yLabels[i], size: labelSize, align: 'end', fill: colours.text });
-  });
+  addAxes(shapes, { left, right, top, bottom }, yTicks.map(yOf), yLabels, labelSize, colours);
   // The level axis in about ten steps, labelled where there is room.
   const span = xMax - xMin;
   const steps = linearTicks(span, Math.max(2, Math.min(10, Math.floor((right - left) / (labelSize * 5)))));

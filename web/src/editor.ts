@@ -13,6 +13,7 @@ import type { LinkState } from './link';
 import { MARKS, fixedNumber, generalNumber, plainInteger, readNumber } from './numbers';
 import { requestFailureText } from './wording';
 import { $, input, button } from './dom';
+import { scaledContext } from './canvas';
 
 const P = 'ProblemEditor';
 const G = 'editor::PatternGrid';
@@ -399,14 +400,8 @@ export function mountEditor(engine: EditorClient, page: EditorPage): ProblemEdit
       return;
     }
     const side = n * cell;
-    const ratio = window.devicePixelRatio || 1;
-    canvas.width = Math.round(side * ratio);
-    canvas.height = Math.round(side * ratio);
-    canvas.style.width = `${side}px`;
-    canvas.style.height = `${side}px`;
-    const ctx = canvas.getContext('2d');
+    const ctx = scaledContext(canvas, side, side);
     if (!ctx) return;
-    ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
     for (let p = 0; p < n; ++p)
       for (let q = 0; q < n; ++q) {
         ctx.fillStyle = cosineColour(analysis!.cosines[p * n + q]);

@@ -25,6 +25,7 @@ import { MARKS, plainInteger, readNumber } from './numbers';
 import { hintonCell, hintonLayout } from './hinton';
 import { CueDamageKinds, type DamageKind } from './link';
 import { $, input, button, dark } from './dom';
+import { chartWidth, measureText, scaledContext, shapesPng } from './canvas';
 
 const X = 'ExploreMemory';
 
@@ -202,14 +203,8 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
       (layout.block > 1 ? ` ${W('Each square stands for a block of %1 x %1 connections and shows its largest weight.', layout.block)}` : '');
     const rowsTop = 2 * cell + 16;
     const height = rowsTop + layout.cellsDown * cell + 4;
-    const ratio = window.devicePixelRatio || 1;
-    canvas.width = Math.round(width * ratio);
-    canvas.height = Math.round(height * ratio);
-    canvas.style.width = `${width}px`;
-    canvas.style.height = `${height}px`;
-    const ctx = canvas.getContext('2d');
+    const ctx = scaledContext(canvas, width, height);
     if (!ctx) return;
-    ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
     const colours = dark() ? DARK : LIGHT;
     ctx.fillStyle = colours.background;
     ctx.fillRect(0, 0, width, height);
@@ -293,14 +288,6 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
     return light ? { ...LIGHT, ...CURVE_LIGHT } : { ...DARK, ...CURVE_DARK };
   }
 
-  let measureContext: CanvasRenderingContext2D | null = null;
-  function measure(text: string, size: number, bold = false): number {
-    measureContext ??= document.createElement('canvas').getContext('2d');
-    if (!measureContext) return text.length * size * 0.6;
-    measureContext.font = `${bold ? 'bold ' : ''}${size}px system-ui, "Liberation Sans", Arial, sans-serif`;
-    return measureContext.measureText(text).width;
-  }
-
   function shapes(width: number, height: number, colours: CurveColours): Shape[] {
     return layoutCurve(
       curve,
@@ -316,7 +303,7 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
         number: (v) => shown(v, marks()),
       },
       colours,
-      measure,
+      measureText,
     );
   }
 
@@ -330,18 +317,11 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
       return;
     }
     const canvas = $<HTMLCanvasElement>('x-curve');
-    const box = canvas.parentElement!;
-    const width = Math.max(260, Math.floor(box.clientWidth) - 10);
+    const width = chartWidth(canvas);
     // On a phone the legend takes three lines: a taller canvas keeps the curves readable below it.
     const height = Math.round(Math.min(520, Math.max(width < 480 ? 340 : 260, width * 0.6)));
-    const ratio = window.devicePixelRatio || 1;
-    canvas.width = Math.round(width * ratio);
-    canvas.height = Math.round(height * ratio);
-    canvas.style.width = `${width}px`;
-    canvas.style.height = `${height}px`;
-    const ctx = canvas.getContext('2d');
+    const ctx = scaledContext(canvas, width, height);
     if (!ctx) return;
-    ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
     curveShapes = shapes(width, height, curveColours());
     paintCanvas(ctx, curveShapes);
     sayCurvePoint(pointShown);
@@ -431,13 +411,7 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
   const PictureHeight = 640;
 
   async function savePng(): Promise<void> {
-    const canvas = document.createElement('canvas');
-    canvas.width = PictureWidth;
-    canvas.height = PictureHeight;
-    const ctx = canvas.getContext('2d');
-    if (!ctx) return;
-    paintCanvas(ctx, shapes(PictureWidth, PictureHeight, curveColours(true)));
-    const blob = await new Promise<Blob | null>((resolve) => canvas.toBlob(resolve, 'image/png'));
+    const blob = await shapesPng(shapes(PictureWidth, PictureHeight, curveColours(true)), PictureWidth, PictureHeight);
     if (blob) download(`${baseName()}-${curveDamage}.png`, blob);
   }
 

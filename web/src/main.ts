@@ -34,6 +34,7 @@ import { mountTestFile } from './testfile';
 import { cursorFrame, cursorIndex, movedCursor } from './chart-cursor';
 import { HistoryNote } from './history-note';
 import { $, input, button } from './dom';
+import { chartWidth, measureText, scaledContext, shapesPng } from './canvas';
 
 
 setTables(tables);
@@ -441,36 +442,21 @@ function chartTexts() {
   };
 }
 
-let measureContext: CanvasRenderingContext2D | null = null;
-function measure(text: string, size: number, bold = false): number {
-  measureContext ??= document.createElement('canvas').getContext('2d');
-  if (!measureContext) return text.length * size * 0.6;
-  measureContext.font = `${bold ? 'bold ' : ''}${size}px system-ui, "Liberation Sans", Arial, sans-serif`;
-  return measureContext.measureText(text).width;
-}
-
 function chartSize(): { width: number; height: number } {
-  const box = $('chart').parentElement!;
-  const width = Math.max(260, Math.floor(box.clientWidth) - 10);
+  const width = chartWidth($('chart'));
   // The kept runs' legend stands above the plot, which keeps its height.
-  return { width, height: Math.round(Math.min(520, Math.max(240, width * 0.55))) + overlayHeight(kept?.overlay(), width, measure) };
+  return { width, height: Math.round(Math.min(520, Math.max(240, width * 0.55))) + overlayHeight(kept?.overlay(), width, measureText) };
 }
 
 function chartShapes(width: number, height: number, colours = dark() ? DARK : LIGHT) {
-  return layoutChart(history, input('log').checked, width, height, chartTexts(), colours, measure, kept?.overlay());
+  return layoutChart(history, input('log').checked, width, height, chartTexts(), colours, measureText, kept?.overlay());
 }
 
 function drawChart(): void {
   const canvas = $<HTMLCanvasElement>('chart');
   const { width, height } = chartSize();
-  const ratio = window.devicePixelRatio || 1;
-  canvas.width = Math.round(width * ratio);
-  canvas.height = Math.round(height * ratio);
-  canvas.style.width = `${width}px`;
-  canvas.style.height = `${height}px`;
-  const ctx = canvas.getContext('2d');
+  const ctx = scaledContext(canvas, width, height);
   if (!ctx) return;
-  ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
   shownChart = chartShapes(width, height);
   paintCanvas(ctx, shownChart);
   // The printout the keys reached, framed while the chart has the keyboard's focus.
@@ -549,20 +535,14 @@ function baseName(): string {
 async function savePng(): Promise<void> {
   // The saved picture is the light one whatever the screen shows: it goes on paper.
   const width = 960;
-  const height = 600 + overlayHeight(kept?.overlay(), width, measure);
-  const canvas = document.createElement('canvas');
-  canvas.width = width;
-  canvas.height = height;
-  const ctx = canvas.getContext('2d');
-  if (!ctx) return;
-  paintCanvas(ctx, chartShapes(width, height, LIGHT));
-  const blob = await new Promise<Blob | null>((resolve) => canvas.toBlob(resolve, 'image/png'));
+  const height = 600 + overlayHeight(kept?.overlay(), width, measureText);
+  const blob = await shapesPng(chartShapes(width, height, LIGHT), width, height);
   if (blob) download(`${baseName()}-sse.png`, blob);
 }
 
 function saveSvg(): void {
   const width = 960;
-  const height = 600 + overlayHeight(kept?.overlay(), width, measure);
+  const height = 600 + overlayHeight(kept?.overlay(), width, measureText);
   download(`${baseName()}-sse.svg`, new Blob([toSvg(chartShapes(width, height, LIGHT), width, height)], { type: 'image/svg+xml' }));
 }
 
@@ -654,13 +634,7 @@ function drawWeights(): void {
   cursor.column = Math.min(cursor.column, layout.cellsAcross - 1);
   const w = layout.cellsAcross * layout.cell;
   const h = layout.cellsDown * layout.cell;
-  const ratio = window.devicePixelRatio || 1;
-  canvas.width = Math.round(w * ratio);
-  canvas.height = Math.round(h * ratio);
-  canvas.style.width = `${w}px`;
-  canvas.style.height = `${h}px`;
-  const ctx = canvas.getContext('2d')!;
-  ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+  const ctx = scaledContext(canvas, w, h)!;
   const style = getComputedStyle(document.body);
   ctx.fillStyle = style.getPropertyValue('--hinton-back').trim() || '#f4f4f4';
   ctx.fillRect(0, 0, w, h);

@@ -147,15 +147,20 @@ export function mountTestFile(page: TestFilePage): TestFileControls {
       }
       const problem = page.problem()!;
       test = { name: result.file.name, patterns: result.file.patterns, inputs: problem.inputs, outputs: problem.outputs };
-      say('tf-message', null);
-      say('tf-x-message', null);
-      byId<HTMLInputElement>('pattern').value = '1';
-      byId<HTMLInputElement>('x-pattern').value = '1';
-      showSource();
-      page.exploreChanged();
+      fileChanged();
     } catch (e) {
       say(messageId, () => requestFailureText(e));
     }
+  }
+
+  // The probe and the exploring part start again at the first pattern of the file now in use.
+  function fileChanged(): void {
+    say('tf-message', null);
+    say('tf-x-message', null);
+    byId<HTMLInputElement>('pattern').value = '1';
+    byId<HTMLInputElement>('x-pattern').value = '1';
+    showSource();
+    page.exploreChanged();
   }
 
   async function useTrainingFile(): Promise<void> {
@@ -166,12 +171,7 @@ export function mountTestFile(page: TestFilePage): TestFileControls {
       return;
     }
     test = null;
-    say('tf-message', null);
-    say('tf-x-message', null);
-    byId<HTMLInputElement>('pattern').value = '1';
-    byId<HTMLInputElement>('x-pattern').value = '1';
-    showSource();
-    page.exploreChanged();
+    fileChanged();
   }
 
   async function present(patternText: string): Promise<void> {

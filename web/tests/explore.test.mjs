@@ -3,19 +3,11 @@
 // and the curve's layout and the point under the pointer.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { readLinguist } from '../tools/linguist.mjs';
 import { loadTs } from './load-ts.mjs';
+import { EN, DE, programTables } from './tables.mjs';
 
-const root = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
-const table = (language) => readLinguist(readFileSync(join(root, 'translations', `mnemra-razu_${language}.ts`), 'utf8')).contexts;
 const { i18n, words, curve, chart } = await loadTs('testing/explore-bundle.ts');
-i18n.setTables({ de: table('de'), fr: table('fr') });
-
-const EN = { decimal: '.', group: ',', minus: '-', exponential: 'e' };
-const DE = { decimal: ',', group: '.', minus: '-', exponential: 'e' };
+i18n.setTables(programTables());
 
 function view(recall, change = {}) {
   return {

@@ -2,17 +2,12 @@
 // block, a failed run's error report. (The engine words a refused file: web/engine/tests/.)
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { readLinguist } from '../tools/linguist.mjs';
 import { loadTs } from './load-ts.mjs';
+import { programTables } from './tables.mjs';
 
-const root = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
-const table = (language) => readLinguist(readFileSync(join(root, 'translations', `mnemra-razu_${language}.ts`), 'utf8')).contexts;
 // One bundle, so that the wording and the language share one i18n module.
 const { i18n, wording, numbers } = await loadTs('testing/wording-bundle.ts');
-i18n.setTables({ de: table('de'), fr: table('fr') });
+i18n.setTables(programTables());
 
 test('the probe writes its six lines with the signed two-decimal numbers, the newest block alone', () => {
   const answer = { input: [1, 0, -0.5], response: [0.125, -0.004], desired: [1, 0], error: [0.875, 0.004] };

@@ -10,24 +10,11 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
-
-const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
-const modulePath = join(root, 'build-web', 'engine', 'mnemra-engine.mjs');
-const nativeProgram = process.env.MNEMRA_RAZU ?? join(root, 'build', 'bin', 'mnemra-razu');
-const examples = join(root, 'examples');
-
-function value(answer) {
-  assert.equal(answer.failure, undefined, `the engine failed: ${JSON.stringify(answer.failure)}`);
-  return answer.value;
-}
+import { join } from 'node:path';
+import { nativeProgram, examples, value, engineModule, requireNative } from './module.mjs';
 
 async function newCapacity() {
-  assert.ok(existsSync(modulePath), `${modulePath} is missing: run tools/build-web-engine.sh`);
-  const { default: create } = await import(pathToFileURL(modulePath).href);
-  const module = await create();
-  return new module.Capacity();
+  return new (await engineModule()).Capacity();
 }
 
 // The request as the page sends it: { example } or random pools, and the run's settings.
@@ -61,7 +48,7 @@ function runToEnd(capacity, c) {
 }
 
 function nativeCapacity(c) {
-  assert.ok(existsSync(nativeProgram), `${nativeProgram} is missing: build mnemra-razu first`);
+  requireNative();
   const folder = mkdtempSync(join(tmpdir(), 'mnemra-capacity-'));
   try {
     const args = ['--capacity'];

@@ -6,14 +6,12 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { EnglishPhrases } from './phrases.mjs';
+import { root, modulePath, examples, box, entry } from './module.mjs';
 
-const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
-const modulePath = join(root, 'build-web', 'engine', 'mnemra-engine.mjs');
 const esbuildPath = join(root, 'web', 'node_modules', 'esbuild', 'lib', 'main.js');
-const examples = join(root, 'examples');
 
 // The client's bundle the last bundled() made.
 let lastBundle = '';
@@ -48,17 +46,6 @@ async function bundled(t) {
   return { client, EngineError };
 }
 
-const box = (number) => ({ number, blank: false });
-const entry = (change = {}) => ({
-  rule: 'delta',
-  useMaxEpochs: true,
-  maxEpochs: box(100),
-  useMinSse: false,
-  minSse: box(0.05),
-  rate: box(0.1),
-  printInterval: box(10),
-  ...change,
-});
 const text = (name) => readFileSync(join(examples, name), 'latin1');
 
 test('the client loads, checks, trains with its printouts as they come, and reads the memory', async (t) => {
@@ -66,9 +53,9 @@ test('the client loads, checks, trains with its printouts as they come, and read
   const loaded = await client.load('digits.net', text('digits.net'));
   assert.equal(loaded.ok, true);
   assert.equal(loaded.problem.fileName, 'digits.net');
-  assert.deepEqual(await client.check(entry({ rate: box(0.02) }), false), { kind: 'accepted' });
+  assert.deepEqual(await client.check(entry('delta', { rate: box(0.02) }), false), { kind: 'accepted' });
   const points = [];
-  const end = await client.train(entry({ rate: box(0.02) }), false, (p) => points.push(...p));
+  const end = await client.train(entry('delta', { rate: box(0.02) }), false, (p) => points.push(...p));
   assert.equal(end.reason, 'maxEpochs');
   assert.equal(end.epochCount, 100);
   assert.deepEqual(points, await client.history());
@@ -97,7 +84,7 @@ test('Stop ends a long run at the next slice, and the worker answers between sli
   assert.equal((await client.load('large.net', text('large.net'))).ok, true);
   let stopped = false;
   let pointsSeen = 0;
-  const run = client.train(entry({ maxEpochs: box(10000000), rate: box(0.0001), printInterval: box(1) }), false, (p) => {
+  const run = client.train(entry('delta', { maxEpochs: box(10000000), rate: box(0.0001), printInterval: box(1) }), false, (p) => {
     pointsSeen += p.length;
   });
   // While the run goes on, other requests are answered: the worker goes back to its queue. The
@@ -118,7 +105,7 @@ test('Stop ends a long run at the next slice, and the worker answers between sli
   assert.equal((await client.history()).length, stored);
   assert.equal(pointsSeen, stored);
   // After Stop the memory is there to continue.
-  const rest = await client.train(entry({ maxEpochs: box(2), printInterval: box(1), rate: box(0.0001) }), true, () => {});
+  const rest = await client.train(entry('delta', { maxEpochs: box(2), printInterval: box(1), rate: box(0.0001) }), true, () => {});
   assert.equal(rest.reason, 'maxEpochs');
   assert.equal(rest.epochCount, end.epochCount + 2);
 });
@@ -131,10 +118,10 @@ test('failures reach the page as values: a bad file, refused settings, a probe o
   assert.match(bad.error.sentence, /^The training file "bad\.net" could not be loaded: /);
   await assert.rejects(client.probe(5), (e) => e instanceof EngineError && e.failure.number === 9);
   await assert.rejects(
-    client.train(entry({ rate: box(-1) }), false, () => {}),
+    client.train(entry('delta', { rate: box(-1) }), false, () => {}),
     (e) => e instanceof EngineError && e.verdict.kind === 'warning' && e.verdict.refusal === 'Rate',
   );
-  const end = await client.train(entry({ printInterval: { number: null, blank: false } }), false, () => {});
+  const end = await client.train(entry('delta', { printInterval: { number: null, blank: false } }), false, () => {});
   assert.deepEqual(end.failure, { number: 13, description: 'Type mismatch' });
   assert.equal(end.reason, 'failure');
   // xor.net is still the problem: four patterns.
@@ -148,7 +135,7 @@ test('the curve tells its progress slice by slice, Cancel ends it, and the explo
   assert.deepEqual(await client.curve({ damage: 'flip', first: 0, last: 1, step: 0.1, trials: 5, seed: '1' }, () => {}), {
     kind: 'refused', refusal: 'untrained', count: 0, fraction: false, sentence: '', trainingFile: 'large.net',
   });
-  await client.train(entry({ maxEpochs: box(3), printInterval: box(1) }), false, () => {});
+  await client.train(entry('delta', { maxEpochs: box(3), printInterval: box(1) }), false, () => {});
   const cue = await client.drawCue(2, 'noise', 0.5, '7', false);
   assert.equal(cue.kind, 'view');
   assert.ok(Array.isArray(cue.cue) && Array.isArray(cue.connections) && Array.isArray(cue.recall.response));

@@ -5,24 +5,15 @@
 // dependent one are held to the desktop program by the browser tests (web/tests/browser/editor.test.mjs).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, readFileSync } from 'node:fs';
-import { dirname, join } from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { readLinguist } from '../../tools/linguist.mjs';
+import { root, value, engineModule } from './module.mjs';
 
-const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
-const modulePath = join(root, 'build-web', 'engine', 'mnemra-engine.mjs');
 const Marks = { decimal: '.', group: ',' };
 
 async function newEditor() {
-  assert.ok(existsSync(modulePath), `${modulePath} is missing: run tools/build-web-engine.sh`);
-  const { default: create } = await import(pathToFileURL(modulePath).href);
-  return new (await create()).ProblemEditor();
-}
-
-function value(answer) {
-  assert.equal(answer.failure, undefined, `the engine failed: ${JSON.stringify(answer.failure)}`);
-  return answer.value;
+  return new (await engineModule()).ProblemEditor();
 }
 
 const problem = (inputs, outputs, rows) => ({ inputs, outputs, secondHeaderValue: 0, patterns: rows.length, values: rows.flat() });

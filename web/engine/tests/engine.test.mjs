@@ -8,16 +8,11 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { basename, dirname, join } from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { basename, join } from 'node:path';
 import { EnglishPhrases } from './phrases.mjs';
-
-const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
-const modulePath = join(root, 'build-web', 'engine', 'mnemra-engine.mjs');
-const nativeProgram = process.env.MNEMRA_RAZU ?? join(root, 'build', 'bin', 'mnemra-razu');
-const examples = join(root, 'examples');
+import { nativeProgram, examples, value, newEngine, requireNative, box, entry } from './module.mjs';
 
 // The marks of the C locale the native program runs under here.
 const Marks = { decimal: '.', group: ',', minus: '-', exponential: 'E' };
@@ -34,33 +29,6 @@ const SectionChoices = [
   { sections: AllSections, batch: 'all' },
   { sections: [0, 0, 0, 0, 1, 1, 0], batch: 'inputs,outputs' },
 ];
-
-const box = (number) => ({ number, blank: false });
-// The batch mode's defaults, which are the training screen's.
-function entry(rule, change = {}) {
-  return {
-    rule,
-    useMaxEpochs: true,
-    maxEpochs: box(100),
-    useMinSse: false,
-    minSse: box(0.05),
-    rate: box(0.1),
-    printInterval: box(10),
-    ...change,
-  };
-}
-
-function value(answer) {
-  assert.equal(answer.failure, undefined, `the engine failed: ${JSON.stringify(answer.failure)}`);
-  return answer.value;
-}
-
-async function newEngine() {
-  assert.ok(existsSync(modulePath), `${modulePath} is missing: run tools/build-web-engine.sh`);
-  const { default: create } = await import(pathToFileURL(modulePath).href);
-  const module = await create();
-  return new module.Engine();
-}
 
 function load(engine, path) {
   const result = value(engine.load(basename(path), readFileSync(path, 'latin1')));
@@ -80,7 +48,7 @@ function runToEnd(engine, settings, continued = false, milliseconds = Infinity) 
 
 // What the native batch mode writes for a file: the report (with the sections given) and the CSV.
 function nativeOutputs(file, rule, batchSections, folder) {
-  assert.ok(existsSync(nativeProgram), `${nativeProgram} is missing: build mnemra-razu first`);
+  requireNative();
   const report = join(folder, 'report.txt');
   const csv = join(folder, 'sse.csv');
   const args = ['--lang', 'en', '--batch', file, '--rule', rule, '--report', report, '--sse-csv', csv];
@@ -190,7 +158,7 @@ test('a run in slices, stopped and continued, has the bits of one uninterrupted 
 
 // The native program's message for a training file it cannot load.
 function nativeLoadMessage(path) {
-  assert.ok(existsSync(nativeProgram), `${nativeProgram} is missing: build mnemra-razu first`);
+  requireNative();
   const run = spawnSync(nativeProgram, ['--lang', 'en', '--batch', path], {
     env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LC_ALL: 'C.UTF-8' },
     encoding: 'utf8',
@@ -289,7 +257,7 @@ test('probe, weights and reset answer for the loaded memory', async () => {
 
 // What `--compare` writes for a file and its runs: the long CSV of every run, each from zero weights.
 function nativeComparison(file, runs, options, folder) {
-  assert.ok(existsSync(nativeProgram), `${nativeProgram} is missing: build mnemra-razu first`);
+  requireNative();
   const csv = join(folder, 'runs.csv');
   rmSync(csv, { force: true });
   const args = ['--lang', 'en', '--batch', file, '--compare', '--sse-csv', csv, ...options];

@@ -9,42 +9,10 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { basename, dirname, join } from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
-
-const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
-const modulePath = join(root, 'build-web', 'engine', 'mnemra-engine.mjs');
-const nativeProgram = process.env.MNEMRA_RAZU ?? join(root, 'build', 'bin', 'mnemra-razu');
-const examples = join(root, 'examples');
-
-const box = (number) => ({ number, blank: false });
-// The batch mode's training defaults, which are the training screen's.
-function entry(rule, change = {}) {
-  return {
-    rule,
-    useMaxEpochs: true,
-    maxEpochs: box(100),
-    useMinSse: false,
-    minSse: box(0.05),
-    rate: box(0.1),
-    printInterval: box(10),
-    ...change,
-  };
-}
-
-function value(answer) {
-  assert.equal(answer.failure, undefined, `the engine failed: ${JSON.stringify(answer.failure)}`);
-  return answer.value;
-}
-
-async function newEngine() {
-  assert.ok(existsSync(modulePath), `${modulePath} is missing: run tools/build-web-engine.sh`);
-  const { default: create } = await import(pathToFileURL(modulePath).href);
-  const module = await create();
-  return new module.Engine();
-}
+import { basename, join } from 'node:path';
+import { nativeProgram, examples, value, newEngine, requireNative, box, entry } from './module.mjs';
 
 function loadText(engine, name, text) {
   const result = value(engine.load(name, text));
@@ -77,7 +45,7 @@ function curveToEnd(engine, request) {
 }
 
 function nativeSweepCsv(file, rule, sweep, folder) {
-  assert.ok(existsSync(nativeProgram), `${nativeProgram} is missing: build mnemra-razu first`);
+  requireNative();
   const csv = join(folder, 'sweep.csv');
   rmSync(csv, { force: true });
   const args = ['--lang', 'en', '--batch', file, '--rule', rule, '--sweep', sweep.damage, '--levels', sweep.levels,

@@ -8,47 +8,23 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { copyFileSync, existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { copyFileSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { join } from 'node:path';
 import { EnglishPhrases } from './phrases.mjs';
+import { root, nativeProgram, examples, value, newEngine, requireNative, box, entry } from './module.mjs';
 
-const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
-const modulePath = join(root, 'build-web', 'engine', 'mnemra-engine.mjs');
-const nativeProgram = process.env.MNEMRA_RAZU ?? join(root, 'build', 'bin', 'mnemra-razu');
 const fixtures = join(root, 'web', 'tests', 'browser', 'fixtures');
-const examples = join(root, 'examples');
 
 const Marks = { decimal: '.', group: ',', minus: '-', exponential: 'E' };
 const AllSections = [1, 1, 1, 1, 1, 1, 1];
-const box = (number) => ({ number, blank: false });
-const settings = (maxEpochs, print) => ({
-  rule: 'delta',
-  useMaxEpochs: true,
-  maxEpochs: box(maxEpochs),
-  useMinSse: false,
-  minSse: box(0.05),
-  rate: box(0.1),
-  printInterval: box(print),
-});
+const settings = (maxEpochs, print) => entry('delta', { maxEpochs: box(maxEpochs), printInterval: box(print) });
 const NoteSentence = 'The history holds the first %1 printouts; epochs after %2 are not charted.';
-
-function value(answer) {
-  assert.equal(answer.failure, undefined, `the engine failed: ${JSON.stringify(answer.failure)}`);
-  return answer.value;
-}
-
-async function newEngine() {
-  assert.ok(existsSync(modulePath), `${modulePath} is missing: run tools/build-web-engine.sh`);
-  const { default: create } = await import(pathToFileURL(modulePath).href);
-  return new (await create()).Engine();
-}
 
 // The batch mode on a copy of the file in a folder of its own: its report (every section), its
 // CSV and what it said on the error stream, with the status.
 function batch(file, maxEpochs, print) {
-  assert.ok(existsSync(nativeProgram), `${nativeProgram} is missing: build mnemra-razu first`);
+  requireNative();
   const folder = mkdtempSync(join(tmpdir(), 'mnemra-web-bytes-'));
   try {
     const name = file.split('/').pop();

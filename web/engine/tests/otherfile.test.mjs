@@ -9,32 +9,15 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { basename, dirname, join } from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { basename, join } from 'node:path';
+import { nativeProgram, examples, value, newEngine, requireNative, box, entry } from './module.mjs';
 
-const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
-const modulePath = join(root, 'build-web', 'engine', 'mnemra-engine.mjs');
-const nativeProgram = process.env.MNEMRA_RAZU ?? join(root, 'build', 'bin', 'mnemra-razu');
-const examples = join(root, 'examples');
-
-const box = (number) => ({ number, blank: false });
-function entry(rule, maxEpochs = 40, printInterval = 10, rate = 0.1) {
-  return { rule, useMaxEpochs: true, maxEpochs: box(maxEpochs), useMinSse: false, minSse: box(0.05), rate: box(rate), printInterval: box(printInterval) };
-}
+// The batch mode's defaults but for the epochs, the printouts and the rate (see batchSettings).
+const settingsOf = (rule, maxEpochs = 40, printInterval = 10, rate = 0.1) =>
+  entry(rule, { maxEpochs: box(maxEpochs), rate: box(rate), printInterval: box(printInterval) });
 const batchSettings = (rule, maxEpochs = 40, printInterval = 10, rate = 0.1) => ['--rule', rule, '--rate', String(rate), '--max-epochs', String(maxEpochs), '--print', String(printInterval)];
-
-function value(answer) {
-  assert.equal(answer.failure, undefined, `the engine failed: ${JSON.stringify(answer.failure)}`);
-  return answer.value;
-}
-
-async function newEngine() {
-  assert.ok(existsSync(modulePath), `${modulePath} is missing: run tools/build-web-engine.sh`);
-  const { default: create } = await import(pathToFileURL(modulePath).href);
-  return new (await create()).Engine();
-}
 
 function trained(engine, file, settings) {
   const loaded = value(engine.load(basename(file), readFileSync(file, 'latin1')));
@@ -56,7 +39,7 @@ function continued(engine, settings) {
 
 // The batch mode's output for a training file, or null when its run fails.
 function native(file, args, output, folder) {
-  assert.ok(existsSync(nativeProgram), `${nativeProgram} is missing: build mnemra-razu first`);
+  requireNative();
   const out = join(folder, output);
   rmSync(out, { force: true });
   const run = spawnSync(nativeProgram, ['--lang', 'en', '--batch', file, ...args], {
@@ -106,7 +89,7 @@ test("every example, both rules: a test file's recall is --test-csv's bytes, eac
       const testFile = join(folder, 'cues.net');
       writeFileSync(testFile, variants(file).cues);
       const want = native(file, [...batchSettings(rule), '--test', testFile, '--test-csv', join(folder, 'test.csv')], 'test.csv', folder);
-      const end = trained(engine, file, entry(rule));
+      const end = trained(engine, file, settingsOf(rule));
       if (want === null) {
         assert.equal(end.reason, 'failure', name);
         continue;
@@ -150,7 +133,7 @@ test('every example, both rules: files trained in turn from the kept weights giv
         'stages.csv',
         folder,
       );
-      const end = trained(engine, file, entry(rule, 30, 5));
+      const end = trained(engine, file, settingsOf(rule, 30, 5));
       if (want === null) continue; // an overflow: no stages to compare
       assert.notEqual(end.reason, 'failure', name);
       assert.equal(value(engine.stagesCsv()), null, `${name}: no stage before a later file`);
@@ -160,7 +143,7 @@ test('every example, both rules: files trained in turn from the kept weights giv
         assert.equal(taken.ok, true, `${name}: ${JSON.stringify(taken)}`);
         assert.equal(taken.problem.fileName, l.name);
         assert.equal(taken.forgettingKept, true);
-        assert.equal(continued(engine, entry(rule, 30, 5)).reason, 'maxEpochs', name);
+        assert.equal(continued(engine, settingsOf(rule, 30, 5)).reason, 'maxEpochs', name);
         const line = value(engine.keptRuns()).findLast((r) => r.label === `line of ${before}`);
         assert.equal(line.points.length, 30 / 5 + 1, name);
         l.lineEnd = line.points.at(-1).sse;
@@ -174,7 +157,7 @@ test('every example, both rules: files trained in turn from the kept weights giv
         assert.equal(l.lineEnd, Number(row.split(',')[3]), `${name}: ${row}`);
       });
       // A new network learns no file after another.
-      trained(engine, file, entry(rule, 30, 5));
+      trained(engine, file, settingsOf(rule, 30, 5));
       assert.equal(value(engine.stagesCsv()), null, name);
     }
 });
@@ -183,7 +166,7 @@ test('a file of other sizes, a bad file or no trained network is a value, and th
   const engine = await newEngine();
   const file = join(examples, 'correlated.net');
   assert.equal(value(engine.useTestFile('x.net', readFileSync(file, 'latin1'))).refusal.refusal, 'untrained');
-  trained(engine, file, entry('delta'));
+  trained(engine, file, settingsOf('delta'));
   const report = () => value(engine.sseCsv()) + JSON.stringify(value(engine.weights()));
   const before = report();
   for (const take of [(n, t) => engine.useTestFile(n, t), (n, t) => engine.trainOnAnotherFile(n, t, 'line')]) {

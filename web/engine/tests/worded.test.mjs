@@ -8,15 +8,12 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { join } from 'node:path';
 import { readLinguist } from '../../tools/linguist.mjs';
+import { root, nativeProgram, examples, value, newEngine, requireNative } from './module.mjs';
 
-const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
-const modulePath = join(root, 'build-web', 'engine', 'mnemra-engine.mjs');
-const nativeProgram = process.env.MNEMRA_RAZU ?? join(root, 'build', 'bin', 'mnemra-razu');
 const Languages = ['en', 'de', 'fr'];
 
 // The page's texts for the engine's contexts, as the page hands them over (English: none).
@@ -27,19 +24,8 @@ function engineTexts(language) {
   return { Shell: contexts.Shell ?? {}, Experiments: contexts.Experiments ?? {} };
 }
 
-function value(answer) {
-  assert.equal(answer.failure, undefined, `the engine failed: ${JSON.stringify(answer.failure)}`);
-  return answer.value;
-}
-
-async function newEngine() {
-  assert.ok(existsSync(modulePath), `${modulePath} is missing: run tools/build-web-engine.sh`);
-  const { default: create } = await import(pathToFileURL(modulePath).href);
-  return new (await create()).Engine();
-}
-
 function native(args, language, folder) {
-  assert.ok(existsSync(nativeProgram), `${nativeProgram} is missing: build mnemra-razu first`);
+  requireNative();
   return spawnSync(nativeProgram, ['--lang', language, '--batch', ...args], {
     cwd: folder,
     env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LC_ALL: 'C.UTF-8' },
@@ -93,7 +79,7 @@ test('a change of language words the kept refusals again, and a good load forget
   // The same sentence as a load made in German.
   assert.equal(again.load, value(engine.load('bad.net', '1,0,2,1\n1,x,1\n')).error.sentence);
   assert.equal(value(engine.setLanguage({})).load, bad.sentence, 'back in English');
-  const xor = readFileSync(join(root, 'examples', 'xor.net'), 'latin1');
+  const xor = readFileSync(join(examples, 'xor.net'), 'latin1');
   assert.equal(value(engine.load('xor.net', xor)).ok, true);
   assert.equal(value(engine.setLanguage(engineTexts('fr'))).load, null);
   engine.delete();
@@ -103,7 +89,7 @@ test("a curve's refused settings in the desktop's words, in each language", asyn
   const engine = await newEngine();
   const folder = mkdtempSync(join(tmpdir(), 'mnemra-worded-'));
   t.after(() => rmSync(folder, { recursive: true, force: true }));
-  const xor = join(root, 'examples', 'xor.net');
+  const xor = join(examples, 'xor.net');
   assert.equal(value(engine.load('xor.net', readFileSync(xor, 'latin1'))).ok, true);
   assert.equal(value(engine.start(
     { rule: 'delta', useMaxEpochs: true, maxEpochs: { number: 5, blank: false }, useMinSse: false,

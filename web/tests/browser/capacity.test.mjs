@@ -3,7 +3,7 @@
 // said in the batch program's sentence, a refused setting in the desktop's, the rate follows the
 // pool's bound until typed, and Cancel ends a long run within seconds while the page keeps
 // painting. The new states pass the accessibility check and are pictured at 360 and 1920 px.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { existsSync } from 'node:fs';
@@ -11,32 +11,13 @@ import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { promisify } from 'node:util';
-import { launchBrowser, downloadBytes } from './harness.mjs';
+import { downloadBytes } from './harness.mjs';
 import { examplesDir, languages, program } from './desktop.mjs';
-import { pageBuilt, pageSources, openPage, engineIsFake, chooseExample, typed, sameBytes, state } from './page.mjs';
+import { pageFixture, chooseExample, typed, sameBytes, state, frameWait } from './page.mjs';
 
 const run = promisify(execFile);
-const skip = pageBuilt() ? false : 'the page is not built (tools/build-web.sh makes build-web/site/ and build-web/mnemra-razu.html)';
-
-let browser;
-let sources = [];
-before(async () => {
-  if (skip) return;
-  browser = await launchBrowser();
-  sources = await pageSources();
-});
-after(async () => {
-  await browser?.close();
-  for (const s of sources) await s.close();
-});
-
-const source = (name) => sources.find((s) => s.name === name);
-
-async function opened(sourceName, language, options) {
-  const opening = await openPage(browser, source(sourceName).url, language, options);
-  assert.equal(await engineIsFake(opening.page), false, 'the page was built over the stand-in engine');
-  return opening;
-}
+const pages = pageFixture();
+const { skip, opened } = pages;
 
 // ------------------------------------------------------------ the batch program's side
 
@@ -229,16 +210,6 @@ test("the Delta rate follows the pool's bound B / 4 until the student types one"
   assert.deepEqual(problems, []);
   await context.close();
 });
-
-// One frame's wait, in milliseconds.
-const frameWait = (page) =>
-  page.evaluate(
-    () =>
-      new Promise((resolve) => {
-        const start = performance.now();
-        requestAnimationFrame(() => resolve(performance.now() - start));
-      }),
-  );
 
 test('Cancel ends a long capacity run within seconds, the page paints while it runs, and the page stays usable', { skip }, async () => {
   const { context, page, problems } = await opened('served', 'en');

@@ -4,36 +4,17 @@
 // they should; the rank and the rate bound are said in the desktop editor's words; "Train This
 // Problem" trains what loading the saved file trains; an address names a generated problem and
 // Copy Link writes one. The new states pass the accessibility check, light and dark.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
-import { launchBrowser, downloadBytes, repoRoot } from './harness.mjs';
+import { downloadBytes, repoRoot } from './harness.mjs';
 import { desktopGenerate, languages, examplesDir } from './desktop.mjs';
-import { pageBuilt, pageSources, openPage, engineIsFake, enterSettings, train, typed, sameBytes, saveReport, openFile, state, chooseExample } from './page.mjs';
+import { pageFixture, enterSettings, train, typed, sameBytes, saveReport, openFile, state, chooseExample } from './page.mjs';
 import { readLinguist } from '../../tools/linguist.mjs';
 
-const skip = pageBuilt() ? false : 'the page is not built (tools/build-web.sh makes build-web/site/ and build-web/mnemra-razu.html)';
-
-let browser;
-let sources = [];
-before(async () => {
-  if (skip) return;
-  browser = await launchBrowser();
-  sources = await pageSources();
-});
-after(async () => {
-  await browser?.close();
-  for (const s of sources) await s.close();
-});
-
-const source = (name) => sources.find((s) => s.name === name);
-
-async function opened(sourceName, language, { hash = '', ...options } = {}) {
-  const opening = await openPage(browser, source(sourceName).url + hash, language, options);
-  assert.equal(await engineIsFake(opening.page), false, 'the page was built over the stand-in engine');
-  return opening;
-}
+const pages = pageFixture();
+const { skip, opened } = pages;
 
 // ------------------------------------------------------------ the desktop's files
 

@@ -4,36 +4,17 @@
 // side by side save `--compare`'s long CSV; an address opens the state it names, says what it
 // ignored, and Copy Link writes one that opens the same state again. The new states pass the
 // accessibility check at a phone's and a full-HD width, light and dark.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
-import { launchBrowser, downloadBytes, repoRoot } from './harness.mjs';
+import { downloadBytes, repoRoot } from './harness.mjs';
 import { readLinguist } from '../../tools/linguist.mjs';
 import { batchArguments, desktopRun, examplesDir } from './desktop.mjs';
-import { pageBuilt, pageSources, openPage, engineIsFake, chooseExample, enterSettings, train, typed, sameBytes, state } from './page.mjs';
+import { pageFixture, openPage, chooseExample, enterSettings, train, typed, sameBytes, state, frameWait } from './page.mjs';
 
-const skip = pageBuilt() ? false : 'the page is not built (tools/build-web.sh makes build-web/site/ and build-web/mnemra-razu.html)';
-
-let browser;
-let sources = [];
-before(async () => {
-  if (skip) return;
-  browser = await launchBrowser();
-  sources = await pageSources();
-});
-after(async () => {
-  await browser?.close();
-  for (const s of sources) await s.close();
-});
-
-const source = (name) => sources.find((s) => s.name === name);
-
-async function opened(sourceName, language, options) {
-  const opening = await openPage(browser, source(sourceName).url, language, options);
-  assert.equal(await engineIsFake(opening.page), false, 'the page was built over the stand-in engine');
-  return opening;
-}
+const pages = pageFixture();
+const { skip, source, opened } = pages;
 
 // ------------------------------------------------------------ the degradation curve
 
@@ -100,16 +81,6 @@ test("the degradation curve's CSV is --sweep's bytes for the same memory, damage
     });
   }
 });
-
-// One frame's wait, in milliseconds.
-const frameWait = (page) =>
-  page.evaluate(
-    () =>
-      new Promise((resolve) => {
-        const start = performance.now();
-        requestAnimationFrame(() => resolve(performance.now() - start));
-      }),
-  );
 
 test('Cancel ends a long curve at once, the page paints while it runs, and the curve before stays', { skip }, async () => {
   const { context, page, problems } = await opened('served', 'en');
@@ -337,7 +308,7 @@ test('an address opens the state it names, says what it ignored, and Copy Link o
     await t.test(`${from}, ${language}`, async () => {
       const url = source(from).url;
       const named = '#example=correlated.net&rule=delta&rate=0.05&epochs=40&print=10&view=chart';
-      const { context, page, problems } = await openPage(browser, withFragment(url, named), language);
+      const { context, page, problems } = await openPage(pages.browser, withFragment(url, named), language);
       await page.waitForFunction(() => document.getElementById('info-file').textContent === 'correlated.net');
       assert.deepEqual(await boxes(page), {
         example: 'correlated.net',
@@ -374,7 +345,7 @@ test('an address opens the state it names, says what it ignored, and Copy Link o
       await page.waitForFunction(() => document.getElementById('link-copied').textContent !== '');
       const copied = page.url();
       assert.match(copied, /#example=xor\.net&rule=hebb&rate=0\.3&epochs=25&print=5&view=weights$/);
-      const again = await openPage(browser, copied, language);
+      const again = await openPage(pages.browser, copied, language);
       await again.page.waitForFunction(() => document.getElementById('info-file').textContent === 'xor.net');
       assert.deepEqual(await boxes(again.page), {
         example: 'xor.net',
@@ -400,7 +371,7 @@ test('a curve drawn, runs kept and an ignored address pass the accessibility che
   for (const [language, scheme] of [['en', 'light'], ['de', 'dark']]) {
     await t.test(`${language}, ${scheme}`, async () => {
       const label = `${language}-${scheme}`;
-      const { context, page, problems } = await openPage(browser, withFragment(source('served').url, '#example=correlated.net&rate=fast&view=explore'), language, { scheme });
+      const { context, page, problems } = await openPage(pages.browser, withFragment(source('served').url, '#example=correlated.net&rate=fast&view=explore'), language, { scheme });
       await page.waitForSelector('#link-ignored:not([hidden])');
       await state(page, 'link-ignored', label);
       await enterSettings(page, { rule: 'delta', rate: 0.05, maxEpochs: 40, print: 4 }, language);

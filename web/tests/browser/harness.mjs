@@ -7,6 +7,7 @@ import { readFile, mkdir, stat } from 'node:fs/promises';
 import { existsSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
+import { contentType } from '../../tools/content-types.mjs';
 
 export const repoRoot = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
 export const webRoot = path.join(repoRoot, 'web');
@@ -24,19 +25,6 @@ export async function launchBrowser() {
   // Root cannot use chromium's sandbox; these tests only open the project's own pages.
   return chromium.launch({ executablePath: chromiumPath, headless: true, args: ['--no-sandbox'] });
 }
-
-const types = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.mjs': 'text/javascript; charset=utf-8',
-  '.css': 'text/css; charset=utf-8',
-  '.wasm': 'application/wasm',
-  '.json': 'application/json',
-  '.svg': 'image/svg+xml',
-  '.png': 'image/png',
-  '.net': 'text/plain; charset=utf-8',
-  '.txt': 'text/plain; charset=utf-8',
-};
 
 // Serves `folder` on 127.0.0.1 at a free port (never on every interface: a test must not open
 // the machine to its network). Cross-origin isolation headers are sent as a static server for
@@ -58,7 +46,7 @@ export async function serveFolder(folder) {
       }
       const body = await readFile(file);
       response.writeHead(200, {
-        'Content-Type': types[path.extname(file).toLowerCase()] || 'application/octet-stream',
+        'Content-Type': contentType(path.extname(file)),
         'Cross-Origin-Opener-Policy': 'same-origin',
         'Cross-Origin-Embedder-Policy': 'require-corp',
         'Cache-Control': 'no-store',

@@ -3,39 +3,24 @@
 // page saves is the bytes of the --capacity command of its lesson that the link stands for; a
 // command that diverges writes no CSV, and the page says the program's sentence instead. Copy
 // Link writes back the settings of the curve on show.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
-import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { promisify } from 'node:util';
-import { launchBrowser, fileUrl, repoRoot, downloadBytes } from './harness.mjs';
+import { fileUrl, repoRoot, downloadBytes } from './harness.mjs';
 import { examplesDir, program } from './desktop.mjs';
-import { pageBuilt, singleFile, openPage, engineIsFake, sameBytes, state } from './page.mjs';
+import { lessonFixture, openPage, engineIsFake, sameBytes, state } from './page.mjs';
 import { capacityCommand, pageChoices, pageLinks } from '../lesson-links.mjs';
 import { loadTs } from '../load-ts.mjs';
 
 const run = promisify(execFile);
-const skip = pageBuilt() ? false : 'the page is not built (tools/build-web.sh makes build-web/mnemra-razu.html)';
+const layout = lessonFixture('mnemra-lesson-capacity');
+const { skip, followed } = layout;
 const lessons = path.join(repoRoot, 'docs', 'lessons');
 const { parseLink } = await loadTs('link.ts');
-
-let browser;
-let folder;
-before(async () => {
-  if (skip) return;
-  browser = await launchBrowser();
-  folder = mkdtempSync(path.join(tmpdir(), 'mnemra-lesson-capacity-'));
-  mkdirSync(path.join(folder, 'lessons'));
-  copyFileSync(singleFile, path.join(folder, 'mnemra-razu.html'));
-});
-after(async () => {
-  await browser?.close();
-  if (folder) rmSync(folder, { recursive: true, force: true });
-});
-
-const followed = (lesson, target) => new URL(target, fileUrl(path.join(folder, 'lessons', lesson))).href;
 
 // Every capacity link of the book with the command it stands for.
 function capacityLinks() {
@@ -90,7 +75,7 @@ test('every capacity link of the book stands for a --capacity command of its pag
 
 for (const { lesson, target, state: linked, command } of links)
   test(`${lesson}: the capacity link to ${command?.csv} saves that command's CSV`, { skip }, async (t) => {
-    const { context, page, problems } = await openPage(browser, followed(lesson, target), 'en');
+    const { context, page, problems } = await openPage(layout.browser, followed(lesson, target), 'en');
     try {
       assert.equal(await page.locator('#link-ignored').isHidden(), true, await page.textContent('#link-ignored'));
       if (await engineIsFake(page)) return t.skip('the stand-in engine computes no memory');
@@ -130,7 +115,7 @@ for (const { lesson, target, state: linked, command } of links)
 // section, in the address's point whatever the page's language, and the link fills them again
 // without measuring.
 test('Copy Link writes the capacity boxes of the section in use, and the link fills them without measuring', { skip }, async (t) => {
-  const first = await openPage(browser, fileUrl(path.join(folder, 'mnemra-razu.html')), 'de');
+  const first = await openPage(layout.browser, fileUrl(path.join(layout.folder, 'mnemra-razu.html')), 'de');
   let address;
   try {
     if (await engineIsFake(first.page)) return t.skip('the stand-in engine computes no memory');
@@ -150,7 +135,7 @@ test('Copy Link writes the capacity boxes of the section in use, and the link fi
   } finally {
     await first.context.close();
   }
-  const again = await openPage(browser, address, 'de');
+  const again = await openPage(layout.browser, address, 'de');
   try {
     assert.equal(await again.page.locator('#link-ignored').isHidden(), true);
     assert.equal(await again.page.inputValue('#cap-inputs'), '30');
@@ -173,7 +158,7 @@ for (const language of ['en', 'de', 'fr'])
     const link = links.find((l) => l.lesson === '07-capacity.md');
     assert.ok(link, 'lesson 7 has no capacity link');
     for (const scheme of language === 'en' ? ['light', 'dark'] : ['light']) {
-      const { context, page, problems } = await openPage(browser, followed(link.lesson, link.target), language, { scheme });
+      const { context, page, problems } = await openPage(layout.browser, followed(link.lesson, link.target), language, { scheme });
       try {
         if (await engineIsFake(page)) return t.skip('the stand-in engine computes no memory');
         await page.waitForFunction(() => !document.getElementById('cap-measure').disabled, null, { timeout: 900_000 });
@@ -189,8 +174,8 @@ for (const language of ['en', 'de', 'fr'])
 // Own patterns without a problem to take them from: the part is named, nothing is measured, and
 // the malformed parts beside it are named with it.
 test("a capacity link to own patterns without a problem is named as ignored and measures nothing", { skip }, async (t) => {
-  const address = `${fileUrl(path.join(folder, 'mnemra-razu.html'))}#capacity-pool=own&capacity-max=7&capacity-rate=0,01&capacity=1`;
-  const { context, page, problems } = await openPage(browser, address, 'en');
+  const address = `${fileUrl(path.join(layout.folder, 'mnemra-razu.html'))}#capacity-pool=own&capacity-max=7&capacity-rate=0,01&capacity=1`;
+  const { context, page, problems } = await openPage(layout.browser, address, 'en');
   try {
     if (await engineIsFake(page)) return t.skip('the stand-in engine computes no memory');
     await page.waitForFunction(() => document.getElementById('link-ignored')?.textContent.includes('capacity-pool=own'), null, { timeout: 10_000 });

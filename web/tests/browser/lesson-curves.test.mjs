@@ -3,37 +3,20 @@
 // the curve the page shows and saves holds every figure its lesson quotes from the CSV of the
 // sweep command the link stands for, at the digits the lesson shows them. The states a damage
 // link and a curve link open are checked with axe and pictured in every language.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { readFileSync, readdirSync } from 'node:fs';
 import { mkdir } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { launchBrowser, fileUrl, repoRoot, downloadBytes, screenshotDir, widths } from './harness.mjs';
-import { pageBuilt, singleFile, openPage, engineIsFake, state } from './page.mjs';
+import { repoRoot, downloadBytes, screenshotDir, widths } from './harness.mjs';
+import { lessonFixture, openPage, engineIsFake, state } from './page.mjs';
 import { curveCommand, pageChoices, pageLinks } from '../lesson-links.mjs';
 import { loadTs } from '../load-ts.mjs';
 
-const skip = pageBuilt() ? false : 'the page is not built (tools/build-web.sh makes build-web/mnemra-razu.html)';
+const layout = lessonFixture('mnemra-lesson-curves');
+const { skip, followed } = layout;
 const lessons = path.join(repoRoot, 'docs', 'lessons');
 const { parseLink } = await loadTs('link.ts');
-
-let browser;
-let folder;
-before(async () => {
-  if (skip) return;
-  browser = await launchBrowser();
-  folder = mkdtempSync(path.join(tmpdir(), 'mnemra-lesson-curves-'));
-  mkdirSync(path.join(folder, 'lessons'));
-  copyFileSync(singleFile, path.join(folder, 'mnemra-razu.html'));
-});
-after(async () => {
-  await browser?.close();
-  if (folder) rmSync(folder, { recursive: true, force: true });
-});
-
-// A lesson's link followed from the lesson's copy in the teacher's layout.
-const followed = (lesson, target) => new URL(target, fileUrl(path.join(folder, 'lessons', lesson))).href;
 
 // Every curve link of the book with the sweep command it stands for.
 function curveLinks() {
@@ -116,7 +99,7 @@ for (const { lesson, text, target, state: linked, command } of links)
   test(`${lesson}: the curve of ${linked.curve} at ${linked.levels?.join(':')} shows the figures the lesson quotes`, { skip }, async (t) => {
     const figures = quotedFigures(text, command.csv);
     assert.ok(figures.length > 0, `${lesson} quotes nothing from ${command.csv}`);
-    const { context, page, problems } = await openPage(browser, followed(lesson, target), 'en');
+    const { context, page, problems } = await openPage(layout.browser, followed(lesson, target), 'en');
     try {
       assert.equal(await page.locator('#link-ignored').isHidden(), true, await page.textContent('#link-ignored'));
       if (await engineIsFake(page)) return t.skip('the stand-in engine computes no memory');
@@ -179,7 +162,7 @@ for (const [name, lesson, holding] of linked)
       const link = pageLinks(text).find((l) => l.target.includes(holding));
       assert.ok(link, `${lesson} has no link holding ${holding}`);
       for (const scheme of language === 'en' ? ['light', 'dark'] : ['light']) {
-        const { context, page, problems } = await openPage(browser, followed(lesson, link.target), language, { scheme });
+        const { context, page, problems } = await openPage(layout.browser, followed(lesson, link.target), language, { scheme });
         try {
           if (await engineIsFake(page)) return t.skip('the stand-in engine computes no memory');
           if (name === 'curve-link') await curveDrawn(page);

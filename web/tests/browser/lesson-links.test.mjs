@@ -1,39 +1,25 @@
 // Lesson pages' links followed as a student follows them: the lessons and the single file laid out
 // as a teacher copies them (the page in the folder above the lessons), each link resolved against
 // its lesson page's own address, and the page it opens shows what the lesson says it shows.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync } from 'node:fs';
 import path from 'node:path';
-import { launchBrowser, fileUrl, repoRoot, downloadBytes } from './harness.mjs';
-import { pageBuilt, singleFile, openPage, engineIsFake, saveSseCsv } from './page.mjs';
+import { repoRoot, downloadBytes } from './harness.mjs';
+import { lessonFixture, openPage, engineIsFake, saveSseCsv } from './page.mjs';
 import { desktopGenerate } from './desktop.mjs';
 import { pageLinks } from '../lesson-links.mjs';
 
-const skip = pageBuilt() ? false : 'the page is not built (tools/build-web.sh makes build-web/mnemra-razu.html)';
+const layout = lessonFixture('mnemra-lessons');
+const { skip } = layout;
 const lessons = path.join(repoRoot, 'docs', 'lessons');
-
-let browser;
-let folder;
-before(async () => {
-  if (skip) return;
-  browser = await launchBrowser();
-  folder = mkdtempSync(path.join(tmpdir(), 'mnemra-lessons-'));
-  mkdirSync(path.join(folder, 'lessons'));
-  copyFileSync(singleFile, path.join(folder, 'mnemra-razu.html'));
-});
-after(async () => {
-  await browser?.close();
-  if (folder) rmSync(folder, { recursive: true, force: true });
-});
 
 // The address a lesson page's link leads to, from the copy of the lesson in the teacher's layout.
 function followed(lesson, holding) {
   const text = readFileSync(path.join(lessons, lesson), 'utf8');
   const link = pageLinks(text).find((l) => l.target.includes(holding));
   assert.ok(link, `${lesson} has no link to the page holding ${holding}`);
-  return { text, url: new URL(link.target, fileUrl(path.join(folder, 'lessons', lesson))).href };
+  return { text, url: layout.followed(lesson, link.target) };
 }
 
 // The SSE after `epoch` in the page's SSE CSV.
@@ -51,7 +37,7 @@ test("lesson 1's link trains four Hebb epochs and the chart's data gives the SSE
   const { text, url } = followed('01-orthogonal-hebb.md', 'rule=hebb&rate=1&epochs=4');
   const quoted = text.match(/it is\s+(\S+) <!-- check orthogonal-hebb\.csv sse@epoch=4 -->/);
   assert.ok(quoted, "lesson 1 no longer quotes the SSE after epoch 4");
-  const { context, page, problems } = await openPage(browser, url, 'en');
+  const { context, page, problems } = await openPage(layout.browser, url, 'en');
   try {
     assert.equal(await page.locator('#link-ignored').isHidden(), true, await page.textContent('#link-ignored'));
     if (await engineIsFake(page)) return t.skip('the stand-in engine computes no memory');
@@ -77,7 +63,7 @@ for (const [lesson, holding, says] of damaged)
   test(`${lesson}'s link with ${holding} opens the exploring part with pattern 1 recalled`, { skip }, async (t) => {
     const { text, url } = followed(lesson, holding);
     assert.match(text, says);
-    const { context, page, problems } = await openPage(browser, url, 'en');
+    const { context, page, problems } = await openPage(layout.browser, url, 'en');
     try {
       assert.equal(await page.locator('#link-ignored').isHidden(), true, await page.textContent('#link-ignored'));
       if (await engineIsFake(page)) return t.skip('the stand-in engine computes no memory');
@@ -100,7 +86,7 @@ test("lesson 11's generator link makes the lesson's exemplars and their prototyp
   const command = text.match(/mnemra-razu (--generate exemplars [^\n]*)\\\n\s*(--noise [^\n]*)/);
   assert.ok(command, 'lesson 11 no longer gives the --generate command');
   const args = `${command[1]} ${command[2]}`.trim().split(/\s+/).filter((a) => a !== '--out' && a !== 'exemplars.net');
-  const { context, page, problems } = await openPage(browser, url, 'en');
+  const { context, page, problems } = await openPage(layout.browser, url, 'en');
   try {
     assert.equal(await page.locator('#link-ignored').isHidden(), true, await page.textContent('#link-ignored'));
     if (await engineIsFake(page)) return t.skip('the stand-in engine computes no memory');

@@ -1,38 +1,24 @@
 // Lesson 5 followed on the page as a teacher follows it: from its links, step by step, each step
 // checked against what the lesson says the screen shows, and the curve drawn by hand (step 3)
 // against the curve its link draws. The explore part of every step is pictured for looking at.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { mkdir } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { launchBrowser, fileUrl, repoRoot, downloadBytes, screenshotDir } from './harness.mjs';
-import { pageBuilt, singleFile, openPage, engineIsFake } from './page.mjs';
+import { repoRoot, downloadBytes, screenshotDir } from './harness.mjs';
+import { lessonFixture, openPage, engineIsFake } from './page.mjs';
 import { pageLinks } from '../lesson-links.mjs';
 
-const skip = pageBuilt() ? false : 'the page is not built (tools/build-web.sh makes build-web/mnemra-razu.html)';
+const layout = lessonFixture('mnemra-lesson-walk');
+const { skip } = layout;
 const lesson = '05-damaged-cues.md';
 const text = readFileSync(path.join(repoRoot, 'docs', 'lessons', lesson), 'utf8');
-
-let browser;
-let folder;
-before(async () => {
-  if (skip) return;
-  browser = await launchBrowser();
-  folder = mkdtempSync(path.join(tmpdir(), 'mnemra-lesson-walk-'));
-  mkdirSync(path.join(folder, 'lessons'));
-  copyFileSync(singleFile, path.join(folder, 'mnemra-razu.html'));
-});
-after(async () => {
-  await browser?.close();
-  if (folder) rmSync(folder, { recursive: true, force: true });
-});
 
 function linkHolding(holding) {
   const link = pageLinks(text).find((l) => l.target.includes(holding));
   assert.ok(link, `${lesson} has no link holding ${holding}`);
-  return new URL(link.target, fileUrl(path.join(folder, 'lessons', lesson))).href;
+  return layout.followed(lesson, link.target);
 }
 
 async function shot(page, step) {
@@ -60,7 +46,7 @@ function at(csv, level, column) {
 
 test('lesson 5 followed on the page from its links: every step shows what the lesson says', { skip }, async (t) => {
   // Step 1 and 2 from the first link: large.net trained, pattern 1 with 0.2 of its values flipped.
-  const { context, page, problems } = await openPage(browser, linkHolding('damage=flip&amount=0.2'), 'en');
+  const { context, page, problems } = await openPage(layout.browser, linkHolding('damage=flip&amount=0.2'), 'en');
   try {
     if (await engineIsFake(page)) return t.skip('the stand-in engine computes no memory');
     await page.waitForFunction(() => document.getElementById('x-recalled')?.textContent !== '', null, { timeout: 60_000 });
@@ -136,7 +122,7 @@ test('lesson 5 followed on the page from its links: every step shows what the le
       ['curve=flip', flipByHand],
       ['curve=zero', zeroByHand],
     ]) {
-      const linked = await openPage(browser, linkHolding(holding), 'en');
+      const linked = await openPage(layout.browser, linkHolding(holding), 'en');
       try {
         await curveDrawn(linked.page);
         assert.equal(await saveCurve(linked.page), byHand, `${holding}: the link's curve is not the one step 3 draws`);

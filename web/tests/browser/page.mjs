@@ -1,10 +1,12 @@
 // The page's own controls, driven as a student drives them: choose an example or a file, enter
 // the settings, train, stop, save. Every step waits for what the page shows, never for a time.
-import { existsSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { before, after } from 'node:test';
+import { tmpdir } from 'node:os';
 import { mkdir, writeFile } from 'node:fs/promises';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { buildWeb, fileUrl, serveFolder, downloadBytes, checkAccessibility, screenshots } from './harness.mjs';
+import { buildWeb, launchBrowser, fileUrl, serveFolder, downloadBytes, checkAccessibility, screenshots } from './harness.mjs';
 import { pinnedClock, languages } from './desktop.mjs';
 
 // Where the page was built (tools/build-web.sh); MNEMRA_WEB_OUT points the tests at another build.
@@ -23,6 +25,69 @@ export async function pageSources() {
     { name: 'served', url: server.url, close: server.close, missing: server.missing },
     { name: 'file', url: fileUrl(singleFile), close: async () => {} },
   ];
+}
+
+// How long the page took to paint its next frame, in milliseconds: a page busy with its own work
+// paints late.
+export const frameWait = (page) =>
+  page.evaluate(
+    () =>
+      new Promise((resolve) => {
+        const start = performance.now();
+        requestAnimationFrame(() => resolve(performance.now() - start));
+      }),
+  );
+
+// A test file's browser and the page's two sources, started before its tests and closed after
+// them. `skip` says why the tests cannot run (the page is not built); `opened` is a fresh page
+// from the source of that name, built over the real engine, the fragment `hash` added to its address.
+export function pageFixture() {
+  const fixture = {
+    skip: pageBuilt() ? false : 'the page is not built (tools/build-web.sh makes build-web/site/ and build-web/mnemra-razu.html)',
+    browser: undefined,
+    sources: [],
+    source: (name) => fixture.sources.find((s) => s.name === name),
+    async opened(sourceName, language, { hash = '', ...options } = {}) {
+      const opening = await openPage(fixture.browser, fixture.source(sourceName).url + hash, language, options);
+      assert.equal(await engineIsFake(opening.page), false, 'the page was built over the stand-in engine');
+      return opening;
+    },
+  };
+  before(async () => {
+    if (fixture.skip) return;
+    fixture.browser = await launchBrowser();
+    fixture.sources = await pageSources();
+  });
+  after(async () => {
+    await fixture.browser?.close();
+    for (const s of fixture.sources) await s.close();
+  });
+  return fixture;
+}
+
+// A test file's browser and the teacher's layout the lesson book's links are followed in: the
+// single file in a folder, the lessons in its folder lessons/ (`name` names the folder made for
+// it), made before the file's tests and removed after them. `followed` is a lesson's link target
+// as the lesson's copy in that layout leads to it.
+export function lessonFixture(name) {
+  const fixture = {
+    skip: pageBuilt() ? false : 'the page is not built (tools/build-web.sh makes build-web/mnemra-razu.html)',
+    browser: undefined,
+    folder: undefined,
+    followed: (lesson, target) => new URL(target, fileUrl(path.join(fixture.folder, 'lessons', lesson))).href,
+  };
+  before(async () => {
+    if (fixture.skip) return;
+    fixture.browser = await launchBrowser();
+    fixture.folder = mkdtempSync(path.join(tmpdir(), `${name}-`));
+    mkdirSync(path.join(fixture.folder, 'lessons'));
+    copyFileSync(singleFile, path.join(fixture.folder, 'mnemra-razu.html'));
+  });
+  after(async () => {
+    await fixture.browser?.close();
+    if (fixture.folder) rmSync(fixture.folder, { recursive: true, force: true });
+  });
+  return fixture;
 }
 
 // A fresh page in `language` (en, de, fr), its clock at the instant the desktop's is set to,

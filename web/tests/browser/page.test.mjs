@@ -3,15 +3,14 @@
 // answering, every refused file of the loader's table gets the desktop's message and leaves the
 // problem before it, and every state passes the accessibility check at a phone's and a full-HD
 // width (screenshots in build-web/screenshots/).
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
-import { launchBrowser, checkAccessibility, downloadBytes } from './harness.mjs';
+import { checkAccessibility, downloadBytes } from './harness.mjs';
 import { desktopOutputs, desktopLoadError, badFiles, examplesDir } from './desktop.mjs';
 import {
-  pageBuilt,
-  pageSources,
+  pageFixture,
   singleFile,
   openPage,
   engineIsFake,
@@ -29,19 +28,8 @@ import {
   state,
 } from './page.mjs';
 
-const skip = pageBuilt() ? false : 'the page is not built (tools/build-web.sh makes build-web/site/ and build-web/mnemra-razu.html)';
-
-let browser;
-let sources = [];
-before(async () => {
-  if (skip) return;
-  browser = await launchBrowser();
-  sources = await pageSources();
-});
-after(async () => {
-  await browser?.close();
-  for (const s of sources) await s.close();
-});
+const pages = pageFixture();
+const { skip } = pages;
 
 const examples = readdirSync(examplesDir)
   .filter((n) => n.endsWith('.net'))
@@ -60,11 +48,11 @@ async function assertFakeFree(page) {
 
 test('the report and the SSE CSV are the desktop program\'s bytes, for every example and both rules', { skip }, async (t) => {
   // Served: every section of the report; the single file: the report screen's default sections.
-  for (const source of sources) {
+  for (const source of pages.sources) {
     const sections = source.name === 'served' ? 'all' : undefined;
     for (const language of ['en', 'de']) {
       await t.test(`${source.name}, ${language}`, async () => {
-        const { context, page, problems } = await openPage(browser, source.url, language);
+        const { context, page, problems } = await openPage(pages.browser, source.url, language);
         await assertFakeFree(page);
         for (const example of examples) {
           for (const rule of ['hebb', 'delta']) {
@@ -99,8 +87,8 @@ test('the report and the SSE CSV are the desktop program\'s bytes, for every exa
 });
 
 test('Stop ends a long run at once, and the page answers while it runs and after', { skip }, async () => {
-  for (const source of sources) {
-    const { context, page, problems } = await openPage(browser, source.url, 'en');
+  for (const source of pages.sources) {
+    const { context, page, problems } = await openPage(pages.browser, source.url, 'en');
     await assertFakeFree(page);
     await chooseExample(page, 'large.net');
     const longRun = 1_000_000;
@@ -155,10 +143,10 @@ test('Stop ends a long run at once, and the page answers while it runs and after
 
 test('every refused file of the loader\'s table gets the desktop\'s message, and the problem before it stays', { skip }, async (t) => {
   const cases = badFiles();
-  for (const source of sources) {
+  for (const source of pages.sources) {
     for (const language of ['en', 'de']) {
       await t.test(`${source.name}, ${language}`, async () => {
-        const { context, page, problems } = await openPage(browser, source.url, language);
+        const { context, page, problems } = await openPage(pages.browser, source.url, language);
         await chooseExample(page, 'orthogonal.net');
         const before = await problemShown(page);
         for (const c of cases) {
@@ -193,11 +181,11 @@ test('every refused file of the loader\'s table gets the desktop\'s message, and
 });
 
 test('every state passes the accessibility check and fits 360 and 1920 px, in three languages and both schemes', { skip }, async (t) => {
-  const served = sources.find((s) => s.name === 'served');
+  const served = pages.source('served');
   for (const [language, scheme] of [['en', 'light'], ['de', 'dark'], ['fr', 'light']]) {
     await t.test(`${language}, ${scheme}`, async () => {
       const label = `${language}-${scheme}`;
-      const { context, page, problems } = await openPage(browser, served.url, language, { scheme });
+      const { context, page, problems } = await openPage(pages.browser, served.url, language, { scheme });
       await state(page, 'opened', label);
       await chooseExample(page, 'correlated.net');
       await state(page, 'loaded', label);
@@ -237,8 +225,8 @@ test('the single file stays small enough for a school\'s web space: at most 1.5 
 });
 
 test('the SSE chart downloads as PNG and SVG', { skip }, async () => {
-  const served = sources.find((s) => s.name === 'served');
-  const { context, page, problems } = await openPage(browser, served.url, 'en');
+  const served = pages.source('served');
+  const { context, page, problems } = await openPage(pages.browser, served.url, 'en');
   await chooseExample(page, 'xor.net');
   await enterSettings(page, { rule: 'delta', rate: 0.2, maxEpochs: 50, print: 1 }, 'en');
   await train(page);

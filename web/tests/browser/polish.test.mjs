@@ -4,15 +4,14 @@
 // SSE history shows the chart screen's note, in the batch mode's words, while the CSV and the
 // report stay the batch mode's; and the SSE chart reads out its printouts from the keyboard, for a
 // screen reader once a move, at a phone's width as at a full-HD one.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
-import { launchBrowser, repoRoot } from './harness.mjs';
+import { repoRoot } from './harness.mjs';
 import { desktopFileOutputs, desktopLoadError, examplesDir } from './desktop.mjs';
 import {
-  pageBuilt,
-  pageSources,
+  pageFixture,
   openPage,
   engineIsFake,
   chooseExample,
@@ -26,21 +25,10 @@ import {
   state,
 } from './page.mjs';
 
-const skip = pageBuilt() ? false : 'the page is not built (tools/build-web.sh makes build-web/site/ and build-web/mnemra-razu.html)';
+const pages = pageFixture();
+const { skip } = pages;
 const fixtures = path.join(repoRoot, 'web/tests/browser/fixtures');
 const fixture = (name) => readFileSync(path.join(fixtures, name));
-
-let browser;
-let sources = [];
-before(async () => {
-  if (skip) return;
-  browser = await launchBrowser();
-  sources = await pageSources();
-});
-after(async () => {
-  await browser?.close();
-  for (const s of sources) await s.close();
-});
 
 // A file from the student's disk, its bytes as they are, through the file picker or dropped on
 // the training file's part of the page.
@@ -94,10 +82,10 @@ async function refusedWith(page) {
 
 test('files opened or dropped reach the engine as their bytes: Latin-1 letters, a byte-order mark and CR LF as on the desktop', { skip }, async (t) => {
   const settings = { rule: 'delta', rate: 0.1, maxEpochs: 100, print: 10, sections: 'all' };
-  for (const source of sources) {
+  for (const source of pages.sources) {
     for (const language of ['en', 'de']) {
       await t.test(`${source.name}, ${language}`, async () => {
-        const { context, page, problems } = await openPage(browser, source.url, language);
+        const { context, page, problems } = await openPage(pages.browser, source.url, language);
         assert.equal(await engineIsFake(page), false, 'the page was built over the stand-in engine');
         // Good files: Latin-1 notes after the values under a name with letters beyond ASCII, and a
         // byte-order mark with CR LF line ends; one through each way in, then the other way.
@@ -139,12 +127,12 @@ test('files opened or dropped reach the engine as their bytes: Latin-1 letters, 
 });
 
 test('a run past the SSE history\'s capacity shows the desktop\'s note; the CSV and the report stay the batch mode\'s', { skip }, async (t) => {
-  const served = sources.find((s) => s.name === 'served');
+  const served = pages.source('served');
   const example = 'orthogonal.net';
   const content = readFileSync(path.join(examplesDir, example));
   for (const [language, scheme] of [['en', 'light'], ['de', 'dark'], ['fr', 'light']]) {
     await t.test(`${language}, ${scheme}`, async () => {
-      const { context, page, problems } = await openPage(browser, served.url, language, { scheme });
+      const { context, page, problems } = await openPage(pages.browser, served.url, language, { scheme });
       await chooseExample(page, example);
       // One printout an epoch: epoch 0 and 1999 printouts fill the history exactly: no note.
       const full = { rule: 'delta', rate: 0.1, maxEpochs: 1999, print: 1, sections: 'all' };
@@ -195,7 +183,7 @@ function readoutNumber(text, language) {
 }
 
 test('the SSE chart reads out its printouts from the keyboard and under the pointer, said once a move', { skip }, async (t) => {
-  const served = sources.find((s) => s.name === 'served');
+  const served = pages.source('served');
   const patterns = {
     en: /^Epoch (\d+): total SSE (\S+)$/,
     de: /^Epoche (\d+): SSE gesamt (\S+)$/,
@@ -203,7 +191,7 @@ test('the SSE chart reads out its printouts from the keyboard and under the poin
   };
   for (const [language, scheme, width] of [['en', 'light', 1280], ['de', 'dark', 360], ['fr', 'light', 360]]) {
     await t.test(`${language}, ${scheme}, ${width} px`, async () => {
-      const { context, page, problems } = await openPage(browser, served.url, language, { scheme });
+      const { context, page, problems } = await openPage(pages.browser, served.url, language, { scheme });
       await page.setViewportSize({ width, height: 800 });
       await chooseExample(page, 'xor.net');
       await enterSettings(page, { rule: 'delta', rate: 0.2, maxEpochs: 50, print: 1 }, language);

@@ -5,31 +5,14 @@
 // drawn as a kept run while it is forgotten; a file of other sizes or a bad file is refused with
 // the desktop's sentence and changes nothing. The new states pass the accessibility check and are
 // pictured at a phone's and a full-HD width.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, downloadBytes } from './harness.mjs';
+import { downloadBytes } from './harness.mjs';
 import { badFiles, batchArguments, desktopLoadError, desktopRun } from './desktop.mjs';
-import { pageBuilt, pageSources, openPage, engineIsFake, chooseExample, enterSettings, train, sameBytes, saveReport, saveSseCsv, state } from './page.mjs';
+import { pageFixture, chooseExample, enterSettings, train, sameBytes, saveReport, saveSseCsv, state } from './page.mjs';
 
-const skip = pageBuilt() ? false : 'the page is not built (tools/build-web.sh makes build-web/site/ and build-web/mnemra-razu.html)';
-
-let browser;
-let sources = [];
-before(async () => {
-  if (skip) return;
-  browser = await launchBrowser();
-  sources = await pageSources();
-});
-after(async () => {
-  await browser?.close();
-  for (const s of sources) await s.close();
-});
-
-async function opened(from, language, options) {
-  const opening = await openPage(browser, sources.find((s) => s.name === from).url, language, options);
-  assert.equal(await engineIsFake(opening.page), false, 'the page was built over the stand-in engine');
-  return opening;
-}
+const pages = pageFixture();
+const { skip, opened } = pages;
 
 const file = (name, content) => ({ name, mimeType: 'text/plain', buffer: Buffer.from(content, 'utf8') });
 
