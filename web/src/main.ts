@@ -886,7 +886,12 @@ function wire(): void {
   button('clear-probe').addEventListener('click', () => {
     $<HTMLTextAreaElement>('probe-text').value = '';
   });
-  for (const id of ['show-weights', 'show-change']) input(id).addEventListener('change', drawWeights);
+  // The other kind of value at the cursor: said, as a key's move is.
+  for (const id of ['show-weights', 'show-change'])
+    input(id).addEventListener('change', () => {
+      drawWeights();
+      weightsReadout.say();
+    });
   const canvas = $<HTMLCanvasElement>('hinton');
   canvas.addEventListener('keydown', hintonKey);
   canvas.addEventListener('focus', drawWeights);

@@ -181,6 +181,14 @@ test('a readout under the pointer or a running job is shown and not said; a key\
       assert.match(end.text, /\b400\b/);
       // The readout shows the cursor's weight of the trained network, still unsaid.
       assert.equal(await page.textContent('#weights-readout') !== second, true, 'the readout shows the weight the run made');
+      // The last change at the cursor, chosen from the keyboard: said once too.
+      await page.focus('#show-change');
+      await writes(page);
+      await page.keyboard.press('Space');
+      const change = await page.textContent('#weights-readout');
+      assert.notEqual(change, second);
+      if (language === 'en') assert.match(change, /^input \d+ to output \d+: last change /);
+      assert.deepEqual(await writes(page), [{ region: 'weights-said', text: change }]);
       await checkAccessibility(page, `after a run, ${language}, ${scheme}`);
       // None of the readouts that follow the pointer or a run is a live region, for chromium as
       // for the counting.
