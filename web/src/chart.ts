@@ -146,16 +146,28 @@ export function epochPosition(rowEpochs: readonly number[], epoch: number): numb
   return left + (epoch - rowEpochs[left]) / span;
 }
 
-// A text wrapped at its blanks to the width: its words over as many lines as they need (the charts'
+// A text wrapped at its blanks to the width: its words over as many rows as they need, and a word
+// wider than a row over as many rows as it needs, so that none of it is cut off (the charts'
 // titles, legends and notes).
 export function wrapped(text: string, size: number, bold: boolean, width: number, measure: (text: string, size: number, bold?: boolean) => number): string[] {
-  const lines: string[] = [];
+  const rows: string[] = [];
   for (const word of text.split(' ')) {
-    const last = lines.length - 1;
-    if (last >= 0 && measure(`${lines[last]} ${word}`, size, bold) <= width) lines[last] += ` ${word}`;
-    else lines.push(word);
+    const last = rows.length - 1;
+    if (last >= 0 && measure(`${rows[last]} ${word}`, size, bold) <= width) rows[last] += ` ${word}`;
+    else if (measure(word, size, bold) <= width) rows.push(word);
+    else {
+      let piece = '';
+      for (const letter of word) {
+        if (piece && measure(piece + letter, size, bold) > width) {
+          rows.push(piece);
+          piece = '';
+        }
+        piece += letter;
+      }
+      rows.push(piece);
+    }
   }
-  return lines;
+  return rows;
 }
 
 // The chart's title in bold, centred at its top and wrapped at blanks where the chart is narrow,
@@ -184,11 +196,19 @@ export function addAxes(
   });
 }
 
-// The height the legend of an overlay takes above the plot at this width.
+// The legend's entries (the bars' run, then each kept run) and the room their words take beside
+// the sample, at the chart's size of label.
+function legendEntries(overlay: ChartOverlay, width: number, size: number): { lines: string[]; room: number } {
+  return { lines: [overlay.currentLine, ...overlay.runs.map((run, k) => `${k + 1}. ${run.label}`)], room: width - 24 - 2 * size - 8 };
+}
+
+// The height the legend of an overlay takes above the plot at this width. A narrow chart wraps
+// an entry over rows rather than cut it: the run's settings are at its end.
 export function overlayHeight(overlay: ChartOverlay | undefined, width: number, measure: (text: string, size: number, bold?: boolean) => number): number {
   if (!overlay || overlay.runs.length === 0) return 0;
   const size = width < 500 ? 11 : 12;
-  const lineRows = 1 + overlay.runs.length;
+  const { lines, room } = legendEntries(overlay, width, size);
+  const lineRows = lines.reduce((rows, line) => rows + wrapped(line, size, false, room, measure).length, 0);
   const noteRows = wrapped(overlay.note, size, false, width - 24, measure).length;
   return (lineRows + noteRows) * (size + 4) + 10;
 }
@@ -216,19 +236,19 @@ export function layoutChart(
     const row = labelSize + 4;
     let y = top - 6;
     const sample = 2 * labelSize;
-    const legendLines = [overlay.currentLine, ...kept.map((run, k) => `${k + 1}. ${run.label}`)];
-    legendLines.forEach((line, k) => {
+    const { lines, room } = legendEntries(overlay, width, labelSize);
+    lines.forEach((line, k) => {
       const middle = y + row / 2;
       if (k === 0) shapes.push({ kind: 'rect', x: 12 + sample / 3, y: y + 2, w: sample / 3, h: row - 4, fill: colours.barFill, stroke: colours.barEdge, legend: true });
       else {
         const stroke = keptColours[(k - 1) % keptColours.length];
         shapes.push({ kind: 'line', x1: 12, y1: middle, x2: 12 + sample, y2: middle, stroke, width: 3 });
       }
-      let text = line;
-      const room = width - 24 - sample - 8;
-      while (text.length > 1 && measure(text, labelSize) > room) text = `${text.slice(0, -2)}…`;
-      shapes.push({ kind: 'text', x: 12 + sample + 8, y: middle + labelSize / 3, text, size: labelSize, align: 'start', fill: colours.text });
-      y += row;
+      // The sample stands by the entry's first row; the rows after it start under its words.
+      for (const text of wrapped(line, labelSize, false, room, measure)) {
+        shapes.push({ kind: 'text', x: 12 + sample + 8, y: y + row / 2 + labelSize / 3, text, size: labelSize, align: 'start', fill: colours.text });
+        y += row;
+      }
     });
     for (const noteLine of wrapped(overlay.note, labelSize, false, width - 24, measure)) {
       shapes.push({ kind: 'text', x: 12, y: y + row / 2 + labelSize / 3, text: noteLine, size: labelSize, align: 'start', fill: colours.text });

@@ -14,6 +14,7 @@ import { MARKS, fixedNumber, generalNumber, plainInteger, readNumber } from './n
 import { requestFailureText } from './wording';
 import { $, input, button } from './dom';
 import { scaledContext } from './canvas';
+import { Readout, showText } from './said';
 
 const P = 'ProblemEditor';
 const G = 'editor::PatternGrid';
@@ -68,6 +69,8 @@ export function mountEditor(engine: EditorClient, page: EditorPage): ProblemEdit
   // The engine's sentence on show, asked again in a new language (the same request is refused again).
   let askAgain: (() => Promise<string | null>) | null = null;
   let cosineCursor = { p: 0, q: 0 };
+  // The cosine under the pointer is shown; the one a key reaches is said too.
+  const cosineReadout = new Readout($('e-cosine-readout'), $('e-cosine-said'));
   let busy = Promise.resolve();
 
   const ready = (async () => {
@@ -146,9 +149,10 @@ export function mountEditor(engine: EditorClient, page: EditorPage): ProblemEdit
   }
 
   function showAnalysis(): void {
-    $('e-verdict').textContent = analysis?.verdict ?? '';
-    $('e-rank').textContent = analysis?.rank ?? '';
-    $('e-rate').textContent = analysis?.rate ?? '';
+    // A live region: an edit that leaves a sentence as it was does not have it read again.
+    showText($('e-verdict'), analysis?.verdict ?? '');
+    showText($('e-rank'), analysis?.rank ?? '');
+    showText($('e-rate'), analysis?.rate ?? '');
     drawCosines();
   }
 
@@ -396,7 +400,7 @@ export function mountEditor(engine: EditorClient, page: EditorPage): ProblemEdit
     const box = canvas.parentElement!;
     box.hidden = n === 0;
     if (n === 0) {
-      $('e-cosine-readout').textContent = '';
+      cosineReadout.show('');
       return;
     }
     const side = n * cell;
@@ -419,8 +423,8 @@ export function mountEditor(engine: EditorClient, page: EditorPage): ProblemEdit
   function readCosine(p: number, q: number): void {
     const { n } = cosineSize();
     if (n === 0 || p < 0 || q < 0 || p >= n || q >= n) return;
-    $('e-cosine-readout').textContent = tr('editor::CosineMap', 'Patterns %1 and %2: cosine %3', plainInteger(p + 1), plainInteger(q + 1),
-      fixedNumber(analysis!.cosines[p * n + q], 3, marks()));
+    cosineReadout.show(tr('editor::CosineMap', 'Patterns %1 and %2: cosine %3', plainInteger(p + 1), plainInteger(q + 1),
+      fixedNumber(analysis!.cosines[p * n + q], 3, marks())));
   }
 
   function cosineKey(event: KeyboardEvent): void {
@@ -431,6 +435,7 @@ export function mountEditor(engine: EditorClient, page: EditorPage): ProblemEdit
     const [dp, dq] = moves[event.key];
     cosineCursor = { p: Math.max(0, Math.min(n - 1, cosineCursor.p + dp)), q: Math.max(0, Math.min(n - 1, cosineCursor.q + dq)) };
     drawCosines();
+    cosineReadout.say();
   }
 
   function cosinePointer(event: PointerEvent): void {
@@ -543,6 +548,7 @@ export function mountEditor(engine: EditorClient, page: EditorPage): ProblemEdit
 
   return {
     translate() {
+      cosineReadout.hush();
       if (message) say(message, askAgain);
       void queued(async () => {
         await ready;

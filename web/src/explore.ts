@@ -26,6 +26,7 @@ import { hintonCell, hintonLayout } from './hinton';
 import { CueDamageKinds, type DamageKind } from './link';
 import { $, input, button, dark } from './dom';
 import { chartWidth, measureText, scaledContext, shapesPng } from './canvas';
+import { Readout } from './said';
 
 const X = 'ExploreMemory';
 
@@ -74,6 +75,10 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
   let pointShown = -1;
   let held: { damage: DamageKind; amount: number; damageSeed: string } | undefined;
   let curveHeld: CurveShown | undefined;
+  // Said to a screen reader when the student asked for them (a cue, a damage, a key on the
+  // curve), not when a run or the language rewrote them, nor under the pointer.
+  const recallReadout = new Readout($('x-readouts'), $('x-said'));
+  const curveReadout = new Readout($('x-curve-point'), $('x-curve-said'));
 
   function say(id: string, words: (() => string) | null): void {
     const element = $(id);
@@ -110,6 +115,11 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
       take(await request(), seedDrawn);
     } catch (e) {
       failed(e);
+    }
+    // A refusal is said by its message; the readouts it leaves are not said again.
+    if (view && !message) {
+      const r = recallWords(view, marks());
+      recallReadout.say([r.cosine, r.sse, r.recalled].filter(Boolean).join('; '));
     }
   }
 
@@ -313,7 +323,8 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
     $('x-curve-note').hidden = has;
     for (const id of ['x-save-csv', 'x-save-png', 'x-save-svg']) button(id).disabled = !has || curving;
     if (!has) {
-      $('x-curve-point').textContent = '';
+      curveReadout.show('');
+      curveReadout.hush();
       return;
     }
     const canvas = $<HTMLCanvasElement>('x-curve');
@@ -329,7 +340,7 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
 
   function sayCurvePoint(index: number): void {
     const p = curve[index] ?? curve[curve.length - 1];
-    $('x-curve-point').textContent = p ? curvePointWords(p, marks()) : '';
+    curveReadout.show(p ? curvePointWords(p, marks()) : '');
   }
 
   function showProgress(): void {
@@ -437,6 +448,7 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
     event.preventDefault();
     pointShown = next;
     sayCurvePoint(pointShown);
+    curveReadout.say();
   });
 
   showProgress();
@@ -460,6 +472,8 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
       // A refusal of the curve's settings on show is the engine's last, worded again.
       if (again?.settings != null && curveRefusal?.refusal === 'settings') curveRefusal.sentence = again.settings;
       rewriteBoxes();
+      recallReadout.hush();
+      curveReadout.hush();
       showView();
       say('x-curve-message', curveMessage);
       drawCurve();

@@ -35,6 +35,7 @@ import { cursorFrame, cursorIndex, movedCursor } from './chart-cursor';
 import { HistoryNote } from './history-note';
 import { $, input, button } from './dom';
 import { chartWidth, measureText, scaledContext, shapesPng } from './canvas';
+import { Readout } from './said';
 
 
 setTables(tables);
@@ -69,6 +70,9 @@ let history: SsePoint[] = [];
 let weights: WeightsAnswer | null = null;
 let cursor = { row: 0, column: 0 };
 let hinton: HintonLayout | null = null;
+// The readouts under the pointer, said to a screen reader only when a key moves their cursor.
+const chartReadout = new Readout($('chart-point'), $('chart-said'));
+const weightsReadout = new Readout($('weights-readout'), $('weights-said'));
 
 const marks = () => MARKS[language()];
 
@@ -94,8 +98,9 @@ function translatePage(): void {
   kept?.retranslate();
   retranslateLinkNotes();
   void historyNote.refresh();
-  // What was said of the chart's cursor was said in the language before.
-  $('chart-said').textContent = '';
+  // What was said of the cursors was said in the language before.
+  chartReadout.hush();
+  weightsReadout.hush();
   drawChart();
   drawWeights();
   explorer.translate();
@@ -512,7 +517,7 @@ function chartPointer(event: PointerEvent): void {
 function chartCursorMoved(cursor: number | null): void {
   chartCursor = cursor;
   drawChart();
-  $('chart-said').textContent = pointText(cursorIndex(chartCursor, history.length));
+  chartReadout.say(pointText(cursorIndex(chartCursor, history.length)));
 }
 
 function chartKey(event: KeyboardEvent): void {
@@ -625,7 +630,7 @@ function drawWeights(): void {
     note.textContent = !weights || weights.inputs * weights.outputs === 0
       ? E('The network has no connections yet.')
       : E('No learning step has been made yet.');
-    $('weights-readout').textContent = '';
+    weightsReadout.show('');
     return;
   }
   const layout = hintonLayout(weights.inputs, weights.outputs, width, Math.max(200, Math.min(640, window.innerHeight * 0.7)));
@@ -683,7 +688,7 @@ function readOut(row: number, column: number): void {
       ? E('  (the largest |change| of inputs %1 to %2 and outputs %3 to %4)', i1, i2, o1, o2)
       : E('  (the largest |weight| of inputs %1 to %2 and outputs %3 to %4)', i1, i2, o1, o2);
   }
-  $('weights-readout').textContent = text;
+  weightsReadout.show(text);
 }
 
 function hintonKey(event: KeyboardEvent): void {
@@ -703,6 +708,7 @@ function hintonKey(event: KeyboardEvent): void {
   event.preventDefault();
   cursor = { row: Math.max(0, Math.min(hinton.cellsDown - 1, row)), column: Math.max(0, Math.min(hinton.cellsAcross - 1, column)) };
   drawWeights();
+  weightsReadout.say();
 }
 
 function hintonPointer(event: PointerEvent): void {
@@ -854,7 +860,12 @@ function wire(): void {
   button('clear-probe').addEventListener('click', () => {
     $<HTMLTextAreaElement>('probe-text').value = '';
   });
-  for (const id of ['show-weights', 'show-change']) input(id).addEventListener('change', drawWeights);
+  // The other kind of value at the cursor: said, as a key's move is.
+  for (const id of ['show-weights', 'show-change'])
+    input(id).addEventListener('change', () => {
+      drawWeights();
+      weightsReadout.say();
+    });
   const canvas = $<HTMLCanvasElement>('hinton');
   canvas.addEventListener('keydown', hintonKey);
   canvas.addEventListener('focus', drawWeights);

@@ -11,6 +11,7 @@ import { refusalWords } from './explore-wording';
 import { tr } from './i18n';
 import { fixedNumber, generalNumber, plainInteger, readNumber, signedTwoDecimal } from './numbers';
 import { requestFailureText } from './wording';
+import { showText } from './said';
 
 export interface TestFilePage {
   engine: EngineClient;
@@ -117,9 +118,10 @@ export function mountTestFile(page: TestFilePage): TestFileControls {
 
   function showSource(): void {
     const P = (text: string, ...args: (string | number)[]): string => tr('ProbeNetwork', text, ...args);
-    byId('tf-source').textContent = test
+    // A live region: said when the file the patterns come from changes, not on every new problem.
+    showText(byId('tf-source'), test
       ? P('Patterns of the test file %1 (%2 patterns), recalled with the trained weights; the training file and the memory stay as they are.', test.name, test.patterns)
-      : P('Patterns of the training file.');
+      : P('Patterns of the training file.'));
     const problem = page.problem();
     const pattern = byId<HTMLInputElement>('pattern');
     pattern.max = String(Math.max(1, test ? test.patterns : (problem?.patterns ?? 1)));

@@ -162,3 +162,41 @@ test('the epochs under the bars stay inside the chart, the last one included, at
     }
   }
 });
+
+test('the kept runs\' legend wraps an entry that is wider than a phone\'s chart, and cuts none', () => {
+  const texts = { title: 'T', xTitle: 'Sweeps', yTitle: 'SSE', zeroNote: 'zero', number: (v) => String(v) };
+  const measure = (s, size) => s.length * size * 0.6;
+  const points = [{ epoch: 0, sse: 4 }, { epoch: 100, sse: 2 }, { epoch: 200, sse: 1 }];
+  const overlay = {
+    runs: [
+      { label: 'Delta 0,1, 200 Epochen', points },
+      { label: 'Delta 2, divergiert bei Epoche 11', points: points.slice(0, 2), divergedAt: 11 },
+      // one word wider than the chart: it is broken, not cut
+      { label: 'x'.repeat(80), points },
+    ],
+    currentLine: 'Balken: dieser Lauf (Delta 0,2, 200 Epochen)',
+    note: 'Jeder Lauf, der ein neues Netz beginnt, beginnt mit Nullgewichten.',
+  };
+  for (const width of [260, 300, 960]) {
+    const height = 300 + chart.overlayHeight(overlay, width, measure);
+    const shapes = chart.layoutChart(points, false, width, height, texts, chart.LIGHT, measure, overlay);
+    const words = shapes.filter((s) => s.kind === 'text');
+    assert.ok(!words.some((s) => s.text.includes('…')), `${width} px: nothing is cut with an ellipsis`);
+    for (const s of words) {
+      const left = s.align === 'middle' ? s.x - measure(s.text, s.size) / 2 : s.align === 'end' ? s.x - measure(s.text, s.size) : s.x;
+      if (!s.rotate) assert.ok(left >= 0 && left + measure(s.text, s.size) <= width, `${width} px: "${s.text}" from ${left} to ${left + measure(s.text, s.size)}`);
+    }
+    // Each entry reads whole from its rows, in order, and the plot starts below the legend.
+    const entryRows = words.filter((s) => s.align === 'start' && s.x === 12 + 2 * s.size + 8);
+    const noteRows = words.filter((s) => s.align === 'start' && s.x === 12);
+    const legendRows = entryRows.map((s) => s.text);
+    const joined = legendRows.join(' ');
+    for (const line of [overlay.currentLine, ...overlay.runs.slice(0, 2).map((r, k) => `${k + 1}. ${r.label}`)])
+      assert.ok(joined.includes(line), `${width} px: "${line}" in ${JSON.stringify(legendRows)}`);
+    assert.ok(legendRows.join('').replace(/ /g, '').includes(`3.${'x'.repeat(80)}`), `${width} px: the long word whole`);
+    const lastRow = Math.max(...[...entryRows, ...noteRows].map((s) => s.y));
+    const axis = shapes.find((s) => s.kind === 'line' && s.x1 === s.x2);
+    assert.ok(Math.min(axis.y1, axis.y2) > lastRow, `${width} px: the plot starts below the legend`);
+    if (width === 960) assert.ok(legendRows.includes('Balken: dieser Lauf (Delta 0,2, 200 Epochen)'), 'a wide chart keeps an entry on one row');
+  }
+});
