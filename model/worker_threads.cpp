@@ -132,7 +132,10 @@ public:
                 lock.unlock();
                 const long long done = call.done.load(std::memory_order_relaxed);
                 call.told = done;
-                if (!(*progress)(done, tasks)) call.cancelled = true;
+                if (!(*progress)(done, tasks)) {
+                    call.cancelled = true;
+                    call.stop.store(true, std::memory_order_relaxed);
+                }
                 lock.lock();
             }
             done_.wait(lock, left);
