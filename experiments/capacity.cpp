@@ -9,6 +9,8 @@
 #include "worker_threads.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -56,51 +58,93 @@ double ZeroWeightsSSE(const mnemra::Table2D<double>& desired, int nO, int patter
     return sum;
 }
 
-UnitResult RunUnit(const mnemra::Table2D<double>& inputs, const mnemra::Table2D<double>& desired, int nI,
-                   int nO, int patterns, const CapacitySettings& settings) {
-    UnitResult result;
-    for (CapacityRule rule : {CapacityRule::Hebb, CapacityRule::Delta}) {
-        const int r = rule == CapacityRule::Delta;
-        mnemra::PublicStuff s;
-        StoreFirst(s, inputs, desired, nI, nO, patterns);
-        s.LearningRule = rule == CapacityRule::Hebb ? "Hebb" : "Delta";
-        s.LearningRate = settings.rate;
-        s.RebuildNetwork();
-        CosineTally tally;
+// A fresh memory storing the first P patterns, readied for the rule.
+void Ready(mnemra::PublicStuff& s, const mnemra::Table2D<double>& inputs,
+           const mnemra::Table2D<double>& desired, int nI, int nO, int patterns, CapacityRule rule,
+           double rate) {
+    StoreFirst(s, inputs, desired, nI, nO, patterns);
+    s.LearningRule = rule == CapacityRule::Hebb ? "Hebb" : "Delta";
+    s.LearningRate = rate;
+    s.RebuildNetwork();
+}
+
+// One unit under way: the Hebb rule's one epoch is taken when it is made, the Delta rule's epochs
+// as they are asked for, so that a unit whose Delta rule runs long (no maximum and a minimum SSE
+// it cannot reach) can be left between epochs and taken up again, or given up.
+class UnitRun {
+public:
+    UnitRun(const mnemra::Table2D<double>& inputs, const mnemra::Table2D<double>& desired, int nI, int nO,
+            int patterns, const CapacitySettings& settings)
+        : nI_(nI), nO_(nO), patterns_(patterns), settings_(settings) {
+        mnemra::PublicStuff hebb;
+        Ready(hebb, inputs, desired, nI, nO, patterns, CapacityRule::Hebb, settings.rate);
         try {
-            if (rule == CapacityRule::Hebb) {
-                mnemra::TrainEpoch(s);
-            } else {
-                for (int epoch = 1;; ++epoch) {
-                    mnemra::TrainEpoch(s);
-                    if (settings.minSSE && mnemra::UntrainedSSE(s) < *settings.minSSE) break;
-                    if (settings.maxEpochs > 0 && epoch >= settings.maxEpochs) break;
-                }
-                if (mnemra::UntrainedSSE(s) > ZeroWeightsSSE(s.DesiredOutputs, nO, patterns))
-                    result.diverged[r] = true;
-            }
-            if (!result.diverged[r]) {
-                const MemoryView memory{s.Connections, s.InputPatterns, s.DesiredOutputs, nI, nO, patterns};
-                Presenter presenter(memory);
-                const Nearest nearest(s.DesiredOutputs, nO, patterns);
-                for (int p = 1; p <= patterns; ++p) {
-                    presenter.Present(p);
-                    const Nearest::Result found = nearest.Of(presenter.Response(), p);
-                    tally.Add(found.cosine);
-                    tally.recalled += nearest.Recalls(found, p);
-                }
-            }
+            mnemra::TrainEpoch(hebb);
+            Measure(hebb, 0);
         } catch (const mnemra::RunFailure& failure) {
             if (failure.number != mnemra::RunFailure::Overflow) throw;
-            result.diverged[r] = true;
+            Diverged(hebb, 0);
         }
-        if (result.diverged[r])
-            result.bound = DeltaRateBound(s.InputPatterns, nI, patterns);
-        else
-            result.rules[r] = tally;
+        Ready(delta_, inputs, desired, nI, nO, patterns, CapacityRule::Delta, settings.rate);
     }
-    return result;
-}
+
+    // The Delta rule's epochs until it stops, but at most most of them (none: no such limit) and
+    // none after carryOn (asked after each epoch, when given) said no; true once the unit is done.
+    bool Run(std::optional<long long> most, const std::function<bool()>& carryOn) {
+        if (done_) return true;
+        try {
+            for (long long ran = 0;;) {
+                mnemra::TrainEpoch(delta_);
+                ++epochs_;
+                if (settings_.minSSE && mnemra::UntrainedSSE(delta_) < *settings_.minSSE) break;
+                if (settings_.maxEpochs > 0 && epochs_ >= settings_.maxEpochs) break;
+                if (most && ++ran >= *most) return false;
+                if (carryOn && !carryOn()) return false;
+            }
+            if (mnemra::UntrainedSSE(delta_) > ZeroWeightsSSE(delta_.DesiredOutputs, nO_, patterns_))
+                Diverged(delta_, 1);
+            else
+                Measure(delta_, 1);
+        } catch (const mnemra::RunFailure& failure) {
+            if (failure.number != mnemra::RunFailure::Overflow) throw;
+            Diverged(delta_, 1);
+        }
+        done_ = true;
+        return true;
+    }
+
+    long long Epochs() const { return epochs_; }
+    const UnitResult& Result() const { return result_; }
+
+private:
+    // The rule's P presentations tallied; an overflow in a response is the caller's to catch.
+    void Measure(const mnemra::PublicStuff& s, int r) {
+        const MemoryView memory{s.Connections, s.InputPatterns, s.DesiredOutputs, nI_, nO_, patterns_};
+        Presenter presenter(memory);
+        const Nearest nearest(s.DesiredOutputs, nO_, patterns_);
+        CosineTally tally;
+        for (int p = 1; p <= patterns_; ++p) {
+            presenter.Present(p);
+            const Nearest::Result found = nearest.Of(presenter.Response(), p);
+            tally.Add(found.cosine);
+            tally.recalled += nearest.Recalls(found, p);
+        }
+        result_.rules[r] = tally;
+    }
+
+    void Diverged(const mnemra::PublicStuff& s, int r) {
+        result_.diverged[r] = true;
+        result_.rules[r] = CosineTally();
+        result_.bound = DeltaRateBound(s.InputPatterns, nI_, patterns_);
+    }
+
+    int nI_, nO_, patterns_;
+    CapacitySettings settings_;
+    mnemra::PublicStuff delta_;
+    long long epochs_ = 0; // the Delta rule's
+    bool done_ = false;
+    UnitResult result_;
+};
 
 // The curve's tallies, a unit's joined at a time: joined trial by trial in trial order, they are
 // the same bits however the units were shared.
@@ -227,12 +271,32 @@ private:
     int made_ = -1;
 };
 
+// How long the calling thread works in a unit before it asks progress again, with the count it
+// told last: a unit can run for as long as its Delta rule is let, and a cancel must still be heard.
+constexpr auto AskAgainAfter = std::chrono::milliseconds(100);
+
 // Every P of every trial, shared among this thread and threads - 1 more.
 CapacityOutcome RunUnits(const Pool& pool, const CapacitySettings& settings, const CapacityProgress& progress,
                          int threads) {
     const std::size_t most = static_cast<std::size_t>(settings.maxPatterns);
     const std::size_t total = most * static_cast<std::size_t>(settings.trials);
     Joiner joiner(settings.maxPatterns);
+    // Set on the calling thread once progress said stop; every unit under way, on any thread,
+    // looks after each Delta epoch and gives up, so that ShareOut, which waits for them, returns.
+    std::atomic<bool> cancelled{false};
+    // On the calling thread only (progress is told there, and a unit of seat 0 runs there).
+    long long told = 0;
+    auto lastAsked = std::chrono::steady_clock::now();
+    const auto ask = [&](long long done) {
+        lastAsked = std::chrono::steady_clock::now();
+        if (!cancelled.load(std::memory_order_relaxed) && (!progress || progress(done, total))) return true;
+        cancelled.store(true, std::memory_order_relaxed);
+        return false;
+    };
+    const mnemra::ShareProgress heard = [&](long long done, long long) {
+        told = done;
+        return ask(done);
+    };
     // A pool holder a thread, made on that thread; they outlive the threads, which have all left
     // their units when ShareOut returns (a unit's failure included: the earliest unit's is thrown).
     threads = std::max(1, threads);
@@ -241,16 +305,23 @@ CapacityOutcome RunUnits(const Pool& pool, const CapacitySettings& settings, con
     const mnemra::ShareEnd end = mnemra::ShareOut(
         threads, static_cast<int>(total),
         [&](const int unit, const int seat) {
+            if (cancelled.load(std::memory_order_relaxed)) return;
             std::optional<PoolHolder>& holder = holders[static_cast<std::size_t>(seat)];
             if (!holder) holder.emplace(pool, settings);
             const std::size_t u = static_cast<std::size_t>(unit);
             const int trial = static_cast<int>(u / most);
             const int patterns = static_cast<int>(most - u % most);
             const auto [inputs, desired] = holder->Of(trial);
-            joiner.Add(trial, patterns, RunUnit(*inputs, *desired, pool.nI, pool.nO, patterns, settings));
+            UnitRun run(*inputs, *desired, pool.nI, pool.nO, patterns, settings);
+            const std::function<bool()> carryOn = [&] {
+                if (cancelled.load(std::memory_order_relaxed)) return false;
+                if (seat != 0 || std::chrono::steady_clock::now() - lastAsked < AskAgainAfter) return true;
+                return ask(told);
+            };
+            if (run.Run(std::nullopt, carryOn)) joiner.Add(trial, patterns, run.Result());
         },
-        progress);
-    if (end == mnemra::ShareEnd::Cancelled) return {{}, true, std::nullopt};
+        heard);
+    if (end == mnemra::ShareEnd::Cancelled || cancelled.load()) return {{}, true, std::nullopt};
     return {joiner.Points(), false, std::nullopt};
 }
 
@@ -345,6 +416,7 @@ struct CapacitySteps::State {
     mnemra::Table2D<double> inputs, desired; // the pool: the problem's own, or this trial's
     int made = -1;                           // the trial whose random pool the tables hold
     Totals totals;
+    std::optional<UnitRun> unit; // the unit under way, when a Step left it unfinished
 };
 
 CapacitySteps::CapacitySteps(const mnemra::Table2D<double>& inputs, const mnemra::Table2D<double>& desired,
@@ -385,15 +457,28 @@ void CapacitySteps::Step() {
     const long long most = settings_.maxPatterns;
     const int trial = static_cast<int>(done_ / most);
     const int patterns = static_cast<int>(most - done_ % most);
-    if (st.random && st.made != trial) {
+    if (st.random && st.made != trial && !st.unit) {
         st.made = -1; // until it is whole
         st.inputs.Allocate(st.nI, settings_.maxPatterns);
         st.desired.Allocate(st.nO, settings_.maxPatterns);
         DrawRandomPool(settings_, trial, st.inputs, st.desired);
         st.made = trial;
     }
-    st.totals.Join(patterns, RunUnit(st.inputs, st.desired, st.nI, st.nO, patterns, settings_));
+    if (!st.unit) st.unit.emplace(st.inputs, st.desired, st.nI, st.nO, patterns, settings_);
+    if (!st.unit->Run(EpochsAStep(patterns), {})) return;
+    st.totals.Join(patterns, st.unit->Result());
+    st.unit.reset();
     ++done_;
+}
+
+long long CapacitySteps::UnitEpochs() const {
+    return state_->unit ? state_->unit->Epochs() : 0;
+}
+
+long long CapacitySteps::EpochsAStep(int patterns) const {
+    // An epoch and the SSE after it take about 2 N M P multiplications.
+    const double epoch = 2.0 * std::max(state_->nI, 1) * std::max(state_->nO, 1) * std::max(patterns, 1);
+    return static_cast<long long>(std::clamp(std::floor(StepMultiplications / epoch), 1.0, 1e9));
 }
 
 std::vector<CapacityPoint> CapacitySteps::Points() const {

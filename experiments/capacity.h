@@ -95,7 +95,9 @@ std::vector<CapacityPoint> RunRandomCapacity(int numInputUnits, int numOutputUni
                                              const CapacitySettings& settings);
 
 // Told after every unit of work (one P of one trial, both rules) how many units are done and how
-// many there are; returns false to stop the run there.
+// many there are; returns false to stop the run there. A unit can run long (no maximum of epochs
+// and a minimum SSE the Delta rule does not reach): while one does, progress is asked again now
+// and then with the count it was told last, and a false stops the units under way as well.
 using CapacityProgress = std::function<bool(long long done, long long total)>;
 
 // The same curves, telling progress (a screen runs them on a thread of its own and shows a
@@ -145,8 +147,16 @@ public:
     long long Done() const { return done_; }
     long long Total() const { return total_; }
     bool Finished() const { return done_ == total_; }
-    // The next unit; nothing once finished. A failure other than an overflow is a RunFailure.
+    // The next unit, or the next piece of it: a unit's Delta rule runs at most EpochsAStep epochs
+    // a Step (it may have no maximum of its own), and the unit is counted done once it has ended.
+    // Nothing once finished. A failure other than an overflow is a RunFailure.
     void Step();
+    // The Delta epochs the unit under way has run (0 between units).
+    long long UnitEpochs() const;
+    // The most Delta epochs one Step runs on a unit of P patterns: about StepMultiplications of
+    // work, at least one epoch.
+    long long EpochsAStep(int patterns) const;
+    static constexpr double StepMultiplications = 1 << 23;
     // The curve, once finished (none before).
     std::vector<CapacityPoint> Points() const;
 

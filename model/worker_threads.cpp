@@ -124,7 +124,21 @@ public:
                 SpinUntil(callerWatch, [&] { return call.active.load(std::memory_order_acquire) == 0; });
                 lock.lock();
             }
-            done_.wait(lock, [&] { return call.active.load(std::memory_order_relaxed) == 0; });
+            const auto left = [&] { return call.active.load(std::memory_order_relaxed) == 0; };
+            // A helper's task may run long (a capacity unit without a maximum of epochs): progress
+            // is asked again now and then with the count so far, so that a cancel is still heard
+            // (and passed on to the tasks by what progress stops).
+            while (progress && *progress && !call.cancelled && !done_.wait_for(lock, AskAgainAfter, left)) {
+                lock.unlock();
+                const long long done = call.done.load(std::memory_order_relaxed);
+                call.told = done;
+                if (!(*progress)(done, tasks)) {
+                    call.cancelled = true;
+                    call.stop.store(true, std::memory_order_relaxed);
+                }
+                lock.lock();
+            }
+            done_.wait(lock, left);
         }
         // Every helper has left the call: what it kept may go.
         if (call.failure) std::rethrow_exception(call.failure);
@@ -137,6 +151,8 @@ public:
     }
 
 private:
+    // How often the calling thread, its tasks all handed out, asks progress again while it waits.
+    static constexpr auto AskAgainAfter = std::chrono::milliseconds(100);
     // beside's own failure comes before any task's.
     static constexpr int BesideFailed = -1;
 

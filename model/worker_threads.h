@@ -68,8 +68,11 @@ enum class ShareEnd { Done, Cancelled };
 
 // The same for long work (a sweep, a capacity run): seats from 0 to threads - 1, and progress
 // (which may be empty). When the tasks have ended on other threads, progress hears the final
-// count once more and may still cancel. While another call is under way, this one gets threads
-// of its own (started and joined here); from within a task it runs on that task's thread.
+// count once more and may still cancel; while the calling thread waits for the other threads to
+// leave their tasks, it asks progress again now and then with the count so far (the same count
+// may come twice; it never falls), so that a cancel is heard while a long task runs. Tasks under
+// way are not stopped by it: a long task looks for the cancel itself. While another call is under way, this
+// one gets threads of its own (started and joined here); from within a task it runs on that task's thread.
 ShareEnd ShareOut(int threads, int tasks, const SeatedTask& task, const ShareProgress& progress);
 
 // Runs the tasks on helpers (seats 1 .. helpers, at least one helper) while the calling thread

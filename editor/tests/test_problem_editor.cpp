@@ -24,6 +24,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -885,6 +886,45 @@ private slots:
         QVERIFY(boxes.messages.empty());
         QCOMPARE(experiments::CapacityCsv(e->capacity()), shown);
         QCOMPARE(e->capacityView()->chart(), chart);
+    }
+
+    // Cancel is heard within a unit, not only between units: a memory of 300 units trained for
+    // the most epochs the box takes runs for many seconds a unit, and the run ends at once all
+    // the same, leaving no curve.
+    void cancelEndsALongUnitPromptly() {
+        shell::testing::ScriptedDialogs boxes;
+        problems::Problem wide;
+        wide.inputs = 300;
+        wide.outputs = 300;
+        for (int p = 0; p < 16; ++p) {
+            problems::Pattern pattern{std::vector<double>(300), std::vector<double>(300)};
+            for (int u = 0; u < 300; ++u) {
+                pattern.input[static_cast<std::size_t>(u)] = (u * 7 + p * 13) % 5 < 2 ? -1.0 : 1.0;
+                pattern.output[static_cast<std::size_t>(u)] = (u * 3 + p * 11) % 7 < 3 ? -1.0 : 1.0;
+            }
+            wide.patterns.push_back(pattern);
+        }
+        ProblemEditor* e = Open(wide);
+        Type(e, "CapacityMaxBox", QStringLiteral("16"));
+        Type(e, "CapacityRateBox", QStringLiteral("0.001"));
+        Type(e, "CapacityEpochsBox", QString::number(mnemra::MaxCount));
+        QTimer tick;
+        QElapsedTimer sinceCancel;
+        connect(&tick, &QTimer::timeout, this, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<QProgressDialog*>(w); dialog && dialog->isVisible())
+                    if (auto* cancel = dialog->findChild<QPushButton*>(); cancel && !sinceCancel.isValid()) {
+                        sinceCancel.start();
+                        cancel->click();
+                    }
+        });
+        tick.start(20);
+        e->RunCapacity_Click();
+        tick.stop();
+        QVERIFY(sinceCancel.isValid());
+        QVERIFY2(sinceCancel.elapsed() < 5000, qPrintable(QString::number(sinceCancel.elapsed())));
+        QVERIFY(boxes.messages.empty());
+        QVERIFY(e->capacity().empty());
     }
 
     // Boxes the run cannot take are refused with a sentence, and nothing is run or drawn.

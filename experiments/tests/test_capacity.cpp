@@ -8,13 +8,19 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <future>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 namespace experiments {
 namespace {
@@ -171,7 +177,7 @@ TEST(Capacity, AnyNumberOfThreadsGivesTheSameBytes) {
     for (const int threads : {1, 2, 3, 8}) {
         long long lastTold = 0, lastTotal = 0;
         const CapacityProgress told = [&](long long done, long long total) {
-            EXPECT_GT(done, lastTold);
+            EXPECT_GE(done, lastTold); // asked again with the same count while a unit runs long
             lastTold = done;
             lastTotal = total;
             return true;
@@ -193,6 +199,134 @@ TEST(Capacity, AnyNumberOfThreadsGivesTheSameBytes) {
         EXPECT_TRUE(stopped.cancelled) << threads << " threads";
         EXPECT_TRUE(stopped.points.empty()) << threads << " threads";
     }
+}
+
+// Runs run on a thread of its own and ends the test program with a failure when it has not
+// returned within the seconds given: a run that does not hear its cancel would hang the suite.
+void EndsWithin(int seconds, const char* what, const std::function<void()>& run) {
+    std::promise<void> ended;
+    std::future<void> end = ended.get_future();
+    std::thread runner([&] {
+        run();
+        ended.set_value();
+    });
+    if (end.wait_for(std::chrono::seconds(seconds)) != std::future_status::ready) {
+        std::fprintf(stderr, "FAILED: %s did not end within %d s\n", what, seconds);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    runner.join();
+}
+
+// Settings whose Delta rule never stops: no maximum of epochs and a minimum SSE the memory cannot
+// reach.
+CapacitySettings Endless(int maxPatterns, int trials) {
+    CapacitySettings settings;
+    settings.maxPatterns = maxPatterns;
+    settings.trials = trials;
+    settings.rate = 0.05;
+    settings.maxEpochs = 0;
+    settings.minSSE = 0.001;
+    return settings;
+}
+
+// Four orthogonal +-1 inputs and, fifth, the first input again with another output: the first
+// four are stored exactly, but no linear memory stores five, whatever its epochs.
+void FiveThatCannotAllBeStored(mnemra::Table2D<double>& inputs, mnemra::Table2D<double>& desired) {
+    const double rows[5][4] = {{1, 1, 1, 1}, {1, -1, 1, -1}, {1, 1, -1, -1}, {1, -1, -1, 1}, {1, 1, 1, 1}};
+    const double outputs[5][2] = {{1, 0}, {0, 1}, {1, 1}, {-1, 1}, {-1, -1}};
+    inputs.Allocate(4, 5);
+    desired.Allocate(2, 5);
+    for (int p = 1; p <= 5; ++p) {
+        for (int i = 1; i <= 4; ++i)
+            inputs(i, p) = rows[p - 1][i - 1];
+        for (int k = 1; k <= 2; ++k)
+            desired(k, p) = outputs[p - 1][k - 1];
+    }
+}
+
+// A unit whose Delta rule never stops still hears a cancel, on one thread or several: whether the
+// calling thread is in such a unit itself (asking progress again now and then) or waits for a
+// helper that is (asking progress while it waits), the run ends cancelled with no points, and the
+// count told never falls.
+TEST(Capacity, AnyNumberOfThreadsHearsACancelWithinAUnitThatDoesNotEnd) {
+    mnemra::Table2D<double> inputs, desired;
+    FiveThatCannotAllBeStored(inputs, desired);
+    enum class Pools { Random, Own, MadeWhileTheCallerSleeps };
+    const struct {
+        const char* name;
+        Pools pools;
+        int threads;
+    } cases[] = {
+        {"random pools, one thread", Pools::Random, 1},
+        {"random pools, three threads", Pools::Random, 3},
+        {"a problem's own patterns, one thread", Pools::Own, 1},
+        {"a problem's own patterns, three threads", Pools::Own, 3},
+        {"the endless unit on a helper, the caller waiting", Pools::MadeWhileTheCallerSleeps, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EndsWithin(20, c.name, [&] {
+            const auto start = std::chrono::steady_clock::now();
+            const std::thread::id caller = std::this_thread::get_id();
+            long long last = 0;
+            int asked = 0;
+            const CapacityProgress progress = [&](long long done, long long total) {
+                EXPECT_EQ(std::this_thread::get_id(), caller);
+                EXPECT_GE(done, last);
+                EXPECT_LT(done, total);
+                last = done;
+                ++asked;
+                return std::chrono::steady_clock::now() - start < std::chrono::milliseconds(300);
+            };
+            // The caller makes its first pool late, so that the helpers take the first units (the
+            // endless P = 5 among them) and the caller runs out of units to take.
+            bool slept = false;
+            const CapacityPoolMaker late = [&](int, mnemra::Table2D<double>& in,
+                                               mnemra::Table2D<double>& out) {
+                if (std::this_thread::get_id() == caller && !slept) {
+                    slept = true;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                }
+                FiveThatCannotAllBeStored(in, out);
+            };
+            CapacityOutcome outcome;
+            switch (c.pools) {
+            case Pools::Random:
+                outcome = RunRandomCapacity(4, 4, Endless(8, 2), progress, c.threads);
+                break;
+            case Pools::Own:
+                outcome = RunCapacity(inputs, desired, 4, 2, Endless(5, 1), progress, c.threads);
+                break;
+            case Pools::MadeWhileTheCallerSleeps:
+                outcome = RunMadeCapacity(4, 2, Endless(5, 1), late, progress, c.threads);
+                break;
+            }
+            EXPECT_TRUE(outcome.cancelled);
+            EXPECT_TRUE(outcome.points.empty());
+            EXPECT_GT(asked, 0);
+        });
+    }
+}
+
+// A Step of a unit whose Delta rule never stops returns after a bounded number of epochs, keeping
+// the unit's memory and epochs for the next Step; the unit is not counted done.
+TEST(Capacity, AStepOfAUnitThatDoesNotEndReturns) {
+    mnemra::Table2D<double> inputs, desired;
+    FiveThatCannotAllBeStored(inputs, desired);
+    EndsWithin(20, "the steps of an endless unit", [&] {
+        CapacitySteps steps(inputs, desired, 4, 2, Endless(5, 1));
+        const long long most = steps.EpochsAStep(5);
+        long long before = 0;
+        for (int step = 0; step < 4; ++step) {
+            steps.Step();
+            EXPECT_EQ(steps.Done(), 0);
+            EXPECT_GT(steps.UnitEpochs(), before);
+            EXPECT_LE(steps.UnitEpochs() - before, most);
+            before = steps.UnitEpochs();
+        }
+        EXPECT_TRUE(steps.Points().empty());
+    });
 }
 
 // A rule that diverges is marked at every P where it did, with no numbers there and the bound of
@@ -278,7 +412,8 @@ TEST(Capacity, ADivergingRuleIsMarkedWhereItDivergedAndTheOtherIsStillMeasured) 
 // between units), the curve is the whole run's, bit for bit: the points' numbers, the diverged
 // marks with their bounds, and the CSV, for random pools and a problem's own patterns, over
 // several trials, seeds, a minimum-error stop and a Delta rate that diverges. The count of units
-// done grows by one a step up to the total, and no points are given before the end.
+// done grows by at most one a step up to the total (a unit whose Delta rule runs long takes
+// several), and no points are given before the end.
 TEST(Capacity, StepByStepIsTheWholeRunsBits) {
     struct Case {
         const char* name;
@@ -288,6 +423,7 @@ TEST(Capacity, StepByStepIsTheWholeRunsBits) {
         double rate;
         int maxEpochs;
         std::optional<double> minSSE;
+        bool severalSteps = false; // some unit's Delta epochs are more than one Step runs
     };
     const std::vector<Case> cases = {
         {"random pools, several trials", false, 14, 5, 9, 5, 11, 0.03, 40, std::nullopt},
@@ -297,6 +433,8 @@ TEST(Capacity, StepByStepIsTheWholeRunsBits) {
         {"random pools, a minimum-error stop", false, 10, 4, 5, 4, 7, 0.02, 0, 0.5},
         {"a problem's own patterns", true, 5, 2, 4, 7, 1, 0.03, 40, std::nullopt},
         {"a problem's own patterns, a Delta rate that diverges", true, 5, 2, 4, 1, 1, 0.9, 50, std::nullopt},
+        {"random pools, units of several steps", false, 32, 32, 16, 2, 9, 0.008, 600, std::nullopt, true},
+        {"random pools, several steps to a minimum-error stop", false, 48, 40, 30, 1, 4, 0.005, 0, 1.0, true},
     };
     mnemra::PublicStuff s;
     mnemra::testing::SetPatterns(s,
@@ -320,12 +458,16 @@ TEST(Capacity, StepByStepIsTheWholeRunsBits) {
         CapacitySteps& steps = *made;
         const long long total = static_cast<long long>(c.maxPatterns) * (c.own ? 1 : c.trials);
         ASSERT_EQ(steps.Total(), total);
-        for (long long done = 0; done < total; ++done) {
-            ASSERT_EQ(steps.Done(), done);
+        long long stepsTaken = 0;
+        for (long long done = 0; done < total; ++stepsTaken) {
             ASSERT_FALSE(steps.Finished());
             EXPECT_TRUE(steps.Points().empty());
             steps.Step();
+            ASSERT_TRUE(steps.Done() == done || steps.Done() == done + 1)
+                << steps.Done() << " after " << done;
+            done = steps.Done();
         }
+        EXPECT_EQ(stepsTaken > total, c.severalSteps) << stepsTaken << " steps";
         ASSERT_TRUE(steps.Finished());
         steps.Step(); // nothing more once finished
         EXPECT_EQ(steps.Done(), total);

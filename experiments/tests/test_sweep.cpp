@@ -430,7 +430,7 @@ TEST(Sweep, AnyNumberOfThreadsGivesTheSameBytes) {
             const auto shared = experiments::RunSweep(
                 experiments::MemoryOf(s), settings,
                 [&](long long done, long long) {
-                    EXPECT_GT(done, lastTold);
+                    EXPECT_GE(done, lastTold); // asked again with the same count while a trial runs long
                     lastTold = done;
                     return true;
                 },

@@ -80,8 +80,9 @@ public:
     // The editor's checks in its order, then the run readied; nothing when it started. A run
     // under way is given up for the new one; the curve before stays until the new one is done.
     std::optional<CapacityRefusedToStart> Start(const CapacityRequest& request);
-    // Units for at most sliceMilliseconds (at least one while the run goes on). A failure of a
-    // unit ends the run and is thrown; the curve before stays.
+    // Units for at most sliceMilliseconds (at least one step while the run goes on; a long unit
+    // takes several steps, so a slice ends soon after its time). A failure of a unit ends the run
+    // and is thrown; the curve before stays.
     CapacitySliceResult Slice(double sliceMilliseconds);
     void Cancel();
     // The Delta rate the run proposes for the request's pool, as the editor proposes it for its

@@ -34,15 +34,22 @@ function request(c) {
   };
 }
 
-// Slices of no time at all: one unit each, so that the run is really made in pieces; the
-// progress told must grow by one unit a slice.
+// Slices of no time at all: one unit each, or a piece of one whose Delta epochs are more than a
+// slice runs (c.severalSlices), so that the run is really made in pieces; the progress told must
+// grow by one unit a slice, or by at most one.
 function runToEnd(capacity, c) {
   assert.equal(value(capacity.start(request(c))), null);
+  let slices = 0;
   for (let done = 0; ; ) {
     const slice = value(capacity.slice(0));
-    assert.equal(slice.done, done + 1, `progress ${slice.done} of ${slice.total}`);
+    ++slices;
+    if (c.severalSlices) assert.ok(slice.done === done || slice.done === done + 1, `progress ${slice.done} after ${done}`);
+    else assert.equal(slice.done, done + 1, `progress ${slice.done} of ${slice.total}`);
     done = slice.done;
-    if (slice.curve) return slice.curve;
+    if (slice.curve) {
+      if (c.severalSlices) assert.ok(slices > slice.total, `${slices} slices for ${slice.total} units`);
+      return slice.curve;
+    }
     assert.equal(capacity.running(), true);
   }
 }
@@ -69,6 +76,7 @@ const cases = [
   { name: 'random pools, the largest seed', inputs: 5, outputs: 3, trials: 2, seed: '18446744073709551615', maxPatterns: 9, rate: 0.1, epochs: 25 },
   { name: "correlated.net's own patterns", example: 'correlated.net', maxPatterns: 3, rate: 0.1, epochs: 100 },
   { name: "digits.net's own patterns", example: 'digits.net', maxPatterns: 7, rate: 0.005, epochs: 50 },
+  { name: 'random pools, units of several slices', inputs: 32, outputs: 32, trials: 2, seed: '4', maxPatterns: 16, rate: 0.008, epochs: 600, severalSlices: true },
 ];
 
 test("a capacity run made in slices writes --capacity's bytes", async (t) => {
@@ -159,4 +167,23 @@ test("the proposed Delta rate is a quarter of the pool's bound, rounded down", a
   assert.equal(value(capacity.rate(request({ inputs: 200, maxPatterns: 1 }))), 0.0025);
   assert.equal(value(capacity.rate(request({ example: 'orthogonal.net', maxPatterns: 1 }))), 0.5);
   assert.equal(value(capacity.rate(request({ inputs: 0, maxPatterns: 1 }))), null);
+});
+
+// A slice returns to the page's worker between its messages even when one unit is minutes of
+// work (a memory of 300 units at the most epochs the box takes): the unit goes on over slices,
+// not counted done, until Cancel ends it.
+test('a slice of a run whose units are long returns within its time, and Cancel ends the run', async () => {
+  const capacity = await newCapacity();
+  assert.equal(value(capacity.start(request({ inputs: 300, outputs: 300, trials: 1, seed: '1', maxPatterns: 16, rate: 0.001, epochs: 32767 }))), null);
+  for (let k = 0; k < 3; ++k) {
+    const started = Date.now();
+    const slice = value(capacity.slice(50));
+    const took = Date.now() - started;
+    assert.ok(took < 2000, `a slice of 50 ms took ${took} ms`);
+    assert.equal(slice.done, 0);
+    assert.equal(slice.curve, null);
+    assert.equal(capacity.running(), true);
+  }
+  capacity.cancel();
+  assert.equal(capacity.running(), false);
 });

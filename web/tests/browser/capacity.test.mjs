@@ -2,7 +2,7 @@
 // page saves is the batch program's bytes for the same pool and settings, a rule that diverges is
 // said in the batch program's sentence, a refused setting in the desktop's, the rate follows the
 // pool's bound until typed, and Cancel ends a long run within seconds while the page keeps
-// painting. The new states pass the accessibility check and are pictured at 360 and 1920 px.
+// painting, also when no unit of it has ended. The new states pass the accessibility check and are pictured at 360 and 1920 px.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
@@ -243,6 +243,32 @@ test('Cancel ends a long capacity run within seconds, the page paints while it r
   await enterCapacity(page, small, 'en');
   await measure(page);
   await sameBytes((await saveCsv(page)).bytes, before, 'capacity-after-cancel.csv');
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+// A run whose every unit is a minute or more of work (a memory of 300 units at the most epochs the
+// box takes) shows no progress for long, but the worker still hears Cancel: the run ends at once,
+// as a cancelled run ends, and the page measures again.
+test('Cancel ends a run whose units are each long, though no unit has ended', { skip }, async () => {
+  const { context, page, problems } = await opened('served', 'en');
+  await enterCapacity(page, { inputs: 300, outputs: 300, trials: 1, seed: '1', maxPatterns: 16, rate: 0.001, epochs: 32767 }, 'en');
+  await page.click('#cap-measure');
+  await page.waitForFunction(() => !document.getElementById('cap-progress-box').hidden, null, { timeout: 10_000 });
+  await page.waitForTimeout(1500);
+  assert.equal(await page.evaluate(() => document.getElementById('cap-progress').value), 0);
+  const cancelledAt = Date.now();
+  await page.click('#cap-cancel');
+  await measured(page, 20_000);
+  const took = Date.now() - cancelledAt;
+  assert.ok(took < 5000, `Cancel took ${took} ms to end the run`);
+  assert.equal(await page.isHidden('#cap-progress-box'), true);
+  assert.deepEqual(await messageLines(page), []);
+  assert.equal(await page.isDisabled('#cap-save-csv'), true);
+  const small = { inputs: 12, outputs: 6, trials: 3, seed: '2', maxPatterns: 6, rate: 0.04, epochs: 30 };
+  await enterCapacity(page, small, 'en');
+  await measure(page);
+  await sameBytes((await saveCsv(page)).bytes, (await batchCapacity(small)).csv, 'capacity-after-long-cancel.csv');
   assert.deepEqual(problems, []);
   await context.close();
 });
