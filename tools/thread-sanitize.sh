@@ -27,7 +27,7 @@ export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/t
 export MNEMRA_THREADS=3
 build-tsan/bin/model_test --gtest_brief=1 \
     --gtest_filter='TrainEpoch.SameBitsOnAnyNumberOfThreadsAndEveryPath:ShareOut.*'
-build-tsan/bin/experiments_test --gtest_brief=1 --gtest_filter='Sweep.*:Capacity.AnyNumberOfThreads*:Capacity.ADivergingRunIsARunFailure'
+build-tsan/bin/experiments_test --gtest_brief=1 --gtest_filter='Sweep.*:Capacity.AnyNumberOfThreads*:Capacity.ADivergingRuleIsMarked*'
 # Batch files side by side, in the process and in the program: every file fails or is saved,
 # drawn and reported on the main thread, trained on the others. (Only tests that start no other
 # process: the sanitizer does not follow a fork from a process with threads.)
