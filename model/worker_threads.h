@@ -71,8 +71,9 @@ enum class ShareEnd { Done, Cancelled };
 // count once more and may still cancel; while the calling thread waits for the other threads to
 // leave their tasks, it asks progress again now and then with the count so far (the same count
 // may come twice; it never falls), so that a cancel is heard while a long task runs. Tasks under
-// way are not stopped by it: a long task looks for the cancel itself. While another call is under way, this
-// one gets threads of its own (started and joined here); from within a task it runs on that task's thread.
+// way are not stopped by it: a long task looks for the cancel itself. While another call is under
+// way, this one gets threads of its own (started and joined here); from within a task it runs on
+// that task's thread.
 ShareEnd ShareOut(int threads, int tasks, const SeatedTask& task, const ShareProgress& progress);
 
 // Runs the tasks on helpers (seats 1 .. helpers, at least one helper) while the calling thread

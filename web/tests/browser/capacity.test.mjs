@@ -98,6 +98,17 @@ const curves = [
   { from: 'file', language: 'en', settings: { example: 'digits.net', maxPatterns: 7, rate: 0.005, epochs: 60 } },
 ];
 
+// Cancel ends the run within five seconds, as a cancelled run ends: the progress gone, no message.
+async function cancelEnds(page, timeout) {
+  const cancelledAt = Date.now();
+  await page.click('#cap-cancel');
+  await measured(page, timeout);
+  const took = Date.now() - cancelledAt;
+  assert.ok(took < 5000, `Cancel took ${took} ms to end the run`);
+  assert.equal(await page.isHidden('#cap-progress-box'), true);
+  assert.deepEqual(await messageLines(page), []);
+}
+
 test("the capacity CSV is --capacity's bytes for the same pool, settings and seed", { skip }, async (t) => {
   for (const c of curves) {
     const label = `${c.from}-${c.language}-${c.settings.example ?? `random-${c.settings.seed}`}`;
@@ -231,13 +242,7 @@ test('Cancel ends a long capacity run within seconds, the page paints while it r
   }
   // The training part answers meanwhile.
   await chooseExample(page, 'xor.net');
-  const cancelledAt = Date.now();
-  await page.click('#cap-cancel');
-  await measured(page, 10_000);
-  const took = Date.now() - cancelledAt;
-  assert.ok(took < 5000, `Cancel took ${took} ms to end the run`);
-  assert.equal(await page.isHidden('#cap-progress-box'), true);
-  assert.deepEqual(await messageLines(page), []);
+  await cancelEnds(page, 10_000);
   // The curve before stays, and the worker measures again as before.
   await sameBytes((await saveCsv(page)).bytes, before, 'cancelled-capacity-before.csv');
   await enterCapacity(page, small, 'en');
@@ -257,13 +262,7 @@ test('Cancel ends a run whose units are each long, though no unit has ended', { 
   await page.waitForFunction(() => !document.getElementById('cap-progress-box').hidden, null, { timeout: 10_000 });
   await page.waitForTimeout(1500);
   assert.equal(await page.evaluate(() => document.getElementById('cap-progress').value), 0);
-  const cancelledAt = Date.now();
-  await page.click('#cap-cancel');
-  await measured(page, 20_000);
-  const took = Date.now() - cancelledAt;
-  assert.ok(took < 5000, `Cancel took ${took} ms to end the run`);
-  assert.equal(await page.isHidden('#cap-progress-box'), true);
-  assert.deepEqual(await messageLines(page), []);
+  await cancelEnds(page, 20_000);
   assert.equal(await page.isDisabled('#cap-save-csv'), true);
   const small = { inputs: 12, outputs: 6, trials: 3, seed: '2', maxPatterns: 6, rate: 0.04, epochs: 30 };
   await enterCapacity(page, small, 'en');
