@@ -144,6 +144,19 @@ void Walk(QAccessibleInterface* iface, std::vector<Announced>& found) {
     }
 }
 
+// The accessible interface of a widget, as a screen reader gets it. Qt keeps one interface an
+// object in a cache and drops it when the object goes; a widget made where a dropped screen's
+// widget was could still be handed that one's interface, whose object is gone (its state() then
+// crashes). Such an entry is dropped and the widget's own interface made.
+QAccessibleInterface* AccessibleOf(QObject* object) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    if (iface && !iface->isValid()) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+        iface = QAccessible::queryAccessibleInterface(object);
+    }
+    return iface;
+}
+
 } // namespace
 
 class EveryScreenTest : public QObject {
@@ -319,9 +332,7 @@ private slots:
         QApplication::setPalette(original_);
         OpenEveryScreen();
         Screens& screens = Screens::instance();
-        auto valueOf = [](QWidget* w) {
-            return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Value);
-        };
+        auto valueOf = [](QWidget* w) { return AccessibleOf(w)->text(QAccessible::Value); };
 
         // The weight view: the cell the arrow keys reach, as its status line says it.
         for (const auto& [name, control] : {std::pair<QString, QString>{"ExamineWeights", "WeightPicture"},
@@ -407,7 +418,7 @@ private slots:
             Form* screen = Screens::instance().find(name);
             QVERIFY2(screen, qPrintable(name));
             std::vector<Announced> found;
-            Walk(QAccessible::queryAccessibleInterface(screen), found);
+            Walk(AccessibleOf(screen), found);
             QVERIFY2(found.size() >= 2, qPrintable(name));
             QSet<QString> names;
             for (const Announced& a : found) {
@@ -420,7 +431,7 @@ private slots:
             for (const QString& control : screen->controlNames()) {
                 auto* line = qobject_cast<StatusLine*>(screen->control(control));
                 if (!line) continue;
-                QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(line);
+                QAccessibleInterface* iface = AccessibleOf(line);
                 QCOMPARE(iface->role(), QAccessible::StatusBar);
                 QVERIFY2(!iface->text(QAccessible::Name).isEmpty(), qPrintable(name + " " + control));
                 QCOMPARE(iface->text(QAccessible::Value), line->text());
@@ -886,7 +897,7 @@ private slots:
             QPushButton* byDefault = screen->defaultButton();
             QCOMPARE(byDefault ? byDefault->objectName() : QString(), defaults.value(name));
             if (!byDefault) continue;
-            QVERIFY(QAccessible::queryAccessibleInterface(byDefault)->state().defaultButton);
+            QVERIFY(AccessibleOf(byDefault)->state().defaultButton);
             QApplication::setActiveWindow(screen);
             byDefault->show();
             byDefault->setEnabled(true);
