@@ -152,7 +152,7 @@ test('a readout under the pointer or a running job is shown and not said; a key\
       await enterSettings(page, { rule: 'delta', rate: 0.002, maxEpochs: 400, print: 1 }, language);
       await writes(page);
       await train(page, { timeout: 120_000 });
-      // (train() may come back before the run has begun: its end is waited for.)
+      // The run's end is said as its last step: waited for, so that every write of the run is counted.
       await page.waitForFunction(() => window.mnemraLive.writes.some((w) => w.region === 'run-end') && !document.getElementById('start').disabled, null, { timeout: 120_000 });
       const slices = await page.evaluate(() => window.mnemraSlices);
       const during = await writes(page);

@@ -188,8 +188,21 @@ async function runEnded(page, timeout) {
 }
 
 // Start Training, and wait for the run to end (its maximum, its minimum error, or a failure).
+// The page checks the settings with the worker before the run begins, so for a moment after the
+// click the buttons still read as the run before left them: the run is waited for once Start has
+// been seen greyed (however briefly), or once the settings were refused with a warning.
 export async function train(page, { timeout = 60_000 } = {}) {
+  await page.evaluate(() => {
+    const start = document.getElementById('start');
+    window.mnemraRunBegun = false;
+    new MutationObserver((records, observer) => {
+      if (!start.disabled) return;
+      window.mnemraRunBegun = true;
+      observer.disconnect();
+    }).observe(start, { attributes: true, attributeFilter: ['disabled'] });
+  });
   await page.click('#start');
+  await page.waitForFunction(() => window.mnemraRunBegun || !document.getElementById('warning').hidden, null, { timeout });
   await runEnded(page, timeout);
 }
 
