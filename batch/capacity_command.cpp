@@ -111,9 +111,9 @@ int RunCapacityCommand(const CapacityOptions& o, QTextStream& out, QTextStream& 
     std::vector<shell::FileToSave> files{{o.csv, QByteArray(csv.data(), static_cast<qsizetype>(csv.size()))}};
     if (!o.chart.isEmpty()) {
         // Random pools show how far the trials spread; a file's patterns are one pool.
-        files.push_back({o.chart, explore::RenderCapacityChart(points, inputs, o.file.isEmpty(),
-                                                               explore::CapacityChartPixels(),
-                                                               *results::PictureFormatOf(o.chart))});
+        files.push_back({o.chart, charts::RenderCapacityChart(points, inputs, o.file.isEmpty(),
+                                                               charts::CapacityChartPixels(),
+                                                               *charts::PictureFormatOf(o.chart))});
         if (files.back().bytes.isEmpty()) {
             say(QCoreApplication::translate(
                     "Batch", "%1 could not be saved: the picture could not be drawn; none of the outputs was "

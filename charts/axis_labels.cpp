@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-namespace results {
+namespace charts {
 
 namespace {
 
@@ -159,4 +159,4 @@ LogScale LogScaleFor(const std::vector<double>& values, int maxLabels) {
     return scale;
 }
 
-} // namespace results
+} // namespace charts

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace results {
+namespace charts {
 
 // The rows (0-based) to label, given the epoch of every row and the fewest rows that must lie
 // between two labels so that they do not overlap (at least 1). Labels go to the rows whose
@@ -47,4 +47,4 @@ struct LogScale {
 // finite take no part: a history with no positive value gets the decade from 1 to 10.
 LogScale LogScaleFor(const std::vector<double>& values, int maxLabels);
 
-} // namespace results
+} // namespace charts

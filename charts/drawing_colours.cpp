@@ -2,7 +2,7 @@
 
 #include "contrast.h"
 
-namespace results {
+namespace charts {
 
 namespace {
 // The designed colours of the weight view.
@@ -69,4 +69,4 @@ HintonColours HintonColoursFor(const QPalette& palette) {
     return h;
 }
 
-} // namespace results
+} // namespace charts

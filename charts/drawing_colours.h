@@ -7,7 +7,7 @@
 #include <QColor>
 #include <QPalette>
 
-namespace results {
+namespace charts {
 
 // The contrast a mark (a square, a bar, a line) needs against what it is drawn on: the common
 // accessibility guideline for graphics. Text keeps shell::ReadableContrast.
@@ -38,4 +38,4 @@ struct HintonColours {
 
 HintonColours HintonColoursFor(const QPalette& palette);
 
-} // namespace results
+} // namespace charts

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <string>
 
-namespace results {
+namespace charts {
 
 ProblemSizes SizesOf(const mnemra::PublicStuff& s) {
     return {s.NumInputUnits, s.NumOutputUnits, s.NumPatterns};
@@ -155,4 +155,4 @@ QByteArray LongSseCsv(const std::vector<KeptRun>& runs) {
     return QByteArray::fromStdString(text::LongSseCsv(csvRuns));
 }
 
-} // namespace results
+} // namespace charts

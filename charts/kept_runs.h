@@ -18,7 +18,7 @@
 #include <optional>
 #include <vector>
 
-namespace results {
+namespace charts {
 
 // The sizes a run was trained on: its SSE is comparable with another run's only when they match.
 struct ProblemSizes {
@@ -105,4 +105,4 @@ double EpochPosition(const std::vector<double>& rowEpochs, double epoch);
 // doubles, whatever the regional settings; LF line ends.
 QByteArray LongSseCsv(const std::vector<KeptRun>& runs);
 
-} // namespace results
+} // namespace charts

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-namespace results {
+namespace charts {
 
 std::optional<PictureFormat> PictureFormatOf(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -11,4 +11,4 @@ std::optional<PictureFormat> PictureFormatOf(const QString& path) {
     return std::nullopt;
 }
 
-} // namespace results
+} // namespace charts

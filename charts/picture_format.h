@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace results {
+namespace charts {
 
 enum class PictureFormat { Png, Svg };
 
@@ -14,4 +14,4 @@ enum class PictureFormat { Png, Svg };
 // other name.
 std::optional<PictureFormat> PictureFormatOf(const QString& path);
 
-} // namespace results
+} // namespace charts

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace results {
+namespace charts {
 
 QByteArray SseHistoryCsv(const mnemra::PublicStuff& state) {
     const mnemra::SseHistory history(state);
@@ -21,4 +21,4 @@ QString HistoryLimitNote(const mnemra::SseHistory& history, const QLocale& /*loc
     return QString::fromStdString(text::HistoryLimitNote(true, history.back().epoch, sentence.toStdString()));
 }
 
-} // namespace results
+} // namespace charts

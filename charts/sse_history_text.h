@@ -10,7 +10,7 @@
 #include <QLocale>
 #include <QString>
 
-namespace results {
+namespace charts {
 
 // The history as CSV: the header "epoch,sse", then one line "epoch,sse" per stored point,
 // LF line ends. Each number is the shortest text that reads back to the same double (in the C
@@ -22,4 +22,4 @@ QByteArray SseHistoryCsv(const mnemra::PublicStuff& state);
 // digits), else an empty text.
 QString HistoryLimitNote(const mnemra::SseHistory& history, const QLocale& locale = QLocale());
 
-} // namespace results
+} // namespace charts

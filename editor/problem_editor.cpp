@@ -907,9 +907,9 @@ void ProblemEditor::RunCapacity_Click() {
 void ProblemEditor::ShowCapacity(std::vector<experiments::CapacityPoint> points, int inputs, bool random) {
     capacity_ = std::move(points);
     QChart* const replaced = chartView_->chart();
-    chartView_->setChart(explore::BuildCapacityChart(capacity_, inputs, random, font()).chart);
+    chartView_->setChart(charts::BuildCapacityChart(capacity_, inputs, random, font()).chart);
     delete replaced;
-    results::FollowPalette(chartView_);
+    widgets::FollowPalette(chartView_);
     chartView_->setVisible(true);
     get<QLabel>(QStringLiteral("CapacityNote"))->setVisible(false);
 }
@@ -952,9 +952,9 @@ void ProblemEditor::SaveCapacityPicture_Click() {
                            {QCoreApplication::translate("ProblemEditor", "PNG picture (*.png)"),
                             QCoreApplication::translate("ProblemEditor", "SVG picture (*.svg)")});
     if (path.isEmpty()) return;
-    const results::DesignedColours onPaper(chartView_);
+    const widgets::DesignedColours onPaper(chartView_);
     auto reason = shell::TrainingProgress::instance().refusalOverTrainingFile(path);
-    if (!reason) reason = results::SaveChartPicture(path, chartView_);
+    if (!reason) reason = charts::SaveChartPicture(path, chartView_);
     if (reason)
         shell::MsgBox(
             QCoreApplication::translate("ProblemEditor", "The picture could not be saved to %1: %2.")
@@ -964,7 +964,7 @@ void ProblemEditor::SaveCapacityPicture_Click() {
 
 void ProblemEditor::PrintCapacity_Click() {
     if (RefusedWithoutCapacity(QCoreApplication::translate("ProblemEditor", "Print The Chart"))) return;
-    results::PrintChartView(chartView_);
+    widgets::PrintChartView(chartView_);
 }
 
 void ProblemEditor::Command2_Click() {

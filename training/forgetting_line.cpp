@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-namespace results {
+namespace training {
 
 ForgettingLine& ForgettingLine::instance() {
     static ForgettingLine line;
@@ -14,14 +14,14 @@ ForgettingLine& ForgettingLine::instance() {
 bool ForgettingLine::Start(training::TrainingSet earlier, const mnemra::PublicStuff& record) {
     Stop();
     if (!training::SameSizes(record, earlier)) return false;
-    KeptRunStore& store = KeptRunStore::instance();
+    charts::KeptRunStore& store = charts::KeptRunStore::instance();
     if (store.full()) return false;
     const double sse = experiments::SseOfWeights(record.Connections, earlier.View());
-    KeptRun run;
+    charts::KeptRun run;
     run.label = QCoreApplication::translate("PlotSSEdata", "SSE of the final weights on %1")
                     .arg(QString::fromStdString(earlier.name));
     run.points.push_back({static_cast<double>(record.EpochCount), sse});
-    run.sizes = SizesOf(record);
+    run.sizes = charts::SizesOf(record);
     label_ = run.label;
     if (!store.keep(std::move(run))) return false;
     earlier_ = std::move(earlier);
@@ -31,7 +31,7 @@ bool ForgettingLine::Start(training::TrainingSet earlier, const mnemra::PublicSt
 
 int ForgettingLine::Index() const {
     // The newest of that name: an older line of the same file may still be kept.
-    const auto& runs = KeptRunStore::instance().runs();
+    const auto& runs = charts::KeptRunStore::instance().runs();
     for (std::size_t i = runs.size(); i-- > 0;)
         if (runs[i].label == label_) return static_cast<int>(i);
     return -1;
@@ -52,7 +52,7 @@ void ForgettingLine::Measure(const mnemra::PublicStuff& record) {
         // Weights beyond the range of numbers: the run that made them fails and says so.
         return;
     }
-    KeptRunStore::instance().extend(index, {static_cast<double>(record.EpochCount), sse});
+    charts::KeptRunStore::instance().extend(index, {static_cast<double>(record.EpochCount), sse});
     lastEpoch_ = record.EpochCount;
 }
 
@@ -62,4 +62,4 @@ void ForgettingLine::Stop() {
     lastEpoch_ = 0;
 }
 
-} // namespace results
+} // namespace training

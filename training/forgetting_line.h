@@ -12,7 +12,7 @@
 
 #include <optional>
 
-namespace results {
+namespace training {
 
 class ForgettingLine {
 public:
@@ -41,4 +41,4 @@ private:
     std::int32_t lastEpoch_ = 0;
 };
 
-} // namespace results
+} // namespace training

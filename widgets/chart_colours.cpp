@@ -17,14 +17,14 @@
 
 #include <functional>
 
-namespace results {
+namespace widgets {
 
 namespace {
 
 // Each designed colour is kept on its object the first time it is changed, so that a light
 // palette, or a picture for the printer, gets it back exactly.
 template <typename T, typename Get, typename Set>
-void Follow(QObject* object, const char* key, Get get, Set set, const DrawingColours& c,
+void Follow(QObject* object, const char* key, Get get, Set set, const charts::DrawingColours& c,
             const std::function<T(const T&)>& forDark) {
     QVariant designed = object->property(key);
     if (!designed.isValid()) {
@@ -36,7 +36,7 @@ void Follow(QObject* object, const char* key, Get get, Set set, const DrawingCol
     set(c.dark ? forDark(original) : original);
 }
 
-void Colour(QChart* chart, QChartView* view, const DrawingColours& c) {
+void Colour(QChart* chart, QChartView* view, const charts::DrawingColours& c) {
     const QColor paper = c.paper;
     const auto brushOnPaper = [&](bool text) {
         return std::function<QBrush(const QBrush&)>([&, text](const QBrush& b) {
@@ -106,7 +106,7 @@ void Colour(QChart* chart, QChartView* view, const DrawingColours& c) {
     }
     // The items the chart draws itself.
     for (QGraphicsItem* item : chart->childItems())
-        if (auto* lines = dynamic_cast<KeptRunLines*>(item)) lines->setColours(c);
+        if (auto* lines = dynamic_cast<charts::KeptRunLines*>(item)) lines->setColours(c);
 }
 
 class PaletteWatch : public QObject {
@@ -128,7 +128,7 @@ void FollowPalette(QChartView* view) {
         view->setProperty("followsPalette", true);
         new PaletteWatch(view);
     }
-    if (QChart* chart = view->chart()) Colour(chart, view, DrawingColoursFor(view->palette()));
+    if (QChart* chart = view->chart()) Colour(chart, view, charts::DrawingColoursFor(view->palette()));
     view->update();
 }
 
@@ -143,4 +143,4 @@ DesignedColours::~DesignedColours() {
     drawing_->setPalette(hadPalette_ ? saved_ : QPalette());
 }
 
-} // namespace results
+} // namespace widgets

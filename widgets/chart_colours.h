@@ -9,7 +9,7 @@
 class QChartView;
 class QWidget;
 
-namespace results {
+namespace widgets {
 
 // Colours the view's chart for the view's palette, now and whenever the palette changes; a
 // screen that gives the view another chart calls it again.
@@ -30,4 +30,4 @@ private:
     QPalette saved_;
 };
 
-} // namespace results
+} // namespace widgets

@@ -12,7 +12,7 @@
 
 #include <cmath>
 
-namespace results {
+namespace widgets {
 
 void PrintChartView(QChartView* view, const QString& heading) {
     // Paper is white, whatever the screen's palette.
@@ -32,4 +32,4 @@ void PrintChartView(QChartView* view, const QString& heading) {
     if (const auto problem = job.EndDoc()) shell::MsgBox(*problem, shell::Icon::Warning);
 }
 
-} // namespace results
+} // namespace widgets

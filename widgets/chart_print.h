@@ -5,7 +5,7 @@
 
 class QChartView;
 
-namespace results {
+namespace widgets {
 
 // Puts the chart view on the clipboard as a picture (and leaves it there), and prints it below
 // heading (a line that says how the chart was made, so that a sheet on the desk still says it; a
@@ -14,4 +14,4 @@ namespace results {
 // says why in a message box.
 void PrintChartView(QChartView* view, const QString& heading = QString());
 
-} // namespace results
+} // namespace widgets

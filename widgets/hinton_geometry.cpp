@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-namespace results {
+namespace widgets {
 
 namespace {
 
@@ -303,4 +303,4 @@ int LastStepPattern(const mnemra::PublicStuff& state) {
     return state.EpochCount >= 1 && state.NumPatterns >= 1 ? state.NumPatterns : 0;
 }
 
-} // namespace results
+} // namespace widgets

@@ -21,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-namespace results {
+namespace widgets {
 
 // Below this a square can no longer be told filled from outlined.
 constexpr double MinCellPixels = 6;
@@ -139,4 +139,4 @@ int StripUnit(const std::vector<double>& values, int count, int block, int cell)
 double LargestMagnitude(const std::vector<double>& values);
 double LargestMagnitude(const std::vector<HintonCell>& cells);
 
-} // namespace results
+} // namespace widgets

@@ -10,7 +10,7 @@
 #include <QEvent>
 #include <QLabel>
 
-namespace results {
+namespace widgets {
 
 QString NoTrainedNetworkText(const mnemra::PublicStuff& state) {
     return QCoreApplication::translate("ProbeNetwork",
@@ -73,4 +73,4 @@ void NetworkNotice::update() {
     if (changed_) changed_(trained);
 }
 
-} // namespace results
+} // namespace widgets

@@ -14,7 +14,7 @@
 
 class QLabel;
 
-namespace results {
+namespace widgets {
 
 // The sentence the screens show and refuse with, naming state's training file.
 QString NoTrainedNetworkText(const mnemra::PublicStuff& state);
@@ -53,4 +53,4 @@ private:
     bool trained_ = true;
 };
 
-} // namespace results
+} // namespace widgets

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace results {
+namespace widgets {
 
 PatternChoice CheckPatternNumber(const QString& text, int count) {
     if (count < 1)
@@ -26,4 +26,4 @@ QString PatternNumberTitle() {
     return QCoreApplication::translate("ExamineWeights", "Pattern Number");
 }
 
-} // namespace results
+} // namespace widgets

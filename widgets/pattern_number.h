@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace results {
+namespace widgets {
 
 struct PatternChoice {
     std::optional<int> pattern; // from 1 to the pattern count
@@ -20,4 +20,4 @@ PatternChoice CheckPatternNumber(const QString& text, int count);
 
 QString PatternNumberTitle();
 
-} // namespace results
+} // namespace widgets

@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace results {
+namespace widgets {
 
 namespace {
 
@@ -56,7 +56,7 @@ struct Marks {
             break;
         }
     }
-    void draw(QPainter& p, double cell, const HintonColours& colours) const {
+    void draw(QPainter& p, double cell, const charts::HintonColours& colours) const {
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(Qt::NoPen);
         p.setBrush(colours.positive);
@@ -201,7 +201,7 @@ void WeightView::gather() {
         try {
             mnemra::UnitArray in(static_cast<std::size_t>(inputs) + 1),
                 out(static_cast<std::size_t>(outputs) + 1);
-            mnemra::ComputeResponse(st.Connections, in, out, mnemra::Count16(p), mnemra::Count16(inputs),
+            mnemra::ComputeResponse(mnemra::ProblemOf(st), st.Connections, in, out, mnemra::Count16(p), mnemra::Count16(inputs),
                                     mnemra::Count16(outputs));
             for (int k = 1; k <= outputs; ++k)
                 responses_[static_cast<std::size_t>(k)] = out[static_cast<std::size_t>(k)].Activity;
@@ -295,7 +295,7 @@ void WeightView::paintEvent(QPaintEvent*) {
     }
     QPainter p(this);
     // The designed colours on a light palette; readable ones of the palette on a dark one.
-    const HintonColours colours = HintonColoursFor(palette());
+    const charts::HintonColours colours = charts::HintonColoursFor(palette());
     const QColor ink = colours.drawing.ink;
     p.fillRect(rect(), colours.drawing.paper);
     const HintonLayout& l = layout_;
@@ -597,4 +597,4 @@ void WeightView::keyPressEvent(QKeyEvent* event) {
     setCursorCell(r, c);
 }
 
-} // namespace results
+} // namespace widgets

@@ -16,7 +16,7 @@
 #include <optional>
 #include <vector>
 
-namespace results {
+namespace widgets {
 
 // What a view draws instead of the network state: connections and one cue of a memory of the
 // caller's own (a damaged copy, say), with the response to that cue worked out by the caller.
@@ -93,7 +93,7 @@ signals:
     // The text of the status line changed: the cell under the cursor or its weight.
     void statusChanged(const QString& text);
     // An input, response or desired cell was clicked (drawn row or column, as hitAt gives).
-    void stripClicked(const results::HintonHit& hit);
+    void stripClicked(const widgets::HintonHit& hit);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -135,4 +135,4 @@ private:
     std::optional<HintonHit> picked_;
 };
 
-} // namespace results
+} // namespace widgets

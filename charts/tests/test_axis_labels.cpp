@@ -70,7 +70,7 @@ private slots:
         QFETCH(Epochs, epochs);
         QFETCH(int, gap);
         QFETCH(Rows, expected);
-        const Rows rows = results::LabelRows(epochs, gap);
+        const Rows rows = charts::LabelRows(epochs, gap);
         QCOMPARE(rows, expected);
         for (std::size_t i = 1; i < rows.size(); ++i)
             QVERIFY(rows[i] - rows[i - 1] >= gap);
@@ -83,7 +83,7 @@ private slots:
                                     Uniform(300, 1.5),    Epochs{0, 0, 0, 10, 10, 20}};
         for (const Epochs& epochs : histories)
             for (int gap : {1, 2, 3, 7, 40, 223, 5000}) {
-                const Rows rows = results::LabelRows(epochs, gap);
+                const Rows rows = charts::LabelRows(epochs, gap);
                 QVERIFY(!rows.empty());
                 QCOMPARE(rows.front(), 0);
                 for (std::size_t i = 1; i < rows.size(); ++i)
@@ -118,13 +118,13 @@ private slots:
         QFETCH(double, firstEpoch);
         QFETCH(double, firstPosition);
         QFETCH(double, step);
-        const std::vector<results::EpochTick> ticks = results::EpochTicks(epochs, gap);
+        const std::vector<charts::EpochTick> ticks = charts::EpochTicks(epochs, gap);
         QVERIFY(ticks.size() >= 2);
         QCOMPARE(ticks.front().epoch, firstEpoch);
         QVERIFY2(std::fabs(ticks.front().position - firstPosition) < 1e-9,
                  qPrintable(QString::number(ticks.front().position)));
         for (std::size_t i = 0; i < ticks.size(); ++i) {
-            const results::EpochTick& t = ticks[i];
+            const charts::EpochTick& t = ticks[i];
             QCOMPARE(std::fmod(t.epoch, step), 0.0);
             if (i > 0) {
                 QCOMPARE(t.epoch - ticks[i - 1].epoch, step);
@@ -176,7 +176,7 @@ private slots:
         QFETCH(int, low);
         QFETCH(int, high);
         QFETCH(int, step);
-        const results::LogScale scale = results::LogScaleFor(values, most);
+        const charts::LogScale scale = charts::LogScaleFor(values, most);
         QCOMPARE(scale.lowDecade, low);
         QCOMPARE(scale.highDecade, high);
         QCOMPARE(scale.step, step);

@@ -8,9 +8,9 @@
 #include <cmath>
 #include <limits>
 
-using results::HintonCell;
-using results::HintonLayout;
-using results::HintonMark;
+using widgets::HintonCell;
+using widgets::HintonLayout;
+using widgets::HintonMark;
 
 Q_DECLARE_METATYPE(QList<int>)
 
@@ -45,8 +45,8 @@ private slots:
         QFETCH(double, fraction);
         for (double side : {6.0, 20.0, 48.0}) {
             const QRectF slot(100, 50, side, side);
-            const QRectF largest = results::HintonSquare(slot, 1, 1);
-            const QRectF square = results::HintonSquare(slot, value, scale);
+            const QRectF largest = widgets::HintonSquare(slot, 1, 1);
+            const QRectF square = widgets::HintonSquare(slot, value, scale);
             QVERIFY(slot.contains(largest));
             QCOMPARE(largest.center(), slot.center());
             QVERIFY(qAbs(Area(square) - fraction * Area(largest)) < 1e-9 * Area(largest));
@@ -73,7 +73,7 @@ private slots:
     void signByMark() {
         QFETCH(double, value);
         QFETCH(int, mark);
-        QCOMPARE(int(results::MarkOf(value)), mark);
+        QCOMPARE(int(widgets::MarkOf(value)), mark);
     }
 
     void layout_data() {
@@ -94,18 +94,18 @@ private slots:
         QFETCH(QSizeF, area);
         QFETCH(int, block);
         const QPointF corner(10, 30);
-        const HintonLayout l = results::LayOutHinton(rows, cols, area, corner);
+        const HintonLayout l = widgets::LayOutHinton(rows, cols, area, corner);
         QCOMPARE(l.block, block);
         QCOMPARE(l.cellsDown, (rows + block - 1) / block);
         QCOMPARE(l.cellsAcross, (cols + block - 1) / block);
-        QVERIFY(l.cell >= results::MinCellPixels && l.cell <= results::MaxCellPixels);
+        QVERIFY(l.cell >= widgets::MinCellPixels && l.cell <= widgets::MaxCellPixels);
         QCOMPARE(l.cell, std::floor(l.cell));
         // A smaller block would not leave cells of the least size.
         if (block > 1) {
             const int across = (cols + block - 2) / (block - 1) + 1,
                       down = (rows + block - 2) / (block - 1) + 2;
             QVERIFY(std::min((area.width() - 8) / across, (area.height() - 8) / down) <
-                    results::MinCellPixels);
+                    widgets::MinCellPixels);
         }
         const QRectF view(corner, area);
         for (const QRectF& part : {l.matrix, l.inputColumn, l.responseRow, l.desiredRow})
@@ -155,11 +155,11 @@ private slots:
         QFETCH(int, outputs);
         QFETCH(QSizeF, small);
         QFETCH(QSizeF, large);
-        const results::HintonNumbers numbers{7, 15};
+        const widgets::HintonNumbers numbers{7, 15};
         const QPointF corner(6, 50);
-        const HintonLayout a = results::LayOutHinton(inputs, outputs, small, corner, numbers);
-        const HintonLayout b = results::LayOutHinton(inputs, outputs, large, corner, numbers);
-        QVERIFY2(b.cell > a.cell || b.cell == results::MaxCellPixels,
+        const HintonLayout a = widgets::LayOutHinton(inputs, outputs, small, corner, numbers);
+        const HintonLayout b = widgets::LayOutHinton(inputs, outputs, large, corner, numbers);
+        QVERIFY2(b.cell > a.cell || b.cell == widgets::MaxCellPixels,
                  qPrintable(QString("%1 %2").arg(a.cell).arg(b.cell)));
         QVERIFY(b.block <= a.block);
         for (const auto& [l, area] : {std::make_pair(a, small), std::make_pair(b, large)}) {
@@ -185,7 +185,7 @@ private slots:
             const bool fullAcross = room.width() - drawing.width() < l.cellsAcross + 1 + 1e-9 ||
                                     drawing.width() + (l.cellsAcross + 1) > room.width();
             const bool fullDown = drawing.height() + (l.cellsDown + 2) > room.height();
-            QVERIFY(l.cell == results::MaxCellPixels || fullAcross || fullDown);
+            QVERIFY(l.cell == widgets::MaxCellPixels || fullAcross || fullDown);
             // Numbers left of the inputs and above the outputs, one for each numbered unit.
             QVERIFY(l.rowNumbers.right() <= l.inputColumn.left());
             QVERIFY(l.columnNumbers.bottom() <= l.matrix.top());
@@ -220,14 +220,14 @@ private slots:
         QFETCH(double, cell);
         QFETCH(double, extent);
         QFETCH(QList<int>, expected);
-        const std::vector<int> got = results::NumberedUnits(units, block, cell, extent);
+        const std::vector<int> got = widgets::NumberedUnits(units, block, cell, extent);
         QCOMPARE(QList<int>(got.begin(), got.end()), expected);
     }
 
     // What a point of the drawing names: a weight, an input, a response or a desired output.
     void hitsEveryPart() {
-        const HintonLayout l = results::LayOutHinton(5, 3, QSizeF(400, 300), QPointF(6, 40), {7, 15});
-        using Hit = results::HintonHit;
+        const HintonLayout l = widgets::LayOutHinton(5, 3, QSizeF(400, 300), QPointF(6, 40), {7, 15});
+        using Hit = widgets::HintonHit;
         for (int r = 0; r < 5; ++r) {
             QCOMPARE(l.hitAt(l.inputSlot(r).center()), std::optional<Hit>(Hit{Hit::Input, r, 0}));
             for (int c = 0; c < 3; ++c)
@@ -255,11 +255,11 @@ private slots:
         w(7, 5).Weight = 0.95; // the lone last block (2, 1)
         w(5, 1).Weight = std::nan("");
         // Drawn as the report's weight table: inputs down, outputs across.
-        HintonLayout l = results::LayOutHinton(cols, rows, QSizeF(100, 100));
+        HintonLayout l = widgets::LayOutHinton(cols, rows, QSizeF(100, 100));
         l.block = 3;
         l.cellsDown = 2;
         l.cellsAcross = 3;
-        const std::vector<HintonCell> cells = results::AggregateWeights(w, l);
+        const std::vector<HintonCell> cells = widgets::AggregateWeights(w, l);
         QCOMPARE(cells.size(), std::size_t(6));
         // The block of outputs r and inputs c.
         auto at = [&](int r, int c) { return cells[static_cast<std::size_t>(c * 3 + r)]; };
@@ -275,13 +275,13 @@ private slots:
         QCOMPARE(where(2, 0), std::make_pair(7, 3));
         QCOMPARE(at(2, 1).value, 0.95);
         QCOMPARE(where(2, 1), std::make_pair(7, 5));
-        QCOMPARE(results::LargestMagnitude(cells), 0.95);
+        QCOMPARE(widgets::LargestMagnitude(cells), 0.95);
 
         // Unaggregated, every cell is its own weight.
         l.block = 1;
         l.cellsDown = cols;
         l.cellsAcross = rows;
-        const std::vector<HintonCell> plain = results::AggregateWeights(w, l);
+        const std::vector<HintonCell> plain = widgets::AggregateWeights(w, l);
         for (int k = 1; k <= rows; ++k)
             for (int i = 1; i <= cols; ++i) {
                 const HintonCell& c = plain[static_cast<std::size_t>((i - 1) * rows + k - 1)];
@@ -295,11 +295,11 @@ private slots:
     void aggregationStaysInsideTheTable() {
         mnemra::ConnectionTable w(2, 2);
         w(2, 2).Weight = 0.5;
-        const HintonLayout l = results::LayOutHinton(4, 3, QSizeF(300, 300));
-        const std::vector<HintonCell> cells = results::AggregateWeights(w, l);
+        const HintonLayout l = widgets::LayOutHinton(4, 3, QSizeF(300, 300));
+        const std::vector<HintonCell> cells = widgets::AggregateWeights(w, l);
         QCOMPARE(cells.size(), std::size_t(12));
         QCOMPARE(cells[1 * 3 + 1].value, 0.5);
-        QCOMPARE(results::LargestMagnitude(cells), 0.5);
+        QCOMPARE(widgets::LargestMagnitude(cells), 0.5);
     }
 
     void strips_data() {
@@ -320,9 +320,9 @@ private slots:
         std::vector<double> units{0.0};
         units.insert(units.end(), values.begin(), values.end());
         const std::vector<double> got =
-            results::AggregateStrip(units, static_cast<int>(values.size()), block);
+            widgets::AggregateStrip(units, static_cast<int>(values.size()), block);
         QCOMPARE(QList<double>(got.begin(), got.end()), cells);
-        QCOMPARE(results::LargestMagnitude(got), results::LargestMagnitude(units));
+        QCOMPARE(widgets::LargestMagnitude(got), widgets::LargestMagnitude(units));
     }
 };
 
