@@ -7,6 +7,7 @@
 #include "capacity_chart.h"
 #include "chart_colours.h"
 #include "chart_print.h"
+#include "capacity_run.h"
 #include "cosine_map.h"
 #include "curve_chart.h"
 #include "dialogs.h"
@@ -823,39 +824,18 @@ void ProblemEditor::RunCapacity_Click() {
     // Pools from the generator have the problem's sizes (desired output = input: its inputs'), and
     // trial t's pool the seed TrialSeed(seed, 0, t): for random +-1 values the very pools of batch
     // mode's --capacity. A request the generator refuses is said before anything runs.
-    generator.inputs = problem->inputs;
-    generator.outputs = generator.autoAssociative ? problem->inputs : problem->outputs;
-    generator.patterns = settings.maxPatterns;
-    int pool = random ? settings.maxPatterns : problem->PatternCount();
-    // A pool of exemplars holds its prototypes times the exemplars of each, which may be fewer
-    // than the largest P.
-    if (random && generator.kind == problems::Generator::Exemplars) {
-        if (const auto refusal = problems::GenerateRefusal(generator)) {
-            warn(problems::GenerateRefusalText(*refusal));
-            return;
-        }
-        pool = generator.prototypes * generator.perPrototype;
-    }
-    if (const auto refusal = experiments::CapacityRefusal(settings, pool)) {
-        warn(shell::CapacityRefusalText(*refusal));
+    const problems::PatternTables tables = random ? problems::PatternTables{} : problems::TablesOf(*problem);
+    const problems::CapacityRun run =
+        random ? problems::CapacityRunOfGenerator(generator, problem->inputs, problem->outputs, settings)
+               : problems::CapacityRunOfPatterns(tables.inputs, tables.desired, problem->inputs, problem->outputs,
+                                                 problem->PatternCount(), settings);
+    if (const auto refusal = problems::CapacityRunRefusal(run)) {
+        if (const auto* generating = std::get_if<problems::GenerateRefused>(&*refusal))
+            warn(problems::GenerateRefusalText(*generating));
+        else
+            warn(shell::CapacityRefusalText(std::get<experiments::CapacityRefused>(*refusal)));
         return;
     }
-    if (random) {
-        const auto trial = problems::Generate(generator);
-        if (const auto* refusal = std::get_if<problems::GenerateRefused>(&trial)) {
-            warn(problems::GenerateRefusalText(*refusal));
-            return;
-        }
-    }
-    const experiments::CapacityPoolMaker make = [generator](int trial, mnemra::Table2D<double>& inputs,
-                                                            mnemra::Table2D<double>& desired) {
-        problems::GenerateRequest r = generator;
-        r.seed = experiments::TrialSeed(generator.seed, 0, static_cast<std::uint64_t>(trial));
-        problems::PatternTables tables =
-            problems::TablesOf(std::get<problems::Problem>(problems::Generate(r)));
-        inputs = std::move(tables.inputs);
-        desired = std::move(tables.desired);
-    };
     experiments::CapacityOutcome outcome;
     std::optional<QString> failure;
     const int threads = mnemra::WorkerThreads();
@@ -870,14 +850,7 @@ void ProblemEditor::RunCapacity_Click() {
                 return !progress.cancelled();
             };
             try {
-                if (random) {
-                    outcome = experiments::RunMadeCapacity(generator.inputs, generator.outputs, settings,
-                                                           make, told, threads);
-                } else {
-                    const problems::PatternTables tables = problems::TablesOf(*problem);
-                    outcome = experiments::RunCapacity(tables.inputs, tables.desired, problem->inputs,
-                                                       problem->outputs, settings, told, threads);
-                }
+                outcome = problems::RunCapacity(run, told, threads);
             } catch (const mnemra::RunFailure& f) {
                 // The memory's failures are named in English; the error report's texts translate them.
                 failure = QCoreApplication::translate("ErrorReport", f.description.c_str());
@@ -899,7 +872,7 @@ void ProblemEditor::RunCapacity_Click() {
     for (const auto rule : {experiments::CapacityRule::Hebb, experiments::CapacityRule::Delta})
         if (const auto at = experiments::FirstDivergence(capacity_, rule))
             diverged << shell::DivergenceText(rule == experiments::CapacityRule::Delta, settings.rate,
-                                              at->patterns, generator.inputs, generator.outputs, at->bound,
+                                              at->patterns, run.inputs, run.outputs, at->bound,
                                               experiments::SafeDeltaRate(at->bound), QLocale());
     if (!diverged.isEmpty()) warn(diverged.join(QChar(13)));
 }
