@@ -448,11 +448,15 @@ std::optional<double> ExploreMemory::Amount(const QString& text, Damage damage, 
     return std::nullopt;
 }
 
-std::optional<std::uint64_t> ExploreMemory::Seed(const QString& title) {
-    auto* box = get<QLineEdit>(QStringLiteral("SeedBox"));
+std::optional<std::uint64_t> ExploreMemory::SeedInBox() const {
     bool ok = false;
-    const qulonglong seed = box->text().trimmed().toULongLong(&ok);
+    const qulonglong seed = get<QLineEdit>(QStringLiteral("SeedBox"))->text().trimmed().toULongLong(&ok);
     if (ok) return seed;
+    return std::nullopt;
+}
+
+std::optional<std::uint64_t> ExploreMemory::Seed(const QString& title) {
+    if (const auto seed = SeedInBox()) return seed;
     Warn(QCoreApplication::translate("ExploreMemory",
                                      "Please enter a seed: a whole number from 0 to 18446744073709551615."),
          title);
@@ -731,40 +735,40 @@ void ExploreMemory::DrawCurve_Click() {
     if (widgets::RefusedWithoutTrainedNetwork(network_, title)) return;
     FollowMemory();
     if (!exploration_) return;
-    experiments::SweepSettings settings;
-    settings.damage = CurveDamage();
+    experiments::SweepRequest request;
+    request.damage = CurveDamage();
     const QStringList levels = get<QLineEdit>(QStringLiteral("LevelsBox"))->text().split(QLatin1Char(':'));
-    std::optional<double> first, last, step;
     if (levels.size() == 3) {
-        first = shell::TextToNumber(levels[0]);
-        last = shell::TextToNumber(levels[1]);
-        step = shell::TextToNumber(levels[2]);
+        request.first = shell::TextToNumber(levels[0]);
+        request.last = shell::TextToNumber(levels[1]);
+        request.step = shell::TextToNumber(levels[2]);
     }
-    const std::optional<double> trials =
-        shell::TextToNumber(get<QLineEdit>(QStringLiteral("TrialsBox"))->text());
-    if (!first || !last || !step) {
-        Warn(QCoreApplication::translate("ExploreMemory",
-                                         "Please enter the levels as first:last:step, such as 0:1:0.1."),
-             title);
+    request.trials = shell::TextToNumber(get<QLineEdit>(QStringLiteral("TrialsBox"))->text());
+    request.seed = SeedInBox();
+    const auto checked = experiments::SweepSettingsOf(request);
+    if (const auto* refused = std::get_if<experiments::SweepRequestRefused>(&checked)) {
+        using Kind = experiments::SweepRequestRefused::Kind;
+        switch (refused->kind) {
+        case Kind::Levels:
+            Warn(QCoreApplication::translate("ExploreMemory",
+                                             "Please enter the levels as first:last:step, such as 0:1:0.1."),
+                 title);
+            break;
+        case Kind::Trials:
+            Warn(QCoreApplication::translate("ExploreMemory", "Please enter a number of trials from 1 to %1.")
+                     .arg(experiments::MaxSweepTrials),
+                 title);
+            break;
+        case Kind::Seed:
+            Seed(title);
+            break;
+        case Kind::Settings:
+            Warn(shell::SweepRefusalText(*refused->settings), title);
+            break;
+        }
         return;
     }
-    if (!trials || *trials != std::floor(*trials) || *trials < 1 || *trials > experiments::MaxSweepTrials) {
-        Warn(QCoreApplication::translate("ExploreMemory", "Please enter a number of trials from 1 to %1.")
-                 .arg(experiments::MaxSweepTrials),
-             title);
-        return;
-    }
-    const std::optional<std::uint64_t> seed = Seed(title);
-    if (!seed) return;
-    settings.first = *first;
-    settings.last = *last;
-    settings.step = *step;
-    settings.trials = static_cast<int>(*trials);
-    settings.seed = *seed;
-    if (const auto refusal = experiments::SweepRefusal(settings)) {
-        Warn(shell::SweepRefusalText(*refusal), title);
-        return;
-    }
+    const experiments::SweepSettings settings = std::get<experiments::SweepSettings>(checked);
     // The trained memory as copied here: the sweep's thread reads nothing the program may change.
     const auto memory =
         std::make_shared<const experiments::MemoryCopy>(experiments::CopyOf(exploration_->Trained()));

@@ -82,6 +82,8 @@ private:
     void ShowSource();
     void CueClicked(int first, int last);
     std::optional<double> Amount(const QString& box, experiments::Damage damage, const QString& title);
+    // The seed box's whole number, or none; Seed also says so in a message box titled title.
+    std::optional<std::uint64_t> SeedInBox() const;
     std::optional<std::uint64_t> Seed(const QString& title);
     experiments::Damage CueDamage() const;
     experiments::Damage CurveDamage() const;
