@@ -8,8 +8,8 @@
 #include "terminal_progress.h"
 
 #include "atomic_save.h"
-#include "capacity_run.h"
 #include "capacity_chart.h"
+#include "capacity_run.h"
 #include "error_report_text.h"
 #include "sse_chart_export.h"
 #include "training_settings.h"
@@ -53,8 +53,9 @@ int RunCapacityCommand(const CapacityOptions& o, QTextStream& out, QTextStream& 
         const int threads = ThreadsThatFit(need, mnemra::WorkerThreads(), physical);
         if (threads > 0) return threads;
         say(TooLargeText(need(1), physical,
-                         run.pools == problems::CapacityPools::Own ? QStringLiteral("--max-patterns")
-                                                                   : QStringLiteral("--inputs, --outputs, --max-patterns")));
+                         run.pools == problems::CapacityPools::Own
+                             ? QStringLiteral("--max-patterns")
+                             : QStringLiteral("--inputs, --outputs, --max-patterns")));
         return std::nullopt;
     };
     TerminalProgress progress(err);
@@ -106,8 +107,8 @@ int RunCapacityCommand(const CapacityOptions& o, QTextStream& out, QTextStream& 
     if (!o.chart.isEmpty()) {
         // Random pools show how far the trials spread; a file's patterns are one pool.
         files.push_back({o.chart, charts::RenderCapacityChart(points, inputs, o.file.isEmpty(),
-                                                               charts::CapacityChartPixels(),
-                                                               *charts::PictureFormatOf(o.chart))});
+                                                              charts::CapacityChartPixels(),
+                                                              *charts::PictureFormatOf(o.chart))});
         if (files.back().bytes.isEmpty()) {
             say(QCoreApplication::translate(
                     "Batch", "%1 could not be saved: the picture could not be drawn; none of the outputs was "

@@ -135,7 +135,7 @@ QByteArray RenderCurveChart(QChart* chart, QSize size, PictureFormat format, con
     chart->layout()->activate();
     const QRectF area(QPointF(0, 0), QSizeF(size));
     return ChartPicture(size, 96, format, title,
-                                 [&](QPainter& painter) { scene.render(&painter, area, area); });
+                        [&](QPainter& painter) { scene.render(&painter, area, area); });
 }
 
 } // namespace charts

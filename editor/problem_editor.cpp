@@ -5,9 +5,9 @@
 #include "analysis.h"
 #include "atomic_save.h"
 #include "capacity_chart.h"
+#include "capacity_run.h"
 #include "chart_colours.h"
 #include "chart_print.h"
-#include "capacity_run.h"
 #include "cosine_map.h"
 #include "curve_chart.h"
 #include "dialogs.h"
@@ -827,8 +827,8 @@ void ProblemEditor::RunCapacity_Click() {
     const problems::PatternTables tables = random ? problems::PatternTables{} : problems::TablesOf(*problem);
     const problems::CapacityRun run =
         random ? problems::CapacityRunOfGenerator(generator, problem->inputs, problem->outputs, settings)
-               : problems::CapacityRunOfPatterns(tables.inputs, tables.desired, problem->inputs, problem->outputs,
-                                                 problem->PatternCount(), settings);
+               : problems::CapacityRunOfPatterns(tables.inputs, tables.desired, problem->inputs,
+                                                 problem->outputs, problem->PatternCount(), settings);
     if (const auto refusal = problems::CapacityRunRefusal(run)) {
         if (const auto* generating = std::get_if<problems::GenerateRefused>(&*refusal))
             warn(problems::GenerateRefusalText(*generating));

@@ -202,7 +202,8 @@ void Warn(const QString& text, const QString& title) {
 } // namespace
 
 ExploreMemory::ExploreMemory(mnemra::PublicStuff& network)
-    : shell::Form(Design(network)), network_(network), patternBox_(get<QLineEdit>(QStringLiteral("PatternBox"))),
+    : shell::Form(Design(network)), network_(network),
+      patternBox_(get<QLineEdit>(QStringLiteral("PatternBox"))),
       view_(get<widgets::WeightView>(QStringLiteral("MemoryPicture"))),
       chartView_(get<QChartView>(QStringLiteral("CurveChart"))),
       readout_(new shell::PointReadout(chartView_, {[this] { return static_cast<int>(curve_.size()); },
@@ -623,8 +624,7 @@ void ExploreMemory::TrainingFile_Click() {
     if (exploration_) exploration_->UseTrainingSet();
     patternBox_->setText(QStringLiteral("1"));
     auto* upDown = get<shell::UpDown>(QStringLiteral("PatternUpDown"));
-    upDown->setRange(1,
-                     std::max(1, exploration_ ? exploration_->CuePatterns() : network_.NumPatterns));
+    upDown->setRange(1, std::max(1, exploration_ ? exploration_->CuePatterns() : network_.NumPatterns));
     if (exploration_) PatternOK_Click();
     ShowSource();
 }

@@ -19,16 +19,18 @@ int PoolPatterns(const CapacityRun& run) {
     case CapacityPools::RandomSigns:
         return run.settings.maxPatterns;
     case CapacityPools::Generated:
-        return run.generator.kind == Generator::Exemplars ? run.generator.prototypes * run.generator.perPrototype
-                                                          : run.settings.maxPatterns;
+        return run.generator.kind == Generator::Exemplars
+                   ? run.generator.prototypes * run.generator.perPrototype
+                   : run.settings.maxPatterns;
     }
     return 0;
 }
 
 } // namespace
 
-CapacityRun CapacityRunOfPatterns(const mnemra::Table2D<double>& inputs, const mnemra::Table2D<double>& desired,
-                                  int numInputUnits, int numOutputUnits, int patterns,
+CapacityRun CapacityRunOfPatterns(const mnemra::Table2D<double>& inputs,
+                                  const mnemra::Table2D<double>& desired, int numInputUnits,
+                                  int numOutputUnits, int patterns,
                                   const experiments::CapacitySettings& settings) {
     CapacityRun run;
     run.settings = settings;
@@ -82,12 +84,12 @@ std::uint64_t CapacityRunBytes(const CapacityRun& run, int threads, bool stepped
                                             stepped || run.pools != CapacityPools::Own, threads);
 }
 
-experiments::CapacityOutcome RunCapacity(const CapacityRun& run, const experiments::CapacityProgress& progress,
-                                         int threads) {
+experiments::CapacityOutcome RunCapacity(const CapacityRun& run,
+                                         const experiments::CapacityProgress& progress, int threads) {
     switch (run.pools) {
     case CapacityPools::Own:
-        return experiments::RunCapacity(*run.ownInputs, *run.ownDesired, run.inputs, run.outputs, run.settings,
-                                        progress, threads);
+        return experiments::RunCapacity(*run.ownInputs, *run.ownDesired, run.inputs, run.outputs,
+                                        run.settings, progress, threads);
     case CapacityPools::RandomSigns:
         return experiments::RunRandomCapacity(run.inputs, run.outputs, run.settings, progress, threads);
     case CapacityPools::Generated:

@@ -36,8 +36,9 @@ struct CapacityRun {
 };
 
 // The problem's own patterns: one pool.
-CapacityRun CapacityRunOfPatterns(const mnemra::Table2D<double>& inputs, const mnemra::Table2D<double>& desired,
-                                  int numInputUnits, int numOutputUnits, int patterns,
+CapacityRun CapacityRunOfPatterns(const mnemra::Table2D<double>& inputs,
+                                  const mnemra::Table2D<double>& desired, int numInputUnits,
+                                  int numOutputUnits, int patterns,
                                   const experiments::CapacitySettings& settings);
 // Random +-1 pools of N inputs and M outputs.
 CapacityRun CapacityRunOfRandomSigns(int numInputUnits, int numOutputUnits,
@@ -59,8 +60,8 @@ std::optional<CapacityRunRefused> CapacityRunRefusal(const CapacityRun& run);
 std::uint64_t CapacityRunBytes(const CapacityRun& run, int threads, bool stepped = false);
 
 // The run on this thread and threads - 1 more, progress told as experiments::RunCapacity tells it.
-experiments::CapacityOutcome RunCapacity(const CapacityRun& run, const experiments::CapacityProgress& progress,
-                                         int threads = 1);
+experiments::CapacityOutcome RunCapacity(const CapacityRun& run,
+                                         const experiments::CapacityProgress& progress, int threads = 1);
 
 // The run readied to be taken a unit at a time (experiments::CapacitySteps). Generated pools
 // have no stepped run: std::invalid_argument.

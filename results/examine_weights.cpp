@@ -164,15 +164,15 @@ ExamineWeights::ExamineWeights()
     // The old network is not drawn against the new patterns; the new run is, from its first
     // printout, with the new problem's number of patterns.
     new widgets::NetworkNotice(get<QLabel>(QStringLiteral("NetworkNotice")), mnemra::State(),
-                      [this, upDown, status](bool trained) {
-                          view_->setVisible(trained);
-                          if (!trained) {
-                              status->Cls();
-                              return;
-                          }
-                          upDown->setRange(1, std::max(1, mnemra::State().NumPatterns));
-                          view_->refresh();
-                      });
+                               [this, upDown, status](bool trained) {
+                                   view_->setVisible(trained);
+                                   if (!trained) {
+                                       status->Cls();
+                                       return;
+                                   }
+                                   upDown->setRange(1, std::max(1, mnemra::State().NumPatterns));
+                                   view_->refresh();
+                               });
     LoadTimeStep();
 }
 
@@ -209,9 +209,11 @@ void ExamineWeights::Form_Activate() {
 
 void ExamineWeights::PatternOK_Click() {
     if (widgets::RefusedWithoutTrainedNetwork(mnemra::State(), widgets::PatternNumberTitle())) return;
-    const widgets::PatternChoice choice = widgets::CheckPatternNumber(patternBox_->text(), mnemra::State().NumPatterns);
+    const widgets::PatternChoice choice =
+        widgets::CheckPatternNumber(patternBox_->text(), mnemra::State().NumPatterns);
     if (!choice.pattern) {
-        shell::MsgBox(choice.message, shell::Icon::Warning, shell::Buttons::Ok, widgets::PatternNumberTitle());
+        shell::MsgBox(choice.message, shell::Icon::Warning, shell::Buttons::Ok,
+                      widgets::PatternNumberTitle());
         // The refused text would read as the pattern drawn; the one drawn is shown again.
         const int shown = std::max(1, view_->pattern());
         patternBox_->setText(shell::PlainInteger(shown));
@@ -222,8 +224,8 @@ void ExamineWeights::PatternOK_Click() {
 }
 
 void ExamineWeights::PrintWeights_Click() {
-    if (widgets::RefusedWithoutTrainedNetwork(mnemra::State(),
-                                     QCoreApplication::translate("ExamineWeights", "Print The Weights")))
+    if (widgets::RefusedWithoutTrainedNetwork(
+            mnemra::State(), QCoreApplication::translate("ExamineWeights", "Print The Weights")))
         return;
     QImage picture;
     {

@@ -158,10 +158,11 @@ PlotSSEdata::PlotSSEdata()
     shell::TrainingProgress::setAnswersDuringRun(this);
     // The old problem's history is not charted as the new one's; the new run is, from its first
     // printout.
-    new widgets::NetworkNotice(get<QLabel>(QStringLiteral("NetworkNotice")), mnemra::State(), [this](bool trained) {
-        view_->setVisible(trained);
-        if (trained) FollowHistory();
-    });
+    new widgets::NetworkNotice(get<QLabel>(QStringLiteral("NetworkNotice")), mnemra::State(),
+                               [this](bool trained) {
+                                   view_->setVisible(trained);
+                                   if (trained) FollowHistory();
+                               });
     growWhenEnlarged(QStringLiteral("SSEgraph"));
     LoadTimeStep();
 }
@@ -227,7 +228,7 @@ void PlotSSEdata::FollowHistory() {
 QString PlotSSEdata::CurrentRunLabel() const {
     const mnemra::PublicStuff& st = mnemra::State();
     return charts::KeptRunLabel(st.LearningRule, st.LearningRate, st.EpochCount,
-                        shell::TrainingProgress::instance().divergedAt());
+                                shell::TrainingProgress::instance().divergedAt());
 }
 
 void PlotSSEdata::ShowKeptRuns() {
@@ -341,7 +342,8 @@ void PlotSSEdata::SaveGraphData_Click() {
     }
     if (allRuns) {
         std::vector<charts::KeptRun> runs = charts::KeptRunStore::instance().runs();
-        charts::KeptRun current = charts::RunOf(mnemra::State(), shell::TrainingProgress::instance().divergedAt());
+        charts::KeptRun current =
+            charts::RunOf(mnemra::State(), shell::TrainingProgress::instance().divergedAt());
         current.label = CurrentRunLabel();
         runs.push_back(std::move(current));
         if (const auto reason = shell::SaveFile(path, charts::LongSseCsv(runs)))
@@ -390,7 +392,7 @@ void PlotSSEdata::FitToPlotWidth() {
 
 void PlotSSEdata::PrintThisGraph_Click() {
     if (widgets::RefusedWithoutTrainedNetwork(mnemra::State(),
-                                     QCoreApplication::translate("PlotSSEdata", "Print The Graph")))
+                                              QCoreApplication::translate("PlotSSEdata", "Print The Graph")))
         return;
     widgets::PrintChartView(view_);
 }

@@ -236,7 +236,7 @@ void SaveResults::DirButton_Click() {
 
 void SaveResults::SaveFile_Click() {
     if (widgets::RefusedWithoutTrainedNetwork(mnemra::State(),
-                                     QCoreApplication::translate("SaveResults", "Save The File")))
+                                              QCoreApplication::translate("SaveResults", "Save The File")))
         return;
     const QString path = StateText(mnemra::State().ReportFileName);
     if (path.isEmpty()) return;

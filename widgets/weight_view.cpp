@@ -201,8 +201,8 @@ void WeightView::gather() {
         try {
             mnemra::UnitArray in(static_cast<std::size_t>(inputs) + 1),
                 out(static_cast<std::size_t>(outputs) + 1);
-            mnemra::ComputeResponse(mnemra::ProblemOf(st), st.Connections, in, out, mnemra::Count16(p), mnemra::Count16(inputs),
-                                    mnemra::Count16(outputs));
+            mnemra::ComputeResponse(mnemra::ProblemOf(st), st.Connections, in, out, mnemra::Count16(p),
+                                    mnemra::Count16(inputs), mnemra::Count16(outputs));
             for (int k = 1; k <= outputs; ++k)
                 responses_[static_cast<std::size_t>(k)] = out[static_cast<std::size_t>(k)].Activity;
         } catch (const mnemra::RunFailure& failure) {

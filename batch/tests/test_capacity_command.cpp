@@ -193,7 +193,7 @@ private slots:
         const auto points = experiments::RunRandomCapacity(32, 16, settings);
         QCOMPARE(data.readAll().toStdString(), experiments::CapacityCsv(points));
         QCOMPARE(charts::RenderCapacityChart(points, 32, true, charts::CapacityChartPixels(),
-                                              charts::PictureFormat::Svg),
+                                             charts::PictureFormat::Svg),
                  drawing);
     }
 

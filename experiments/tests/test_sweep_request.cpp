@@ -33,15 +33,24 @@ TEST(SweepRequest, RefusedInTheOrderTheBoxesAreAsked) {
     const Case cases[] = {
         {"no step", with([](auto& r) { r.step.reset(); }), Kind::Levels},
         // Levels come before the trials and the seed, however wrong those are.
-        {"no levels, no trials, no seed", with([](auto& r) { r.first.reset(); r.trials.reset(); r.seed.reset(); }),
+        {"no levels, no trials, no seed", with([](auto& r) {
+             r.first.reset();
+             r.trials.reset();
+             r.seed.reset();
+         }),
          Kind::Levels},
         {"no trials", with([](auto& r) { r.trials.reset(); }), Kind::Trials},
         {"a fraction of a trial", with([](auto& r) { r.trials = 2.5; }), Kind::Trials},
         {"no trial", with([](auto& r) { r.trials = 0; }), Kind::Trials},
-        {"too many trials", with([](auto& r) { r.trials = experiments::MaxSweepTrials + 1.0; }), Kind::Trials},
+        {"too many trials", with([](auto& r) { r.trials = experiments::MaxSweepTrials + 1.0; }),
+         Kind::Trials},
         {"trials not a number", with([](auto& r) { r.trials = nan; }), Kind::Trials},
         // The trials come before the seed, and the seed before the levels' own checks.
-        {"no seed, last below first", with([](auto& r) { r.seed.reset(); r.last = -1.0; }), Kind::Seed},
+        {"no seed, last below first", with([](auto& r) {
+             r.seed.reset();
+             r.last = -1.0;
+         }),
+         Kind::Seed},
         {"last below first", with([](auto& r) { r.last = -1.0; }), Kind::Settings},
         {"a step of nothing", with([](auto& r) { r.step = 0.0; }), Kind::Settings},
     };
@@ -53,7 +62,10 @@ TEST(SweepRequest, RefusedInTheOrderTheBoxesAreAsked) {
         EXPECT_EQ(refused->settings.has_value(), c.kind == Kind::Settings) << c.what;
     }
     // The settings' own refusal is SweepRefusal's, with its numbers.
-    const auto got = experiments::SweepSettingsOf(with([](auto& r) { r.first = 0.0; r.last = 2e6; }));
+    const auto got = experiments::SweepSettingsOf(with([](auto& r) {
+        r.first = 0.0;
+        r.last = 2e6;
+    }));
     const auto& refused = std::get<experiments::SweepRequestRefused>(got);
     EXPECT_EQ(refused.settings->kind, experiments::SweepRefused::Kind::NoiseAboveLimit);
     EXPECT_EQ(refused.settings->damage, experiments::Damage::Noise);

@@ -700,7 +700,8 @@ TEST_F(MemoryOps, SingleOperationOverflowKeepsWhatWasWritten) {
         for (int k = 1; k <= 3; ++k)
             s.Connections(k, i).Weight = (k == 2 && i == 1) ? big : 1.0;
     PublicStuff plain = s;
-    EXPECT_THROW(HebbLearning(ProblemOf(s), s.InputUnits, s.OutputUnits, s.Connections, 1, nI(), nO()), RunFailure);
+    EXPECT_THROW(HebbLearning(ProblemOf(s), s.InputUnits, s.OutputUnits, s.Connections, 1, nI(), nO()),
+                 RunFailure);
     Plain reference{plain, true};
     EXPECT_THROW(reference.Hebb(1), RunFailure);
     EXPECT_TRUE(AllFinite(s));

@@ -35,7 +35,8 @@ void ExpectSameBits(const std::vector<experiments::CapacityPoint>& a,
         EXPECT_EQ(a[i].patterns, b[i].patterns);
         EXPECT_EQ(a[i].rule, b[i].rule);
         EXPECT_EQ(a[i].diverged, b[i].diverged);
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(a[i].meanCosine), std::bit_cast<std::uint64_t>(b[i].meanCosine));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(a[i].meanCosine),
+                  std::bit_cast<std::uint64_t>(b[i].meanCosine));
         EXPECT_EQ(std::bit_cast<std::uint64_t>(a[i].sdCosine), std::bit_cast<std::uint64_t>(b[i].sdCosine));
         EXPECT_EQ(std::bit_cast<std::uint64_t>(a[i].recalled), std::bit_cast<std::uint64_t>(b[i].recalled));
     }
@@ -104,17 +105,20 @@ TEST(CapacityRun, RefusalsComeBeforeAnythingRunsInTheEditorsOrder) {
     exemplars.prototypes = 2;
     exemplars.perPrototype = 3;
     exemplars.noise = 2; // beyond 0..1
-    auto refusal = problems::CapacityRunRefusal(problems::CapacityRunOfGenerator(exemplars, 8, 2, Settings(4, 1)));
+    auto refusal =
+        problems::CapacityRunRefusal(problems::CapacityRunOfGenerator(exemplars, 8, 2, Settings(4, 1)));
     ASSERT_TRUE(refusal);
     ASSERT_TRUE(std::holds_alternative<problems::GenerateRefused>(*refusal));
-    EXPECT_EQ(std::get<problems::GenerateRefused>(*refusal).kind, problems::GenerateRefused::Kind::NoiseOutOfRange);
+    EXPECT_EQ(std::get<problems::GenerateRefused>(*refusal).kind,
+              problems::GenerateRefused::Kind::NoiseOutOfRange);
     exemplars.noise = 0.1;
     refusal = problems::CapacityRunRefusal(problems::CapacityRunOfGenerator(exemplars, 8, 2, Settings(7, 1)));
     ASSERT_TRUE(refusal);
     const auto& small = std::get<experiments::CapacityRefused>(*refusal);
     EXPECT_EQ(small.kind, experiments::CapacityRefused::Kind::PoolTooSmall);
     EXPECT_EQ(small.pool, 6);
-    EXPECT_FALSE(problems::CapacityRunRefusal(problems::CapacityRunOfGenerator(exemplars, 8, 2, Settings(6, 1))));
+    EXPECT_FALSE(
+        problems::CapacityRunRefusal(problems::CapacityRunOfGenerator(exemplars, 8, 2, Settings(6, 1))));
 
     // A generator that cannot make the pool at all (one-hot over too few units) is refused by
     // the generator, after the settings pass.
@@ -122,7 +126,8 @@ TEST(CapacityRun, RefusalsComeBeforeAnythingRunsInTheEditorsOrder) {
     oneHot.kind = problems::Generator::OneHot;
     refusal = problems::CapacityRunRefusal(problems::CapacityRunOfGenerator(oneHot, 3, 3, Settings(5, 1)));
     ASSERT_TRUE(refusal);
-    EXPECT_EQ(std::get<problems::GenerateRefused>(*refusal).kind, problems::GenerateRefused::Kind::OneHotTooFewUnits);
+    EXPECT_EQ(std::get<problems::GenerateRefused>(*refusal).kind,
+              problems::GenerateRefused::Kind::OneHotTooFewUnits);
 
     // A problem's own patterns: fewer than the largest P.
     mnemra::Table2D<double> in(4, 3), out(2, 3);
@@ -130,5 +135,6 @@ TEST(CapacityRun, RefusalsComeBeforeAnythingRunsInTheEditorsOrder) {
     ASSERT_TRUE(refusal);
     EXPECT_EQ(std::get<experiments::CapacityRefused>(*refusal).kind,
               experiments::CapacityRefused::Kind::PoolTooSmall);
-    EXPECT_FALSE(problems::CapacityRunRefusal(problems::CapacityRunOfPatterns(in, out, 4, 2, 3, Settings(3, 1))));
+    EXPECT_FALSE(
+        problems::CapacityRunRefusal(problems::CapacityRunOfPatterns(in, out, 4, 2, 3, Settings(3, 1))));
 }

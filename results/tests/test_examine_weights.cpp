@@ -30,8 +30,8 @@
 #include <cmath>
 
 using results::ExamineWeights;
-using widgets::WeightView;
 using shell::testing::ScriptedDialogs;
+using widgets::WeightView;
 
 namespace {
 

@@ -41,8 +41,8 @@ private slots:
         for (int p = 1; p <= 2; ++p) {
             view.setPattern(p);
             mnemra::UnitArray in(4), out(3);
-            mnemra::ComputeResponse(mnemra::ProblemOf(own), own.Connections, in, out, static_cast<std::int16_t>(p),
-                                    3, 2);
+            mnemra::ComputeResponse(mnemra::ProblemOf(own), own.Connections, in, out,
+                                    static_cast<std::int16_t>(p), 3, 2);
             QCOMPARE(view.inputCells(), (std::vector<double>{own.InputPatterns(1, p), own.InputPatterns(2, p),
                                                              own.InputPatterns(3, p)}));
             QCOMPARE(view.desiredCells(),
