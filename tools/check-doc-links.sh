@@ -11,6 +11,7 @@
 # (https:, mailto:) are not checked; nor is the web page the lessons link to (../mnemra-razu.html,
 # built beside an installed copy of the book), which the lessons test follows itself.
 # Prints one line a broken link (PAGE:LINE: TARGET: why) and fails when there is any.
+# Plain bash with no process a line: it reads a few thousand lines in well under a second.
 set -euo pipefail
 
 if [ $# -eq 0 ]; then
@@ -18,27 +19,31 @@ if [ $# -eq 0 ]; then
     exit 2
 fi
 
-# The anchors of a page's headings, one a line, in the forge's form.
-anchors_of() {
-    local page=$1 fenced=0 line slug
-    declare -A seen=()
+# The anchors of each page read so far, each between newlines, by the page's path.
+declare -A anchors=()
+
+read_anchors() {
+    local page=$1 fenced=0 line slug list=$'\n'
+    local -A seen=()
     while IFS= read -r line || [ -n "$line" ]; do
-        case "$line" in
-            '```'*) fenced=$((1 - fenced)); continue ;;
-        esac
+        if [[ "$line" == '```'* ]]; then
+            fenced=$((1 - fenced))
+            continue
+        fi
         [ "$fenced" -eq 1 ] && continue
         [[ "$line" =~ ^#{1,6}[[:space:]]+(.*)$ ]] || continue
-        slug=${BASH_REMATCH[1]}
-        slug=${slug,,}
-        slug=$(printf '%s' "$slug" | sed -e 's/[^[:alnum:] _-]//g' -e 's/ /-/g')
+        slug=${BASH_REMATCH[1],,}
+        slug=${slug//[^[:alnum:] _-]/}
+        slug=${slug// /-}
         if [ -n "${seen[$slug]+x}" ]; then
             seen[$slug]=$((seen[$slug] + 1))
-            printf '%s\n' "$slug-${seen[$slug]}"
+            list+="$slug-${seen[$slug]}"$'\n'
         else
             seen[$slug]=0
-            printf '%s\n' "$slug"
+            list+="$slug"$'\n'
         fi
     done <"$page"
+    anchors[$page]=$list
 }
 
 broken=0 checked=0
@@ -47,18 +52,48 @@ report() {
     broken=$((broken + 1))
 }
 
+check_link() {
+    local page=$1 number=$2 target=$3 path anchor="" file
+    target=${target%% *} # a title after the address
+    case "$target" in
+        *://* | mailto:*) return ;;
+    esac
+    path=${target%%#*}
+    [[ "$target" == *'#'* ]] && anchor=${target#*#}
+    [[ "$path" == */mnemra-razu.html || "$path" == mnemra-razu.html ]] && return
+    checked=$((checked + 1))
+    if [ -z "$path" ]; then
+        file=$page
+    else
+        [[ "$page" == */* ]] && file=${page%/*}/$path || file=$path
+    fi
+    if [ ! -e "$file" ]; then
+        report "$page" "$number" "$target" "no such file"
+        return
+    fi
+    [ -z "$anchor" ] && return
+    if [ -d "$file" ] || [[ "$file" != *.md ]]; then
+        report "$page" "$number" "$target" "an anchor into something that is no page"
+        return
+    fi
+    [ -n "${anchors[$file]+x}" ] || read_anchors "$file"
+    if [[ "${anchors[$file]}" != *$'\n'"$anchor"$'\n'* ]]; then
+        report "$page" "$number" "$target" "no heading of $file has that anchor"
+    fi
+}
+
 for page in "$@"; do
     if [ ! -f "$page" ]; then
         report "$page" 0 "$page" "no such page"
         continue
     fi
-    folder=$(dirname "$page")
     number=0 fenced=0 code=0 blank=1
     while IFS= read -r line || [ -n "$line" ]; do
         number=$((number + 1))
-        case "$line" in
-            '```'*) fenced=$((1 - fenced)); continue ;;
-        esac
+        if [[ "$line" == '```'* ]]; then
+            fenced=$((1 - fenced))
+            continue
+        fi
         [ "$fenced" -eq 1 ] && continue
         # An indented line after a blank line (or after code) is code; right after text it goes
         # on with that text, as a list item's second line does.
@@ -72,37 +107,14 @@ for page in "$@"; do
             continue
         fi
         # Code spans are text.
-        text=$(printf '%s' "$line" | sed -e 's/`[^`]*`//g')
-        while IFS= read -r target; do
-            [ -z "$target" ] && continue
-            target=${target#](}
-            target=${target%)}
-            target=${target%% *}   # a title after the address
-            case "$target" in
-                *://* | mailto:*) continue ;;
-            esac
-            path=${target%%#*}
-            anchor=""
-            [[ "$target" == *'#'* ]] && anchor=${target#*#}
-            [[ "$path" == */mnemra-razu.html || "$path" == mnemra-razu.html ]] && continue
-            checked=$((checked + 1))
-            if [ -z "$path" ]; then
-                file=$page
-            else
-                file=$folder/$path
-            fi
-            if [ ! -e "$file" ]; then
-                report "$page" "$number" "$target" "no such file"
-                continue
-            fi
-            if [ -n "$anchor" ]; then
-                if [ -d "$file" ] || [[ "$file" != *.md ]]; then
-                    report "$page" "$number" "$target" "an anchor into something that is no page"
-                elif ! grep -qxF -- "$anchor" <<<"$(anchors_of "$file")"; then
-                    report "$page" "$number" "$target" "no heading of $file has that anchor"
-                fi
-            fi
-        done < <(printf '%s' "$text" | grep -o '\]([^)]*)' || true)
+        text=$line
+        while [[ "$text" =~ ^([^\`]*)\`[^\`]*\`(.*)$ ]]; do
+            text=${BASH_REMATCH[1]}${BASH_REMATCH[2]}
+        done
+        while [[ "$text" =~ \]\(([^\)]*)\)(.*)$ ]]; do
+            text=${BASH_REMATCH[2]}
+            check_link "$page" "$number" "${BASH_REMATCH[1]}"
+        done
     done <"$page"
 done
 
