@@ -226,11 +226,13 @@ export function mountCapacity(engine: EngineClient, loaded: () => LoadedProblem 
     download('capacity.svg', new Blob([svg], { type: 'image/svg+xml' }));
   }
 
-  function poolChanged(): void {
+  // Done when the rate box shows the rate that follows the pool, so that a run started next
+  // measures at the rate on show.
+  function poolChanged(): Promise<void> {
     const problem = loaded();
     input('cap-own').disabled = problem === null;
     if (problem === null && input('cap-own').checked) input('cap-random').checked = true;
-    void proposeRate();
+    return proposeRate();
   }
 
   button('cap-measure').addEventListener('click', () => void measureCapacity());
@@ -238,7 +240,7 @@ export function mountCapacity(engine: EngineClient, loaded: () => LoadedProblem 
   button('cap-save-csv').addEventListener('click', () => void saveCsv());
   button('cap-save-png').addEventListener('click', () => void savePng());
   button('cap-save-svg').addEventListener('click', saveSvg);
-  for (const id of ['cap-own', 'cap-random']) input(id).addEventListener('change', poolChanged);
+  for (const id of ['cap-own', 'cap-random']) input(id).addEventListener('change', () => void poolChanged());
   input('cap-inputs').addEventListener('input', () => void proposeRate());
 
   // The boxes that follow a number are written anew in the new language's marks.
@@ -246,7 +248,7 @@ export function mountCapacity(engine: EngineClient, loaded: () => LoadedProblem 
     if (proposed !== null) follow('cap-rate', generalNumber(proposed, marks()));
   }
 
-  poolChanged();
+  void poolChanged();
   showProgress();
   draw();
 
@@ -283,7 +285,8 @@ export function mountCapacity(engine: EngineClient, loaded: () => LoadedProblem 
         // A box the link wrote is the student's: no proposal of the page's writes over it.
         followed.set(id, '\u0000');
       }
-      poolChanged();
+      // A link that names no rate measures at the rate the box shows for its pool (B / 4).
+      await poolChanged();
       // The run may take minutes: it goes on in the engine's worker while the page is used.
       if (state.capacity && unusable.length === 0) void measureCapacity();
       return unusable;
@@ -303,7 +306,7 @@ export function mountCapacity(engine: EngineClient, loaded: () => LoadedProblem 
         // Another problem: Largest P takes its number of patterns whatever the box held.
         input('cap-max').value = plainInteger(Math.max(1, problem.patterns));
       }
-      poolChanged();
+      void poolChanged();
     },
   };
 }
