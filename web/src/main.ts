@@ -78,6 +78,9 @@ interface PageState {
   generatorShown: LinkState | undefined;
   running: boolean;
   trained: boolean; // a run has ended since the problem was loaded or the network reset
+  // The network went on from the weights another file left (Train On Another File, Keeping The
+  // Weights) rather than from zero weights.
+  onAnotherFile: boolean;
   history: SsePoint[];
   status: StatusLines;
   drawPending: boolean;
@@ -112,6 +115,7 @@ export function startPage(): void {
     generatorShown: undefined,
     running: false,
     trained: false,
+    onAnotherFile: false,
     history: [],
     status: emptyStatus(),
     drawPending: false,
@@ -133,7 +137,13 @@ export function startPage(): void {
   // over the file it saved.
   const editor = mountEditor(engine, {
     train: async (fileName, text, generator) => {
-      if (!(await loadText(fileName, text))) return false;
+      if (!(await loadText(fileName, text))) {
+        if (state.running) {
+          $('problem').scrollIntoView({ block: 'start' });
+          button('stop').focus({ preventScroll: true });
+        }
+        return false;
+      }
       state.exampleShown = '';
       $<HTMLSelectElement>('example').value = '';
       state.generatorShown = generator;
@@ -212,6 +222,7 @@ export function startPage(): void {
     state.chartCursor = null;
     historyNote.clear();
     state.trained = false;
+    state.onAnotherFile = false;
     state.status = emptyStatus();
     $<HTMLTextAreaElement>('probe-text').value = '';
     hide('warning');
@@ -228,7 +239,12 @@ export function startPage(): void {
   }
 
   async function loadText(fileName: string, text: string | Uint8Array): Promise<boolean> {
-    if (state.running) return false;
+    if (state.running) {
+      // The memory the run trains stays while it runs, as on the desktop: said, not ignored, and
+      // Stop at hand.
+      show('load-error', () => tr('WebPage', 'A run is under way: stop it before you load another problem.'));
+      return false;
+    }
     let result;
     try {
       result = await engine.load(fileName, text);
@@ -296,7 +312,8 @@ export function startPage(): void {
     $<HTMLSelectElement>('example').disabled = state.running;
     input('file').disabled = state.running;
     button('open-file').disabled = state.running;
-    button('present').disabled = state.running || state.problem === null;
+    // The probe answers while a run goes on, on the weights as they stand, as the desktop's does.
+    button('present').disabled = state.problem === null;
     button('save-report').disabled = state.running || !state.trained;
     kept?.runControls();
     testFile?.runControls();
@@ -344,20 +361,35 @@ export function startPage(): void {
     return false;
   }
 
+  // A status line of a caption and a number, the number kept on one line: a narrow line would
+  // otherwise break -8.20E-10 after its minus sign. Written only when it changed, as it is
+  // every frame of a run.
+  function showLine(element: HTMLElement, caption: string, number: string | null): void {
+    if (element.textContent === (number === null ? '' : caption + number)) return;
+    if (number === null) {
+      element.textContent = '';
+      return;
+    }
+    const kept = document.createElement('span');
+    kept.className = 'nowrap';
+    kept.textContent = number;
+    element.replaceChildren(caption, kept);
+  }
+
   function showStatus(): void {
     const D = (text: string): string => tr('DistMem', text);
     const m = marks();
     $('status-file').textContent = state.status.file ? D('Training: ') + state.status.file : '';
     $('status-epochs').textContent = state.status.epochs === null ? '' : D('Epochs: ') + plainInteger(state.status.epochs);
     const sse = $('status-sse');
-    sse.textContent = state.status.sse === null ? '' : D('Total SSE: ') + standardNumber(state.status.sse, m);
+    showLine(sse, D('Total SSE: '), state.status.sse === null ? null : standardNumber(state.status.sse, m));
     // At the end of a run the total is green below the minimum error, red above it, as on the desktop.
     const minimum = readNumber(input('min-error').value, language());
     const ended = !state.running && state.status.sse !== null && minimum !== null;
     sse.classList.toggle('down', ended && state.status.sse! < minimum!);
     sse.classList.toggle('up', ended && !(state.status.sse! < minimum!));
     const change = $('status-change');
-    change.textContent = state.status.change === null ? '' : D('Change in SSE: ') + scientificNumber(state.status.change, m);
+    showLine(change, D('Change in SSE: '), state.status.change === null ? null : scientificNumber(state.status.change, m));
     change.classList.toggle('down', state.status.change !== null && state.status.change < 0);
     change.classList.toggle('up', state.status.change !== null && state.status.change >= 0);
   }
@@ -402,8 +434,13 @@ export function startPage(): void {
       setRunControls();
       return;
     }
+    if (!continued) state.onAnotherFile = false;
+    // Start (or Continue) disables itself: the keyboard's focus goes to Stop rather than falling
+    // to the page's body, and comes back when the run ends.
+    const focusedStart = document.activeElement === button('start') || document.activeElement === button('continue');
     state.running = true;
     setRunControls();
+    if (focusedStart) button('stop').focus();
     state.status.file = state.problem.fileName;
     const startEpoch = continued ? (state.status.epochs ?? 0) : 0;
     const progress = $<HTMLProgressElement>('progress');
@@ -413,8 +450,15 @@ export function startPage(): void {
     progress.value = 0;
     drawSoon();
     historyNote.running(true);
+    let followed = false;
     try {
       const end = await engine.train(settings, continued, (points) => {
+        // As the desktop's views, the exploring part follows the run from its first printout: it
+        // shows the network as it learns, not the one before.
+        if (!followed && points.length > 0) {
+          followed = true;
+          explorer.memoryChanged();
+        }
         for (const p of points) {
           const before = state.history.length > 0 ? state.history[state.history.length - 1].sse : null;
           state.history.push(p);
@@ -433,12 +477,14 @@ export function startPage(): void {
     } catch (e) {
       warn(() => ['', failureText(e)]);
     } finally {
+      const focusedStop = document.activeElement === button('stop');
       state.running = false;
       historyNote.running(false);
       state.trained = true;
       slidersFromBoxes();
       progress.hidden = true;
       setRunControls();
+      if (focusedStop) button('continue').focus();
       showStatus();
       // The lines change every frame while a run goes on; a screen reader hears them once, at its end.
       $('run-end').textContent = ['status-epochs', 'status-sse', 'status-change'].map((id) => $(id).textContent).filter(Boolean).join('; ');
@@ -462,6 +508,7 @@ export function startPage(): void {
     state.chartCursor = null;
     historyNote.clear();
     state.trained = false;
+    state.onAnotherFile = false;
     state.status = emptyStatus();
     hide('warning');
     setRunControls();
@@ -950,11 +997,14 @@ export function startPage(): void {
     language,
     problem: () => state.problem,
     running: () => state.running,
-    trained: () => state.trained,
+    // From a run's start the network is the loaded problem's: the test file is recalled with the
+    // weights as they stand.
+    trained: () => state.trained || state.running,
     exploreChanged: () => explorer.memoryChanged(),
     continueOn: (info) => {
       // The later file is the problem now; its memory goes on from the weights as they stand.
       state.problem = info;
+      state.onAnotherFile = true;
       $('info-file').textContent = info.fileName;
       $('info-patterns').textContent = plainInteger(info.patterns);
       input('pattern').max = String(Math.max(1, info.patterns));
@@ -968,6 +1018,7 @@ export function startPage(): void {
     marks,
     running: () => state.running,
     hasHistory: () => state.history.length > 0,
+    onAnotherFile: () => state.onAnotherFile,
     redraw: drawChart,
     save: (name, text) => download(name, new Blob([text], { type: 'text/csv' })),
     baseName,
