@@ -157,7 +157,8 @@ export function mountCapacity(engine: EngineClient, loaded: () => LoadedProblem 
     $('cap-progress-label').textContent = tr(E, 'Storing and presenting P = 1 to %1 patterns...', plainInteger(most));
     const bar = $<HTMLProgressElement>('cap-progress');
     bar.max = Math.max(1, progress.total);
-    bar.value = progress.done;
+    // Within a long unit the bar moves on by its epochs.
+    bar.value = progress.done + (progress.unit ?? 0);
     button('cap-measure').disabled = running;
     button('cap-cancel').disabled = !running;
   }
