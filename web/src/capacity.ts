@@ -5,7 +5,7 @@
 
 import { download } from './download';
 import type { LinkState } from './link';
-import type { CapacityCurve, CapacityRefusal, CapacityRequest, EngineClient } from './engine/api';
+import type { CapacityCurve, CapacityRefusal, CapacityRequest, CurveProgress, EngineClient } from './engine/api';
 import { DARK, LIGHT, type Shape, paintCanvas, toSvg } from './chart';
 import { CAPACITY_DARK, CAPACITY_LIGHT, type CapacityColours, layoutCapacity } from './capacity-chart';
 import { capacityChartTexts, capacityFailureWords, capacityRefusalWords, capacityTitle, divergenceWords } from './capacity-wording';
@@ -72,7 +72,7 @@ export function mountCapacity(engine: EngineClient, loaded: () => LoadedProblem 
   let curve: CapacityCurve | null = null;
   let curveAsked: CapacityRequest | null = null; // the settings that drew the curve on show
   let running = false;
-  let progress = { done: 0, total: 0 };
+  let progress: CurveProgress = { done: 0, total: 0 };
   let most = 0; // the largest P of the run under way, for its progress label
   let message: (() => string) | null = null;
   let refusal: CapacityRefusal | null = null;
