@@ -12,7 +12,10 @@
 // machine shared with other work the wall clock mostly says how long the others kept the work
 // waiting; the CPU time says what it cost.
 //
-//   node web/bench/page-speed.mjs [seconds per shape]      (2 by default)
+//   node web/bench/page-speed.mjs [seconds per shape] [--load N]      (2 by default)
+//
+// --load N keeps N more processes busy on the machine all the while (each a loop that never
+// waits), so that the ratios are also measured on a machine that another program loads.
 //
 // Needs build-web/ (tools/build-web.sh) and build/bin/engine_speed (its target in bench/).
 import { chromium } from 'playwright-core';
@@ -27,7 +30,10 @@ import { processWithArgument, threadCpuMilliseconds, treeCpuMilliseconds } from 
 import { chooseExample, enterSettings, train } from '../tests/browser/page.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
-const seconds = Number(process.argv[2] ?? 2);
+const loadIndex = process.argv.indexOf('--load');
+const loaders = loadIndex >= 0 ? Number(process.argv[loadIndex + 1]) : 0;
+const plain = process.argv.slice(2).filter((a, k, all) => a !== '--load' && all[k - 1] !== '--load');
+const seconds = Number(plain[0] ?? 2);
 const singleFile = join(root, 'build-web', 'mnemra-razu.html');
 const site = join(root, 'build-web', 'site');
 const largeNet = join(root, 'examples', 'large.net');
@@ -227,6 +233,9 @@ async function pageCurves(browser, address, times = 5) {
 
 const before = loadavg();
 console.log(`machine: ${cpus().length} cores, load average ${before.map((l) => l.toFixed(2)).join(' ')} (1, 5, 15 min)`);
+// The other programs that load the machine: busy until this run ends.
+const load = Array.from({ length: loaders }, () => spawn(process.execPath, ['-e', 'for (;;) {}'], { stdio: 'ignore' }));
+if (loaders > 0) console.log(`${loaders} more process${loaders === 1 ? '' : 'es'} kept busy all the while`);
 const { server, address } = await serve();
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox', marker] });
 browserPid = processWithArgument(marker);
@@ -296,5 +305,6 @@ try {
 } finally {
   await browser.close();
   server.kill();
+  for (const busy of load) busy.kill();
 }
 console.log(`load average at the end ${loadavg().map((l) => l.toFixed(2)).join(' ')}`);
