@@ -3207,7 +3207,7 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     <message>
         <source>A run is under way: stop it before you load another problem.</source>
         <extracomment>said on the page when a training file is opened, dropped or handed over by the problem editor while a run goes on</extracomment>
-        <translation>Un essai est en cours : arrêtez-le avant de charger un autre problème.</translation>
+        <translation>Un essai est en cours&#xa0;: arrêtez-le avant de charger un autre problème.</translation>
     </message>
     <message>
         <source>This run went on from the weights another file left, not from zero weights as a new network does.</source>

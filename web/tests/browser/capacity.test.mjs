@@ -283,15 +283,16 @@ test('Cancel ends a long capacity run within seconds, the page paints while it r
 });
 
 // A run whose every unit is a minute or more of work (a memory of 300 units at the most epochs the
-// box takes) shows no progress for long, but the worker still hears Cancel: the run ends at once,
-// as a cancelled run ends, and the page measures again.
+// box takes): no unit ends for long, but the bar moves on by the unit's epochs, and the worker
+// still hears Cancel: the run ends at once, as a cancelled run ends, and the page measures again.
 test('Cancel ends a run whose units are each long, though no unit has ended', { skip }, async () => {
   const { context, page, problems } = await opened('served', 'en');
   await enterCapacity(page, { inputs: 300, outputs: 300, trials: 1, seed: '1', maxPatterns: 16, rate: 0.001, epochs: 32767 }, 'en');
   await page.click('#cap-measure');
   await page.waitForFunction(() => !document.getElementById('cap-progress-box').hidden, null, { timeout: 10_000 });
-  await page.waitForTimeout(1500);
-  assert.equal(await page.evaluate(() => document.getElementById('cap-progress').value), 0);
+  await page.waitForFunction(() => document.getElementById('cap-progress').value > 0, null, { timeout: 10_000 });
+  const shown = await page.evaluate(() => document.getElementById('cap-progress').value);
+  assert.ok(shown < 1, `the bar at ${shown} of ${await page.evaluate(() => document.getElementById('cap-progress').max)} before any unit ended`);
   await cancelEnds(page, 20_000);
   assert.equal(await page.isDisabled('#cap-save-csv'), true);
   const small = { inputs: 12, outputs: 6, trials: 3, seed: '2', maxPatterns: 6, rate: 0.04, epochs: 30 };
