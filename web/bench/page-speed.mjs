@@ -231,6 +231,27 @@ async function pageCurves(browser, address, times = 5) {
   return { boxes, curves };
 }
 
+// A student's run: large.net trained from the page's own Start button (Delta 0.002, a printout
+// every 10 epochs), with the status lines and the chart drawn as the printouts come, at 1366 x 768.
+// Milliseconds an epoch by the wall clock from the click to the run's end, of the worker's CPU
+// time, and of the CPU time of the browser's other threads (the page's drawing among them).
+async function studentRun(browser, address, epochs) {
+  const context = await browser.newContext({ locale: 'en-GB', viewport: { width: 1366, height: 768 } });
+  const page = await context.newPage();
+  await page.goto(address);
+  await page.waitForSelector('body[data-ready="true"]');
+  await chooseExample(page, 'large.net');
+  await enterSettings(page, { rule: 'delta', rate: 0.002, maxEpochs: epochs, print: 10 }, 'en');
+  const [worker, all] = [workerCpu(), browserCpu()];
+  const start = performance.now();
+  await train(page, { timeout: 900_000 });
+  const wall = (performance.now() - start) / epochs;
+  const cpu = (workerCpu() - worker) / epochs;
+  const others = (browserCpu() - all) / epochs - cpu;
+  await context.close();
+  return { wall, cpu, others };
+}
+
 const before = loadavg();
 console.log(`machine: ${cpus().length} cores, load average ${before.map((l) => l.toFixed(2)).join(' ')} (1, 5, 15 min)`);
 // The other programs that load the machine: busy until this run ends.
@@ -255,6 +276,10 @@ try {
   }
   await page.context().close();
   const { boxes, curves } = await pageCurves(browser, address);
+  const largeShape = shapes[1].name;
+  const studentEpochs = Math.max(500, Math.round((seconds * 2000) / nativeBefore.epochs.get(largeShape).wall));
+  const students = [];
+  for (let n = 0; n < 3; ++n) students.push(await studentRun(browser, address, studentEpochs));
   const underNode = moduleEpochs();
   const nativeAfter = native();
 
@@ -274,6 +299,14 @@ try {
         `   (native ${nb.wall.toFixed(3)}/${nb.cpu.toFixed(3)} before, ${na.wall.toFixed(3)}/${na.cpu.toFixed(3)} after;` +
         ` page CPU ${spread(p.cpus, 3)}, median of 3)`,
     );
+  }
+
+  {
+    const n = { wall: (nativeBefore.epochs.get(largeShape).wall + nativeAfter.epochs.get(largeShape).wall) / 2, cpu: (nativeBefore.epochs.get(largeShape).cpu + nativeAfter.epochs.get(largeShape).cpu) / 2 };
+    const of = (key) => median(students.map((s) => s[key]));
+    console.log(`\na student's run of large.net from the page's Start (Delta 0.002, ${studentEpochs} epochs, a printout every 10, drawn), ms an epoch, median of 3:`);
+    console.log(`  page ${of('wall').toFixed(3)} wall (${spread(students.map((s) => s.wall), 3)}), ${of('cpu').toFixed(3)} worker CPU, ${of('others').toFixed(3)} CPU of the browser's other threads;` +
+      ` page/native ${(of('wall') / n.wall).toFixed(2)} wall, ${(of('cpu') / n.cpu).toFixed(2)} CPU`);
   }
 
   const nativeCurve = { wall: (nativeBefore.curve.wall + nativeAfter.curve.wall) / 2, cpu: (nativeBefore.curve.cpu + nativeAfter.curve.cpu) / 2 };
