@@ -84,6 +84,8 @@ interface PageState {
   history: SsePoint[];
   status: StatusLines;
   drawPending: boolean;
+  chartPending: boolean; // a drawing of the chart is due later in the run
+  chartDrawnAt: number; // when the chart was last drawn in a run, by the frames' clock
   shownChart: Shape[];
   // The printout the chart's readout names when the pointer is elsewhere (null: the last one).
   chartCursor: number | null;
@@ -99,6 +101,9 @@ interface PageState {
   // The last refused load's sentence as the engine worded it, in the language last given to it.
   loadSentence: string;
 }
+
+// How often the chart is drawn at most while a run goes on.
+const ChartMillisecondsWhileRunning = 125;
 
 function emptyStatus(): StatusLines {
   return { file: '', epochs: null, sse: null, change: null };
@@ -119,6 +124,8 @@ export function startPage(): void {
     history: [],
     status: emptyStatus(),
     drawPending: false,
+    chartPending: false,
+    chartDrawnAt: -Infinity,
     shownChart: [],
     chartCursor: null,
     weights: null,
@@ -394,13 +401,26 @@ export function startPage(): void {
     change.classList.toggle('up', state.status.change !== null && state.status.change >= 0);
   }
 
+  // The status lines at the next frame, the chart with them or, while a run goes on, a little
+  // later: its up to 2000 bars cost milliseconds of the main thread a drawing, which a two-core
+  // machine's worker would wait for if the chart were drawn at every frame of the run.
   function drawSoon(): void {
     if (state.drawPending) return;
     state.drawPending = true;
-    requestAnimationFrame(() => {
+    requestAnimationFrame((now) => {
       state.drawPending = false;
       showStatus();
-      drawChart();
+      const wait = state.chartDrawnAt + ChartMillisecondsWhileRunning - now;
+      if (!state.running || wait <= 0) {
+        state.chartDrawnAt = now;
+        drawChart();
+      } else if (!state.chartPending) {
+        state.chartPending = true;
+        window.setTimeout(() => {
+          state.chartPending = false;
+          drawSoon();
+        }, wait);
+      }
     });
   }
 
