@@ -138,6 +138,8 @@ CapacitySliceResult CapacitySession::Slice(double sliceMilliseconds) {
     }
     result.done = steps_->Done();
     result.total = steps_->Total();
+    if (const int most = steps_->Settings().maxEpochs; most > 0 && !steps_->Finished())
+        result.unit = std::min(0.999, static_cast<double>(steps_->UnitEpochs()) / most);
     if (steps_->Finished()) {
         result.finished = true;
         CapacityCurve curve = std::move(next_);

@@ -151,6 +151,10 @@ std::optional<StartRefusal> Session::Start(const training::SettingsEntry& entry,
         reported_ = continued ? s.SSEPointCount : 0;
         if (!continued) ForgetExploring();
         run_ = std::make_unique<training::TrainingRun>(s);
+        // As on the desktop, the views follow a run from its start: the network is the loaded
+        // problem's now, and exploring it, probing it or drawing its curve meanwhile takes the
+        // memory as it stands.
+        trained_ = true;
     } catch (const mnemra::RunFailure& failure) {
         return failure;
     } catch (const std::bad_alloc&) {
