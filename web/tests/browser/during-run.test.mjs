@@ -81,7 +81,7 @@ test('while a run goes on the page answers, says why a problem is not loaded, an
         await page.waitForFunction(() => !document.getElementById('load-error').hidden);
         assert.equal(await page.textContent('#load-error'), refusedLoad[language]);
         assert.equal(await page.textContent('#info-file'), 'large.net');
-        if (language !== 'en') await state(page, 'run-under-way', `${language}-${from}`);
+        await state(page, 'run-under-way', `${language}-${from}`);
 
         // Stop from the keyboard: the run ends and the focus comes back to Continue.
         await page.focus('#stop');
