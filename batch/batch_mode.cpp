@@ -26,6 +26,7 @@
 #include "memory.h"
 #include "network_state.h"
 #include "physical_memory.h"
+#include "qt_translation.h"
 #include "sse_history.h"
 #include "worker_threads.h"
 
@@ -79,8 +80,7 @@ training::SettingsEntry EntryOf(const Options& o) {
 
 // The error report's lines, joined for a terminal (the box joins them with a bare CR).
 QString ReportForTerminal(const mnemra::RunFailure& failure) {
-    QString text = training::ErrorReportText(failure.number, QString::fromStdString(failure.description),
-                                             QString::fromStdString(failure.helpFile));
+    QString text = training::ErrorReportText(failure);
     text.replace(QChar(13), QLatin1Char('\n'));
     return text.trimmed();
 }
@@ -587,7 +587,7 @@ std::optional<QString> SettingsRefusal(const Options& o) {
         return QCoreApplication::translate("DistMem", training::Worded(*refused).sentence);
     // What the screen reports in its error report: an overflow for a count beyond 32 bits.
     if (const auto* failure = std::get_if<mnemra::RunFailure>(&verdict))
-        return QCoreApplication::translate("ErrorReport", failure->description.c_str());
+        return shell::WordedFailure(*failure);
     return std::nullopt;
 }
 

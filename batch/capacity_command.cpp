@@ -87,8 +87,7 @@ int RunCapacityCommand(const CapacityOptions& o, QTextStream& out, QTextStream& 
                          .points;
         }
     } catch (const mnemra::RunFailure& failure) {
-        QString text = training::ErrorReportText(failure.number, QString::fromStdString(failure.description),
-                                                 QString::fromStdString(failure.helpFile));
+        QString text = training::ErrorReportText(failure);
         text.replace(QChar(13), QLatin1Char('\n'));
         say(text.trimmed());
         return 1;

@@ -210,7 +210,7 @@ QString PlotSSEdata::BarText(int row) const {
     const QString epoch = row < parts_.rowLabels.size() ? parts_.rowLabels[row] : QString::number(row + 1);
     //: what the chart says at the bar under the pointer; read aloud and shown beside it
     return QCoreApplication::translate("PlotSSEdata", "Epoch %1: total SSE %2")
-        .arg(epoch, QLocale().toString(parts_.set->at(row), 'g', 6));
+        .arg(epoch, shell::SixDigits(parts_.set->at(row)));
 }
 
 void PlotSSEdata::FollowHistory() {

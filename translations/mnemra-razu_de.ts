@@ -728,6 +728,10 @@ Ausgabedateien abgelehnt (nichts trainiert).
         <source>Type mismatch</source>
         <translation>Typen unverträglich</translation>
     </message>
+    <message>
+        <source>Invalid procedure call</source>
+        <translation>Unzulässiger Prozeduraufruf</translation>
+    </message>
 </context>
 <context>
     <name>ExamineWeights</name>

@@ -732,6 +732,10 @@ refusés (rien n&apos;est entraîné).
         <source>Type mismatch</source>
         <translation>Incompatibilité de type</translation>
     </message>
+    <message>
+        <source>Invalid procedure call</source>
+        <translation>Appel de procédure incorrect</translation>
+    </message>
 </context>
 <context>
     <name>ExamineWeights</name>

@@ -396,9 +396,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (screen.loadError) {
             message = QString::fromStdString(*screen.loadError);
         } else {
-            message = training::ErrorReportText(screen.failure->number,
-                                                QString::fromStdString(screen.failure->description),
-                                                QString::fromStdString(screen.failure->helpFile));
+            message = training::ErrorReportText(*screen.failure);
             message.replace(QChar(13), QLatin1Char('\n'));
         }
         Promise(err == input + QStringLiteral(": ") + message.trimmed() + QLatin1Char('\n') && out.isEmpty(),
