@@ -284,6 +284,9 @@ interface StatusLines {
   epochs: number | null;
   sse: number | null;
   change: number | null;
+  // The run ended in a failure: the lines stay as its last printout left them, uncoloured, as on
+  // the desktop (its total is no total below or above the minimum error).
+  failed?: boolean;
 }
 let statusLines: StatusLines = { file: '', epochs: null, sse: null, change: null };
 
@@ -296,7 +299,7 @@ function showStatus(): void {
   sse.textContent = statusLines.sse === null ? '' : D('Total SSE: ') + standardNumber(statusLines.sse, m);
   // At the end of a run the total is green below the minimum error, red above it, as on the desktop.
   const minimum = readNumber(input('min-error').value, language());
-  const ended = !running && statusLines.sse !== null && minimum !== null;
+  const ended = !running && !statusLines.failed && statusLines.sse !== null && minimum !== null;
   sse.classList.toggle('down', ended && statusLines.sse! < minimum!);
   sse.classList.toggle('up', ended && !(statusLines.sse! < minimum!));
   const change = $('status-change');
@@ -349,6 +352,7 @@ async function run(continued: boolean): Promise<void> {
   running = true;
   setRunControls();
   statusLines.file = problem.fileName;
+  statusLines.failed = false;
   const startEpoch = continued ? (statusLines.epochs ?? 0) : 0;
   const progress = $<HTMLProgressElement>('progress');
   const epochsToRun = settings.useMaxEpochs && settings.maxEpochs.number !== null ? Math.round(settings.maxEpochs.number) : 0;
@@ -369,8 +373,11 @@ async function run(continued: boolean): Promise<void> {
       if (points.length) progress.value = Math.min(progress.max, points[points.length - 1].epoch - startEpoch);
       drawSoon();
     });
-    statusLines.epochs = end.epochCount;
-    statusLines.sse = end.totalSse;
+    statusLines.failed = end.reason === 'failure';
+    if (!statusLines.failed) {
+      statusLines.epochs = end.epochCount;
+      statusLines.sse = end.totalSse;
+    }
     const failure = end.failure;
     if (end.reason === 'failure' && failure) warn(() => ['', errorReportText(failure)]);
     history = await engine.history();

@@ -24,10 +24,12 @@ export interface SettingsEntry {
   printInterval: BoxReading;
 }
 
-// A failure of the run the desktop reports with its error report: the number and the
-// description the engine gives (English; the page words it by number and kind).
+// A failure of the run the desktop reports with its error report: the number, the kind's stable
+// name ("overflow", ...) and the engine's English description for a developer's console. The page
+// words it by its number with the engine's words (numbers.ts: failureText, errorReportText).
 export interface RunFailureValue {
   number: number;
+  kind?: string;
   description: string;
 }
 

@@ -80,6 +80,24 @@ function buffersOf(value: unknown, found: Transferable[] = []): Transferable[] {
   return found;
 }
 
+// Work in slices until its result comes (or nothing, when it was cancelled between two slices),
+// with its progress told after each slice and the message queue heard between them.
+async function inSlices<S extends { done: number; total: number }, R>(
+  slice: () => S,
+  result: (s: S) => R | null,
+  running: () => boolean,
+  progress: (p: { done: number; total: number }) => void,
+): Promise<R | null> {
+  for (;;) {
+    const s = slice();
+    const done = result(s);
+    if (done !== null) return done;
+    progress({ done: s.done, total: s.total });
+    await nextTurn();
+    if (!running()) return null;
+  }
+}
+
 // Serves one engine over the message end (the worker's own scope, or a port in the tests).
 export function serveEngine(end: { postMessage(message: unknown, transfer?: Transferable[]): void; addEventListener(type: 'message', listener: (event: MessageEvent) => void): void }, module: Promise<EngineModule>): void {
   let engine: Engine | undefined;
@@ -146,13 +164,8 @@ export function serveEngine(end: { postMessage(message: unknown, transfer?: Tran
       if (refused !== null) return refused;
       curving = true;
       try {
-        for (;;) {
-          const slice = valueOf(e.curveSlice(SliceMilliseconds));
-          if (slice.points) return { kind: 'done', points: slice.points };
-          progress({ done: slice.done, total: slice.total });
-          await nextTurn();
-          if (!e.curveRunning()) return { kind: 'cancelled' };
-        }
+        const points = await inSlices(() => valueOf(e.curveSlice(SliceMilliseconds)), (s) => s.points, () => e.curveRunning(), progress);
+        return points === null ? { kind: 'cancelled' } : { kind: 'done', points };
       } finally {
         curving = false;
       }
@@ -165,13 +178,8 @@ export function serveEngine(end: { postMessage(message: unknown, transfer?: Tran
       if (refused !== null) return refused;
       capacityRunning = true;
       try {
-        for (;;) {
-          const slice = valueOf(c.slice(SliceMilliseconds));
-          if (slice.curve) return { kind: 'done', curve: slice.curve };
-          progress({ done: slice.done, total: slice.total });
-          await nextTurn();
-          if (!c.running()) return { kind: 'cancelled' };
-        }
+        const curve = await inSlices(() => valueOf(c.slice(SliceMilliseconds)), (s) => s.curve, () => c.running(), progress);
+        return curve === null ? { kind: 'cancelled' } : { kind: 'done', curve };
       } finally {
         capacityRunning = false;
       }
