@@ -128,8 +128,10 @@ let worker = null;
 // single-file module never reads.
 if (!fake)
   worker = await bundle(join(engineDir, 'worker.ts'), 'iife', virtualModules(null), { 'import.meta.url': 'self.location.href' });
-const pageForSite = await bundle(join(web, 'src', 'page.ts'), 'iife', virtualModules(null), { 'import.meta.url': 'document.baseURI' });
-const pageAlone = fake ? pageForSite : await bundle(join(web, 'src', 'page.ts'), 'iife', virtualModules(worker), { 'import.meta.url': 'document.baseURI' });
+// The texts module (an ES module of Emscripten's) asks import.meta.url only for its folder, which a
+// single-file module never reads.
+const pageForSite = await bundle(join(web, 'src', 'index.ts'), 'iife', virtualModules(null), { 'import.meta.url': 'document.baseURI' });
+const pageAlone = fake ? pageForSite : await bundle(join(web, 'src', 'index.ts'), 'iife', virtualModules(worker), { 'import.meta.url': 'document.baseURI' });
 const css = readFileSync(join(web, 'page', 'page.css'), 'utf8');
 const html = readFileSync(join(web, 'page', 'index.html'), 'utf8');
 

@@ -82,17 +82,17 @@ function buffersOf(value: unknown, found: Transferable[] = []): Transferable[] {
 
 // Work in slices until its result comes (or nothing, when it was cancelled between two slices),
 // with its progress told after each slice and the message queue heard between them.
-async function inSlices<S extends { done: number; total: number }, R>(
+async function inSlices<S, R>(
   slice: () => S,
   result: (s: S) => R | null,
   running: () => boolean,
-  progress: (p: { done: number; total: number }) => void,
+  tell: (s: S) => void,
 ): Promise<R | null> {
   for (;;) {
     const s = slice();
     const done = result(s);
     if (done !== null) return done;
-    progress({ done: s.done, total: s.total });
+    tell(s);
     await nextTurn();
     if (!running()) return null;
   }
@@ -164,7 +164,9 @@ export function serveEngine(end: { postMessage(message: unknown, transfer?: Tran
       if (refused !== null) return refused;
       curving = true;
       try {
-        const points = await inSlices(() => valueOf(e.curveSlice(SliceMilliseconds)), (s) => s.points, () => e.curveRunning(), progress);
+        const points = await inSlices(() => valueOf(e.curveSlice(SliceMilliseconds)), (s) => s.points, () => e.curveRunning(), (s) =>
+          progress({ done: s.done, total: s.total }),
+        );
         return points === null ? { kind: 'cancelled' } : { kind: 'done', points };
       } finally {
         curving = false;
@@ -178,7 +180,9 @@ export function serveEngine(end: { postMessage(message: unknown, transfer?: Tran
       if (refused !== null) return refused;
       capacityRunning = true;
       try {
-        const curve = await inSlices(() => valueOf(c.slice(SliceMilliseconds)), (s) => s.curve, () => c.running(), progress);
+        const curve = await inSlices(() => valueOf(c.slice(SliceMilliseconds)), (s) => s.curve, () => c.running(), (s) =>
+          progress({ done: s.done, total: s.total, unit: s.unit }),
+        );
         return curve === null ? { kind: 'cancelled' } : { kind: 'done', curve };
       } finally {
         capacityRunning = false;
