@@ -5,7 +5,10 @@
 # numbered -1, -2, ...). The pages were split from one, and a moved section leaves links behind
 # that nothing else notices.
 #
-#   tools/check-doc-links.sh PAGE.md...
+#   tools/check-doc-links.sh [--hub HUB.md]... PAGE.md...
+#
+# With --hub, each PAGE must also be linked from each HUB (a hub is checked as a page too, and
+# need not link itself): a page that only a search finds is as lost as a broken link.
 #
 # Links in code (indented or fenced blocks, `spans`) are text, not links. Addresses with a scheme
 # (https:, mailto:) are not checked; nor is the web page the lessons link to (../mnemra-razu.html,
@@ -14,10 +17,22 @@
 # Plain bash with no process a line: it reads a few thousand lines in well under a second.
 set -euo pipefail
 
+hubs=()
+while [ "${1:-}" = --hub ] && [ $# -ge 2 ]; do
+    hubs+=("$2")
+    shift 2
+done
 if [ $# -eq 0 ]; then
-    echo "usage: $0 PAGE.md..." >&2
+    echo "usage: $0 [--hub HUB.md]... PAGE.md..." >&2
     exit 2
 fi
+pages=("$@")
+for hub in "${hubs[@]}"; do
+    [[ " ${pages[*]} " == *" $hub "* ]] || pages+=("$hub")
+done
+
+# The files each hub links to, by their full paths, each between newlines.
+declare -A linked=()
 
 # The anchors of each page read so far, each between newlines, by the page's path.
 declare -A anchors=()
@@ -71,6 +86,7 @@ check_link() {
         report "$page" "$number" "$target" "no such file"
         return
     fi
+    [ -n "${linked[$page]+x}" ] && linked[$page]+=$(realpath -- "$file")$'\n'
     [ -z "$anchor" ] && return
     if [ -d "$file" ] || [[ "$file" != *.md ]]; then
         report "$page" "$number" "$target" "an anchor into something that is no page"
@@ -82,7 +98,10 @@ check_link() {
     fi
 }
 
-for page in "$@"; do
+for hub in "${hubs[@]}"; do
+    linked[$hub]=$'\n'
+done
+for page in "${pages[@]}"; do
     if [ ! -f "$page" ]; then
         report "$page" 0 "$page" "no such page"
         continue
@@ -118,8 +137,20 @@ for page in "$@"; do
     done <"$page"
 done
 
+for hub in "${hubs[@]}"; do
+    [ -f "$hub" ] || continue
+    for page in "${pages[@]}"; do
+        [ -f "$page" ] || continue
+        whole=$(realpath -- "$page")
+        [ "$whole" = "$(realpath -- "$hub")" ] && continue
+        if [[ "${linked[$hub]}" != *$'\n'"$whole"$'\n'* ]]; then
+            report "$hub" 0 "$page" "no link of this page leads there"
+        fi
+    done
+done
+
 if [ "$broken" -gt 0 ]; then
     echo "$broken broken link(s)"
     exit 1
 fi
-echo "all $checked links of $# page(s) lead somewhere"
+echo "all $checked links of ${#pages[@]} page(s) lead somewhere${hubs:+, and ${#hubs[@]} hub(s) link every page}"

@@ -24,35 +24,36 @@ TEST(SweepRequest, RefusedInTheOrderTheBoxesAreAsked) {
         experiments::SweepRequest request;
         Kind kind;
     };
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    auto with = [](auto change) {
-        experiments::SweepRequest r = Good();
+    using Request = experiments::SweepRequest;
+    const auto with = [](void (*change)(Request&)) {
+        Request r = Good();
         change(r);
         return r;
     };
     const Case cases[] = {
-        {"no step", with([](auto& r) { r.step.reset(); }), Kind::Levels},
+        {"no step", with([](Request& r) { r.step.reset(); }), Kind::Levels},
         // Levels come before the trials and the seed, however wrong those are.
-        {"no levels, no trials, no seed", with([](auto& r) {
+        {"no levels, no trials, no seed", with([](Request& r) {
              r.first.reset();
              r.trials.reset();
              r.seed.reset();
          }),
          Kind::Levels},
-        {"no trials", with([](auto& r) { r.trials.reset(); }), Kind::Trials},
-        {"a fraction of a trial", with([](auto& r) { r.trials = 2.5; }), Kind::Trials},
-        {"no trial", with([](auto& r) { r.trials = 0; }), Kind::Trials},
-        {"too many trials", with([](auto& r) { r.trials = experiments::MaxSweepTrials + 1.0; }),
+        {"no trials", with([](Request& r) { r.trials.reset(); }), Kind::Trials},
+        {"a fraction of a trial", with([](Request& r) { r.trials = 2.5; }), Kind::Trials},
+        {"no trial", with([](Request& r) { r.trials = 0; }), Kind::Trials},
+        {"too many trials", with([](Request& r) { r.trials = experiments::MaxSweepTrials + 1.0; }),
          Kind::Trials},
-        {"trials not a number", with([](auto& r) { r.trials = nan; }), Kind::Trials},
+        {"trials not a number", with([](Request& r) { r.trials = std::numeric_limits<double>::quiet_NaN(); }),
+         Kind::Trials},
         // The trials come before the seed, and the seed before the levels' own checks.
-        {"no seed, last below first", with([](auto& r) {
+        {"no seed, last below first", with([](Request& r) {
              r.seed.reset();
              r.last = -1.0;
          }),
          Kind::Seed},
-        {"last below first", with([](auto& r) { r.last = -1.0; }), Kind::Settings},
-        {"a step of nothing", with([](auto& r) { r.step = 0.0; }), Kind::Settings},
+        {"last below first", with([](Request& r) { r.last = -1.0; }), Kind::Settings},
+        {"a step of nothing", with([](Request& r) { r.step = 0.0; }), Kind::Settings},
     };
     for (const Case& c : cases) {
         const auto got = experiments::SweepSettingsOf(c.request);
@@ -62,7 +63,7 @@ TEST(SweepRequest, RefusedInTheOrderTheBoxesAreAsked) {
         EXPECT_EQ(refused->settings.has_value(), c.kind == Kind::Settings) << c.what;
     }
     // The settings' own refusal is SweepRefusal's, with its numbers.
-    const auto got = experiments::SweepSettingsOf(with([](auto& r) {
+    const auto got = experiments::SweepSettingsOf(with([](Request& r) {
         r.first = 0.0;
         r.last = 2e6;
     }));
