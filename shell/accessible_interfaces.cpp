@@ -95,7 +95,7 @@ public:
     QAccessibleInterface* child(int index) const override {
         const QList<QWidget*> children = shown();
         return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index])
-                                                      : nullptr;
+                                                     : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         return child ? int(shown().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
@@ -119,7 +119,8 @@ private:
 // the box beside it shows it (position 10 of a learning rate is 0.10), not the position.
 class ScaledSliderInterface : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit ScaledSliderInterface(QAbstractSlider* slider) : QAccessibleWidget(slider, QAccessible::Slider) {}
+    explicit ScaledSliderInterface(QAbstractSlider* slider)
+        : QAccessibleWidget(slider, QAccessible::Slider) {}
     QVariant currentValue() const override { return slider()->value() / perUnit(); }
     void setCurrentValue(const QVariant& value) override {
         slider()->setValue(int(std::lround(value.toDouble() * perUnit())));

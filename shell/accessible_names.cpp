@@ -7,10 +7,10 @@
 
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
-#include <QLabel>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,7 +36,8 @@ void SetAccessibleTexts(Form& form, std::initializer_list<AccessibleText> given)
         if (qobject_cast<QLabel*>(w)) {
             // A label is called by what it shows, which changes with it; what it is for is said
             // after that.
-            w->setAccessibleDescription(t.description.isEmpty() ? t.name : t.name + QStringLiteral(". ") + t.description);
+            w->setAccessibleDescription(
+                t.description.isEmpty() ? t.name : t.name + QStringLiteral(". ") + t.description);
             continue;
         }
         if (auto* upDown = qobject_cast<UpDown*>(w))
@@ -61,7 +62,8 @@ void SetAccessibleValue(QWidget* drawing, const QString& text) {
     if (!before.isValid()) {
         // An interface made for it before it was a drawing (naming a control or moving the
         // focus makes one while assistive technology listens) is made anew, as a drawing's.
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(drawing)));
+        QAccessible::deleteAccessibleInterface(
+            QAccessible::uniqueId(QAccessible::queryAccessibleInterface(drawing)));
         return;
     }
     AnnounceTextChange(drawing, before.toString(), text);
@@ -72,7 +74,9 @@ void SetPositionsPerUnit(QAbstractSlider* slider, int positions) {
     const bool first = !slider->property(PositionsPerUnitProperty).isValid();
     slider->setProperty(PositionsPerUnitProperty, positions);
     // Qt's own interface, made before, would go on telling the position.
-    if (first) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(slider)));
+    if (first)
+        QAccessible::deleteAccessibleInterface(
+            QAccessible::uniqueId(QAccessible::queryAccessibleInterface(slider)));
 }
 
 void CloseWithEscape(QPushButton* button) {

@@ -3,11 +3,11 @@
 # accessibility bus (a session D-Bus and at-spi2-core's bus), driven through one study cycle and
 # read by an AT-SPI client (tools/read-screens-aloud.py). It fails on a value that does not reach
 # the bus and on a name that is a design identifier.
-# Usage: tools/check-a11y-bus.sh [PROGRAM]   (default: build/app/mnemra-razu)
+# Usage: tools/check-a11y-bus.sh [PROGRAM]   (default: build/bin/mnemra-razu)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-program=$(realpath "${1:-build/app/mnemra-razu}")
+program=$(realpath "${1:-build/bin/mnemra-razu}")
 [ -x "$program" ] || { echo "no program at $program: build it first (tools/build.sh)" >&2; exit 2; }
 
 work=$(mktemp -d)

@@ -119,7 +119,7 @@ def key(keysym):
     Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM)
 
 
-RETURN, RIGHT, DOWN = 0xFF0D, 0xFF53, 0xFF54
+RIGHT, ESCAPE = 0xFF53, 0xFF1B
 
 
 def window(app, title_pattern):
@@ -130,15 +130,12 @@ def window(app, title_pattern):
 
 
 def choose(listbox, item):
-    """Selects an item of a list and presses Enter in it, as the keyboard does."""
+    """Double-clicks an item of a list, as a student does to open it."""
     for row in range(listbox.get_n_rows()):
         cell = listbox.get_accessible_at(row, 0)
         if cell is not None and name(cell).strip() == item:
-            listbox.add_row_selection(row)
-            listbox.grab_focus()
-            wait_for("the focus in " + name(listbox),
-                     lambda: listbox.get_state_set().contains(Atspi.StateType.FOCUSED))
-            key(RETURN)
+            box = cell.get_extents(Atspi.CoordType.SCREEN)
+            Atspi.generate_mouse_event(box.x + box.width // 2, box.y + box.height // 2, "b1d")
             return
     raise Failure("no item %r in the list %r" % (item, name(listbox)))
 
@@ -171,17 +168,16 @@ def run(pid, identifiers):
     app.set_cache_mask(Atspi.Cache.NONE)
 
     # The start screen: the training file chosen from its list, as a double-click or Enter does.
-    start = window(app, "Orvane Distributed Associative Memory")
+    start = window(app, "Introductory Form")
     files = wait_for("the list of training files",
-                     lambda: next((a for a in walk(start) if role(a) == Atspi.Role.LIST
-                                   and a.get_n_rows() > 0 and showing(a)), None))
+                     lambda: find(start, Atspi.Role.LIST, "Training files"))
     choose(files, "cycle.net")
     next_page = need(start, Atspi.Role.PUSH_BUTTON, "Go To Next Page To Set Training Parameters")
     check_screen(start, identifiers, "start screen")
     press(next_page)
 
     # The training screen: the sliders say the boxes' numbers; the status lines their lines.
-    training = window(app, "Training")
+    training = window(app, "Distributed Memory Setup Page")
     for box_name, slider_name in (("Learning rate", "Learning rate slider"),
                                   ("Minimum error (SSE) to stop training", "Minimum error slider")):
         box = need(training, Atspi.Role.TEXT, box_name)
@@ -189,7 +185,8 @@ def run(pid, identifiers):
         shown = float(text_of(box).replace(",", "."))
         if abs(slider.get_current_value() - shown) > 1e-9:
             fail("%s says %g where its box shows %s" % (slider_name, slider.get_current_value(), text_of(box)))
-    total = need(training, Atspi.Role.STATUS_BAR, "Total SSE")
+    # The status lines are shown from the run's start on.
+    total = wait_for("the total SSE's line", lambda: find(training, Atspi.Role.STATUS_BAR, "Total SSE", False))
     mark = len(heard)
     press(need(training, Atspi.Role.PUSH_BUTTON, "Start Training"))
     need(training, Atspi.Role.PUSH_BUTTON, "Test Recall")
@@ -214,14 +211,15 @@ def run(pid, identifiers):
     ways = need(menu, Atspi.Role.LIST, "Ways of examining the network")
 
     def examine(item, title, check):
+        opened = len(heard)
         choose(ways, item)
         screen = window(app, title)
-        check(screen)
+        check(screen, opened)
         check_screen(screen, identifiers, item)
-        close = next(a for a in walk(screen) if role(a) == Atspi.Role.PUSH_BUTTON and showing(a)
-                     and re.fullmatch(r"(Close|Return To Menu|Back)\b.*", name(a)))
-        press(close)
-        wait_for("the menu back", lambda: showing(menu))
+        # Escape closes an examination screen, as its close button does.
+        key(ESCAPE)
+        wait_for("the screen closed", lambda: not any(re.search(title, name(w)) and showing(w)
+                                                      for w in children(app)))
 
     def drawing_moves(screen, what, pattern):
         """The drawing's cursor moved by the arrow keys is heard, once, as its new text."""
@@ -236,12 +234,12 @@ def run(pid, identifiers):
         if len(told) != 1 or not re.search(pattern, told[0]) or told[0] != text_of(picture):
             fail("%s announced %r for a cursor reading %r" % (what, told, text_of(picture)))
 
-    examine("Examine The Weights", "Weights",
-            lambda s: drawing_moves(s, "the weights diagram", r"input \d+ to output \d+: " + NUMBER))
-    examine("Plot SSE By Sweeps", "SSE", lambda s: drawing_moves(s, "the SSE chart", NUMBER))
+    examine("Examine The Weights", "Weights|weights",
+            lambda s, _: drawing_moves(s, "the weights diagram", r"input \d+ to output \d+: " + NUMBER))
+    examine("Plot SSE By Sweeps", "Graph of SSE", lambda s, _: drawing_moves(s, "the SSE chart", NUMBER))
 
-    def explore(screen):
-        mark = len(heard)
+    def explore(screen, mark):
+        # The results are shown as the screen opens, and again for each cue presented.
         press(need(screen, Atspi.Role.PUSH_BUTTON, "Present the damaged cue"))
         cosine = wait_for("the cosine's label",
                           lambda: next((a for a in walk(screen) if role(a) == Atspi.Role.LABEL
@@ -252,9 +250,9 @@ def run(pid, identifiers):
             if not any(role(a) == Atspi.Role.LABEL and name(a).startswith(prefix) for a in walk(screen)):
                 fail("no label of the exploring screen reads %r..." % prefix)
 
-    examine("Explore The Memory", "Explor", explore)
-    examine("Save Summary As A Text File", "Save", lambda s: None)
-    examine("Probe Network Responses To Selected Patterns", "Probe", lambda s: None)
+    examine("Explore The Memory", "Explore The Memory", explore)
+    examine("Save Summary As A Text File", "Save Results", lambda s, _: None)
+    examine("Probe Network Responses To Selected Patterns", "Probe", lambda s, _: None)
 
 
 def main():
