@@ -223,6 +223,9 @@ DistMem::DistMem(QWidget* parent) : Form(DistMemDesign(), parent) {
     minErrorSlider_->setRange(0, 100);
     minErrorSlider_->setSingleStep(1);
     minErrorSlider_->setPageStep(5);
+    // A position is a hundredth, as SliderFromBox reads the box.
+    shell::SetPositionsPerUnit(lRateSlider_, 100);
+    shell::SetPositionsPerUnit(minErrorSlider_, 100);
 
     // The design writes its defaults with a point, which a comma-decimal locale would not read.
     lRateBox_->setText(BoxText(defaults.rate));
