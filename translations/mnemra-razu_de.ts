@@ -3204,6 +3204,16 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <extracomment>the capacity run&apos;s hint on the page, under its boxes: how a run stores and where the random pools come from</extracomment>
         <translation>Für P = 1 bis zum größten speichert ein neuer Speicher die ersten P Muster: einmal mit einer Hebb-Epoche, einmal mit der Delta-Regel (Rate, höchstens so viele Epochen). Erzeugte Vorräte: zufällige ±1-Muster der angegebenen Einheiten, ein Vorrat je Wiederholung, gezogen aus dem Seed.</translation>
     </message>
+    <message>
+        <source>A run is under way: stop it before you load another problem.</source>
+        <extracomment>said on the page when a training file is opened, dropped or handed over by the problem editor while a run goes on</extracomment>
+        <translation>Ein Lauf ist im Gange: Halten Sie ihn an, bevor Sie ein anderes Problem laden.</translation>
+    </message>
+    <message>
+        <source>This run went on from the weights another file left, not from zero weights as a new network does.</source>
+        <extracomment>the SSE chart&apos;s note under its legend of kept runs after Train On Another File, Keeping The Weights, in place of the note that every run starts from zero weights</extracomment>
+        <translation>Dieser Lauf ging von den Gewichten aus, die eine andere Datei hinterließ, nicht von Nullgewichten wie ein neues Netz.</translation>
+    </message>
 </context>
 <context>
     <name>editor::CosineMap</name>

@@ -3208,6 +3208,16 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <extracomment>the capacity run&apos;s hint on the page, under its boxes: how a run stores and where the random pools come from</extracomment>
         <translation>Pour P = 1 au plus grand, une mémoire neuve stocke les P premiers motifs&#xa0;: par une époque de Hebb, puis par la règle delta au taux et en au plus les époques donnés. Les réservoirs générés sont des motifs ±1 aléatoires des unités données, un réservoir par tirage, tirés de la graine.</translation>
     </message>
+    <message>
+        <source>A run is under way: stop it before you load another problem.</source>
+        <extracomment>said on the page when a training file is opened, dropped or handed over by the problem editor while a run goes on</extracomment>
+        <translation>Un essai est en cours&#xa0;: arrêtez-le avant de charger un autre problème.</translation>
+    </message>
+    <message>
+        <source>This run went on from the weights another file left, not from zero weights as a new network does.</source>
+        <extracomment>the SSE chart&apos;s note under its legend of kept runs after Train On Another File, Keeping The Weights, in place of the note that every run starts from zero weights</extracomment>
+        <translation>Cet essai est parti des poids laissés par un autre fichier, et non de poids nuls comme un nouveau réseau.</translation>
+    </message>
 </context>
 <context>
     <name>editor::CosineMap</name>

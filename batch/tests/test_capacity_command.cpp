@@ -159,14 +159,14 @@ private slots:
         QCOMPARE(program.readAllStandardError(), QByteArray());
         const QImage picture(png);
         QVERIFY(!picture.isNull());
-        QCOMPARE(picture.size(), 2 * explore::CapacityChartPixels());
+        QCOMPARE(picture.size(), 2 * charts::CapacityChartPixels());
         QCOMPARE(picture.pixelColor(2, 2), QColor(Qt::white));
         // Both rules' curves in their colours, and the dashed curve in black.
         std::set<QRgb> colours;
         for (int x = 0; x < picture.width(); ++x)
             for (int y = 0; y < picture.height(); ++y)
                 colours.insert(picture.pixel(x, y) & 0xffffff);
-        for (const QColor colour : {explore::CurveBlue, explore::CurveOrange, QColor(Qt::black)})
+        for (const QColor colour : {charts::CurveBlue, charts::CurveOrange, QColor(Qt::black)})
             QVERIFY2(colours.count(colour.rgb() & 0xffffff), qPrintable(colour.name()));
 
         program.start(MNEMRA_PROGRAM, run + QStringList{"--capacity-chart", svg});
@@ -192,8 +192,8 @@ private slots:
         settings.maxEpochs = 30;
         const auto points = experiments::RunRandomCapacity(32, 16, settings);
         QCOMPARE(data.readAll().toStdString(), experiments::CapacityCsv(points));
-        QCOMPARE(explore::RenderCapacityChart(points, 32, true, explore::CapacityChartPixels(),
-                                              results::PictureFormat::Svg),
+        QCOMPARE(charts::RenderCapacityChart(points, 32, true, charts::CapacityChartPixels(),
+                                             charts::PictureFormat::Svg),
                  drawing);
     }
 

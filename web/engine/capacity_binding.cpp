@@ -136,6 +136,7 @@ public:
             val v = val::object();
             v.set("done", static_cast<double>(slice.done));
             v.set("total", static_cast<double>(slice.total));
+            v.set("unit", slice.unit);
             v.set("curve", slice.finished && session_.Curve() ? CurveValue(*session_.Curve()) : val::null());
             return v;
         });

@@ -69,6 +69,10 @@ struct CapacityCurve {
 
 struct CapacitySliceResult {
     long long done = 0, total = 0;
+    // How far the unit under way is, from 0 to below 1: its Delta epochs over the most it may run.
+    // A unit of a large memory at many epochs is seconds of work, which the count of units done
+    // would show as no progress at all.
+    double unit = 0;
     bool finished = false;
 };
 

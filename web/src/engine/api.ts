@@ -203,6 +203,7 @@ export interface CurvePoint {
 export interface CurveProgress {
   done: number; // trials done
   total: number;
+  unit?: number; // a capacity run: how far the unit under way is, 0 to below 1
 }
 
 export type CurveEnd = { kind: 'done'; points: CurvePoint[] } | { kind: 'cancelled' } | ExploreRefusal;
