@@ -965,6 +965,10 @@ Ausgabedateien abgelehnt (nichts trainiert).
         <source>The levels of %1 are multiples of the root mean square: the last cannot be above %2.</source>
         <translation>Die Stufen von %1 sind Vielfache des quadratischen Mittels: Die letzte kann nicht über %2 liegen.</translation>
     </message>
+    <message>
+        <source>The Delta rule at rate %1 stayed bounded, but at %2 its final weights give a larger error than zero weights do: pattern by pattern at this rate the weights circle without settling, away from the least SSE (which is never above that of zero weights). A smaller rate, with enough epochs, circles nearer it; these patterns give the rate bound B = 2 / max ||x||^2 = %3.</source>
+        <translation>Die Delta-Regel mit Lernrate %1 blieb beschränkt, aber bei %2 ergeben ihre Endgewichte einen größeren Fehler als Nullgewichte: Musterweise kreisen die Gewichte bei dieser Lernrate, ohne zur Ruhe zu kommen, abseits des kleinsten SSE (der nie über dem von Nullgewichten liegt). Eine kleinere Lernrate kreist mit genug Epochen näher an ihm; diese Muster ergeben die Ratenschranke B = 2 / max ||x||^2 = %3.</translation>
+    </message>
 </context>
 <context>
     <name>ExploreMemory</name>

@@ -969,6 +969,10 @@ refusés (rien n&apos;est entraîné).
         <source>The levels of %1 are multiples of the root mean square: the last cannot be above %2.</source>
         <translation>Les niveaux de %1 sont des multiples de la moyenne quadratique&#xa0;: le dernier ne peut pas dépasser %2.</translation>
     </message>
+    <message>
+        <source>The Delta rule at rate %1 stayed bounded, but at %2 its final weights give a larger error than zero weights do: pattern by pattern at this rate the weights circle without settling, away from the least SSE (which is never above that of zero weights). A smaller rate, with enough epochs, circles nearer it; these patterns give the rate bound B = 2 / max ||x||^2 = %3.</source>
+        <translation>La règle delta au taux %1 est restée bornée, mais à %2 ses poids finaux donnent une erreur plus grande que des poids nuls&#xa0;: motif par motif à ce taux, les poids tournent sans se poser, à l&apos;écart du plus petit SSE (qui n&apos;est jamais au-dessus de celui des poids nuls). Un taux plus petit, avec assez d&apos;époques, tourne plus près de lui&#xa0;; ces motifs donnent la borne de taux B = 2 / max ||x||^2 = %3.</translation>
+    </message>
 </context>
 <context>
     <name>ExploreMemory</name>
