@@ -11,6 +11,7 @@
 #include "capacity_chart.h"
 #include "error_report_text.h"
 #include "sse_chart_export.h"
+#include "system_names.h"
 #include "training_settings.h"
 
 #include "failure.h"
@@ -70,7 +71,7 @@ int RunCapacityCommand(const CapacityOptions& o, QTextStream& out, QTextStream& 
                     .points;
         } else {
             mnemra::PublicStuff pool;
-            if (const auto error = mnemra::LoadTrainingFile(pool, QFile::encodeName(o.file).toStdString())) {
+            if (const auto error = mnemra::LoadTrainingFile(pool, shell::NameBytes(o.file).toStdString())) {
                 say(shell::LoadErrorText(*error));
                 return 1;
             }
