@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts the program in examples/.
-#   ./run.sh --web [--port N]   builds the web page and serves it on 127.0.0.1 (see README)
+#   ./run.sh --web [--port N]   builds the web page and serves it on 127.0.0.1 (see docs/web-page.md)
 set -euo pipefail
 cd "$(dirname "$0")"
 if [ "${1:-}" = --web ]; then

@@ -4,6 +4,7 @@
 #include "examine_weights.h"
 #include "explore_memory.h"
 #include "network1.h"
+#include "network_state.h"
 #include "plot_sse_data.h"
 #include "probe_network.h"
 #include "problem_editor.h"
@@ -23,7 +24,8 @@ void RegisterScreens() {
     s.registerScreen(shell::screen::SaveResults, [] { return new results::SaveResults; });
     s.registerScreen(shell::screen::PlotSSEdata, [] { return new results::PlotSSEdata; });
     s.registerScreen(shell::screen::ExamineWeights, [] { return new results::ExamineWeights; });
-    s.registerScreen(shell::screen::ExploreMemory, [] { return new explore::ExploreMemory; });
+    s.registerScreen(shell::screen::ExploreMemory,
+                     [] { return new explore::ExploreMemory(mnemra::State()); });
     s.registerScreen(shell::screen::ProblemEditor, [] { return new editor::ProblemEditor; });
 }
 

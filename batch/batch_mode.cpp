@@ -251,7 +251,7 @@ PlannedOutput Picture(const QString& path, std::function<QByteArray()> draw) {
 FileWork PrepareComparison(const QString& file, const Options& o, bool several, mnemra::PublicStuff& s,
                            MemoryTurn turn) {
     FileWork work;
-    std::vector<results::KeptRun> runs;
+    std::vector<charts::KeptRun> runs;
     try {
         for (const RunSetting& setting : o.runs) {
             Options one = o;
@@ -266,24 +266,24 @@ FileWork PrepareComparison(const QString& file, const Options& o, bool several, 
             if (problem) diverged = s.EpochCount;
             // The labels are data for other programs: a point and English words in every
             // language, as the file has always been written.
-            runs.push_back(results::RunOf(s, diverged, QLocale::c(), results::KeptRunWordsInEnglish()));
+            runs.push_back(charts::RunOf(s, diverged, QLocale::c(), charts::KeptRunWordsInEnglish()));
             work.lines << QCoreApplication::translate("Batch", "%1: %2, total SSE %3\n")
                               .arg(shell::NameFromBytes(QByteArray::fromStdString(s.TrainingFileName)),
                                    runs.back().label, QLocale::c().toString(s.TotalSSE, 'g', 15));
         }
         if (!o.sseCsv.isEmpty())
-            work.outputs.push_back({OutputPath(o.sseCsv, file, several), results::LongSseCsv(runs), {}});
+            work.outputs.push_back({OutputPath(o.sseCsv, file, several), charts::LongSseCsv(runs), {}});
         if (!o.chart.isEmpty()) {
             // The last run is the state's: its bars, with the runs before it as lines.
             const QString label = runs.back().label;
-            std::vector<results::KeptRun> before(runs.begin(), runs.end() - 1);
-            const auto format = *results::PictureFormatOf(o.chart);
+            std::vector<charts::KeptRun> before(runs.begin(), runs.end() - 1);
+            const auto format = *charts::PictureFormatOf(o.chart);
             work.outputs.push_back(
                 Picture(OutputPath(o.chart, file, several), [&s, format, before = std::move(before), label] {
-                    return results::RenderSseChart(s, results::SseChartPixels(), format, before, label);
+                    return charts::RenderSseChart(s, charts::SseChartPixels(), format, before, label);
                 }));
         }
-        work.note = results::HistoryLimitNote(mnemra::SseHistory(s), QLocale::c());
+        work.note = charts::HistoryLimitNote(mnemra::SseHistory(s), QLocale::c());
     } catch (const mnemra::RunFailure& failure) {
         work.failure = ReportForTerminal(failure);
     } catch (const std::bad_alloc&) {
@@ -390,7 +390,7 @@ FileWork PrepareOne(const QString& file, const Options& o, bool several, mnemra:
                                     {}});
         }
         if (!o.sseCsv.isEmpty())
-            work.outputs.push_back({OutputPath(o.sseCsv, file, several), results::SseHistoryCsv(s), {}});
+            work.outputs.push_back({OutputPath(o.sseCsv, file, several), charts::SseHistoryCsv(s), {}});
         if (o.sweep && s.NumPatterns == 0) {
             // Nothing to recall: every level would be 0 correct of 0, a curve of no meaning.
             work.failure = QCoreApplication::translate(
@@ -423,25 +423,25 @@ FileWork PrepareOne(const QString& file, const Options& o, bool several, mnemra:
                                     QByteArray::fromStdString(experiments::SweepCsv(o.sweep->damage, points)),
                                     {}});
             if (!o.sweepChart.isEmpty()) {
-                const auto format = *results::PictureFormatOf(o.sweepChart);
+                const auto format = *charts::PictureFormatOf(o.sweepChart);
                 work.outputs.push_back(
                     Picture(OutputPath(o.sweepChart, file, several), [damage = o.sweep->damage,
                                                                       points = std::move(points), format] {
-                        return explore::RenderSweepChart(damage, points, explore::SweepChartPixels(), format);
+                        return charts::RenderSweepChart(damage, points, charts::SweepChartPixels(), format);
                     }));
             }
         }
         if (!o.chart.isEmpty()) {
-            const auto format = *results::PictureFormatOf(o.chart);
+            const auto format = *charts::PictureFormatOf(o.chart);
             work.outputs.push_back(Picture(OutputPath(o.chart, file, several), [&s, format] {
-                return results::RenderSseChart(s, results::SseChartPixels(), format);
+                return charts::RenderSseChart(s, charts::SseChartPixels(), format);
             }));
         }
         work.lines << QCoreApplication::translate("Batch", "%1: %2 epochs, total SSE %3\n")
                           .arg(trained)
                           .arg(s.EpochCount)
                           .arg(QLocale::c().toString(s.TotalSSE, 'g', 15));
-        work.note = results::HistoryLimitNote(mnemra::SseHistory(s), QLocale::c());
+        work.note = charts::HistoryLimitNote(mnemra::SseHistory(s), QLocale::c());
     } catch (const mnemra::RunFailure& failure) {
         work.failure = ReportForTerminal(failure);
     } catch (const std::bad_alloc&) {

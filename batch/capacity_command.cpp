@@ -9,6 +9,7 @@
 
 #include "atomic_save.h"
 #include "capacity_chart.h"
+#include "capacity_run.h"
 #include "error_report_text.h"
 #include "sse_chart_export.h"
 #include "system_names.h"
@@ -48,45 +49,39 @@ int RunCapacityCommand(const CapacityOptions& o, QTextStream& out, QTextStream& 
     // Measured before anything is allocated, on as many threads as fit: the numbers are the same
     // on any number of them.
     const std::uint64_t physical = mnemra::PhysicalMemoryBytes();
-    auto threadsFor = [&](int nI, int nO, bool made) -> std::optional<int> {
-        auto need = [&](int threads) {
-            return experiments::CapacityMemoryBytes(nI, nO, o.settings, made, threads);
-        };
+    auto threadsFor = [&](const problems::CapacityRun& run) -> std::optional<int> {
+        auto need = [&](int threads) { return problems::CapacityRunBytes(run, threads); };
         const int threads = ThreadsThatFit(need, mnemra::WorkerThreads(), physical);
         if (threads > 0) return threads;
         say(TooLargeText(need(1), physical,
-                         made ? QStringLiteral("--inputs, --outputs, --max-patterns")
-                              : QStringLiteral("--max-patterns")));
+                         run.pools == problems::CapacityPools::Own
+                             ? QStringLiteral("--max-patterns")
+                             : QStringLiteral("--inputs, --outputs, --max-patterns")));
         return std::nullopt;
     };
     TerminalProgress progress(err);
     int inputs = o.inputs, outputUnits = o.outputs;
     std::vector<experiments::CapacityPoint> points;
     try {
-        if (o.file.isEmpty()) {
-            const auto threads = threadsFor(o.inputs, o.outputs, true);
-            if (!threads) return 2;
-            points =
-                experiments::RunRandomCapacity(o.inputs, o.outputs, o.settings, progress.Teller(), *threads)
-                    .points;
-        } else {
-            mnemra::PublicStuff pool;
+        mnemra::PublicStuff pool;
+        problems::CapacityRun run = problems::CapacityRunOfRandomSigns(o.inputs, o.outputs, o.settings);
+        if (!o.file.isEmpty()) {
             if (const auto error = mnemra::LoadTrainingFile(pool, shell::NameBytes(o.file).toStdString())) {
                 say(shell::LoadErrorText(*error));
                 return 1;
             }
-            if (const auto refusal = experiments::CapacityRefusal(o.settings, pool.NumPatterns)) {
-                say(shell::CapacityRefusalText(*refusal));
+            run = problems::CapacityRunOfPatterns(pool.InputPatterns, pool.DesiredOutputs, pool.NumInputUnits,
+                                                  pool.NumOutputUnits, pool.NumPatterns, o.settings);
+            if (const auto refusal = problems::CapacityRunRefusal(run)) {
+                say(shell::CapacityRefusalText(std::get<experiments::CapacityRefused>(*refusal)));
                 return 2;
             }
-            inputs = pool.NumInputUnits;
-            outputUnits = pool.NumOutputUnits;
-            const auto threads = threadsFor(pool.NumInputUnits, pool.NumOutputUnits, false);
-            if (!threads) return 2;
-            points = experiments::RunCapacity(pool.InputPatterns, pool.DesiredOutputs, pool.NumInputUnits,
-                                              pool.NumOutputUnits, o.settings, progress.Teller(), *threads)
-                         .points;
         }
+        inputs = run.inputs;
+        outputUnits = run.outputs;
+        const auto threads = threadsFor(run);
+        if (!threads) return 2;
+        points = problems::RunCapacity(run, progress.Teller(), *threads).points;
     } catch (const mnemra::RunFailure& failure) {
         QString text = training::ErrorReportText(failure.number, QString::fromStdString(failure.description),
                                                  QString::fromStdString(failure.helpFile));
@@ -108,13 +103,17 @@ int RunCapacityCommand(const CapacityOptions& o, QTextStream& out, QTextStream& 
             diverged = true;
         }
     if (diverged) return 1;
+    // A bounded Delta rule that ends worse than zero weights is measured like any other point; the
+    // sentence says what the rate does to it.
+    if (const auto at = experiments::FirstWorseThanZeroWeights(points))
+        say(shell::CirclingText(o.settings.rate, at->patterns, inputs, outputUnits, at->bound, QLocale::c()));
     const std::string csv = experiments::CapacityCsv(points);
     std::vector<shell::FileToSave> files{{o.csv, QByteArray(csv.data(), static_cast<qsizetype>(csv.size()))}};
     if (!o.chart.isEmpty()) {
         // Random pools show how far the trials spread; a file's patterns are one pool.
-        files.push_back({o.chart, explore::RenderCapacityChart(points, inputs, o.file.isEmpty(),
-                                                               explore::CapacityChartPixels(),
-                                                               *results::PictureFormatOf(o.chart))});
+        files.push_back({o.chart, charts::RenderCapacityChart(points, inputs, o.file.isEmpty(),
+                                                              charts::CapacityChartPixels(),
+                                                              *charts::PictureFormatOf(o.chart))});
         if (files.back().bytes.isEmpty()) {
             say(QCoreApplication::translate(
                     "Batch", "%1 could not be saved: the picture could not be drawn; none of the outputs was "

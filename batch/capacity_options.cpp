@@ -43,7 +43,7 @@ std::variant<CapacityOptions, QString> ParseCapacity(const QStringList& argument
         seen.insert(arg);
         if (arg == QStringLiteral("--capacity")) continue;
         if (arg == QStringLiteral("--capacity-chart")) {
-            if (!results::PictureFormatOf(value))
+            if (!charts::PictureFormatOf(value))
                 return QCoreApplication::translate(
                            "Batch", "--capacity-chart writes a .png or a .svg file, not \"%1\".")
                     .arg(value);

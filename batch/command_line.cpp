@@ -389,7 +389,7 @@ CommandLine ParseCommandLine(const QStringList& given) {
         } else if (arg == QStringLiteral("--sse-csv")) {
             o.sseCsv = value;
         } else if (arg == QStringLiteral("--chart") || arg == QStringLiteral("--sweep-chart")) {
-            if (!results::PictureFormatOf(value))
+            if (!charts::PictureFormatOf(value))
                 return usage(
                     QCoreApplication::translate("Batch", "%1 writes a .png or a .svg file, not \"%2\".")
                         .arg(arg, value));

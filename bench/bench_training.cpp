@@ -77,7 +77,7 @@ protected:
 private:
     void post() {
         if (!shell::TrainingProgress::instance().running()) return;
-        results::WeightView* view = weights_.view();
+        widgets::WeightView* view = weights_.view();
         const auto& layout = view->layout();
         const int n = mnemra::State().NumInputUnits;
         for (int m = 0; m < MovesPerSlice; ++m, ++cell_) {

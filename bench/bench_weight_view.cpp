@@ -35,7 +35,7 @@ void RandomNetwork(int n) {
 void WeightViewPaint(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     RandomNetwork(n);
-    results::WeightView view(mnemra::State());
+    widgets::WeightView view(mnemra::State());
     // The designed size of the view on its screen: 10140 x 6180 twips at 15 twips a pixel.
     view.resize(676, 412);
     view.setPattern(1);

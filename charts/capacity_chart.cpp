@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace explore {
+namespace charts {
 
 using experiments::CapacityPoint;
 using experiments::CapacityRule;
@@ -166,10 +166,10 @@ QSize CapacityChartPixels() {
 }
 
 QByteArray RenderCapacityChart(const std::vector<CapacityPoint>& points, int numInputUnits, bool deviations,
-                               QSize size, results::PictureFormat format) {
+                               QSize size, PictureFormat format) {
     return RenderCurveChart(
         BuildCapacityChart(points, numInputUnits, deviations, QGuiApplication::font()).chart, size, format,
         CapacityChartTitle(numInputUnits));
 }
 
-} // namespace explore
+} // namespace charts

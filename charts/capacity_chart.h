@@ -19,7 +19,7 @@ class QChart;
 class QLineSeries;
 class QValueAxis;
 
-namespace explore {
+namespace charts {
 
 struct CapacityChart {
     QChart* chart = nullptr; // owns the rest; the caller owns the chart
@@ -54,6 +54,6 @@ QSize CapacityChartPixels();
 // The file's bytes: the chart drawn at size logical pixels, as the editor draws it. Needs a
 // QApplication (the offscreen platform serves) but no window.
 QByteArray RenderCapacityChart(const std::vector<experiments::CapacityPoint>& points, int numInputUnits,
-                               bool deviations, QSize size, results::PictureFormat format);
+                               bool deviations, QSize size, PictureFormat format);
 
-} // namespace explore
+} // namespace charts

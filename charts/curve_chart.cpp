@@ -20,7 +20,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace explore {
+namespace charts {
 
 CurveChartParts NewCurveChart(const QString& title, const QString& xTitle, const QFont& baseFont) {
     CurveChartParts c;
@@ -128,14 +128,14 @@ void SetCurveAxes(const CurveChartParts& parts, double left, double right, doubl
     parts.axisY->setLabelFormat(QStringLiteral("%.2f"));
 }
 
-QByteArray RenderCurveChart(QChart* chart, QSize size, results::PictureFormat format, const QString& title) {
+QByteArray RenderCurveChart(QChart* chart, QSize size, PictureFormat format, const QString& title) {
     QGraphicsScene scene;
     scene.addItem(chart); // the scene owns the chart from here on
     chart->setGeometry(QRectF(QPointF(0, 0), QSizeF(size)));
     chart->layout()->activate();
     const QRectF area(QPointF(0, 0), QSizeF(size));
-    return results::ChartPicture(size, 96, format, title,
-                                 [&](QPainter& painter) { scene.render(&painter, area, area); });
+    return ChartPicture(size, 96, format, title,
+                        [&](QPainter& painter) { scene.render(&painter, area, area); });
 }
 
-} // namespace explore
+} // namespace charts

@@ -23,7 +23,7 @@ class QLineSeries;
 class QPen;
 class QValueAxis;
 
-namespace explore {
+namespace charts {
 
 // The colours that students with any common colour blindness tell apart (the weight view's pair).
 const QColor CurveBlue(0, 114, 178);
@@ -83,6 +83,6 @@ void SetCurveAxes(const CurveChartParts& parts, double left, double right, doubl
 
 // The file's bytes: chart, which this takes over and deletes, drawn at size logical pixels,
 // titled title. Needs a QApplication (the offscreen platform serves) but no window.
-QByteArray RenderCurveChart(QChart* chart, QSize size, results::PictureFormat format, const QString& title);
+QByteArray RenderCurveChart(QChart* chart, QSize size, PictureFormat format, const QString& title);
 
-} // namespace explore
+} // namespace charts

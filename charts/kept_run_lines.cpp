@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace results {
+namespace charts {
 
 namespace {
 // Over the bars.
@@ -214,4 +214,4 @@ void KeptRunLines::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
     painter->restore();
 }
 
-} // namespace results
+} // namespace charts

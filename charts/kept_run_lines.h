@@ -14,7 +14,7 @@
 class QChart;
 class QValueAxis;
 
-namespace results {
+namespace charts {
 
 class SseBars;
 
@@ -54,4 +54,4 @@ private:
     DrawingColours colours_;
 };
 
-} // namespace results
+} // namespace charts

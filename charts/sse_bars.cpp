@@ -10,7 +10,7 @@
 #include <cmath>
 #include <vector>
 
-namespace results {
+namespace charts {
 
 namespace {
 // Above the plot's backdrop and grid and the axes, as a chart draws its series.
@@ -172,4 +172,4 @@ void SseBars::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
     painter->restore();
 }
 
-} // namespace results
+} // namespace charts

@@ -10,7 +10,7 @@ class QBarSet;
 class QChart;
 class QValueAxis;
 
-namespace results {
+namespace charts {
 
 class SseBars : public QGraphicsObject {
 public:
@@ -57,4 +57,4 @@ private:
     bool log_ = false;
 };
 
-} // namespace results
+} // namespace charts

@@ -34,7 +34,7 @@
 #include <functional>
 #include <memory>
 
-namespace results {
+namespace charts {
 
 namespace {
 
@@ -387,4 +387,4 @@ std::optional<QString> SaveSseChartPicture(const QString& path, const mnemra::Pu
     return shell::SaveFile(path, bytes);
 }
 
-} // namespace results
+} // namespace charts

@@ -28,7 +28,7 @@ class QChart;
 class QChartView;
 class QValueAxis;
 
-namespace results {
+namespace charts {
 
 class KeptRunLines;
 class SseBars;
@@ -122,4 +122,4 @@ std::optional<QString> SaveChartPicture(const QString& path, QChartView* view);
 // path as PNG or SVG by extension. Needs a QApplication, as every chart does.
 std::optional<QString> SaveSseChartPicture(const QString& path, const mnemra::PublicStuff& state);
 
-} // namespace results
+} // namespace charts

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace results {
+namespace charts {
 
 using shell::NumberForm;
 using shell::TextFits;
@@ -143,4 +143,4 @@ void SetSseLogScale(SseChart& c, bool logarithmic) {
     if (LabelValueAxis(c)) LayOutLabels(c);
 }
 
-} // namespace results
+} // namespace charts

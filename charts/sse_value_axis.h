@@ -5,7 +5,7 @@
 
 #include "sse_chart_export.h"
 
-namespace results {
+namespace charts {
 
 // The widest a value label may be: about a fifth of the chart, the axis title included.
 constexpr double ValueLabelShare = 0.2;
@@ -17,4 +17,4 @@ void SetValueRange(SseChart& chart, double top);
 // Returns whether they changed.
 bool LabelValueAxis(SseChart& chart);
 
-} // namespace results
+} // namespace charts

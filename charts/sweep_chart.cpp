@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <string>
 
-namespace explore {
+namespace charts {
 
 using experiments::Damage;
 
@@ -89,9 +89,9 @@ QSize SweepChartPixels() {
 }
 
 QByteArray RenderSweepChart(Damage damage, const std::vector<experiments::SweepPoint>& points, QSize size,
-                            results::PictureFormat format) {
+                            PictureFormat format) {
     return RenderCurveChart(BuildSweepChart(damage, points, QGuiApplication::font()).chart, size, format,
                             SweepChartTitle(damage));
 }
 
-} // namespace explore
+} // namespace charts

@@ -19,7 +19,7 @@ class QChart;
 class QLineSeries;
 class QValueAxis;
 
-namespace explore {
+namespace charts {
 
 struct SweepChart {
     QChart* chart = nullptr; // owns the rest; the caller owns the chart
@@ -44,6 +44,6 @@ QSize SweepChartPixels();
 // The file's bytes: the chart drawn at size logical pixels, as the screen draws it. Needs a
 // QApplication (the offscreen platform serves) but no window.
 QByteArray RenderSweepChart(experiments::Damage damage, const std::vector<experiments::SweepPoint>& points,
-                            QSize size, results::PictureFormat format);
+                            QSize size, PictureFormat format);
 
-} // namespace explore
+} // namespace charts

@@ -5,6 +5,7 @@
 #include "analysis.h"
 #include "atomic_save.h"
 #include "capacity_chart.h"
+#include "capacity_run.h"
 #include "chart_colours.h"
 #include "chart_print.h"
 #include "cosine_map.h"
@@ -823,39 +824,18 @@ void ProblemEditor::RunCapacity_Click() {
     // Pools from the generator have the problem's sizes (desired output = input: its inputs'), and
     // trial t's pool the seed TrialSeed(seed, 0, t): for random +-1 values the very pools of batch
     // mode's --capacity. A request the generator refuses is said before anything runs.
-    generator.inputs = problem->inputs;
-    generator.outputs = generator.autoAssociative ? problem->inputs : problem->outputs;
-    generator.patterns = settings.maxPatterns;
-    int pool = random ? settings.maxPatterns : problem->PatternCount();
-    // A pool of exemplars holds its prototypes times the exemplars of each, which may be fewer
-    // than the largest P.
-    if (random && generator.kind == problems::Generator::Exemplars) {
-        if (const auto refusal = problems::GenerateRefusal(generator)) {
-            warn(problems::GenerateRefusalText(*refusal));
-            return;
-        }
-        pool = generator.prototypes * generator.perPrototype;
-    }
-    if (const auto refusal = experiments::CapacityRefusal(settings, pool)) {
-        warn(shell::CapacityRefusalText(*refusal));
+    const problems::PatternTables tables = random ? problems::PatternTables{} : problems::TablesOf(*problem);
+    const problems::CapacityRun run =
+        random ? problems::CapacityRunOfGenerator(generator, problem->inputs, problem->outputs, settings)
+               : problems::CapacityRunOfPatterns(tables.inputs, tables.desired, problem->inputs,
+                                                 problem->outputs, problem->PatternCount(), settings);
+    if (const auto refusal = problems::CapacityRunRefusal(run)) {
+        if (const auto* generating = std::get_if<problems::GenerateRefused>(&*refusal))
+            warn(problems::GenerateRefusalText(*generating));
+        else
+            warn(shell::CapacityRefusalText(std::get<experiments::CapacityRefused>(*refusal)));
         return;
     }
-    if (random) {
-        const auto trial = problems::Generate(generator);
-        if (const auto* refusal = std::get_if<problems::GenerateRefused>(&trial)) {
-            warn(problems::GenerateRefusalText(*refusal));
-            return;
-        }
-    }
-    const experiments::CapacityPoolMaker make = [generator](int trial, mnemra::Table2D<double>& inputs,
-                                                            mnemra::Table2D<double>& desired) {
-        problems::GenerateRequest r = generator;
-        r.seed = experiments::TrialSeed(generator.seed, 0, static_cast<std::uint64_t>(trial));
-        problems::PatternTables tables =
-            problems::TablesOf(std::get<problems::Problem>(problems::Generate(r)));
-        inputs = std::move(tables.inputs);
-        desired = std::move(tables.desired);
-    };
     experiments::CapacityOutcome outcome;
     std::optional<QString> failure;
     const int threads = mnemra::WorkerThreads();
@@ -870,14 +850,7 @@ void ProblemEditor::RunCapacity_Click() {
                 return !progress.cancelled();
             };
             try {
-                if (random) {
-                    outcome = experiments::RunMadeCapacity(generator.inputs, generator.outputs, settings,
-                                                           make, told, threads);
-                } else {
-                    const problems::PatternTables tables = problems::TablesOf(*problem);
-                    outcome = experiments::RunCapacity(tables.inputs, tables.desired, problem->inputs,
-                                                       problem->outputs, settings, told, threads);
-                }
+                outcome = problems::RunCapacity(run, told, threads);
             } catch (const mnemra::RunFailure& f) {
                 // The memory's failures are named in English; the error report's texts translate them.
                 failure = QCoreApplication::translate("ErrorReport", f.description.c_str());
@@ -894,22 +867,25 @@ void ProblemEditor::RunCapacity_Click() {
     if (!done || outcome.cancelled) return; // cancelled: the chart before stays as it was
     ShowCapacity(std::move(outcome.points), problem->inputs, random);
     // A rule that diverged is marked on the chart; the sentence says at which rate and what the
-    // bound is.
+    // bound is. So does one for a bounded Delta rule that ended worse than zero weights.
     QStringList diverged;
     for (const auto rule : {experiments::CapacityRule::Hebb, experiments::CapacityRule::Delta})
         if (const auto at = experiments::FirstDivergence(capacity_, rule))
             diverged << shell::DivergenceText(rule == experiments::CapacityRule::Delta, settings.rate,
-                                              at->patterns, generator.inputs, generator.outputs, at->bound,
+                                              at->patterns, run.inputs, run.outputs, at->bound,
                                               experiments::SafeDeltaRate(at->bound), QLocale());
+    if (const auto at = experiments::FirstWorseThanZeroWeights(capacity_))
+        diverged << shell::CirclingText(settings.rate, at->patterns, generator.inputs, generator.outputs,
+                                        at->bound, QLocale());
     if (!diverged.isEmpty()) warn(diverged.join(QChar(13)));
 }
 
 void ProblemEditor::ShowCapacity(std::vector<experiments::CapacityPoint> points, int inputs, bool random) {
     capacity_ = std::move(points);
     QChart* const replaced = chartView_->chart();
-    chartView_->setChart(explore::BuildCapacityChart(capacity_, inputs, random, font()).chart);
+    chartView_->setChart(charts::BuildCapacityChart(capacity_, inputs, random, font()).chart);
     delete replaced;
-    results::FollowPalette(chartView_);
+    widgets::FollowPalette(chartView_);
     chartView_->setVisible(true);
     get<QLabel>(QStringLiteral("CapacityNote"))->setVisible(false);
 }
@@ -952,9 +928,9 @@ void ProblemEditor::SaveCapacityPicture_Click() {
                            {QCoreApplication::translate("ProblemEditor", "PNG picture (*.png)"),
                             QCoreApplication::translate("ProblemEditor", "SVG picture (*.svg)")});
     if (path.isEmpty()) return;
-    const results::DesignedColours onPaper(chartView_);
+    const widgets::DesignedColours onPaper(chartView_);
     auto reason = shell::TrainingProgress::instance().refusalOverTrainingFile(path);
-    if (!reason) reason = results::SaveChartPicture(path, chartView_);
+    if (!reason) reason = charts::SaveChartPicture(path, chartView_);
     if (reason)
         shell::MsgBox(
             QCoreApplication::translate("ProblemEditor", "The picture could not be saved to %1: %2.")
@@ -964,7 +940,7 @@ void ProblemEditor::SaveCapacityPicture_Click() {
 
 void ProblemEditor::PrintCapacity_Click() {
     if (RefusedWithoutCapacity(QCoreApplication::translate("ProblemEditor", "Print The Chart"))) return;
-    results::PrintChartView(chartView_);
+    widgets::PrintChartView(chartView_);
 }
 
 void ProblemEditor::Command2_Click() {

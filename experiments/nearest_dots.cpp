@@ -3,6 +3,7 @@
 // fit. Every other processor gets the portable set. No fused multiply-add is formed (fp
 // contraction is off for the whole build) and no sum is reassociated, so both give the same bits.
 #include "nearest_dots.h"
+#include "nearest_dots_testing.h"
 
 #include <cstring>
 

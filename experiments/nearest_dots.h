@@ -11,7 +11,4 @@ namespace experiments {
 // plain loop's, only many of them go on side by side.
 void NearestDots(const double* rs, const double* scaled, std::size_t n, std::size_t stride, double* dots);
 
-// For the tests: the portable set even where AVX2 is there.
-void ForcePortableNearestDots(bool on);
-
 } // namespace experiments

@@ -32,6 +32,24 @@ std::optional<SweepRefused> SweepRefusal(const SweepSettings& s) {
     return std::nullopt;
 }
 
+std::variant<SweepSettings, SweepRequestRefused> SweepSettingsOf(const SweepRequest& request) {
+    using Kind = SweepRequestRefused::Kind;
+    if (!request.first || !request.last || !request.step) return SweepRequestRefused{Kind::Levels, {}};
+    const auto& trials = request.trials;
+    if (!trials || *trials != std::floor(*trials) || *trials < 1 || *trials > MaxSweepTrials)
+        return SweepRequestRefused{Kind::Trials, {}};
+    if (!request.seed) return SweepRequestRefused{Kind::Seed, {}};
+    SweepSettings settings;
+    settings.damage = request.damage;
+    settings.first = *request.first;
+    settings.last = *request.last;
+    settings.step = *request.step;
+    settings.trials = static_cast<int>(*trials);
+    settings.seed = *request.seed;
+    if (const auto refusal = SweepRefusal(settings)) return SweepRequestRefused{Kind::Settings, refusal};
+    return settings;
+}
+
 namespace {
 
 // The decimals of v's shortest text that reads back as v (0.1 has 1, 2.5e-3 has 4, 300 has 0);

@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace experiments {
@@ -43,6 +44,28 @@ constexpr double MaxNoiseLevel = 1e6;
 
 // Nothing when the settings can be swept, else why not (WordSweepRefusal says it).
 std::optional<SweepRefused> SweepRefusal(const SweepSettings& settings);
+
+// A curve's settings as a front end reads them from its boxes (the exploring screen, the page):
+// the levels (none where the box holds no three numbers first:last:step), the trials and the
+// seed (none where the box names no whole number from 0 to 2^64 - 1), each none where its box
+// holds no number.
+struct SweepRequest {
+    Damage damage = Damage::Flip;
+    std::optional<double> first, last, step, trials;
+    std::optional<std::uint64_t> seed;
+};
+
+// Why a request gives no settings, in the order the boxes are asked: the levels, the trials (a
+// whole number from 1 to MaxSweepTrials), the seed, then the settings themselves (SweepRefusal,
+// in settings).
+struct SweepRequestRefused {
+    enum class Kind { Levels, Trials, Seed, Settings };
+    Kind kind = Kind::Levels;
+    std::optional<SweepRefused> settings; // Settings
+};
+
+// The settings of a request, or why there are none.
+std::variant<SweepSettings, SweepRequestRefused> SweepSettingsOf(const SweepRequest& request);
 
 // first + i x step for i = 0, 1, ... while it does not pass last, each the double nearest that
 // decimal number when first and step have at most 22 decimals (0:1:0.1 gives 0.3, not

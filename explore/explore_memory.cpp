@@ -56,7 +56,7 @@ constexpr Damage CueKinds[] = {Damage::Flip, Damage::Zero, Damage::Noise};
 constexpr Damage CurveKinds[] = {Damage::Flip,   Damage::Zero,           Damage::Noise,
                                  Damage::Lesion, Damage::LesionSmallest, Damage::WeightNoise};
 
-shell::FormDesign Design() {
+shell::FormDesign Design(mnemra::PublicStuff& network) {
     const FontSpec frame{Arial, 9.75, true};
     const FontSpec option{Arial, 9};
     const FontSpec box{Arial, 10.5};
@@ -170,14 +170,14 @@ shell::FormDesign Design() {
         {"NetworkNotice", Kind::Label, {}, 120, 4050, 7320, 5760, FontSpec{Arial, 12, true}, -1, {}, Qt::AlignCenter, false},
     };
     // clang-format on
-    d.customFactory = [](const ControlRow& row, QWidget* parent) -> QWidget* {
+    d.customFactory = [&network](const ControlRow& row, QWidget* parent) -> QWidget* {
         if (row.name == QLatin1String("CurveChart")) {
             auto* view = new QChartView(parent);
             view->setFrameShape(QFrame::NoFrame);
             view->setRenderHint(QPainter::Antialiasing);
             return view;
         }
-        return new results::WeightView(mnemra::State(), parent);
+        return new widgets::WeightView(network, parent);
     };
     return d;
 }
@@ -201,9 +201,10 @@ void Warn(const QString& text, const QString& title) {
 
 } // namespace
 
-ExploreMemory::ExploreMemory()
-    : shell::Form(Design()), patternBox_(get<QLineEdit>(QStringLiteral("PatternBox"))),
-      view_(get<results::WeightView>(QStringLiteral("MemoryPicture"))),
+ExploreMemory::ExploreMemory(mnemra::PublicStuff& network)
+    : shell::Form(Design(network)), network_(network),
+      patternBox_(get<QLineEdit>(QStringLiteral("PatternBox"))),
+      view_(get<widgets::WeightView>(QStringLiteral("MemoryPicture"))),
       chartView_(get<QChartView>(QStringLiteral("CurveChart"))),
       readout_(new shell::PointReadout(chartView_, {[this] { return static_cast<int>(curve_.size()); },
                                                     [this](QPoint at) { return CurvePointAt(at); },
@@ -257,7 +258,7 @@ ExploreMemory::ExploreMemory()
           QCoreApplication::translate(
               "ExploreMemory", "Degradation curve: mean cosine and fraction recalled against the level")}});
     auto* upDown = get<shell::UpDown>(QStringLiteral("PatternUpDown"));
-    upDown->setRange(1, std::max(1, mnemra::State().NumPatterns));
+    upDown->setRange(1, std::max(1, network_.NumPatterns));
     upDown->setValue(1);
     get<QRadioButton>(Member("CueKind", 0))->setChecked(true);
     get<QRadioButton>(Member("WeightKind", 0))->setChecked(true);
@@ -265,14 +266,14 @@ ExploreMemory::ExploreMemory()
 
     auto* status = get<shell::StatusLine>(QStringLiteral("MemoryStatus"));
     status->setBackColor(Qt::white);
-    connect(view_, &results::WeightView::statusChanged, status, &shell::StatusLine::Print);
-    connect(view_, &results::WeightView::stripClicked, this, [this](const results::HintonHit& hit) {
-        if (hit.part != results::HintonHit::Input || !exploration_) return;
+    connect(view_, &widgets::WeightView::statusChanged, status, &shell::StatusLine::Print);
+    connect(view_, &widgets::WeightView::stripClicked, this, [this](const widgets::HintonHit& hit) {
+        if (hit.part != widgets::HintonHit::Input || !exploration_) return;
         const auto [first, last] = view_->layout().inputsOf(hit.row);
         CueClicked(first, last);
     });
     view_->setPicture([this] {
-        results::WeightPicture picture;
+        widgets::WeightPicture picture;
         if (!exploration_) return picture;
         picture.connections = &exploration_->Connections();
         picture.inputs = exploration_->Inputs();
@@ -354,7 +355,7 @@ ExploreMemory::ExploreMemory()
     view_->setCursorCell(0, 0);
     // It only reads the memory, and works on copies, so its controls answer while a run goes on.
     shell::TrainingProgress::setAnswersDuringRun(this);
-    new results::NetworkNotice(get<QLabel>(QStringLiteral("NetworkNotice")), mnemra::State(),
+    new widgets::NetworkNotice(get<QLabel>(QStringLiteral("NetworkNotice")), network_,
                                [this, upDown, status](bool trained) {
                                    view_->setVisible(trained);
                                    if (!trained) {
@@ -377,8 +378,8 @@ void ExploreMemory::Form_Activate() {
 }
 
 void ExploreMemory::FollowMemory() {
-    const mnemra::PublicStuff& st = mnemra::State();
-    if (!NetworkBuilt(st) || !results::TrainedNetworkLoaded(st)) {
+    const mnemra::PublicStuff& st = network_;
+    if (!NetworkBuilt(st) || !widgets::TrainedNetworkLoaded(st)) {
         if (!NetworkBuilt(st)) {
             exploration_.reset();
             recall_.reset();
@@ -405,7 +406,7 @@ void ExploreMemory::FollowMemory() {
         }
     }
     get<shell::UpDown>(QStringLiteral("PatternUpDown"))
-        ->setRange(1, std::max(1, exploration_ ? exploration_->CuePatterns() : mnemra::State().NumPatterns));
+        ->setRange(1, std::max(1, exploration_ ? exploration_->CuePatterns() : network_.NumPatterns));
     if (exploration_ && exploration_->CuePatterns() >= 1) {
         const int p = std::clamp(get<shell::UpDown>(QStringLiteral("PatternUpDown"))->value(), 1,
                                  exploration_->CuePatterns());
@@ -448,11 +449,15 @@ std::optional<double> ExploreMemory::Amount(const QString& text, Damage damage, 
     return std::nullopt;
 }
 
-std::optional<std::uint64_t> ExploreMemory::Seed(const QString& title) {
-    auto* box = get<QLineEdit>(QStringLiteral("SeedBox"));
+std::optional<std::uint64_t> ExploreMemory::SeedInBox() const {
     bool ok = false;
-    const qulonglong seed = box->text().trimmed().toULongLong(&ok);
+    const qulonglong seed = get<QLineEdit>(QStringLiteral("SeedBox"))->text().trimmed().toULongLong(&ok);
     if (ok) return seed;
+    return std::nullopt;
+}
+
+std::optional<std::uint64_t> ExploreMemory::Seed(const QString& title) {
+    if (const auto seed = SeedInBox()) return seed;
     Warn(QCoreApplication::translate("ExploreMemory",
                                      "Please enter a seed: a whole number from 0 to 18446744073709551615."),
          title);
@@ -460,12 +465,12 @@ std::optional<std::uint64_t> ExploreMemory::Seed(const QString& title) {
 }
 
 void ExploreMemory::PatternOK_Click() {
-    const QString title = results::PatternNumberTitle();
-    if (results::RefusedWithoutTrainedNetwork(mnemra::State(), title)) return;
+    const QString title = widgets::PatternNumberTitle();
+    if (widgets::RefusedWithoutTrainedNetwork(network_, title)) return;
     FollowMemory();
     if (!exploration_) return;
-    const results::PatternChoice choice =
-        results::CheckPatternNumber(patternBox_->text(), exploration_->CuePatterns());
+    const widgets::PatternChoice choice =
+        widgets::CheckPatternNumber(patternBox_->text(), exploration_->CuePatterns());
     if (!choice.pattern) {
         Warn(choice.message, title);
         const int shown = std::max(1, exploration_->Pattern());
@@ -579,7 +584,7 @@ void ExploreMemory::ShowSource() {
 
 void ExploreMemory::TestFile_Click() {
     const QString title = QCoreApplication::translate("ExploreMemory", "Use A Test File");
-    if (results::RefusedWithoutTrainedNetwork(mnemra::State(), title)) return;
+    if (widgets::RefusedWithoutTrainedNetwork(network_, title)) return;
     FollowMemory();
     if (!exploration_) return;
     const QString path =
@@ -619,8 +624,7 @@ void ExploreMemory::TrainingFile_Click() {
     if (exploration_) exploration_->UseTrainingSet();
     patternBox_->setText(QStringLiteral("1"));
     auto* upDown = get<shell::UpDown>(QStringLiteral("PatternUpDown"));
-    upDown->setRange(1,
-                     std::max(1, exploration_ ? exploration_->CuePatterns() : mnemra::State().NumPatterns));
+    upDown->setRange(1, std::max(1, exploration_ ? exploration_->CuePatterns() : network_.NumPatterns));
     if (exploration_) PatternOK_Click();
     ShowSource();
 }
@@ -685,7 +689,7 @@ QString ExploreMemory::CueHeading() const {
 
 void ExploreMemory::DamageWeights_Click() {
     const QString title = QCoreApplication::translate("ExploreMemory", "Damage");
-    if (results::RefusedWithoutTrainedNetwork(mnemra::State(), title)) return;
+    if (widgets::RefusedWithoutTrainedNetwork(network_, title)) return;
     FollowMemory();
     if (!exploration_) return;
     if (get<QRadioButton>(Member("WeightKind", 3))->isChecked()) {
@@ -716,7 +720,7 @@ void ExploreMemory::DamageWeights_Click() {
 
 void ExploreMemory::RestoreWeights_Click() {
     // Restoring would show the old problem's network's recall again.
-    if (results::RefusedWithoutTrainedNetwork(mnemra::State(),
+    if (widgets::RefusedWithoutTrainedNetwork(network_,
                                               QCoreApplication::translate("ExploreMemory", "Restore")))
         return;
     if (!exploration_) return;
@@ -728,43 +732,43 @@ void ExploreMemory::RestoreWeights_Click() {
 
 void ExploreMemory::DrawCurve_Click() {
     const QString title = QCoreApplication::translate("ExploreMemory", "Draw The Curve");
-    if (results::RefusedWithoutTrainedNetwork(mnemra::State(), title)) return;
+    if (widgets::RefusedWithoutTrainedNetwork(network_, title)) return;
     FollowMemory();
     if (!exploration_) return;
-    experiments::SweepSettings settings;
-    settings.damage = CurveDamage();
+    experiments::SweepRequest request;
+    request.damage = CurveDamage();
     const QStringList levels = get<QLineEdit>(QStringLiteral("LevelsBox"))->text().split(QLatin1Char(':'));
-    std::optional<double> first, last, step;
     if (levels.size() == 3) {
-        first = shell::TextToNumber(levels[0]);
-        last = shell::TextToNumber(levels[1]);
-        step = shell::TextToNumber(levels[2]);
+        request.first = shell::TextToNumber(levels[0]);
+        request.last = shell::TextToNumber(levels[1]);
+        request.step = shell::TextToNumber(levels[2]);
     }
-    const std::optional<double> trials =
-        shell::TextToNumber(get<QLineEdit>(QStringLiteral("TrialsBox"))->text());
-    if (!first || !last || !step) {
-        Warn(QCoreApplication::translate("ExploreMemory",
-                                         "Please enter the levels as first:last:step, such as 0:1:0.1."),
-             title);
+    request.trials = shell::TextToNumber(get<QLineEdit>(QStringLiteral("TrialsBox"))->text());
+    request.seed = SeedInBox();
+    const auto checked = experiments::SweepSettingsOf(request);
+    if (const auto* refused = std::get_if<experiments::SweepRequestRefused>(&checked)) {
+        using Kind = experiments::SweepRequestRefused::Kind;
+        switch (refused->kind) {
+        case Kind::Levels:
+            Warn(QCoreApplication::translate("ExploreMemory",
+                                             "Please enter the levels as first:last:step, such as 0:1:0.1."),
+                 title);
+            break;
+        case Kind::Trials:
+            Warn(QCoreApplication::translate("ExploreMemory", "Please enter a number of trials from 1 to %1.")
+                     .arg(experiments::MaxSweepTrials),
+                 title);
+            break;
+        case Kind::Seed:
+            Seed(title);
+            break;
+        case Kind::Settings:
+            Warn(shell::SweepRefusalText(*refused->settings), title);
+            break;
+        }
         return;
     }
-    if (!trials || *trials != std::floor(*trials) || *trials < 1 || *trials > experiments::MaxSweepTrials) {
-        Warn(QCoreApplication::translate("ExploreMemory", "Please enter a number of trials from 1 to %1.")
-                 .arg(experiments::MaxSweepTrials),
-             title);
-        return;
-    }
-    const std::optional<std::uint64_t> seed = Seed(title);
-    if (!seed) return;
-    settings.first = *first;
-    settings.last = *last;
-    settings.step = *step;
-    settings.trials = static_cast<int>(*trials);
-    settings.seed = *seed;
-    if (const auto refusal = experiments::SweepRefusal(settings)) {
-        Warn(shell::SweepRefusalText(*refusal), title);
-        return;
-    }
+    const experiments::SweepSettings settings = std::get<experiments::SweepSettings>(checked);
     // The trained memory as copied here: the sweep's thread reads nothing the program may change.
     const auto memory =
         std::make_shared<const experiments::MemoryCopy>(experiments::CopyOf(exploration_->Trained()));
@@ -798,7 +802,7 @@ void ExploreMemory::DrawCurve_Click() {
     //: first:last:step, %4 the trials a level, %5 the seed
     curveHeading_ =
         QCoreApplication::translate("ExploreMemory", "%1: %2, levels %3, %4 trials a level, seed %5")
-            .arg(FileNameOf(mnemra::State().TrainingFileName), DamageShown(settings.damage),
+            .arg(FileNameOf(network_.TrainingFileName), DamageShown(settings.damage),
                  QStringLiteral("%1:%2:%3")
                      .arg(Number(settings.first), Number(settings.last), Number(settings.step)),
                  QString::number(settings.trials), QString::number(settings.seed));
@@ -809,10 +813,10 @@ void ExploreMemory::ShowCurve(Damage damage, std::vector<experiments::SweepPoint
     curve_ = std::move(points);
     curveDamage_ = damage;
     QChart* const replaced = chartView_->chart();
-    chart_ = BuildSweepChart(damage, curve_, font());
+    chart_ = charts::BuildSweepChart(damage, curve_, font());
     chartView_->setChart(chart_.chart);
     if (replaced != chart_.chart) delete replaced;
-    results::FollowPalette(chartView_);
+    widgets::FollowPalette(chartView_);
     chartView_->setVisible(true);
     get<QLabel>(QStringLiteral("CurveNote"))->setVisible(false);
     readout_->refresh();
@@ -854,7 +858,7 @@ QString ExploreMemory::CurvePointText(int index) const {
 }
 
 bool ExploreMemory::RefusedWithoutCurve(const QString& title) {
-    if (results::RefusedWithoutTrainedNetwork(mnemra::State(), title)) return true;
+    if (widgets::RefusedWithoutTrainedNetwork(network_, title)) return true;
     if (!curve_.empty()) return false;
     Warn(QCoreApplication::translate("ExploreMemory",
                                      "There is no curve yet: choose a damage and Draw The Curve first."),
@@ -897,9 +901,9 @@ void ExploreMemory::SaveCurvePicture_Click() {
                             QCoreApplication::translate("ExploreMemory", "SVG picture (*.svg)")});
     if (path.isEmpty()) return;
     lastDirectory_ = QFileInfo(path).absolutePath();
-    const results::DesignedColours onPaper(chartView_);
+    const widgets::DesignedColours onPaper(chartView_);
     auto reason = shell::TrainingProgress::instance().refusalOverTrainingFile(path);
-    if (!reason) reason = results::SaveChartPicture(path, chartView_);
+    if (!reason) reason = charts::SaveChartPicture(path, chartView_);
     if (reason)
         Warn(QCoreApplication::translate("ExploreMemory", "The picture could not be saved to %1: %2.")
                  .arg(path, *reason),
@@ -908,16 +912,16 @@ void ExploreMemory::SaveCurvePicture_Click() {
 
 void ExploreMemory::PrintCurve_Click() {
     if (RefusedWithoutCurve(QCoreApplication::translate("ExploreMemory", "Print The Curve"))) return;
-    results::PrintChartView(chartView_, curveHeading_);
+    widgets::PrintChartView(chartView_, curveHeading_);
 }
 
 void ExploreMemory::PrintCue_Click() {
-    if (results::RefusedWithoutTrainedNetwork(
-            mnemra::State(), QCoreApplication::translate("ExploreMemory", "Print The Cue And Weights")))
+    if (widgets::RefusedWithoutTrainedNetwork(
+            network_, QCoreApplication::translate("ExploreMemory", "Print The Cue And Weights")))
         return;
     QImage picture;
     {
-        const results::DesignedColours onPaper(view_);
+        const widgets::DesignedColours onPaper(view_);
         picture = view_->grab().toImage();
     }
     picture.setDotsPerMeterX(static_cast<int>(std::lround(view_->logicalDpiX() / 0.0254)));
@@ -929,7 +933,7 @@ void ExploreMemory::PrintCue_Click() {
     job.SetFontBold(true);
     job.Print(
         QCoreApplication::translate("ExploreMemory", "A Damaged Cue Presented To Distributed Memory On ") +
-        QString::fromStdString(mnemra::State().TrainingFileName));
+        QString::fromStdString(network_.TrainingFileName));
     job.SetFontBold(false);
     job.Print(CueHeading());
     job.Print(RecallText());

@@ -8,6 +8,7 @@
 
 #include "exploration.h"
 #include "form.h"
+#include "network_state.h"
 #include "staged_training.h"
 #include "sweep.h"
 #include "sweep_chart.h"
@@ -25,7 +26,7 @@ namespace shell {
 class PointReadout;
 }
 
-namespace results {
+namespace widgets {
 class WeightView;
 }
 
@@ -34,12 +35,13 @@ namespace explore {
 class ExploreMemory : public shell::Form {
     Q_OBJECT
 public:
-    ExploreMemory();
+    // Explores network, which must outlive the screen: the program passes its record.
+    explicit ExploreMemory(mnemra::PublicStuff& network);
     ~ExploreMemory() override;
 
     // What the screen explores now: nothing while there is no trained network.
     Exploration* exploration() const { return exploration_.get(); }
-    results::WeightView* view() const { return view_; }
+    widgets::WeightView* view() const { return view_; }
     QChartView* chartView() const { return chartView_; }
     // The curve's point the chart reads out to assistive technology.
     shell::PointReadout* readout() const { return readout_; }
@@ -80,6 +82,8 @@ private:
     void ShowSource();
     void CueClicked(int first, int last);
     std::optional<double> Amount(const QString& box, experiments::Damage damage, const QString& title);
+    // The seed box's whole number, or none; Seed also says so in a message box titled title.
+    std::optional<std::uint64_t> SeedInBox() const;
     std::optional<std::uint64_t> Seed(const QString& title);
     experiments::Damage CueDamage() const;
     experiments::Damage CurveDamage() const;
@@ -95,8 +99,10 @@ private:
     int CurvePointAt(QPoint viewportPoint) const;
     QString CurvePointText(int index) const;
 
+    // Read only: everything the screen damages or presents is a copy.
+    mnemra::PublicStuff& network_;
     QLineEdit* patternBox_;
-    results::WeightView* view_;
+    widgets::WeightView* view_;
     QChartView* chartView_;
     shell::PointReadout* readout_;
     std::unique_ptr<Exploration> exploration_;
@@ -104,7 +110,7 @@ private:
     QString recallProblem_;
     std::vector<experiments::SweepPoint> curve_;
     experiments::Damage curveDamage_ = experiments::Damage::Flip;
-    SweepChart chart_;
+    charts::SweepChart chart_;
     QString curveHeading_;
     QString lastDirectory_;
     // The test file the cues come from; none while they come from the training file.

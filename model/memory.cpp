@@ -1,6 +1,6 @@
 // The edge of the memory's arithmetic: the operations as the screens and the training run call
 // them. Here the counts and the pattern number are checked against the tables, the problem is
-// taken from the caller or from State(), and the work goes to the fast paths (memory_fast.h),
+// the caller's, and the work goes to the fast paths (memory_fast.h),
 // which give the bits of the reference loops (memory_reference.h).
 #include "memory.h"
 
@@ -95,22 +95,6 @@ void ComputeResponse(const Problem& problem, ConnectionTable& connections, UnitA
     if (pr.nothing) return;
     fast::ComputeResponse(problem, connections, inputUnits, outputUnits, p, pr.x, pr.d, numInputUnits,
                           numOutputUnits);
-}
-
-void HebbLearning(UnitArray& inputUnits, UnitArray& outputUnits, ConnectionTable& connections, std::int16_t p,
-                  std::int16_t numInputUnits, std::int16_t numOutputUnits) {
-    HebbLearning(ProblemOf(State()), inputUnits, outputUnits, connections, p, numInputUnits, numOutputUnits);
-}
-
-void DeltaLearning(UnitArray& inputUnits, UnitArray& outputUnits, ConnectionTable& connections,
-                   std::int16_t p, std::int16_t numInputUnits, std::int16_t numOutputUnits) {
-    DeltaLearning(ProblemOf(State()), inputUnits, outputUnits, connections, p, numInputUnits, numOutputUnits);
-}
-
-void ComputeResponse(ConnectionTable& connections, UnitArray& inputUnits, UnitArray& outputUnits,
-                     std::int16_t p, std::int16_t numInputUnits, std::int16_t numOutputUnits) {
-    ComputeResponse(ProblemOf(State()), connections, inputUnits, outputUnits, p, numInputUnits,
-                    numOutputUnits);
 }
 
 double PatternSSE(const UnitArray& units, std::int16_t count) {

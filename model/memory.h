@@ -24,7 +24,9 @@ Problem ProblemOf(const PublicStuff& s);
 
 void ResetConnections(ConnectionTable& connections, std::int16_t numInputUnits, std::int16_t numOutputUnits);
 
-// The per-pattern operations on an explicit problem.
+// The per-pattern operations. The problem is always the caller's: a screen passes
+// ProblemOf(its record), an experiment a problem of its own, and nothing here reaches for the
+// program's record behind the caller's back.
 void HebbLearning(const Problem& problem, UnitArray& inputUnits, UnitArray& outputUnits,
                   ConnectionTable& connections, std::int16_t p, std::int16_t numInputUnits,
                   std::int16_t numOutputUnits);
@@ -34,16 +36,6 @@ void DeltaLearning(const Problem& problem, UnitArray& inputUnits, UnitArray& out
 void ComputeResponse(const Problem& problem, ConnectionTable& connections, UnitArray& inputUnits,
                      UnitArray& outputUnits, std::int16_t p, std::int16_t numInputUnits,
                      std::int16_t numOutputUnits);
-
-// The same operations as the screens call them: the problem is the one of State().
-void HebbLearning(UnitArray& inputUnits, UnitArray& outputUnits, ConnectionTable& connections, std::int16_t p,
-                  std::int16_t numInputUnits, std::int16_t numOutputUnits);
-
-void DeltaLearning(UnitArray& inputUnits, UnitArray& outputUnits, ConnectionTable& connections,
-                   std::int16_t p, std::int16_t numInputUnits, std::int16_t numOutputUnits);
-
-void ComputeResponse(ConnectionTable& connections, UnitArray& inputUnits, UnitArray& outputUnits,
-                     std::int16_t p, std::int16_t numInputUnits, std::int16_t numOutputUnits);
 
 double PatternSSE(const UnitArray& units, std::int16_t count);
 

@@ -15,6 +15,7 @@
 // blocks are done, and they are then added on this thread in the reference order, so the bits are
 // the same on any number of threads.
 #include "memory_fast.h"
+#include "memory_fast_testing.h"
 
 #include "worker_threads.h"
 

@@ -71,10 +71,6 @@ struct Kernels {
 
 // The kernel set for this processor (memory_kernels.cpp).
 const Kernels& Sweeps();
-// The plain kernels from now on even where AVX2 or WebAssembly's SIMD is there (or the
-// processor's own again): the
-// hook that the model's test support turns, so that tests cover what machines without it compute.
-void ForceGenericKernels(bool on);
 
 // ---- Scratch arrays, allocated once for the largest network seen (per thread).
 
@@ -206,10 +202,5 @@ double TrainEpoch(const EpochTask& task);
 // nothing can fail), and the epoch.
 bool BlockedEpochApplies(const EpochTask& task);
 double BlockedEpoch(const EpochTask& task);
-
-// For tests: which path every epoch takes from now on, where the blocked path can take it at all
-// (nothing can fail, the scratch fits).
-enum class EpochPath { Automatic, Blocked, Fused };
-void ForceEpochPath(EpochPath path);
 
 } // namespace mnemra::fast

@@ -9,6 +9,7 @@
 // No fused multiply-add is ever formed (fp contraction is off for the whole build) and no sum is
 // reassociated, so every set gives the same bits.
 #include "memory_fast.h"
+#include "memory_fast_testing.h"
 
 #include <algorithm>
 #include <cmath>

@@ -72,7 +72,7 @@ shell::FormDesign Design() {
     };
     // clang-format on
     d.customFactory = [](const ControlRow&, QWidget* parent) -> QWidget* {
-        return new WeightView(mnemra::State(), parent);
+        return new widgets::WeightView(mnemra::State(), parent);
     };
     return d;
 }
@@ -109,7 +109,7 @@ QRect DesignedRect(const shell::FormDesign& design, const char* name) {
 
 ExamineWeights::ExamineWeights()
     : shell::Form(Design()), patternBox_(get<QLineEdit>(QStringLiteral("PatternBox"))),
-      view_(get<WeightView>(QStringLiteral("WeightPicture"))) {
+      view_(get<widgets::WeightView>(QStringLiteral("WeightPicture"))) {
     shell::SetAccessibleTexts(
         *this,
         {{QStringLiteral("PatternBox"),
@@ -132,7 +132,7 @@ ExamineWeights::ExamineWeights()
 
     auto* status = get<shell::StatusLine>(QStringLiteral("WeightStatus"));
     status->setBackColor(Qt::white);
-    connect(view_, &WeightView::statusChanged, status, &shell::StatusLine::Print);
+    connect(view_, &widgets::WeightView::statusChanged, status, &shell::StatusLine::Print);
 
     connect(get<QPushButton>(QStringLiteral("PatternOK")), &QPushButton::clicked, this,
             &ExamineWeights::PatternOK_Click);
@@ -163,16 +163,16 @@ ExamineWeights::ExamineWeights()
     shell::TrainingProgress::setAnswersDuringRun(this);
     // The old network is not drawn against the new patterns; the new run is, from its first
     // printout, with the new problem's number of patterns.
-    new NetworkNotice(get<QLabel>(QStringLiteral("NetworkNotice")), mnemra::State(),
-                      [this, upDown, status](bool trained) {
-                          view_->setVisible(trained);
-                          if (!trained) {
-                              status->Cls();
-                              return;
-                          }
-                          upDown->setRange(1, std::max(1, mnemra::State().NumPatterns));
-                          view_->refresh();
-                      });
+    new widgets::NetworkNotice(get<QLabel>(QStringLiteral("NetworkNotice")), mnemra::State(),
+                               [this, upDown, status](bool trained) {
+                                   view_->setVisible(trained);
+                                   if (!trained) {
+                                       status->Cls();
+                                       return;
+                                   }
+                                   upDown->setRange(1, std::max(1, mnemra::State().NumPatterns));
+                                   view_->refresh();
+                               });
     LoadTimeStep();
 }
 
@@ -208,10 +208,12 @@ void ExamineWeights::Form_Activate() {
 }
 
 void ExamineWeights::PatternOK_Click() {
-    if (RefusedWithoutTrainedNetwork(mnemra::State(), PatternNumberTitle())) return;
-    const PatternChoice choice = CheckPatternNumber(patternBox_->text(), mnemra::State().NumPatterns);
+    if (widgets::RefusedWithoutTrainedNetwork(mnemra::State(), widgets::PatternNumberTitle())) return;
+    const widgets::PatternChoice choice =
+        widgets::CheckPatternNumber(patternBox_->text(), mnemra::State().NumPatterns);
     if (!choice.pattern) {
-        shell::MsgBox(choice.message, shell::Icon::Warning, shell::Buttons::Ok, PatternNumberTitle());
+        shell::MsgBox(choice.message, shell::Icon::Warning, shell::Buttons::Ok,
+                      widgets::PatternNumberTitle());
         // The refused text would read as the pattern drawn; the one drawn is shown again.
         const int shown = std::max(1, view_->pattern());
         patternBox_->setText(shell::PlainInteger(shown));
@@ -222,12 +224,12 @@ void ExamineWeights::PatternOK_Click() {
 }
 
 void ExamineWeights::PrintWeights_Click() {
-    if (RefusedWithoutTrainedNetwork(mnemra::State(),
-                                     QCoreApplication::translate("ExamineWeights", "Print The Weights")))
+    if (widgets::RefusedWithoutTrainedNetwork(
+            mnemra::State(), QCoreApplication::translate("ExamineWeights", "Print The Weights")))
         return;
     QImage picture;
     {
-        const DesignedColours onPaper(view_);
+        const widgets::DesignedColours onPaper(view_);
         picture = view_->grab().toImage();
     }
     // A view enlarged with its window prints no larger than at its design size, which fits the

@@ -10,17 +10,20 @@
 
 class QLineEdit;
 
+namespace widgets {
+class WeightView;
+}
+
 namespace results {
 
 class RunFollower;
-class WeightView;
 
 class ExamineWeights : public shell::Form {
     Q_OBJECT
 public:
     ExamineWeights();
 
-    WeightView* view() const { return view_; }
+    widgets::WeightView* view() const { return view_; }
     // How the view follows a run.
     RunFollower* follower() const { return follower_; }
     QString StatusText() const;
@@ -39,7 +42,7 @@ protected:
 
 private:
     QLineEdit* patternBox_;
-    WeightView* view_;
+    widgets::WeightView* view_;
     RunFollower* follower_ = nullptr;
 };
 

@@ -158,17 +158,18 @@ PlotSSEdata::PlotSSEdata()
     shell::TrainingProgress::setAnswersDuringRun(this);
     // The old problem's history is not charted as the new one's; the new run is, from its first
     // printout.
-    new NetworkNotice(get<QLabel>(QStringLiteral("NetworkNotice")), mnemra::State(), [this](bool trained) {
-        view_->setVisible(trained);
-        if (trained) FollowHistory();
-    });
+    new widgets::NetworkNotice(get<QLabel>(QStringLiteral("NetworkNotice")), mnemra::State(),
+                               [this](bool trained) {
+                                   view_->setVisible(trained);
+                                   if (trained) FollowHistory();
+                               });
     growWhenEnlarged(QStringLiteral("SSEgraph"));
     LoadTimeStep();
 }
 
 void PlotSSEdata::BuildChart() {
     view_->setVisible(false);
-    parts_ = BuildSseChart(mnemra::State(), font());
+    parts_ = charts::BuildSseChart(mnemra::State(), font());
     view_->setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
 
     // Before the first layout the plot is about as wide as the control less the value axis.
@@ -179,7 +180,7 @@ void PlotSSEdata::BuildChart() {
     if (replaced != parts_.chart) delete replaced;
     connect(parts_.chart, &QChart::plotAreaChanged, this, &PlotSSEdata::FitToPlotWidth);
 
-    FollowPalette(view_);
+    widgets::FollowPalette(view_);
     view_->setVisible(true);
     ShowKeptRuns();
     ShowHistoryLimit();
@@ -214,38 +215,38 @@ QString PlotSSEdata::BarText(int row) const {
 }
 
 void PlotSSEdata::FollowHistory() {
-    const bool changed = UpdateSseChart(parts_, mnemra::State(), restartPending_);
+    const bool changed = charts::UpdateSseChart(parts_, mnemra::State(), restartPending_);
     restartPending_ = false;
     readout_->refresh();
     // The legend names the run's epochs so far; the kept runs are the axes' to take in again.
     if (changed || parts_.lines->currentLabel() != CurrentRunLabel() ||
-        parts_.lines->runs().size() != KeptRunStore::instance().runs().size())
+        parts_.lines->runs().size() != charts::KeptRunStore::instance().runs().size())
         ShowKeptRuns();
     ShowHistoryLimit();
 }
 
 QString PlotSSEdata::CurrentRunLabel() const {
     const mnemra::PublicStuff& st = mnemra::State();
-    return KeptRunLabel(st.LearningRule, st.LearningRate, st.EpochCount,
-                        shell::TrainingProgress::instance().divergedAt());
+    return charts::KeptRunLabel(st.LearningRule, st.LearningRate, st.EpochCount,
+                                shell::TrainingProgress::instance().divergedAt());
 }
 
 void PlotSSEdata::ShowKeptRuns() {
-    KeptRunStore& store = KeptRunStore::instance();
+    charts::KeptRunStore& store = charts::KeptRunStore::instance();
     // Only while the memory is the loaded problem's: its sizes are then the ones to compare.
-    if (TrainedNetworkLoaded(mnemra::State())) {
-        const int dropped = store.dropUnlike(SizesOf(mnemra::State()));
-        if (dropped > 0) droppedNote_ = DroppedRunsNote(dropped);
+    if (widgets::TrainedNetworkLoaded(mnemra::State())) {
+        const int dropped = store.dropUnlike(charts::SizesOf(mnemra::State()));
+        if (dropped > 0) droppedNote_ = charts::DroppedRunsNote(dropped);
     }
-    SetKeptRuns(parts_, store.runs(), CurrentRunLabel());
+    charts::SetKeptRuns(parts_, store.runs(), CurrentRunLabel());
     FitToPlotWidth();
 }
 
 void PlotSSEdata::KeepThisRun_Click() {
     const QString title = QCoreApplication::translate("PlotSSEdata", "Keep This Run");
-    if (RefusedWithoutTrainedNetwork(mnemra::State(), title)) return;
-    KeptRunStore& store = KeptRunStore::instance();
-    KeptRun run = RunOf(mnemra::State(), shell::TrainingProgress::instance().divergedAt());
+    if (widgets::RefusedWithoutTrainedNetwork(mnemra::State(), title)) return;
+    charts::KeptRunStore& store = charts::KeptRunStore::instance();
+    charts::KeptRun run = charts::RunOf(mnemra::State(), shell::TrainingProgress::instance().divergedAt());
     // A run kept twice would only draw its line twice, under two names.
     if (const int kept = store.find(run); kept >= 0) {
         shell::MsgBox(
@@ -257,7 +258,7 @@ void PlotSSEdata::KeepThisRun_Click() {
     if (store.full()) {
         shell::MsgBox(QCoreApplication::translate("PlotSSEdata",
                                                   "The chart keeps %1 runs at the most; remove one first.")
-                          .arg(shell::PlainInteger(KeptRunStore::MaxRuns)),
+                          .arg(shell::PlainInteger(charts::KeptRunStore::MaxRuns)),
                       shell::Icon::Warning, shell::Buttons::Ok, title);
         return;
     }
@@ -280,7 +281,7 @@ void PlotSSEdata::KeepThisRun_Click() {
 
 void PlotSSEdata::RemoveKeptRun_Click() {
     const QString title = QCoreApplication::translate("PlotSSEdata", "Remove A Run");
-    KeptRunStore& store = KeptRunStore::instance();
+    charts::KeptRunStore& store = charts::KeptRunStore::instance();
     if (store.size() == 0) {
         shell::MsgBox(QCoreApplication::translate("PlotSSEdata", "No run is kept."), shell::Icon::Information,
                       shell::Buttons::Ok, title);
@@ -307,7 +308,7 @@ void PlotSSEdata::RemoveKeptRun_Click() {
 
 void PlotSSEdata::ShowHistoryLimit() {
     auto* note = get<QLabel>(QStringLiteral("HistoryLimitNote"));
-    QString text = HistoryLimitNote(mnemra::SseHistory(mnemra::State()));
+    QString text = charts::HistoryLimitNote(mnemra::SseHistory(mnemra::State()));
     if (!droppedNote_.isEmpty())
         text = text.isEmpty() ? droppedNote_ : text + QStringLiteral("  ") + droppedNote_;
     if (note->text() != text) note->setText(text);
@@ -320,11 +321,11 @@ QString PlotSSEdata::StartDirectory() const {
 
 void PlotSSEdata::SaveGraphData_Click() {
     const QString title = QCoreApplication::translate("PlotSSEdata", "Save Data");
-    if (RefusedWithoutTrainedNetwork(mnemra::State(), title)) return;
+    if (widgets::RefusedWithoutTrainedNetwork(mnemra::State(), title)) return;
     // With runs kept beside this one, the student chooses: all of them in one long table, or
     // this run's table as ever.
     bool allRuns = false;
-    if (KeptRunStore::instance().size() > 0) {
+    if (charts::KeptRunStore::instance().size() > 0) {
         const auto answer = shell::MsgBox(
             QCoreApplication::translate(
                 "PlotSSEdata", "Save every run on the chart in one file, with the columns run, label, "
@@ -348,18 +349,19 @@ void PlotSSEdata::SaveGraphData_Click() {
         return;
     }
     if (allRuns) {
-        std::vector<KeptRun> runs = KeptRunStore::instance().runs();
-        KeptRun current = RunOf(mnemra::State(), shell::TrainingProgress::instance().divergedAt());
+        std::vector<charts::KeptRun> runs = charts::KeptRunStore::instance().runs();
+        charts::KeptRun current =
+            charts::RunOf(mnemra::State(), shell::TrainingProgress::instance().divergedAt());
         current.label = CurrentRunLabel();
         runs.push_back(std::move(current));
-        if (const auto reason = shell::SaveFile(path, LongSseCsv(runs)))
+        if (const auto reason = shell::SaveFile(path, charts::LongSseCsv(runs)))
             shell::MsgBox(
                 QCoreApplication::translate("PlotSSEdata", "The SSE data could not be saved to %1: %2.")
                     .arg(path, *reason),
                 shell::Icon::Warning, shell::Buttons::Ok, title);
         return;
     }
-    if (const auto reason = SaveSseHistoryCsv(path, mnemra::State()))
+    if (const auto reason = charts::SaveSseHistoryCsv(path, mnemra::State()))
         shell::MsgBox(QCoreApplication::translate("PlotSSEdata", "The SSE data could not be saved to %1: %2.")
                           .arg(path, *reason),
                       shell::Icon::Warning, shell::Buttons::Ok, title);
@@ -367,16 +369,16 @@ void PlotSSEdata::SaveGraphData_Click() {
 
 void PlotSSEdata::SaveGraphPicture_Click() {
     const QString title = QCoreApplication::translate("PlotSSEdata", "Save Picture");
-    if (RefusedWithoutTrainedNetwork(mnemra::State(), title)) return;
+    if (widgets::RefusedWithoutTrainedNetwork(mnemra::State(), title)) return;
     const QString path =
         shell::SaveFileBox(title, QDir(StartDirectory()).filePath(QStringLiteral("sse-chart.png")),
                            {QCoreApplication::translate("PlotSSEdata", "PNG picture (*.png)"),
                             QCoreApplication::translate("PlotSSEdata", "SVG picture (*.svg)")});
     if (path.isEmpty()) return;
     lastDirectory_ = QFileInfo(path).absolutePath();
-    const DesignedColours onPaper(view_);
+    const widgets::DesignedColours onPaper(view_);
     auto reason = shell::TrainingProgress::instance().refusalOverTrainingFile(path);
-    if (!reason) reason = SaveChartPicture(path, view_);
+    if (!reason) reason = charts::SaveChartPicture(path, view_);
     if (reason)
         shell::MsgBox(QCoreApplication::translate("PlotSSEdata", "The picture could not be saved to %1: %2.")
                           .arg(path, *reason),
@@ -385,7 +387,7 @@ void PlotSSEdata::SaveGraphPicture_Click() {
 
 void PlotSSEdata::LogScale_Click() {
     // The printout and the saved picture draw the view, so they show the scale it shows.
-    SetSseLogScale(parts_, get<QCheckBox>(QStringLiteral("LogScale"))->isChecked());
+    charts::SetSseLogScale(parts_, get<QCheckBox>(QStringLiteral("LogScale"))->isChecked());
     FitToPlotWidth();
 }
 
@@ -393,14 +395,14 @@ void PlotSSEdata::FitToPlotWidth() {
     double plotWidth = parts_.chart->plotArea().width();
     if (plotWidth <= 1)
         plotWidth = std::max(1, toPixelsX(twipsRect(QStringLiteral("SSEgraph")).width()) - 120);
-    FitSseChart(parts_, plotWidth);
+    charts::FitSseChart(parts_, plotWidth);
 }
 
 void PlotSSEdata::PrintThisGraph_Click() {
-    if (RefusedWithoutTrainedNetwork(mnemra::State(),
-                                     QCoreApplication::translate("PlotSSEdata", "Print The Graph")))
+    if (widgets::RefusedWithoutTrainedNetwork(mnemra::State(),
+                                              QCoreApplication::translate("PlotSSEdata", "Print The Graph")))
         return;
-    PrintChartView(view_);
+    widgets::PrintChartView(view_);
 }
 
 void PlotSSEdata::CloseThisForm_Click() {

@@ -20,9 +20,12 @@ namespace shell {
 class PointReadout;
 }
 
+namespace charts {
+class KeptRunLines;
+}
+
 namespace results {
 
-class KeptRunLines;
 class RunFollower;
 
 class PlotSSEdata : public shell::Form {
@@ -39,8 +42,8 @@ public:
     QChartView* chartView() const { return view_; }
     QChart* chart() const { return parts_.chart; }
     QBarSet* barSet() const { return parts_.set; }
-    SseBars* bars() const { return parts_.bars; }
-    KeptRunLines* keptLines() const { return parts_.lines; }
+    charts::SseBars* bars() const { return parts_.bars; }
+    charts::KeptRunLines* keptLines() const { return parts_.lines; }
     QCategoryAxis* categoryAxis() const { return parts_.axisX; }
     QValueAxis* valueAxis() const { return parts_.axisY; }
 
@@ -83,7 +86,7 @@ private:
     QString StartDirectory() const;
 
     QChartView* view_ = nullptr;
-    SseChart parts_;
+    charts::SseChart parts_;
     QString lastDirectory_;
     bool restartPending_ = false;
     // Said under the chart once kept runs were dropped for a problem of other sizes.

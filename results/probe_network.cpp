@@ -162,13 +162,15 @@ ProbeNetwork::ProbeNetwork()
     // It only reads the memory, so its controls answer while a run goes on.
     shell::TrainingProgress::setAnswersDuringRun(this);
     // A new problem may have another number of patterns.
-    new NetworkNotice(get<QLabel>(QStringLiteral("NetworkNotice")), mnemra::State(), [this](bool trained) {
-        if (!trained) return;
-        // A problem of other sizes leaves the test file nothing to be recalled with.
-        const mnemra::PublicStuff& st = mnemra::State();
-        if (test_ && training::OtherSizesSentence(*test_, st.NumInputUnits, st.NumOutputUnits)) test_.reset();
-        ShowSource();
-    });
+    new widgets::NetworkNotice(
+        get<QLabel>(QStringLiteral("NetworkNotice")), mnemra::State(), [this](bool trained) {
+            if (!trained) return;
+            // A problem of other sizes leaves the test file nothing to be recalled with.
+            const mnemra::PublicStuff& st = mnemra::State();
+            if (test_ && training::OtherSizesSentence(*test_, st.NumInputUnits, st.NumOutputUnits))
+                test_.reset();
+            ShowSource();
+        });
     ShowSource();
     growWhenEnlarged(QStringLiteral("ResultsText"));
     LoadTimeStep();
@@ -193,7 +195,7 @@ void ProbeNetwork::ShowSource() {
 
 void ProbeNetwork::TestFile_Click() {
     const QString title = QCoreApplication::translate("ProbeNetwork", "Probe A Test File");
-    if (RefusedWithoutTrainedNetwork(mnemra::State(), title)) return;
+    if (widgets::RefusedWithoutTrainedNetwork(mnemra::State(), title)) return;
     const QString path =
         shell::OpenFileBox(title, QDir::currentPath(),
                            {QCoreApplication::translate("ProbeNetwork", "Training files (*.net)"),
@@ -277,9 +279,10 @@ QString ProbeNetwork::ResultsTextValue() const {
 }
 
 std::optional<int> ProbeNetwork::ChosenPattern() {
-    const PatternChoice choice = CheckPatternNumber(patternBox_->text(), SourcePatterns());
+    const widgets::PatternChoice choice = widgets::CheckPatternNumber(patternBox_->text(), SourcePatterns());
     if (!choice.pattern) {
-        shell::MsgBox(choice.message, shell::Icon::Warning, shell::Buttons::Ok, PatternNumberTitle());
+        shell::MsgBox(choice.message, shell::Icon::Warning, shell::Buttons::Ok,
+                      widgets::PatternNumberTitle());
         // The refused text would read as the pattern on display; the one on display is shown.
         patternBox_->setText(shell::PlainInteger(shown_));
         get<shell::UpDown>(QStringLiteral("PatternUpDown"))->setValue(shown_);
@@ -288,8 +291,8 @@ std::optional<int> ProbeNetwork::ChosenPattern() {
 }
 
 void ProbeNetwork::PatternOK_Click() {
-    if (RefusedWithoutTrainedNetwork(mnemra::State(),
-                                     QCoreApplication::translate("ProbeNetwork", "Pattern Number")))
+    if (widgets::RefusedWithoutTrainedNetwork(mnemra::State(),
+                                              QCoreApplication::translate("ProbeNetwork", "Pattern Number")))
         return;
     const std::optional<int> p = ChosenPattern();
     if (!p) return;
@@ -307,8 +310,9 @@ void ProbeNetwork::PatternOK_Click() {
         return;
     }
     try {
-        mnemra::ComputeResponse(st.Connections, st.InputUnits, st.OutputUnits, mnemra::Count16(*p),
-                                mnemra::Count16(st.NumInputUnits), mnemra::Count16(st.NumOutputUnits));
+        mnemra::ComputeResponse(mnemra::ProblemOf(st), st.Connections, st.InputUnits, st.OutputUnits,
+                                mnemra::Count16(*p), mnemra::Count16(st.NumInputUnits),
+                                mnemra::Count16(st.NumOutputUnits));
     } catch (const mnemra::RunFailure& failure) {
         // A response beyond the range of numbers would otherwise end the program.
         shell::MsgBox(QCoreApplication::translate("ProbeNetwork", "Pattern %1 could not be presented: %2")
@@ -355,7 +359,7 @@ void ProbeNetwork::ClearText_Click() {
 
 void ProbeNetwork::PrintResults_Click() {
     // The heading would name the new problem above responses of the old one.
-    if (RefusedWithoutTrainedNetwork(
+    if (widgets::RefusedWithoutTrainedNetwork(
             mnemra::State(), QCoreApplication::translate("ProbeNetwork", "Print The Text In The Window")))
         return;
     const QString heading =

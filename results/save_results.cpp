@@ -148,7 +148,7 @@ SaveResults::SaveResults() : Form(Design()) {
             &SaveResults::Command2_Click);
     shell::CloseWithEscape(get<QPushButton>(QStringLiteral("Command2")));
 
-    new NetworkNotice(get<QLabel>(QStringLiteral("NetworkNotice")), mnemra::State());
+    new widgets::NetworkNotice(get<QLabel>(QStringLiteral("NetworkNotice")), mnemra::State());
     centreWhenEnlarged();
     LoadTimeStep();
 }
@@ -235,8 +235,8 @@ void SaveResults::DirButton_Click() {
 }
 
 void SaveResults::SaveFile_Click() {
-    if (RefusedWithoutTrainedNetwork(mnemra::State(),
-                                     QCoreApplication::translate("SaveResults", "Save The File")))
+    if (widgets::RefusedWithoutTrainedNetwork(mnemra::State(),
+                                              QCoreApplication::translate("SaveResults", "Save The File")))
         return;
     const QString path = StateText(mnemra::State().ReportFileName);
     if (path.isEmpty()) return;

@@ -182,7 +182,7 @@ void TestDAM::TrainOnAnotherFile_Click() {
     const QString title =
         QCoreApplication::translate("TestDAM", "Train On Another File, Keeping The Weights");
     mnemra::PublicStuff& state = mnemra::State();
-    if (RefusedWithoutTrainedNetwork(state, title)) return;
+    if (widgets::RefusedWithoutTrainedNetwork(state, title)) return;
     const QString path = OpenFileBox(title, QDir::currentPath(),
                                      {QCoreApplication::translate("TestDAM", "Training files (*.net)"),
                                       QCoreApplication::translate("TestDAM", "All files (*)")});
@@ -203,7 +203,7 @@ void TestDAM::TrainOnAnotherFile_Click() {
     training::TakePatterns(state, later);
     bool drawn = false;
     try {
-        drawn = ForgettingLine::instance().Start(std::move(earlier), state);
+        drawn = training::ForgettingLine::instance().Start(std::move(earlier), state);
     } catch (const mnemra::RunFailure&) {
         drawn = false; // weights whose SSE leaves the range of numbers: the run will say so
     }
@@ -212,7 +212,7 @@ void TestDAM::TrainOnAnotherFile_Click() {
                    "TestDAM", "The chart keeps at most %1 runs: the SSE of the final weights on %2 "
                               "is not drawn while it is forgotten. Remove a kept run on the chart "
                               "screen to make room.")
-                   .arg(KeptRunStore::MaxRuns)
+                   .arg(charts::KeptRunStore::MaxRuns)
                    .arg(earlierName),
                Icon::Information, Buttons::Ok, title);
     // As "Keep Current Weights And Continue Training": the training screen continues from here.

@@ -116,7 +116,7 @@ Route ByName(const QString& route) {
         return {data ? QStringLiteral("out.csv") : QStringLiteral("out.svg"),
                 data ? QByteArray("damage,level,") : QByteArray("<?xml"), [data](const QString& path) {
                     LoadProblem();
-                    explore::ExploreMemory screen;
+                    explore::ExploreMemory screen(mnemra::State());
                     ScriptedDialogs dialogs;
                     screen.get<QLineEdit>("TrialsBox")->setText(QStringLiteral("1"));
                     screen.DrawCurve_Click();

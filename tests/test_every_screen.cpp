@@ -337,7 +337,7 @@ private slots:
         // The weight view: the cell the arrow keys reach, as its status line says it.
         for (const auto& [name, control] : {std::pair<QString, QString>{"ExamineWeights", "WeightPicture"},
                                             {"ExploreMemory", "MemoryPicture"}}) {
-            auto* view = qobject_cast<results::WeightView*>(screens.find(name)->control(control));
+            auto* view = qobject_cast<widgets::WeightView*>(screens.find(name)->control(control));
             QVERIFY(view);
             view->setFocus();
             view->setCursorCell(0, 0);

@@ -318,7 +318,7 @@ private slots:
         Choose("TestList", 2);
         Choose("TestList", 3);
         QVERIFY(screens.isLoaded("ExamineWeights"));
-        auto* weights = Screen("ExamineWeights")->findChild<results::WeightView*>();
+        auto* weights = Screen("ExamineWeights")->findChild<widgets::WeightView*>();
         QVERIFY(weights);
         auto barsOf = [] { return static_cast<results::PlotSSEdata*>(Screen("PlotSSEdata"))->barSet(); };
         QCOMPARE(barsOf()->count(), 11);
@@ -326,7 +326,7 @@ private slots:
         auto matches = [&] {
             for (int n = 1; n <= s.SSEPointCount; ++n)
                 if (barsOf()->at(n - 1) != s.SSEHistory(n, 2)) return false;
-            const std::vector<results::HintonCell>& cells = weights->cells();
+            const std::vector<widgets::HintonCell>& cells = weights->cells();
             for (int k = 1; k <= s.NumOutputUnits; ++k)
                 for (int i = 1; i <= s.NumInputUnits; ++i)
                     if (cells[static_cast<std::size_t>((i - 1) * s.NumOutputUnits + k - 1)].value !=
@@ -367,7 +367,7 @@ private slots:
         ScriptedDialogs boxes;
         Screens& screens = Screens::instance();
         const mnemra::PublicStuff& s = mnemra::State();
-        results::KeptRunStore::instance().clear();
+        charts::KeptRunStore::instance().clear();
         screens.show("Network1");
         LoadFile("diverging.net");
         Click("Network1", "NextPage");
@@ -386,17 +386,17 @@ private slots:
         QCOMPARE(chart->CurrentRunLabel(), QStringLiteral("Delta 2, diverged at epoch %1").arg(epoch));
         boxes.replies = {chart->CurrentRunLabel()};
         chart->KeepThisRun_Click();
-        QCOMPARE(results::KeptRunStore::instance().size(), 1);
-        QCOMPARE(results::KeptRunStore::instance().runs()[0].divergedAt.value_or(-1), epoch);
+        QCOMPARE(charts::KeptRunStore::instance().size(), 1);
+        QCOMPARE(charts::KeptRunStore::instance().runs()[0].divergedAt.value_or(-1), epoch);
         // The history ends before the epoch that overflowed.
-        QCOMPARE(results::KeptRunStore::instance().runs()[0].points.back().epoch, double(epoch - 1));
+        QCOMPARE(charts::KeptRunStore::instance().runs()[0].points.back().epoch, double(epoch - 1));
 
         SetText("DistMem", "LRateBox", "0.01");
         Click("DistMem", "StartTraining");
         QVERIFY(!TrainingProgress::instance().divergedAt());
         QCOMPARE(chart->CurrentRunLabel(), QStringLiteral("Delta 0.01, 100 epochs"));
         QCOMPARE(chart->keptLines()->runs().size(), std::size_t(1));
-        results::KeptRunStore::instance().clear();
+        charts::KeptRunStore::instance().clear();
         screens.unloadAll();
         Settle();
     }
@@ -428,7 +428,7 @@ private slots:
             QVERIFY2(!notice(name)->isVisible(), qPrintable(name));
         }
         auto* chart = static_cast<results::PlotSSEdata*>(Screen("PlotSSEdata"));
-        auto* weights = Screen("ExamineWeights")->findChild<results::WeightView*>();
+        auto* weights = Screen("ExamineWeights")->findChild<widgets::WeightView*>();
         QVERIFY(weights && weights->isVisible() && chart->chartView()->isVisible());
         SetText("ProbeNetwork", "PatternBox", "1");
         Click("ProbeNetwork", "PatternOK");
@@ -439,7 +439,7 @@ private slots:
         QVERIFY(oldProbe.startsWith("Pattern: 1\t"));
         // The exploring screen's curve drawn on the old network.
         auto* explore = static_cast<explore::ExploreMemory*>(Screen("ExploreMemory"));
-        auto* memoryPicture = explore->findChild<results::WeightView*>();
+        auto* memoryPicture = explore->findChild<widgets::WeightView*>();
         QVERIFY(memoryPicture && memoryPicture->isVisible());
         SetText("ExploreMemory", "TrialsBox", "2");
         Click("ExploreMemory", "DrawCurve");
@@ -521,7 +521,7 @@ private slots:
         for (int n = 1; n <= s.SSEPointCount; ++n)
             QCOMPARE(chart->barSet()->at(n - 1), s.SSEHistory(n, 2));
         QCOMPARE(weights->cells().size(), std::size_t(6));
-        for (const results::HintonCell& cell : weights->cells())
+        for (const widgets::HintonCell& cell : weights->cells())
             QVERIFY(cell.value == 0.0 || qFuzzyCompare(cell.value, 10.0));
 
         // The exploring screen works on the new network again.

@@ -141,7 +141,7 @@ std::map<QString, QString> Measured(const QString& name, Form* screen) {
         }
     }
     // The weight view's key lines, each on one line across the view (its margins are 6 px).
-    for (auto* view : screen->findChildren<results::WeightView*>()) {
+    for (auto* view : screen->findChildren<widgets::WeightView*>()) {
         const QFontMetrics fm(view->font());
         const int room = view->width() - 2 * 6;
         const QStringList lines{view->scaleKey(), view->patternKey()};

@@ -152,7 +152,7 @@ private slots:
             QTest::keyClicks(patternBox, "2");
             QTest::keyClick(patternBox, Qt::Key_Return);
             seen.pattern = weights->view()->pattern();
-            results::WeightView* view = weights->view();
+            widgets::WeightView* view = weights->view();
             view->setCursorCell(0, 0);
             seen.statusBefore = weights->StatusText();
             const auto& layout = view->layout();
@@ -198,7 +198,7 @@ private slots:
     // run (which Keep This Run would then keep a second time) beside a probe that gives zeros.
     void aNetworkResetIsNoTrainedRunUntilItIsTrainedAgain() {
         ScriptedDialogs dialogs;
-        results::KeptRunStore::instance().clear();
+        charts::KeptRunStore::instance().clear();
         auto* f = Show<training::DistMem>(names::DistMem);
         SetSettings(*f, "5", true, false);
         f->StartTraining_Click();
@@ -218,7 +218,7 @@ private slots:
         QVERIFY(chart->get<QWidget>("SSEgraph")->isHidden());
         QVERIFY(!probe->get<QLabel>("NetworkNotice")->isHidden());
         chart->KeepThisRun_Click();
-        QCOMPARE(results::KeptRunStore::instance().size(), 0);
+        QCOMPARE(charts::KeptRunStore::instance().size(), 0);
         QCOMPARE(dialogs.messages.size(), std::size_t(1));
         QVERIFY2(dialogs.messages[0].text.startsWith("There is no trained network for views.net"),
                  qPrintable(dialogs.messages[0].text));
@@ -230,8 +230,8 @@ private slots:
         QVERIFY(!chart->get<QWidget>("SSEgraph")->isHidden());
         dialogs.replies = {QStringLiteral("again")};
         chart->KeepThisRun_Click();
-        QCOMPARE(results::KeptRunStore::instance().size(), 1);
-        results::KeptRunStore::instance().clear();
+        QCOMPARE(charts::KeptRunStore::instance().size(), 1);
+        charts::KeptRunStore::instance().clear();
     }
 
     // A probe writes the state's unit arrays; the run overwrites every unit it reads in each

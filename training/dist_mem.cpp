@@ -535,7 +535,7 @@ void DistMem::SliceStarting() {
 void DistMem::Printout(const TrainingRun& run) {
     unwritten_ = PrintedEpoch{run.Epoch(), run.TotalSSE(), run.ChangeShown(), run.Change()};
     // The file trained before, while it is forgotten: a point at every history point.
-    results::ForgettingLine::instance().Measure(mnemra::State());
+    training::ForgettingLine::instance().Measure(mnemra::State());
 }
 
 void DistMem::WriteUnwrittenPrintout() {
@@ -558,7 +558,7 @@ void DistMem::SliceEnded(const TrainingRun&) {
 
 void DistMem::Finished(const TrainingRun&) {
     // The last epoch need not have been a printout: the line ends where the run ended.
-    results::ForgettingLine::instance().Measure(mnemra::State());
+    training::ForgettingLine::instance().Measure(mnemra::State());
     FinishRun();
 }
 

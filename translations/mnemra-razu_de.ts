@@ -997,6 +997,10 @@ Ausgabedateien abgelehnt (nichts trainiert).
         <source>The levels of %1 are multiples of the root mean square: the last cannot be above %2.</source>
         <translation>Die Stufen von %1 sind Vielfache des quadratischen Mittels: Die letzte kann nicht über %2 liegen.</translation>
     </message>
+    <message>
+        <source>The Delta rule at rate %1 stayed bounded, but at %2 its final weights give a larger error than zero weights do: pattern by pattern at this rate the weights circle without settling, away from the least SSE (which is never above that of zero weights). A smaller rate, with enough epochs, circles nearer it; these patterns give the rate bound B = 2 / max ||x||^2 = %3.</source>
+        <translation>Die Delta-Regel mit Lernrate %1 blieb beschränkt, aber bei %2 ergeben ihre Endgewichte einen größeren Fehler als Nullgewichte: Musterweise kreisen die Gewichte bei dieser Lernrate, ohne zur Ruhe zu kommen, abseits des kleinsten SSE (der nie über dem von Nullgewichten liegt). Eine kleinere Lernrate kreist mit genug Epochen näher an ihm; diese Muster ergeben die Ratenschranke B = 2 / max ||x||^2 = %3.</translation>
+    </message>
 </context>
 <context>
     <name>ExploreMemory</name>
@@ -3235,6 +3239,16 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <source>For P = 1 to the largest, a fresh memory stores the first P patterns: once by one Hebb epoch, once by the Delta rule at the rate for at most the epochs given. Generated pools are random ±1 patterns of the units given, one pool a trial, drawn from the seed.</source>
         <extracomment>the capacity run&apos;s hint on the page, under its boxes: how a run stores and where the random pools come from</extracomment>
         <translation>Für P = 1 bis zum größten speichert ein neuer Speicher die ersten P Muster: einmal mit einer Hebb-Epoche, einmal mit der Delta-Regel (Rate, höchstens so viele Epochen). Erzeugte Vorräte: zufällige ±1-Muster der angegebenen Einheiten, ein Vorrat je Wiederholung, gezogen aus dem Seed.</translation>
+    </message>
+    <message>
+        <source>A run is under way: stop it before you load another problem.</source>
+        <extracomment>said on the page when a training file is opened, dropped or handed over by the problem editor while a run goes on</extracomment>
+        <translation>Ein Lauf ist im Gange: Halten Sie ihn an, bevor Sie ein anderes Problem laden.</translation>
+    </message>
+    <message>
+        <source>This run went on from the weights another file left, not from zero weights as a new network does.</source>
+        <extracomment>the SSE chart&apos;s note under its legend of kept runs after Train On Another File, Keeping The Weights, in place of the note that every run starts from zero weights</extracomment>
+        <translation>Dieser Lauf ging von den Gewichten aus, die eine andere Datei hinterließ, nicht von Nullgewichten wie ein neues Netz.</translation>
     </message>
 </context>
 <context>

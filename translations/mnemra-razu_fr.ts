@@ -1001,6 +1001,10 @@ refusés (rien n&apos;est entraîné).
         <source>The levels of %1 are multiples of the root mean square: the last cannot be above %2.</source>
         <translation>Les niveaux de %1 sont des multiples de la moyenne quadratique&#xa0;: le dernier ne peut pas dépasser %2.</translation>
     </message>
+    <message>
+        <source>The Delta rule at rate %1 stayed bounded, but at %2 its final weights give a larger error than zero weights do: pattern by pattern at this rate the weights circle without settling, away from the least SSE (which is never above that of zero weights). A smaller rate, with enough epochs, circles nearer it; these patterns give the rate bound B = 2 / max ||x||^2 = %3.</source>
+        <translation>La règle delta au taux %1 est restée bornée, mais à %2 ses poids finaux donnent une erreur plus grande que des poids nuls&#xa0;: motif par motif à ce taux, les poids tournent sans se poser, à l&apos;écart du plus petit SSE (qui n&apos;est jamais au-dessus de celui des poids nuls). Un taux plus petit, avec assez d&apos;époques, tourne plus près de lui&#xa0;; ces motifs donnent la borne de taux B = 2 / max ||x||^2 = %3.</translation>
+    </message>
 </context>
 <context>
     <name>ExploreMemory</name>
@@ -3239,6 +3243,16 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <source>For P = 1 to the largest, a fresh memory stores the first P patterns: once by one Hebb epoch, once by the Delta rule at the rate for at most the epochs given. Generated pools are random ±1 patterns of the units given, one pool a trial, drawn from the seed.</source>
         <extracomment>the capacity run&apos;s hint on the page, under its boxes: how a run stores and where the random pools come from</extracomment>
         <translation>Pour P = 1 au plus grand, une mémoire neuve stocke les P premiers motifs&#xa0;: par une époque de Hebb, puis par la règle delta au taux et en au plus les époques donnés. Les réservoirs générés sont des motifs ±1 aléatoires des unités données, un réservoir par tirage, tirés de la graine.</translation>
+    </message>
+    <message>
+        <source>A run is under way: stop it before you load another problem.</source>
+        <extracomment>said on the page when a training file is opened, dropped or handed over by the problem editor while a run goes on</extracomment>
+        <translation>Un essai est en cours&#xa0;: arrêtez-le avant de charger un autre problème.</translation>
+    </message>
+    <message>
+        <source>This run went on from the weights another file left, not from zero weights as a new network does.</source>
+        <extracomment>the SSE chart&apos;s note under its legend of kept runs after Train On Another File, Keeping The Weights, in place of the note that every run starts from zero weights</extracomment>
+        <translation>Cet essai est parti des poids laissés par un autre fichier, et non de poids nuls comme un nouveau réseau.</translation>
     </message>
 </context>
 <context>

@@ -113,8 +113,8 @@ let worker = null;
 // single-file module never reads.
 if (!fake)
   worker = await bundle(join(engineDir, 'worker.ts'), 'iife', virtualModules(null), { 'import.meta.url': 'self.location.href' });
-const pageForSite = await bundle(join(web, 'src', 'main.ts'), 'iife', virtualModules(null));
-const pageAlone = fake ? pageForSite : await bundle(join(web, 'src', 'main.ts'), 'iife', virtualModules(worker));
+const pageForSite = await bundle(join(web, 'src', 'index.ts'), 'iife', virtualModules(null));
+const pageAlone = fake ? pageForSite : await bundle(join(web, 'src', 'index.ts'), 'iife', virtualModules(worker));
 const css = readFileSync(join(web, 'page', 'page.css'), 'utf8');
 const html = readFileSync(join(web, 'page', 'index.html'), 'utf8');
 

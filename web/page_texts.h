@@ -58,6 +58,14 @@ namespace web {
                       "Generated pools are random \u00b1"
                       "1 patterns of the units given, one pool a "
                       "trial, drawn from the seed."),
+    //: said on the page when a training file is opened, dropped or handed over by the problem editor while
+    //: a run goes on
+    QT_TRANSLATE_NOOP("WebPage", "A run is under way: stop it before you load another problem."),
+    //: the SSE chart's note under its legend of kept runs after Train On Another File, Keeping The Weights,
+    //: in place of the note that every run starts from zero weights
+    QT_TRANSLATE_NOOP("WebPage",
+                      "This run went on from the weights another file left, not from zero weights as a new "
+                      "network does."),
 };
 
 } // namespace web

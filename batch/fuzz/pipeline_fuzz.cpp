@@ -198,7 +198,7 @@ ScreenResult AsTheScreen(const QString& file, const batch::Options& o) {
         }
         result.report =
             results::BuildResultsReport(s, o.sections, QDate::currentDate(), QTime::currentTime());
-        result.csv = results::SseHistoryCsv(s);
+        result.csv = charts::SseHistoryCsv(s);
     } catch (const mnemra::RunFailure& failure) {
         result.failure = failure;
     } catch (const std::bad_alloc&) {

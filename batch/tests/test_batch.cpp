@@ -890,7 +890,7 @@ private slots:
         QVERIFY2(o.err.isEmpty(), qPrintable(o.err));
         const QImage picture(png);
         QVERIFY(!picture.isNull());
-        QCOMPARE(picture.size(), 2 * explore::SweepChartPixels());
+        QCOMPARE(picture.size(), 2 * charts::SweepChartPixels());
         QCOMPARE(picture.pixelColor(2, 2), QColor(Qt::white));
         // The mean cosine's curve is drawn in its colour.
         bool curve = false;
@@ -910,9 +910,9 @@ private slots:
         experiments::SweepSettings settings;
         settings.damage = experiments::Damage::Lesion;
         settings.trials = 3;
-        const QByteArray again = explore::RenderSweepChart(
+        const QByteArray again = charts::RenderSweepChart(
             settings.damage, experiments::RunSweep(experiments::MemoryOf(mnemra::State()), settings),
-            explore::SweepChartPixels(), results::PictureFormat::Svg);
+            charts::SweepChartPixels(), charts::PictureFormat::Svg);
         QCOMPARE(again, drawing);
         QVERIFY(QFile::exists(csv));
     }

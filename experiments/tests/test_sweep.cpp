@@ -4,6 +4,7 @@
 #include "sweep.h"
 
 #include "nearest_dots.h"
+#include "nearest_dots_testing.h"
 
 #include "failure.h"
 #include "memory.h"
@@ -73,8 +74,9 @@ TEST(Presentation, LevelZeroGivesTheProbesResponsesBitForBit) {
             if (damage == Damage::Noise) experiments::NoiseCue(presenter.Cue(p), 0.0, draws);
             const mnemra::UnitArray& out = presenter.Present(p);
             // As the probe presents it: the record's own units through ComputeResponse.
-            mnemra::ComputeResponse(s.Connections, s.InputUnits, s.OutputUnits, mnemra::Count16(p),
-                                    mnemra::Count16(s.NumInputUnits), mnemra::Count16(s.NumOutputUnits));
+            mnemra::ComputeResponse(mnemra::ProblemOf(s), s.Connections, s.InputUnits, s.OutputUnits,
+                                    mnemra::Count16(p), mnemra::Count16(s.NumInputUnits),
+                                    mnemra::Count16(s.NumOutputUnits));
             for (int k = 1; k <= s.NumOutputUnits; ++k) {
                 const auto u = static_cast<std::size_t>(k);
                 EXPECT_EQ(std::memcmp(&out[u], &s.OutputUnits[u], sizeof(mnemra::UnitRecord)), 0)

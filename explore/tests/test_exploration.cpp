@@ -53,8 +53,9 @@ TEST(Exploration, AnUndamagedCueGivesTheProbesNumbersBitForBit) {
             e.DrawCue(p, kind, 0.0, 99);
             const Exploration::Recall r = e.Present();
             // The probe: ComputeResponse on the record's own units.
-            mnemra::ComputeResponse(s.Connections, s.InputUnits, s.OutputUnits, mnemra::Count16(p),
-                                    mnemra::Count16(s.NumInputUnits), mnemra::Count16(s.NumOutputUnits));
+            mnemra::ComputeResponse(mnemra::ProblemOf(s), s.Connections, s.InputUnits, s.OutputUnits,
+                                    mnemra::Count16(p), mnemra::Count16(s.NumInputUnits),
+                                    mnemra::Count16(s.NumOutputUnits));
             ASSERT_EQ(r.response.size(), 5u);
             std::vector<double> desired;
             for (int k = 1; k <= 5; ++k) {

@@ -73,14 +73,14 @@ class ExploreMemoryTest : public QObject {
 private slots:
     void anUndamagedCueShowsTheProbesNumbers() {
         Trained(12, 5, 4);
-        ExploreMemory m;
+        ExploreMemory m(mnemra::State());
         m.resize(1100, 800);
         Type(m, "PatternBox", "3");
         Click(m, "PatternOK");
         mnemra::PublicStuff& s = mnemra::State();
         // The probe: ComputeResponse on the record's own units.
-        mnemra::ComputeResponse(s.Connections, s.InputUnits, s.OutputUnits, 3, 12, 5);
-        results::WeightView* view = m.view();
+        mnemra::ComputeResponse(mnemra::ProblemOf(s), s.Connections, s.InputUnits, s.OutputUnits, 3, 12, 5);
+        widgets::WeightView* view = m.view();
         QCOMPARE(view->layout().block, 1);
         QCOMPARE(view->responseCells().size(), std::size_t(5));
         std::vector<double> response, desired;
@@ -107,13 +107,13 @@ private slots:
 
     void aClickOnACueValueNegatesZeroesAndRestoresIt() {
         Trained(8, 3, 2);
-        ExploreMemory m;
+        ExploreMemory m(mnemra::State());
         m.resize(1100, 800);
         m.show();
         QVERIFY(QTest::qWaitForWindowExposed(&m));
         Type(m, "PatternBox", "2");
         Click(m, "PatternOK");
-        results::WeightView* view = m.view();
+        widgets::WeightView* view = m.view();
         const double stored = mnemra::State().InputPatterns(3, 2);
         QVERIFY(stored != 0);
         const QPoint at = view->layout().inputSlot(2).center().toPoint();
@@ -144,7 +144,7 @@ private slots:
             printer.setOutputFileName(pdf);
         });
         {
-            ExploreMemory m;
+            ExploreMemory m(mnemra::State());
             m.resize(1100, 800);
             m.show();
             QVERIFY(QTest::qWaitForWindowExposed(&m));
@@ -252,11 +252,11 @@ private slots:
             p.recalled = 1 - p.level;
             samples.push_back(p);
         }
-        const explore::SweepChart chart =
-            explore::BuildSweepChart(experiments::Damage::Flip, samples, QGuiApplication::font());
+        const charts::SweepChart chart =
+            charts::BuildSweepChart(experiments::Damage::Flip, samples, QGuiApplication::font());
         QCOMPARE(static_cast<int>(chart.bars.size()), bars);
         QCOMPARE(static_cast<int>(chart.chart->series().size()), bars + 2);
-        QVERIFY(bars <= static_cast<int>(explore::MaxDeviationBars));
+        QVERIFY(bars <= static_cast<int>(charts::MaxDeviationBars));
         // The ends always carry a bar and a point of each curve.
         QCOMPARE(chart.bars.front()->at(2).x(), 0.0);
         QCOMPARE(chart.bars.back()->at(2).x(), 1.0);
@@ -278,7 +278,7 @@ private slots:
             for (int i = 1; i <= 10; ++i)
                 largest = std::max(largest, std::abs(s.Connections(k, i).Weight));
         ScriptedDialogs dialogs;
-        ExploreMemory m;
+        ExploreMemory m(mnemra::State());
         QCOMPARE(m.view()->scale(), largest);
         Click(m, Member("WeightKind", 0));
         Type(m, "WeightAmountBox", "0.95");
@@ -317,7 +317,7 @@ private slots:
         const std::vector<unsigned char> before = mnemra::testing::RecordBytes(mnemra::State());
         ScriptedDialogs dialogs;
         dialogs.openPaths = {wide, path};
-        ExploreMemory m;
+        ExploreMemory m(mnemra::State());
         const QString trainingSse = m.get<QLabel>("FinalSseText")->text();
         QVERIFY2(trainingSse.contains(QStringLiteral("training file")), qPrintable(trainingSse));
         Click(m, "TestFile");
@@ -351,7 +351,7 @@ private slots:
     void refusedBoxesSayWhyAndChangeNothing() {
         Trained(10, 4, 3);
         ScriptedDialogs dialogs;
-        ExploreMemory m;
+        ExploreMemory m(mnemra::State());
         const std::vector<double> cue(m.exploration()->Cue().begin(), m.exploration()->Cue().end());
         const struct {
             const char* box;

@@ -1,6 +1,6 @@
 #include "generic_kernels.h"
 
-#include "memory_fast.h"
+#include "memory_fast_testing.h"
 
 namespace mnemra::testing {
 

@@ -179,7 +179,7 @@ TEST_F(MemoryOps, HandComputedResponseAndBothRules) {
     s.Connections(2, 1).Weight = -1;
     s.Connections(1, 2).Weight = 0.5;
     s.Connections(2, 2).Weight = 2;
-    ComputeResponse(s.Connections, s.InputUnits, s.OutputUnits, 1, nI(), nO());
+    ComputeResponse(ProblemOf(s), s.Connections, s.InputUnits, s.OutputUnits, 1, nI(), nO());
     // net1 = 1*1 + 0.5*2 = 2, net2 = -1*1 + 2*2 = 3
     EXPECT_EQ(s.OutputUnits[1].NetInput, 2);
     EXPECT_EQ(s.OutputUnits[2].Activity, 3);
@@ -189,7 +189,7 @@ TEST_F(MemoryOps, HandComputedResponseAndBothRules) {
     EXPECT_EQ(s.InputUnits[2].Activity, 2);
 
     // Hebb: dW(k, i) = 0.5 * x(i) * d(k); Activity becomes d, NetInput and Error stay.
-    HebbLearning(s.InputUnits, s.OutputUnits, s.Connections, 1, nI(), nO());
+    HebbLearning(ProblemOf(s), s.InputUnits, s.OutputUnits, s.Connections, 1, nI(), nO());
     EXPECT_EQ(s.Connections(1, 1).WeightChange, 1.5);
     EXPECT_EQ(s.Connections(2, 2).WeightChange, -1);
     EXPECT_EQ(s.Connections(1, 2).Weight, 3.5);
@@ -199,7 +199,7 @@ TEST_F(MemoryOps, HandComputedResponseAndBothRules) {
     EXPECT_EQ(s.OutputUnits[2].Error, -4);
 
     // Delta from W = (2.5, 3.5; -1.5, 1): net = (9.5, 0.5), e = (-6.5, -1.5), dW = 0.5 x(i) e(k).
-    DeltaLearning(s.InputUnits, s.OutputUnits, s.Connections, 1, nI(), nO());
+    DeltaLearning(ProblemOf(s), s.InputUnits, s.OutputUnits, s.Connections, 1, nI(), nO());
     EXPECT_EQ(s.OutputUnits[1].NetInput, 9.5);
     EXPECT_EQ(s.OutputUnits[1].Activity, -6.5);
     EXPECT_EQ(s.OutputUnits[2].Error, -1.5);
@@ -214,7 +214,7 @@ TEST_F(MemoryOps, HandComputedResponseAndBothRules) {
             EXPECT_EQ(s.Connections(k, i).WeightChange, 0);
         }
     EXPECT_EQ(s.OutputUnits[1].Activity, -6.5) << "reset leaves the units alone";
-    ComputeResponse(s.Connections, s.InputUnits, s.OutputUnits, 1, nI(), nO());
+    ComputeResponse(ProblemOf(s), s.Connections, s.InputUnits, s.OutputUnits, 1, nI(), nO());
     EXPECT_EQ(PatternSSE(s.OutputUnits, nO()), 10)
         << "after a reset the SSE is the sum of squared desired outputs";
 }
@@ -263,7 +263,7 @@ TEST_F(MemoryOps, OrthogonalPatternsUnderBothRules) {
     EXPECT_EQ(TrainEpoch(s), 0);
     EXPECT_EQ(s.TotalSSE, 0);
     EXPECT_EQ(TrainEpoch(s), sumSquares) << "every response is twice its desired value";
-    ComputeResponse(s.Connections, s.InputUnits, s.OutputUnits, 2, nI(), nO());
+    ComputeResponse(ProblemOf(s), s.Connections, s.InputUnits, s.OutputUnits, 2, nI(), nO());
     EXPECT_EQ(s.OutputUnits[1].Activity, 4);
 
     Use(x, d, "Delta", 1.0);
@@ -287,7 +287,7 @@ TEST_F(MemoryOps, EmptyDimensionsDoNothing) {
 
     Use({{}, {}}, {{1, -2}, {3, 0.5}}, "Hebb", 0.1);
     EXPECT_EQ(s.NumInputUnits, 0);
-    ComputeResponse(s.Connections, s.InputUnits, s.OutputUnits, 2, 0, nO());
+    ComputeResponse(ProblemOf(s), s.Connections, s.InputUnits, s.OutputUnits, 2, 0, nO());
     EXPECT_EQ(s.OutputUnits[1].Activity, 0);
     EXPECT_EQ(s.OutputUnits[1].Error, 3);
     EXPECT_EQ(s.OutputUnits[2].Error, 0.5);
@@ -312,11 +312,11 @@ TEST_F(MemoryOps, BadCountsAndPatternNumbersAreRefusedNotRead) {
             EXPECT_EQ(f.number, number);
         }
     };
-    expectFailure([&] { ComputeResponse(s.Connections, s.InputUnits, s.OutputUnits, 2, 2, 1); },
+    expectFailure([&] { ComputeResponse(ProblemOf(s), s.Connections, s.InputUnits, s.OutputUnits, 2, 2, 1); },
                   RunFailure::SubscriptOutOfRange);
-    expectFailure([&] { ComputeResponse(s.Connections, s.InputUnits, s.OutputUnits, 1, 3, 1); },
+    expectFailure([&] { ComputeResponse(ProblemOf(s), s.Connections, s.InputUnits, s.OutputUnits, 1, 3, 1); },
                   RunFailure::SubscriptOutOfRange);
-    expectFailure([&] { HebbLearning(s.InputUnits, s.OutputUnits, s.Connections, 0, 2, 1); },
+    expectFailure([&] { HebbLearning(ProblemOf(s), s.InputUnits, s.OutputUnits, s.Connections, 0, 2, 1); },
                   RunFailure::SubscriptOutOfRange);
     expectFailure([&] { Count16(32768); }, RunFailure::Overflow);
     expectFailure([&] { Count16(-1); }, RunFailure::Overflow);
@@ -399,14 +399,14 @@ TEST_F(MemoryOps, SingleOperationsBitIdenticalToThePlainLoops) {
         for (int round = 0; round < 3; ++round)
             for (int p = 1; p <= 4; ++p) {
                 if (rule[0] == 'H') {
-                    HebbLearning(s.InputUnits, s.OutputUnits, s.Connections, p, nI(), nO());
+                    HebbLearning(ProblemOf(s), s.InputUnits, s.OutputUnits, s.Connections, p, nI(), nO());
                     reference.Hebb(p);
                 } else {
-                    DeltaLearning(s.InputUnits, s.OutputUnits, s.Connections, p, nI(), nO());
+                    DeltaLearning(ProblemOf(s), s.InputUnits, s.OutputUnits, s.Connections, p, nI(), nO());
                     reference.Delta(p);
                 }
                 ASSERT_TRUE(SameMemory(s, plain)) << rule << " learning, pattern " << p;
-                ComputeResponse(s.Connections, s.InputUnits, s.OutputUnits, p, nI(), nO());
+                ComputeResponse(ProblemOf(s), s.Connections, s.InputUnits, s.OutputUnits, p, nI(), nO());
                 reference.Response(p);
                 ASSERT_TRUE(SameMemory(s, plain)) << rule << " response, pattern " << p;
                 ASSERT_TRUE(SameBits(PatternSSE(s.OutputUnits, nO()), reference.SSE()));
@@ -667,11 +667,11 @@ TEST_F(MemoryOps, HostileValuesInSingleOperations) {
             bool plainFailed = false;
             try {
                 if (op == 0)
-                    HebbLearning(s.InputUnits, s.OutputUnits, s.Connections, p, nI(), nO());
+                    HebbLearning(ProblemOf(s), s.InputUnits, s.OutputUnits, s.Connections, p, nI(), nO());
                 else if (op == 1)
-                    DeltaLearning(s.InputUnits, s.OutputUnits, s.Connections, p, nI(), nO());
+                    DeltaLearning(ProblemOf(s), s.InputUnits, s.OutputUnits, s.Connections, p, nI(), nO());
                 else
-                    ComputeResponse(s.Connections, s.InputUnits, s.OutputUnits, p, nI(), nO());
+                    ComputeResponse(ProblemOf(s), s.Connections, s.InputUnits, s.OutputUnits, p, nI(), nO());
             } catch (const RunFailure& f) {
                 EXPECT_EQ(f.number, RunFailure::Overflow);
                 failed = true;
@@ -700,7 +700,8 @@ TEST_F(MemoryOps, SingleOperationOverflowKeepsWhatWasWritten) {
         for (int k = 1; k <= 3; ++k)
             s.Connections(k, i).Weight = (k == 2 && i == 1) ? big : 1.0;
     PublicStuff plain = s;
-    EXPECT_THROW(HebbLearning(s.InputUnits, s.OutputUnits, s.Connections, 1, nI(), nO()), RunFailure);
+    EXPECT_THROW(HebbLearning(ProblemOf(s), s.InputUnits, s.OutputUnits, s.Connections, 1, nI(), nO()),
+                 RunFailure);
     Plain reference{plain, true};
     EXPECT_THROW(reference.Hebb(1), RunFailure);
     EXPECT_TRUE(AllFinite(s));

@@ -431,8 +431,7 @@ private slots:
         const QPoint corner = plot.chartView()->mapFromScene(QPointF(0, 0));
         QCOMPARE(shot.pixelColor(mark + corner), QColor(60, 60, 60));
         QImage saved;
-        QVERIFY(
-            saved.loadFromData(results::ChartPictureBytes(plot.chartView(), results::PictureFormat::Png)));
+        QVERIFY(saved.loadFromData(charts::ChartPictureBytes(plot.chartView(), charts::PictureFormat::Png)));
         QCOMPARE(saved.pixelColor((mark + corner) * 2), QColor(60, 60, 60));
         // The legend's box in the top right corner of the plot, where no bar reaches.
         const QRect corner10 =
@@ -487,8 +486,7 @@ private slots:
         const QPoint corner = plot.chartView()->mapFromScene(QPointF(0, 0));
         const QImage shot = plot.chartView()->grab().toImage();
         QImage saved;
-        QVERIFY(
-            saved.loadFromData(results::ChartPictureBytes(plot.chartView(), results::PictureFormat::Png)));
+        QVERIFY(saved.loadFromData(charts::ChartPictureBytes(plot.chartView(), charts::PictureFormat::Png)));
         for (const auto& [image, scale] : {std::pair{shot, 1}, std::pair{saved, 2}}) {
             // The frame's line, smoothed over two rows where it stands between them.
             int dark = 0;

@@ -30,8 +30,8 @@
 #include <cmath>
 
 using results::ExamineWeights;
-using results::WeightView;
 using shell::testing::ScriptedDialogs;
+using widgets::WeightView;
 
 namespace {
 
@@ -117,8 +117,8 @@ private slots:
         QVERIFY(CountColour(picture, WeightView::PositiveColour()) > 1000);
         const int outline = CountColour(picture, WeightView::NegativeColour());
         QVERIFY(outline > 100);
-        const results::HintonLayout& l = view->layout();
-        const QRectF negative = results::HintonSquare(l.matrixSlot(3, 0), -0.1, view->scale());
+        const widgets::HintonLayout& l = view->layout();
+        const QRectF negative = widgets::HintonSquare(l.matrixSlot(3, 0), -0.1, view->scale());
         QCOMPARE(picture.pixelColor(negative.center().toPoint()), QColor(236, 236, 236));
         QCOMPARE(picture.pixelColor(QPoint(int(negative.left()) + 1, int(negative.center().y()))),
                  WeightView::NegativeColour());
@@ -186,7 +186,7 @@ private slots:
         form.show();
         WeightView* view = form.view();
         QCOMPARE(form.StatusText(), QStringLiteral("input 1 to output 1: 0.05"));
-        const results::HintonLayout l = view->layout();
+        const widgets::HintonLayout l = view->layout();
         QTest::mouseMove(view, l.matrixSlot(1, 2).center().toPoint());
         QCOMPARE(form.StatusText(), QStringLiteral("input 2 to output 3: 0.2"));
         QTest::mouseClick(view, Qt::LeftButton, {}, l.matrixSlot(3, 0).center().toPoint());
@@ -212,7 +212,7 @@ private slots:
         ExamineWeights form;
         form.show();
         WeightView* view = form.view();
-        const results::HintonLayout l = view->layout();
+        const widgets::HintonLayout l = view->layout();
         // Pattern 1: inputs 1, -0.5, 0, 0; desired (k + 1) % 3 - 1.
         QTest::mouseMove(view, l.inputSlot(1).center().toPoint());
         QCOMPARE(form.StatusText(), QStringLiteral("input 2: -0.5"));
@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(form.twipsRect("Command2"), close.translated(9000, 6000));
         QCOMPARE(form.twipsRect("PatternBox"), box.translated(4500, 0));
         QCOMPARE(form.view()->size(), QSize(form.toPixelsX(10140 + 9000), form.toPixelsY(6180 + 6000)));
-        const results::HintonLayout& l = form.view()->layout();
+        const widgets::HintonLayout& l = form.view()->layout();
         QVERIFY2(l.cell > designed * 1.8, qPrintable(QString("%1 then %2").arg(designed).arg(l.cell)));
         QVERIFY(
             QRectF(form.view()->rect()).contains(l.matrix | l.desiredRow | l.rowNumbers | l.columnNumbers));
@@ -302,9 +302,9 @@ private slots:
         ExamineWeights form;
         form.show();
         WeightView* view = form.view();
-        const results::HintonLayout& l = view->layout();
+        const widgets::HintonLayout& l = view->layout();
         QVERIFY(l.aggregated());
-        QVERIFY(l.cell >= results::MinCellPixels);
+        QVERIFY(l.cell >= widgets::MinCellPixels);
         QCOMPARE(view->scale(), 99.0);
         const int r = (456 - 1) / l.block, c = (123 - 1) / l.block;
         view->setCursorCell(r, c);
@@ -339,13 +339,13 @@ private slots:
         form.show();
         const int designed = form.view()->layout().block;
         WeightView explored(mnemra::State());
-        explored.resize(int(results::BlockRoomWidth), int(results::BlockRoomHeight));
+        explored.resize(int(widgets::BlockRoomWidth), int(widgets::BlockRoomHeight));
         QCOMPARE(explored.layout().block, designed);
         form.resize(1920, 1050);
         QApplication::processEvents();
         QCOMPARE(form.view()->layout().block, designed);
-        QVERIFY(form.view()->layout().cell >= results::MinCellPixels);
-        QVERIFY(explored.layout().cell >= results::MinCellPixels);
+        QVERIFY(form.view()->layout().cell >= widgets::MinCellPixels);
+        QVERIFY(explored.layout().cell >= widgets::MinCellPixels);
     }
 
     // Continuing a run with the screen open: every printout the run announces is drawn, and the
@@ -380,10 +380,10 @@ private slots:
         QVERIFY(form.follower()->updates() - updates <= 2);
         QCOMPARE(view->cells()[0].value, s.Connections(1, 1).Weight);
         QVERIFY(view->cells()[0].value != before);
-        QCOMPARE(view->scale(), results::LargestMagnitude(view->cells()));
+        QCOMPARE(view->scale(), widgets::LargestMagnitude(view->cells()));
         // The response column is the response to the trained weights.
         mnemra::UnitArray in(5), out(4);
-        mnemra::ComputeResponse(s.Connections, in, out, 1, 4, 3);
+        mnemra::ComputeResponse(mnemra::ProblemOf(s), s.Connections, in, out, 1, 4, 3);
         for (int k = 1; k <= 3; ++k)
             QCOMPARE(view->responseCells()[k - 1], out[k].Activity);
         QCOMPARE(painted, 5);

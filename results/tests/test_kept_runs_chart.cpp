@@ -30,7 +30,7 @@
 
 #include <cmath>
 
-using results::KeptRunStore;
+using charts::KeptRunStore;
 using results::PlotSSEdata;
 using shell::testing::ScriptedDialogs;
 
@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(boxes.inputs[0].defaultText, QStringLiteral("Delta 0.1, 20 epochs"));
         plot.KeepThisRun_Click();
         QCOMPARE(KeptRunStore::instance().size(), 1);
-        const results::KeptRun& run = KeptRunStore::instance().runs().front();
+        const charts::KeptRun& run = KeptRunStore::instance().runs().front();
         QCOMPARE(run.label, QStringLiteral("Delta 0.1, 20 epochs, my first"));
         QCOMPARE(run.points.size(), std::size_t(3));
         QVERIFY(run.points[1].sse == 0.1 + 0.2);
@@ -113,7 +113,7 @@ private slots:
         QVERIFY(!run.divergedAt);
 
         // Drawn over the bars, one point a history point, named in the legend.
-        results::KeptRunLines* lines = plot.keptLines();
+        charts::KeptRunLines* lines = plot.keptLines();
         QCOMPARE(lines->runs().size(), std::size_t(1));
         QCOMPARE(lines->currentLabel(), QStringLiteral("Delta 0.1, 20 epochs"));
         plot.show();
@@ -141,7 +141,7 @@ private slots:
             int n = 0;
             for (int y = 0; y < image.height(); ++y)
                 for (int x = 0; x < image.width(); ++x)
-                    n += image.pixelColor(x, y) == results::KeptRunColour(0);
+                    n += image.pixelColor(x, y) == charts::KeptRunColour(0);
             return n;
         };
         const QString before = dir_.filePath("before.png"), after = dir_.filePath("after.png");
@@ -289,7 +289,7 @@ private slots:
         boxes.savePaths = {alone};
         plot.SaveGraphData_Click();
         QVERIFY(boxes.messages.empty());
-        QCOMPARE(ReadFile(alone), results::SseHistoryCsv(mnemra::State()));
+        QCOMPARE(ReadFile(alone), charts::SseHistoryCsv(mnemra::State()));
 
         boxes.replies = {QStringLiteral("first")};
         plot.KeepThisRun_Click();
@@ -308,7 +308,7 @@ private slots:
                                     "2,\"Delta 0.1, 10 epochs\",10,1\n";
         QCOMPARE(ReadFile(all), expected);
         plot.SaveGraphData_Click();
-        QCOMPARE(ReadFile(still), results::SseHistoryCsv(mnemra::State()));
+        QCOMPARE(ReadFile(still), charts::SseHistoryCsv(mnemra::State()));
         QCOMPARE(ReadFile(still), QByteArray("epoch,sse\n0,2\n10,1\n"));
 
         // Escape on the question is Cancel: no file dialog opens and nothing is written.

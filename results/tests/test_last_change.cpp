@@ -13,7 +13,7 @@
 #include <QtTest>
 
 using results::ExamineWeights;
-using results::WeightView;
+using widgets::WeightView;
 
 namespace {
 

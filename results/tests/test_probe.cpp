@@ -316,12 +316,12 @@ private slots:
         mnemra::PublicStuff other = mnemra::State();
         other.TrainingFileName = "other.net";
         other.NumInputUnits = 3;
-        QVERIFY(results::TrainedNetworkLoaded(mnemra::State()));
-        QVERIFY(!results::TrainedNetworkLoaded(other));
-        const QString text = results::NoTrainedNetworkText(other);
+        QVERIFY(widgets::TrainedNetworkLoaded(mnemra::State()));
+        QVERIFY(!widgets::TrainedNetworkLoaded(other));
+        const QString text = widgets::NoTrainedNetworkText(other);
         QVERIFY2(text.contains(QStringLiteral("other.net")) && !text.contains(QStringLiteral("tiny.net")),
                  qPrintable(text));
-        QVERIFY(results::NoTrainedNetworkText(mnemra::State()).contains(QStringLiteral("tiny.net")));
+        QVERIFY(widgets::NoTrainedNetworkText(mnemra::State()).contains(QStringLiteral("tiny.net")));
         QCOMPARE(mnemra::State().TrainingFileName, std::string("tiny.net"));
         QCOMPARE(mnemra::State().NumInputUnits, 2);
     }

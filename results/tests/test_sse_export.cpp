@@ -21,7 +21,7 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
-using results::PictureFormat;
+using charts::PictureFormat;
 
 namespace {
 
@@ -72,7 +72,7 @@ private slots:
         HistoryOf(sse);
         // Regional settings that write a decimal comma do not reach the file.
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        const QByteArray csv = results::SseHistoryCsv(mnemra::State());
+        const QByteArray csv = charts::SseHistoryCsv(mnemra::State());
         QVERIFY(csv.endsWith('\n'));
         const QList<QByteArray> lines = csv.chopped(1).split('\n');
         QCOMPARE(lines.size(), sse.size() + 1);
@@ -107,7 +107,7 @@ private slots:
             sse << 1.0 / (n + 1);
         HistoryOf(sse, 1);
         mnemra::State().SSEPointCount = static_cast<std::int16_t>(count);
-        const QByteArray csv = results::SseHistoryCsv(mnemra::State());
+        const QByteArray csv = charts::SseHistoryCsv(mnemra::State());
         QCOMPARE(csv.count('\n'), rows + 1);
         // The shortest text may be the exponent form: 1/2000 is written 5e-04.
         if (rows > 0) QVERIFY(csv.endsWith(QByteArray::number(rows - 1) + ",5e-04\n"));
@@ -118,7 +118,7 @@ private slots:
         HistoryOf({4.0, 2.0, 1.0});
         const QString path = dir.filePath(QStringLiteral("sse.csv"));
         QVERIFY(WriteFile(path, "an older, longer file that is replaced whole\n"));
-        QCOMPARE(results::SaveSseHistoryCsv(path, mnemra::State()), std::nullopt);
+        QCOMPARE(charts::SaveSseHistoryCsv(path, mnemra::State()), std::nullopt);
         QCOMPARE(ReadFile(path), QByteArray("epoch,sse\n0,4\n10,2\n20,1\n"));
     }
 
@@ -136,7 +136,7 @@ private slots:
     void pictureFormatByExtension() {
         QFETCH(QString, path);
         QFETCH(int, format);
-        const auto got = results::PictureFormatOf(path);
+        const auto got = charts::PictureFormatOf(path);
         QCOMPARE(got ? int(*got) : -1, format);
     }
 
@@ -151,7 +151,7 @@ private slots:
         HistoryOf(sse);
 
         const QString png = dir.filePath(QStringLiteral("chart.png"));
-        QCOMPARE(results::SaveSseChartPicture(png, mnemra::State()), std::nullopt);
+        QCOMPARE(charts::SaveSseChartPicture(png, mnemra::State()), std::nullopt);
         QImage image;
         QVERIFY(image.load(png, "PNG"));
         QVERIFY(image.width() > 1000 && image.height() > 700);
@@ -162,7 +162,7 @@ private slots:
         QVERIFY2(grey > 500, qPrintable(QString::number(grey)));
 
         const QString svg = dir.filePath(QStringLiteral("chart.svg"));
-        QCOMPARE(results::SaveSseChartPicture(svg, mnemra::State()), std::nullopt);
+        QCOMPARE(charts::SaveSseChartPicture(svg, mnemra::State()), std::nullopt);
         QSvgRenderer renderer(svg);
         QVERIFY(renderer.isValid());
         QCOMPARE(renderer.viewBox(), QRect(QPoint(0, 0), image.size() / 2));
@@ -175,7 +175,7 @@ private slots:
         QTemporaryDir dir;
         HistoryOf({1.0});
         const QString path = dir.filePath(QStringLiteral("chart.gif"));
-        QCOMPARE(results::SaveSseChartPicture(path, mnemra::State()), results::UnknownPictureFormatReason());
+        QCOMPARE(charts::SaveSseChartPicture(path, mnemra::State()), charts::UnknownPictureFormatReason());
         QVERIFY(!QFile::exists(path));
     }
 
@@ -183,7 +183,7 @@ private slots:
         QTemporaryDir dir;
         HistoryOf({1.0});
         const auto reason =
-            results::SaveSseHistoryCsv(dir.filePath(QStringLiteral("gone/sse.csv")), mnemra::State());
+            charts::SaveSseHistoryCsv(dir.filePath(QStringLiteral("gone/sse.csv")), mnemra::State());
         QVERIFY(reason.has_value());
         QVERIFY2(reason->contains(QStringLiteral("No such directory")), qPrintable(*reason));
     }
@@ -214,10 +214,10 @@ private slots:
         for (int n = 0; n < 2000; ++n)
             sse << 1.0 / (n + 3);
         HistoryOf(sse);
-        const auto csvReason = results::SaveSseHistoryCsv(csv, mnemra::State());
+        const auto csvReason = charts::SaveSseHistoryCsv(csv, mnemra::State());
         QVERIFY(csvReason.has_value());
         QVERIFY2(csvReason->contains(QStringLiteral("No space left on device")), qPrintable(*csvReason));
-        const auto pngReason = results::SaveSseChartPicture(png, mnemra::State());
+        const auto pngReason = charts::SaveSseChartPicture(png, mnemra::State());
         QVERIFY(pngReason.has_value());
         QCOMPARE(ReadFile(csv), old);
         QCOMPARE(ReadFile(png), old);

@@ -160,7 +160,7 @@ private slots:
         training::ApplyTrainingSettings(delta, s);
         training::TrainingRun(s).RunToEnd();
         QCOMPARE(s.Connections(1, 1).Weight, 1.0);
-        results::KeptRunStore::instance().clear();
+        charts::KeptRunStore::instance().clear();
 
         ScriptedDialogs dialogs;
         dialogs.openPaths = {folder.filePath("wide.net"), folder.filePath("second.net")};
@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(s.NewNetwork, 0);
         QVERIFY(!Screens::instance().isLoaded("TestDAM"));
         QVERIFY(Screens::instance().find("DistMem")->isVisible());
-        const auto& runs = results::KeptRunStore::instance().runs();
+        const auto& runs = charts::KeptRunStore::instance().runs();
         QCOMPARE(runs.size(), std::size_t(1));
         QCOMPARE(runs[0].label, QStringLiteral("SSE of the final weights on first.net"));
         QCOMPARE(runs[0].points.size(), std::size_t(1));
@@ -187,7 +187,7 @@ private slots:
         // Continued on the second file: the first is forgotten, (1 - (-1))^2 = 4.
         training::ApplyTrainingSettings(delta, s);
         training::TrainingRun(s).RunToEnd();
-        results::ForgettingLine::instance().Measure(s);
+        training::ForgettingLine::instance().Measure(s);
         QCOMPARE(runs[0].points.size(), std::size_t(2));
         QCOMPARE(runs[0].points[1].epoch, 2.0);
         QCOMPARE(runs[0].points[1].sse, 4.0);
@@ -195,21 +195,21 @@ private slots:
         s.NewNetwork = 1;
         training::ApplyTrainingSettings(delta, s);
         training::TrainingRun(s).RunToEnd();
-        results::ForgettingLine::instance().Measure(s);
-        QVERIFY(!results::ForgettingLine::instance().Following());
+        training::ForgettingLine::instance().Measure(s);
+        QVERIFY(!training::ForgettingLine::instance().Following());
         QCOMPARE(runs[0].points.size(), std::size_t(2));
 
         // A full chart: the file is still taken, and the student told why no line is drawn.
-        while (!results::KeptRunStore::instance().full())
-            results::KeptRunStore::instance().keep(runs[0]);
+        while (!charts::KeptRunStore::instance().full())
+            charts::KeptRunStore::instance().keep(runs[0]);
         dialogs.openPaths = {folder.filePath("first.net")};
         m = OpenMenu();
         QTest::mouseClick(m->get<QPushButton>("TrainOnAnotherFile"), Qt::LeftButton);
         QCOMPARE(dialogs.messages.size(), std::size_t(2));
         QCOMPARE(dialogs.messages[1].icon, shell::Icon::Information);
         QCOMPARE(s.TrainingFileName, std::string("first.net"));
-        QVERIFY(!results::ForgettingLine::instance().Following());
-        results::KeptRunStore::instance().clear();
+        QVERIFY(!training::ForgettingLine::instance().Following());
+        charts::KeptRunStore::instance().clear();
     }
 
     void newProblemGoesBackToAFreshStartScreen() {

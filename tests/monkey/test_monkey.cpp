@@ -791,14 +791,14 @@ class MonkeyTest : public QObject {
                 if (save.request.title == QStringLiteral("Save Data")) {
                     // Every run on the chart, when the student chose so: the kept ones, then this.
                     if (bytes.startsWith("run,label,epoch,sse\n")) {
-                        std::vector<results::KeptRun> runs = results::KeptRunStore::instance().runs();
+                        std::vector<charts::KeptRun> runs = charts::KeptRunStore::instance().runs();
                         const auto diverged = shell::TrainingProgress::instance().divergedAt();
-                        runs.push_back(results::RunOf(s, diverged));
+                        runs.push_back(charts::RunOf(s, diverged));
                         runs.back().label =
-                            results::KeptRunLabel(s.LearningRule, s.LearningRate, s.EpochCount, diverged);
-                        if (bytes != results::LongSseCsv(runs))
+                            charts::KeptRunLabel(s.LearningRule, s.LearningRate, s.EpochCount, diverged);
+                        if (bytes != charts::LongSseCsv(runs))
                             problem = QStringLiteral("the runs saved to %1 are not the chart's").arg(path);
-                    } else if (bytes != results::SseHistoryCsv(s))
+                    } else if (bytes != charts::SseHistoryCsv(s))
                         problem = QStringLiteral("the SSE data saved to %1 is not the history").arg(path);
                 } else if (save.request.title == QStringLiteral("Save Curve Data")) {
                     const auto* explore = qobject_cast<explore::ExploreMemory*>(

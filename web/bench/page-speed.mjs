@@ -12,7 +12,10 @@
 // machine shared with other work the wall clock mostly says how long the others kept the work
 // waiting; the CPU time says what it cost.
 //
-//   node web/bench/page-speed.mjs [seconds per shape]      (2 by default)
+//   node web/bench/page-speed.mjs [seconds per shape] [--load N]      (2 by default)
+//
+// --load N keeps N more processes busy on the machine all the while (each a loop that never
+// waits), so that the ratios are also measured on a machine that another program loads.
 //
 // Needs build-web/ (tools/build-web.sh) and build/bin/engine_speed (its target in bench/).
 import { chromium } from 'playwright-core';
@@ -27,7 +30,10 @@ import { processWithArgument, threadCpuMilliseconds, treeCpuMilliseconds } from 
 import { chooseExample, enterSettings, train } from '../tests/browser/page.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
-const seconds = Number(process.argv[2] ?? 2);
+const loadIndex = process.argv.indexOf('--load');
+const loaders = loadIndex >= 0 ? Number(process.argv[loadIndex + 1]) : 0;
+const plain = process.argv.slice(2).filter((a, k, all) => a !== '--load' && all[k - 1] !== '--load');
+const seconds = Number(plain[0] ?? 2);
 const singleFile = join(root, 'build-web', 'mnemra-razu.html');
 const site = join(root, 'build-web', 'site');
 const largeNet = join(root, 'examples', 'large.net');
@@ -225,8 +231,32 @@ async function pageCurves(browser, address, times = 5) {
   return { boxes, curves };
 }
 
+// A student's run: large.net trained from the page's own Start button (Delta 0.002, a printout
+// every 10 epochs), with the status lines and the chart drawn as the printouts come, at 1366 x 768.
+// Milliseconds an epoch by the wall clock from the click to the run's end, of the worker's CPU
+// time, and of the CPU time of the browser's other threads (the page's drawing among them).
+async function studentRun(browser, address, epochs) {
+  const context = await browser.newContext({ locale: 'en-GB', viewport: { width: 1366, height: 768 } });
+  const page = await context.newPage();
+  await page.goto(address);
+  await page.waitForSelector('body[data-ready="true"]');
+  await chooseExample(page, 'large.net');
+  await enterSettings(page, { rule: 'delta', rate: 0.002, maxEpochs: epochs, print: 10 }, 'en');
+  const [worker, all] = [workerCpu(), browserCpu()];
+  const start = performance.now();
+  await train(page, { timeout: 900_000 });
+  const wall = (performance.now() - start) / epochs;
+  const cpu = (workerCpu() - worker) / epochs;
+  const others = (browserCpu() - all) / epochs - cpu;
+  await context.close();
+  return { wall, cpu, others };
+}
+
 const before = loadavg();
 console.log(`machine: ${cpus().length} cores, load average ${before.map((l) => l.toFixed(2)).join(' ')} (1, 5, 15 min)`);
+// The other programs that load the machine: busy until this run ends.
+const load = Array.from({ length: loaders }, () => spawn(process.execPath, ['-e', 'for (;;) {}'], { stdio: 'ignore' }));
+if (loaders > 0) console.log(`${loaders} more process${loaders === 1 ? '' : 'es'} kept busy all the while`);
 const { server, address } = await serve();
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox', marker] });
 browserPid = processWithArgument(marker);
@@ -246,6 +276,10 @@ try {
   }
   await page.context().close();
   const { boxes, curves } = await pageCurves(browser, address);
+  const largeShape = shapes[1].name;
+  const studentEpochs = Math.max(500, Math.round((seconds * 2000) / nativeBefore.epochs.get(largeShape).wall));
+  const students = [];
+  for (let n = 0; n < 3; ++n) students.push(await studentRun(browser, address, studentEpochs));
   const underNode = moduleEpochs();
   const nativeAfter = native();
 
@@ -265,6 +299,14 @@ try {
         `   (native ${nb.wall.toFixed(3)}/${nb.cpu.toFixed(3)} before, ${na.wall.toFixed(3)}/${na.cpu.toFixed(3)} after;` +
         ` page CPU ${spread(p.cpus, 3)}, median of 3)`,
     );
+  }
+
+  {
+    const n = { wall: (nativeBefore.epochs.get(largeShape).wall + nativeAfter.epochs.get(largeShape).wall) / 2, cpu: (nativeBefore.epochs.get(largeShape).cpu + nativeAfter.epochs.get(largeShape).cpu) / 2 };
+    const of = (key) => median(students.map((s) => s[key]));
+    console.log(`\na student's run of large.net from the page's Start (Delta 0.002, ${studentEpochs} epochs, a printout every 10, drawn), ms an epoch, median of 3:`);
+    console.log(`  page ${of('wall').toFixed(3)} wall (${spread(students.map((s) => s.wall), 3)}), ${of('cpu').toFixed(3)} worker CPU, ${of('others').toFixed(3)} CPU of the browser's other threads;` +
+      ` page/native ${(of('wall') / n.wall).toFixed(2)} wall, ${(of('cpu') / n.cpu).toFixed(2)} CPU`);
   }
 
   const nativeCurve = { wall: (nativeBefore.curve.wall + nativeAfter.curve.wall) / 2, cpu: (nativeBefore.curve.cpu + nativeAfter.curve.cpu) / 2 };
@@ -296,5 +338,6 @@ try {
 } finally {
   await browser.close();
   server.kill();
+  for (const busy of load) busy.kill();
 }
 console.log(`load average at the end ${loadavg().map((l) => l.toFixed(2)).join(' ')}`);

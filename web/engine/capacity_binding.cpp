@@ -79,6 +79,14 @@ val CurveValue(const web::CapacityCurve& curve) {
         diverged.call<void>("push", at);
     }
     v.set("diverged", diverged);
+    if (const auto& c = curve.circling) {
+        val at = val::object();
+        at.set("rule", std::string(RuleName(c->rule)));
+        at.set("patterns", c->patterns);
+        at.set("bound", c->bound);
+        at.set("safeRate", c->safeRate);
+        v.set("circling", at);
+    }
     val average = val::array();
     for (const double x : curve.average)
         average.call<void>("push", x);
@@ -128,6 +136,7 @@ public:
             val v = val::object();
             v.set("done", static_cast<double>(slice.done));
             v.set("total", static_cast<double>(slice.total));
+            v.set("unit", slice.unit);
             v.set("curve", slice.finished && session_.Curve() ? CurveValue(*session_.Curve()) : val::null());
             return v;
         });

@@ -1,5 +1,6 @@
 #include "capacity_session.h"
 
+#include "capacity_run.h"
 #include "engine_session.h"
 #include "failure.h"
 #include "network_state.h"
@@ -91,32 +92,26 @@ std::optional<CapacityRefusedToStart> CapacitySession::Start(const CapacityReque
     settings.maxEpochs = *epochs;
 
     try {
+        // Read as the training part reads it, into a session of its own: the same patterns
+        // `--capacity --batch FILE.net` takes from the file.
+        Session pool([] { return 0.0; });
+        problems::CapacityRun run = problems::CapacityRunOfRandomSigns(inputs, outputs, settings);
         if (request.ownPatterns) {
-            // Read as the training part reads it, into a session of its own: the same patterns
-            // `--capacity --batch FILE.net` takes from the file.
-            Session pool([] { return 0.0; });
             if (auto error = pool.Load(request.fileName, request.text)) {
                 CapacityRefusedToStart refused = Refused(Kind::Load);
                 refused.load = std::move(error);
                 return refused;
             }
             const mnemra::PublicStuff& s = pool.Record();
-            if (const auto refusal = experiments::CapacityRefusal(settings, s.NumPatterns))
-                return RefusedSettings(*refusal);
-            if (experiments::CapacityMemoryBytes(s.NumInputUnits, s.NumOutputUnits, settings, true, 1) >
-                MostCapacityBytes)
-                return Refused(Kind::TooLarge);
-            inputs = s.NumInputUnits;
-            outputs = s.NumOutputUnits;
-            steps_ = std::make_unique<experiments::CapacitySteps>(s.InputPatterns, s.DesiredOutputs, inputs,
-                                                                  outputs, settings);
-        } else {
-            if (const auto refusal = experiments::CapacityRefusal(settings, settings.maxPatterns))
-                return RefusedSettings(*refusal);
-            if (experiments::CapacityMemoryBytes(inputs, outputs, settings, true, 1) > MostCapacityBytes)
-                return Refused(Kind::TooLarge);
-            steps_ = std::make_unique<experiments::CapacitySteps>(inputs, outputs, settings);
+            run = problems::CapacityRunOfPatterns(s.InputPatterns, s.DesiredOutputs, s.NumInputUnits,
+                                                  s.NumOutputUnits, s.NumPatterns, settings);
         }
+        if (const auto refusal = problems::CapacityRunRefusal(run))
+            return RefusedSettings(std::get<experiments::CapacityRefused>(*refusal));
+        if (problems::CapacityRunBytes(run, 1, true) > MostCapacityBytes) return Refused(Kind::TooLarge);
+        inputs = run.inputs;
+        outputs = run.outputs;
+        steps_ = problems::CapacityRunSteps(run);
     } catch (const std::bad_alloc&) {
         steps_.reset();
         return Refused(Kind::TooLarge);
@@ -143,6 +138,8 @@ CapacitySliceResult CapacitySession::Slice(double sliceMilliseconds) {
     }
     result.done = steps_->Done();
     result.total = steps_->Total();
+    if (const int most = steps_->Settings().maxEpochs; most > 0 && !steps_->Finished())
+        result.unit = std::min(0.999, static_cast<double>(steps_->UnitEpochs()) / most);
     if (steps_->Finished()) {
         result.finished = true;
         CapacityCurve curve = std::move(next_);
@@ -152,6 +149,9 @@ CapacitySliceResult CapacitySession::Slice(double sliceMilliseconds) {
             if (const auto at = experiments::FirstDivergence(curve.points, rule))
                 curve.diverged.push_back(
                     {rule, at->patterns, at->bound, experiments::SafeDeltaRate(at->bound)});
+        if (const auto at = experiments::FirstWorseThanZeroWeights(curve.points))
+            curve.circling = CapacityDivergence{experiments::CapacityRule::Delta, at->patterns, at->bound,
+                                                experiments::SafeDeltaRate(at->bound)};
         int most = 1;
         for (const experiments::CapacityPoint& p : curve.points)
             most = std::max(most, p.patterns);

@@ -60,6 +60,8 @@ struct CapacityCurve {
     bool random = false; // random pools: their spread is drawn as bars
     double rate = 0;
     std::vector<CapacityDivergence> diverged; // Hebb first
+    // The first P where a bounded Delta rule ended worse than zero weights, with its bound.
+    std::optional<CapacityDivergence> circling;
     // The dashed curve 1 / sqrt(1 + (P - 1) / N), sampled from P = 1 to the chart's right end as
     // finely as the desktop's chart samples it: x, y, x, y, ...
     std::vector<double> average;
@@ -67,6 +69,10 @@ struct CapacityCurve {
 
 struct CapacitySliceResult {
     long long done = 0, total = 0;
+    // How far the unit under way is, from 0 to below 1: its Delta epochs over the most it may run.
+    // A unit of a large memory at many epochs is seconds of work, which the count of units done
+    // would show as no progress at all.
+    double unit = 0;
     bool finished = false;
 };
 

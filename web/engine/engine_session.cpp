@@ -151,6 +151,10 @@ std::optional<StartRefusal> Session::Start(const training::SettingsEntry& entry,
         reported_ = continued ? s.SSEPointCount : 0;
         if (!continued) ForgetExploring();
         run_ = std::make_unique<training::TrainingRun>(s);
+        // As on the desktop, the views follow a run from its start: the network is the loaded
+        // problem's now, and exploring it, probing it or drawing its curve meanwhile takes the
+        // memory as it stands.
+        trained_ = true;
     } catch (const mnemra::RunFailure& failure) {
         return failure;
     } catch (const std::bad_alloc&) {
@@ -433,26 +437,27 @@ std::optional<ExploreRefused> Session::StartSweep(experiments::Damage kind, std:
                                                   std::optional<double> last, std::optional<double> step,
                                                   std::optional<double> trials, const std::string& seed) {
     if (auto refused = FollowMemory()) return refused;
-    if (!first || !last || !step) return Refused(ExploreRefused::Kind::Levels);
-    if (!trials || *trials != std::floor(*trials) || *trials < 1 || *trials > experiments::MaxSweepTrials) {
-        ExploreRefused refusal = Refused(ExploreRefused::Kind::Trials);
-        refusal.count = experiments::MaxSweepTrials;
-        return refusal;
+    const auto checked = experiments::SweepSettingsOf({kind, first, last, step, trials, SeedOf(seed)});
+    if (const auto* refusal = std::get_if<experiments::SweepRequestRefused>(&checked)) {
+        using Kind = experiments::SweepRequestRefused::Kind;
+        switch (refusal->kind) {
+        case Kind::Levels:
+            return Refused(ExploreRefused::Kind::Levels);
+        case Kind::Trials: {
+            ExploreRefused refused = Refused(ExploreRefused::Kind::Trials);
+            refused.count = experiments::MaxSweepTrials;
+            return refused;
+        }
+        case Kind::Seed:
+            return Refused(ExploreRefused::Kind::Seed);
+        case Kind::Settings: {
+            ExploreRefused refused = Refused(ExploreRefused::Kind::Settings);
+            refused.sweep = refusal->settings;
+            return refused;
+        }
+        }
     }
-    const std::optional<std::uint64_t> drawn = SeedOf(seed);
-    if (!drawn) return Refused(ExploreRefused::Kind::Seed);
-    experiments::SweepSettings settings;
-    settings.damage = kind;
-    settings.first = *first;
-    settings.last = *last;
-    settings.step = *step;
-    settings.trials = static_cast<int>(*trials);
-    settings.seed = *drawn;
-    if (const auto refusal = experiments::SweepRefusal(settings)) {
-        ExploreRefused refused = Refused(ExploreRefused::Kind::Settings);
-        refused.sweep = *refusal;
-        return refused;
-    }
+    const experiments::SweepSettings settings = std::get<experiments::SweepSettings>(checked);
     // The trained memory as it stands: the steps take a copy of their own.
     sweep_.reset();
     sweep_ = std::make_unique<experiments::SweepSteps>(exploration_->Trained(), settings);

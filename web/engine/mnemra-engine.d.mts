@@ -125,6 +125,7 @@ export interface ProblemEditor {
 export interface CapacitySlice {
   done: number;
   total: number;
+  unit: number; // how far the unit under way is, 0 to below 1
   curve: CapacityCurve | null; // null while the run goes on
 }
 

@@ -5,10 +5,10 @@
 
 import { download } from './download';
 import type { LinkState } from './link';
-import type { CapacityCurve, CapacityRefusal, CapacityRequest, EngineClient } from './engine/api';
+import type { CapacityCurve, CapacityRefusal, CapacityRequest, CurveProgress, EngineClient } from './engine/api';
 import { DARK, LIGHT, type Shape, paintCanvas, toSvg } from './chart';
 import { CAPACITY_DARK, CAPACITY_LIGHT, type CapacityColours, layoutCapacity } from './capacity-chart';
-import { capacityChartTexts, capacityFailureWords, capacityRefusalWords, capacityTitle, divergenceWords } from './capacity-wording';
+import { capacityChartTexts, capacityFailureWords, capacityRefusalWords, capacityTitle, circlingWords, divergenceWords } from './capacity-wording';
 import { failureWords } from './explore-wording';
 import { engineTexts, language, tr } from './i18n';
 import { MARKS, generalNumber, plainInteger, readNumber } from './numbers';
@@ -72,7 +72,7 @@ export function mountCapacity(engine: EngineClient, loaded: () => LoadedProblem 
   let curve: CapacityCurve | null = null;
   let curveAsked: CapacityRequest | null = null; // the settings that drew the curve on show
   let running = false;
-  let progress = { done: 0, total: 0 };
+  let progress: CurveProgress = { done: 0, total: 0 };
   let most = 0; // the largest P of the run under way, for its progress label
   let message: (() => string) | null = null;
   let refusal: CapacityRefusal | null = null;
@@ -157,7 +157,8 @@ export function mountCapacity(engine: EngineClient, loaded: () => LoadedProblem 
     $('cap-progress-label').textContent = tr(E, 'Storing and presenting P = 1 to %1 patterns...', plainInteger(most));
     const bar = $<HTMLProgressElement>('cap-progress');
     bar.max = Math.max(1, progress.total);
-    bar.value = progress.done;
+    // Within a long unit the bar moves on by its epochs.
+    bar.value = progress.done + (progress.unit ?? 0);
     button('cap-measure').disabled = running;
     button('cap-cancel').disabled = !running;
   }
@@ -185,8 +186,12 @@ export function mountCapacity(engine: EngineClient, loaded: () => LoadedProblem 
         curve = done;
         curveAsked = asked;
         // A rule that diverged is marked on the chart; the sentences say at which rate and what
-        // the bound is.
-        if (done.diverged.length > 0) message = () => done.diverged.map((d) => divergenceWords(d, done, marks())).join('\n');
+        // the bound is, and what a bounded rate that ended worse than zero weights does.
+        const said = () => [
+          ...done.diverged.map((d) => divergenceWords(d, done, marks())),
+          ...(done.circling ? [circlingWords(done.circling, done, marks())] : []),
+        ];
+        if (done.diverged.length > 0 || done.circling) message = () => said().join('\n');
       }
       // cancelled: the chart before stays as it was
     } catch (e) {
@@ -226,11 +231,13 @@ export function mountCapacity(engine: EngineClient, loaded: () => LoadedProblem 
     download('capacity.svg', new Blob([svg], { type: 'image/svg+xml' }));
   }
 
-  function poolChanged(): void {
+  // Done when the rate box shows the rate that follows the pool, so that a run started next
+  // measures at the rate on show.
+  function poolChanged(): Promise<void> {
     const problem = loaded();
     input('cap-own').disabled = problem === null;
     if (problem === null && input('cap-own').checked) input('cap-random').checked = true;
-    void proposeRate();
+    return proposeRate();
   }
 
   button('cap-measure').addEventListener('click', () => void measureCapacity());
@@ -238,7 +245,7 @@ export function mountCapacity(engine: EngineClient, loaded: () => LoadedProblem 
   button('cap-save-csv').addEventListener('click', () => void saveCsv());
   button('cap-save-png').addEventListener('click', () => void savePng());
   button('cap-save-svg').addEventListener('click', saveSvg);
-  for (const id of ['cap-own', 'cap-random']) input(id).addEventListener('change', poolChanged);
+  for (const id of ['cap-own', 'cap-random']) input(id).addEventListener('change', () => void poolChanged());
   input('cap-inputs').addEventListener('input', () => void proposeRate());
 
   // The boxes that follow a number are written anew in the new language's marks.
@@ -246,7 +253,7 @@ export function mountCapacity(engine: EngineClient, loaded: () => LoadedProblem 
     if (proposed !== null) follow('cap-rate', generalNumber(proposed, marks()));
   }
 
-  poolChanged();
+  void poolChanged();
   showProgress();
   draw();
 
@@ -283,7 +290,8 @@ export function mountCapacity(engine: EngineClient, loaded: () => LoadedProblem 
         // A box the link wrote is the student's: no proposal of the page's writes over it.
         followed.set(id, '\u0000');
       }
-      poolChanged();
+      // A link that names no rate measures at the rate the box shows for its pool (B / 4).
+      await poolChanged();
       // The run may take minutes: it goes on in the engine's worker while the page is used.
       if (state.capacity && unusable.length === 0) void measureCapacity();
       return unusable;
@@ -303,7 +311,7 @@ export function mountCapacity(engine: EngineClient, loaded: () => LoadedProblem 
         // Another problem: Largest P takes its number of patterns whatever the box held.
         input('cap-max').value = plainInteger(Math.max(1, problem.patterns));
       }
-      poolChanged();
+      void poolChanged();
     },
   };
 }

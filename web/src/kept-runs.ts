@@ -16,6 +16,7 @@ export interface KeptRunsPage {
   marks: () => NumberMarks;
   running: () => boolean;
   hasHistory: () => boolean; // the current run has printouts to keep
+  onAnotherFile: () => boolean; // the current network went on from another file's weights
 
   redraw: () => void;
   save: (fileName: string, text: string) => void;
@@ -61,13 +62,15 @@ export class KeptRuns {
     return {
       runs: this.runs,
       currentLine: tr('PlotSSEdata', 'Bars: this run (%1)', this.currentLabel),
-      note: tr('PlotSSEdata', 'Every run that starts a new network starts from zero weights: the runs differ only by their settings.'),
+      note: this.page.onAnotherFile()
+        ? tr('WebPage', 'This run went on from the weights another file left, not from zero weights as a new network does.')
+        : tr('PlotSSEdata', 'Every run that starts a new network starts from zero weights: the runs differ only by their settings.'),
     };
   }
 
   // After a run ends or the network is reset: the box offers the run's own label again.
   async runChanged(): Promise<void> {
-    this.currentLabel = await this.page.engine.currentRunLabel(this.page.marks(), keptRunWords());
+    this.currentLabel = await this.ownLabel();
     byId<HTMLInputElement>('kept-label').value = this.currentLabel;
     this.show();
     this.page.redraw();
@@ -103,10 +106,20 @@ export class KeptRuns {
     this.asked(this.relabel());
   }
 
+  // The current run's label as the engine words it, once the run has ended with a history: a
+  // fresh network's would name no rule and no epochs, and a run's under way would be a snapshot
+  // that its end makes stale.
+  private async ownLabel(): Promise<string> {
+    if (!this.page.hasHistory()) return '';
+    return this.page.engine.currentRunLabel(this.page.marks(), keptRunWords());
+  }
+
   private async relabel(): Promise<void> {
+    // The run's end words its label again in the language then chosen.
+    if (this.page.running()) return;
     const box = byId<HTMLInputElement>('kept-label');
     const own = box.value === this.currentLabel;
-    this.currentLabel = await this.page.engine.currentRunLabel(this.page.marks(), keptRunWords());
+    this.currentLabel = await this.ownLabel();
     if (own) box.value = this.currentLabel;
     this.page.redraw();
   }

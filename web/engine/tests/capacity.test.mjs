@@ -175,6 +175,7 @@ test("the proposed Delta rate is a quarter of the pool's bound, rounded down", a
 test('a slice of a run whose units are long returns within its time, and Cancel ends the run', async () => {
   const capacity = await newCapacity();
   assert.equal(value(capacity.start(request({ inputs: 300, outputs: 300, trials: 1, seed: '1', maxPatterns: 16, rate: 0.001, epochs: 32767 }))), null);
+  let unit = 0;
   for (let k = 0; k < 3; ++k) {
     const started = Date.now();
     const slice = value(capacity.slice(50));
@@ -183,6 +184,9 @@ test('a slice of a run whose units are long returns within its time, and Cancel 
     assert.equal(slice.done, 0);
     assert.equal(slice.curve, null);
     assert.equal(capacity.running(), true);
+    // The unit's own progress moves on meanwhile.
+    assert.ok(slice.unit > unit && slice.unit < 1, `the unit under way at ${slice.unit} after ${unit}`);
+    unit = slice.unit;
   }
   capacity.cancel();
   assert.equal(capacity.running(), false);

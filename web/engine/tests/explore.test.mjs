@@ -132,6 +132,31 @@ test('a damaged cue recalls what the exploring screen recalls: cosine, SSE and t
   engine.delete();
 });
 
+// As the desktop's views follow a run, the exploring requests answer while a run goes on, on the
+// memory as it stands between two slices; a new network's run forgets the curve of the one before.
+test('while a run goes on the exploring requests answer on the memory as it stands', async () => {
+  const engine = await newEngine();
+  loadText(engine, 'onehot.net', OneHot);
+  train(engine, OneEpochHebb);
+  assert.equal(value(engine.startCurve({ damage: 'flip', first: 0, last: 1, step: 0.5, trials: 1, seed: '1' })), null);
+  while (!value(engine.curveSlice(Infinity)).points);
+  assert.equal(typeof value(engine.curveCsv()), 'string');
+
+  assert.equal(value(engine.start(entry('delta', { maxEpochs: box(32767), rate: box(0.001), printInterval: box(1) }), false)), null);
+  const first = value(engine.slice(0));
+  assert.equal(first.end, null);
+  const during = value(engine.drawCue(1, 'flip', 0, '1', false));
+  assert.equal(during.kind, 'view');
+  // The weights of the run so far, not the Hebb run's before it (1 at each one-hot input's own output).
+  assert.ok(Math.abs(during.recall.response[0]) < 0.5, `the recall ${Array.from(during.recall.response)}`);
+  assert.equal(value(engine.curveCsv()).kind, 'refused');
+  assert.equal(value(engine.startCurve({ damage: 'flip', first: 0, last: 1, step: 0.5, trials: 1, seed: '1' })), null);
+  while (!value(engine.curveSlice(Infinity)).points);
+  engine.stop();
+  while (!value(engine.slice(Infinity)).end);
+  engine.delete();
+});
+
 test('the exploring requests refuse what the screen refuses, and New Draw takes the next seed', async () => {
   const engine = await newEngine();
   const file = join(examples, 'digits.net');

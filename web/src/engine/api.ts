@@ -203,6 +203,7 @@ export interface CurvePoint {
 export interface CurveProgress {
   done: number; // trials done
   total: number;
+  unit?: number; // a capacity run: how far the unit under way is, 0 to below 1
 }
 
 export type CurveEnd = { kind: 'done'; points: CurvePoint[] } | { kind: 'cancelled' } | ExploreRefusal;
@@ -435,6 +436,8 @@ export interface CapacityCurve {
   random: boolean; // random pools: their spread is drawn as bars
   rate: number;
   diverged: CapacityDivergence[];
+  // The first P where a bounded Delta rule ended worse than zero weights, when it did.
+  circling?: CapacityDivergence;
   average: number[]; // the dashed curve 1/sqrt(1 + (P - 1)/N) as x, y, x, y, ...
 }
 

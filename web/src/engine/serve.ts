@@ -108,7 +108,7 @@ export function serveEngine(end: { postMessage(message: unknown, transfer?: Tran
       for (;;) {
         const slice = valueOf(c.slice(SliceMilliseconds));
         if (slice.curve) return { kind: 'done', curve: slice.curve };
-        send({ id, kind: 'progress', progress: { done: slice.done, total: slice.total } });
+        send({ id, kind: 'progress', progress: { done: slice.done, total: slice.total, unit: slice.unit } });
         await nextTurn();
         if (!c.running()) return { kind: 'cancelled' };
       }

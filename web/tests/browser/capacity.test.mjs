@@ -222,6 +222,36 @@ test("the Delta rate follows the pool's bound B / 4 until the student types one"
   await context.close();
 });
 
+// A link that leaves the rate out measures at the rate the box shows for its pool (B / 4), as
+// Measure would with the same boxes: the CSV is the batch program's at that rate, with no rule
+// diverged at the training screen's 0.1 instead.
+const unratedLinks = [
+  { name: 'the default pool', hash: '#capacity=1&view=capacity' },
+  { name: 'random pools of 50 inputs', hash: '#capacity-pool=random&capacity-inputs=50&capacity-outputs=20&capacity-max=20&capacity=1&view=capacity' },
+];
+
+test('a capacity link without a rate measures at the rate its box shows', { skip }, async (t) => {
+  for (const c of unratedLinks) {
+    await t.test(c.name, async () => {
+      const { context, page, problems } = await opened('file', 'en', { hash: c.hash });
+      await measured(page, 300_000);
+      const box = async (id) => page.inputValue(`#cap-${id}`);
+      const rate = await box('rate');
+      assert.notEqual(rate, '0.1', 'the box kept the training screen\'s rate');
+      const settings = {
+        inputs: await box('inputs'), outputs: await box('outputs'), trials: await box('trials'), seed: await box('seed'),
+        maxPatterns: await box('max'), rate, epochs: await box('epochs'),
+      };
+      const want = await batchCapacity(settings);
+      assert.equal(want.status, 0, want.said.join('\n'));
+      assert.deepEqual(await messageLines(page), []);
+      await sameBytes((await saveCsv(page)).bytes, want.csv, `unrated-link-${c.name}.csv`);
+      assert.deepEqual(problems, []);
+      await context.close();
+    });
+  }
+});
+
 test('Cancel ends a long capacity run within seconds, the page paints while it runs, and the page stays usable', { skip }, async () => {
   const { context, page, problems } = await opened('served', 'en');
   const small = { inputs: 12, outputs: 6, trials: 3, seed: '2', maxPatterns: 6, rate: 0.04, epochs: 30 };
@@ -253,15 +283,16 @@ test('Cancel ends a long capacity run within seconds, the page paints while it r
 });
 
 // A run whose every unit is a minute or more of work (a memory of 300 units at the most epochs the
-// box takes) shows no progress for long, but the worker still hears Cancel: the run ends at once,
-// as a cancelled run ends, and the page measures again.
+// box takes): no unit ends for long, but the bar moves on by the unit's epochs, and the worker
+// still hears Cancel: the run ends at once, as a cancelled run ends, and the page measures again.
 test('Cancel ends a run whose units are each long, though no unit has ended', { skip }, async () => {
   const { context, page, problems } = await opened('served', 'en');
   await enterCapacity(page, { inputs: 300, outputs: 300, trials: 1, seed: '1', maxPatterns: 16, rate: 0.001, epochs: 32767 }, 'en');
   await page.click('#cap-measure');
   await page.waitForFunction(() => !document.getElementById('cap-progress-box').hidden, null, { timeout: 10_000 });
-  await page.waitForTimeout(1500);
-  assert.equal(await page.evaluate(() => document.getElementById('cap-progress').value), 0);
+  await page.waitForFunction(() => document.getElementById('cap-progress').value > 0, null, { timeout: 10_000 });
+  const shown = await page.evaluate(() => document.getElementById('cap-progress').value);
+  assert.ok(shown < 1, `the bar at ${shown} of ${await page.evaluate(() => document.getElementById('cap-progress').max)} before any unit ended`);
   await cancelEnds(page, 20_000);
   assert.equal(await page.isDisabled('#cap-save-csv'), true);
   const small = { inputs: 12, outputs: 6, trials: 3, seed: '2', maxPatterns: 6, rate: 0.04, epochs: 30 };

@@ -130,6 +130,11 @@ test("training on later files keeping the weights saves --then-csv's bytes, the 
         later.line = line;
         earlier = later.name;
       }
+      // The chart's note says the run went on from the weights the file before left.
+      const svg = (await downloadBytes(page, () => page.click('#save-svg'))).bytes.toString('utf8');
+      const words = [...svg.matchAll(/<text[^>]*>([^<]*)<\/text>/g)].map((m) => m[1]).join(' ');
+      if (c.language === 'en') assert.match(words, /This run went on from the weights another file left, not from zero weights as a new network does\./);
+      assert.doesNotMatch(words, /Every run that starts a new network starts from zero weights/);
       const got = await downloadBytes(page, () => page.click('#then-save'));
       assert.equal(got.name, `${c.later.at(-1).name.replace(/\.net$/, '')}-stages.csv`);
       const files = Object.fromEntries(c.later.map((l) => [l.name, l.content]));

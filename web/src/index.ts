@@ -1,0 +1,4 @@
+// The page's bundle: the one place where importing starts something.
+import { startPage } from './main';
+
+startPage();
