@@ -12,6 +12,7 @@
 #include "capacity_run.h"
 #include "error_report_text.h"
 #include "sse_chart_export.h"
+#include "system_names.h"
 #include "training_settings.h"
 
 #include "failure.h"
@@ -65,7 +66,7 @@ int RunCapacityCommand(const CapacityOptions& o, QTextStream& out, QTextStream& 
         mnemra::PublicStuff pool;
         problems::CapacityRun run = problems::CapacityRunOfRandomSigns(o.inputs, o.outputs, o.settings);
         if (!o.file.isEmpty()) {
-            if (const auto error = mnemra::LoadTrainingFile(pool, QFile::encodeName(o.file).toStdString())) {
+            if (const auto error = mnemra::LoadTrainingFile(pool, shell::NameBytes(o.file).toStdString())) {
                 say(shell::LoadErrorText(*error));
                 return 1;
             }
@@ -102,6 +103,10 @@ int RunCapacityCommand(const CapacityOptions& o, QTextStream& out, QTextStream& 
             diverged = true;
         }
     if (diverged) return 1;
+    // A bounded Delta rule that ends worse than zero weights is measured like any other point; the
+    // sentence says what the rate does to it.
+    if (const auto at = experiments::FirstWorseThanZeroWeights(points))
+        say(shell::CirclingText(o.settings.rate, at->patterns, inputs, outputUnits, at->bound, QLocale::c()));
     const std::string csv = experiments::CapacityCsv(points);
     std::vector<shell::FileToSave> files{{o.csv, QByteArray(csv.data(), static_cast<qsizetype>(csv.size()))}};
     if (!o.chart.isEmpty()) {

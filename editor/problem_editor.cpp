@@ -867,13 +867,16 @@ void ProblemEditor::RunCapacity_Click() {
     if (!done || outcome.cancelled) return; // cancelled: the chart before stays as it was
     ShowCapacity(std::move(outcome.points), problem->inputs, random);
     // A rule that diverged is marked on the chart; the sentence says at which rate and what the
-    // bound is.
+    // bound is. So does one for a bounded Delta rule that ended worse than zero weights.
     QStringList diverged;
     for (const auto rule : {experiments::CapacityRule::Hebb, experiments::CapacityRule::Delta})
         if (const auto at = experiments::FirstDivergence(capacity_, rule))
             diverged << shell::DivergenceText(rule == experiments::CapacityRule::Delta, settings.rate,
                                               at->patterns, run.inputs, run.outputs, at->bound,
                                               experiments::SafeDeltaRate(at->bound), QLocale());
+    if (const auto at = experiments::FirstWorseThanZeroWeights(capacity_))
+        diverged << shell::CirclingText(settings.rate, at->patterns, run.inputs, run.outputs, at->bound,
+                                        QLocale());
     if (!diverged.isEmpty()) warn(diverged.join(QChar(13)));
 }
 

@@ -45,17 +45,41 @@ void StoreFirst(mnemra::PublicStuff& s, const mnemra::Table2D<double>& inputs,
 struct UnitResult {
     CosineTally rules[2];
     bool diverged[2] = {false, false};
-    double bound = 0.0; // of the P patterns, when a rule diverged
+    double bound = 0.0;                // of the P patterns, when a rule diverged
+    bool worseThanZeroWeights = false; // the Delta rule's final weights, when it did not diverge
+    double worseBound = 0.0;           // of the P patterns, when they did
 };
 
-// The SSE of zero weights, sum of ||d(p)||^2: the Delta rule's final weights doing worse than that
-// have made the error grow instead of shrink.
+// The SSE of zero weights, sum of ||d(p)||^2: bounded Delta weights that end above it are circling
+// far from the least SSE (which is never above it).
 double ZeroWeightsSSE(const mnemra::Table2D<double>& desired, int nO, int patterns) {
     double sum = 0.0;
     for (int p = 1; p <= patterns; ++p)
         for (int k = 1; k <= nO; ++k)
             sum += desired(k, p) * desired(k, p);
     return sum;
+}
+
+// How far an epoch moved the weights: the root of the summed squares of their changes from
+// before (the weights one after another, k fastest), which then takes the weights now. Summed on
+// values scaled by a power of two, so that weights near the end of the range still give it.
+double MovedSince(std::vector<double>& before, const mnemra::ConnectionTable& connections, int nI, int nO) {
+    std::size_t at = 0;
+    double largest = 0.0;
+    for (int i = 1; i <= nI; ++i)
+        for (int k = 1; k <= nO; ++k, ++at)
+            largest = std::max(largest, std::fabs(connections(k, i).Weight - before[at]));
+    if (!std::isfinite(largest)) return largest;
+    const double scale = PowerOfTwoScale(&largest, 1);
+    double sum = 0.0;
+    at = 0;
+    for (int i = 1; i <= nI; ++i)
+        for (int k = 1; k <= nO; ++k, ++at) {
+            const double change = (connections(k, i).Weight - before[at]) * scale;
+            sum += change * change;
+            before[at] = connections(k, i).Weight;
+        }
+    return std::sqrt(sum) / scale;
 }
 
 // A fresh memory storing the first P patterns, readied for the rule.
@@ -77,7 +101,11 @@ public:
             int patterns, const CapacitySettings& settings)
         : nI_(nI), nO_(nO), patterns_(patterns), settings_(settings) {
         mnemra::PublicStuff hebb;
-        Ready(hebb, inputs, desired, nI, nO, patterns, CapacityRule::Hebb, settings.rate);
+        // The Hebb weights are the rate times sums of products, and the cosines and the nearest
+        // output compared here are the same for any positive rate: stored at rate 1, a sum that is
+        // zero stays zero (whole numbers add up exactly), and no rate, however small or large,
+        // moves a response by its rounding.
+        Ready(hebb, inputs, desired, nI, nO, patterns, CapacityRule::Hebb, settings.rate > 0 ? 1.0 : 0.0);
         try {
             mnemra::TrainEpoch(hebb);
             Measure(hebb, 0);
@@ -93,18 +121,28 @@ public:
     bool Run(std::optional<long long> most, const std::function<bool()>& carryOn) {
         if (done_) return true;
         try {
+            if (before_.empty())
+                before_.assign(static_cast<std::size_t>(nI_) * static_cast<std::size_t>(nO_), 0.0);
             for (long long ran = 0;;) {
                 mnemra::TrainEpoch(delta_);
                 ++epochs_;
+                const double moved = MovedSince(before_, delta_.Connections, nI_, nO_);
+                if (epochs_ > 1) leastMoved_ = std::min(leastMoved_, lastMoved_);
+                lastMoved_ = moved;
                 if (settings_.minSSE && mnemra::UntrainedSSE(delta_) < *settings_.minSSE) break;
                 if (settings_.maxEpochs > 0 && epochs_ >= settings_.maxEpochs) break;
                 if (most && ++ran >= *most) return false;
                 if (carryOn && !carryOn()) return false;
             }
-            if (mnemra::UntrainedSSE(delta_) > ZeroWeightsSSE(delta_.DesiredOutputs, nO_, patterns_))
+            if (Grown()) {
                 Diverged(delta_, 1);
-            else
+            } else {
                 Measure(delta_, 1);
+                result_.worseThanZeroWeights =
+                    mnemra::UntrainedSSE(delta_) > ZeroWeightsSSE(delta_.DesiredOutputs, nO_, patterns_);
+                if (result_.worseThanZeroWeights)
+                    result_.worseBound = DeltaRateBound(delta_.InputPatterns, nI_, patterns_);
+            }
         } catch (const mnemra::RunFailure& failure) {
             if (failure.number != mnemra::RunFailure::Overflow) throw;
             Diverged(delta_, 1);
@@ -138,10 +176,26 @@ private:
         result_.bound = DeltaRateBound(s.InputPatterns, nI_, patterns_);
     }
 
+    // Whether the Delta weights grew without end, as far as the run can tell short of an overflow
+    // (docs/definitions.md): the rate is above the bound B of these patterns, and the last epoch
+    // moved the weights more than twice as far as the epoch that moved them least before it. At a
+    // rate up to B a step never lengthens the difference between two sets of weights (it scales
+    // the part along x by 1 - rate x ||x||^2, at most 1 in size, and keeps the rest), so no epoch
+    // can move them further than the epoch before did: a bounded run there is never called so.
+    bool Grown() const {
+        if (epochs_ < 2) return false;
+        if (!(settings_.rate > DeltaRateBound(delta_.InputPatterns, nI_, patterns_))) return false;
+        return lastMoved_ > GrowthSeen * leastMoved_;
+    }
+    static constexpr double GrowthSeen = 2.0;
+
     int nI_, nO_, patterns_;
     CapacitySettings settings_;
     mnemra::PublicStuff delta_;
-    long long epochs_ = 0; // the Delta rule's
+    std::vector<double> before_; // the Delta weights before the epoch under way
+    double lastMoved_ = 0.0;     // how far the last epoch moved them
+    double leastMoved_ = std::numeric_limits<double>::infinity(); // the least of the epochs before
+    long long epochs_ = 0;                                        // the Delta rule's
     bool done_ = false;
     UnitResult result_;
 };
@@ -152,7 +206,7 @@ class Totals {
 public:
     explicit Totals(int maxPatterns)
         : most_(static_cast<std::size_t>(maxPatterns)), totals_(2 * most_), diverged_(2 * most_, false),
-          bounds_(2 * most_, 0.0) {}
+          bounds_(2 * most_, 0.0), worse_(most_, false), worseBounds_(most_, 0.0) {}
 
     std::size_t Most() const { return most_; }
 
@@ -166,6 +220,10 @@ public:
                 bounds_[2 * p + r] = unit.bound;
             }
         }
+        if (unit.worseThanZeroWeights && !worse_[p]) {
+            worse_[p] = true;
+            worseBounds_[p] = unit.worseBound;
+        }
     }
 
     std::vector<CapacityPoint> Points() const {
@@ -178,8 +236,13 @@ public:
                     const double none = std::numeric_limits<double>::quiet_NaN();
                     points.push_back({static_cast<int>(p + 1), rule, none, none, none, true, bounds_[at]});
                 } else {
-                    points.push_back(
-                        {static_cast<int>(p + 1), rule, t.MeanCosine(), t.SdCosine(), t.Recalled()});
+                    CapacityPoint point{static_cast<int>(p + 1), rule, t.MeanCosine(), t.SdCosine(),
+                                        t.Recalled()};
+                    if (rule == CapacityRule::Delta && worse_[p]) {
+                        point.worseThanZeroWeights = true;
+                        point.bound = worseBounds_[p];
+                    }
+                    points.push_back(point);
                 }
             }
         return points;
@@ -190,6 +253,8 @@ private:
     std::vector<CosineTally> totals_; // at 2 (P - 1) + rule
     std::vector<bool> diverged_;      // in any trial joined, at 2 (P - 1) + rule
     std::vector<double> bounds_;      // of the earliest trial that diverged
+    std::vector<bool> worse_;         // the Delta rule's, in any trial joined, at P - 1
+    std::vector<double> worseBounds_; // of the earliest trial that ended so
 };
 
 // The units' tallies joined into the curve's, trial by trial in trial order, as soon as every P of
@@ -495,6 +560,12 @@ std::optional<CapacityPoint> FirstDivergence(const std::vector<CapacityPoint>& p
 std::optional<CapacityPoint> FirstDivergence(const std::vector<CapacityPoint>& points, CapacityRule rule) {
     for (const CapacityPoint& point : points)
         if (point.diverged && point.rule == rule) return point;
+    return std::nullopt;
+}
+
+std::optional<CapacityPoint> FirstWorseThanZeroWeights(const std::vector<CapacityPoint>& points) {
+    for (const CapacityPoint& point : points)
+        if (point.worseThanZeroWeights) return point;
     return std::nullopt;
 }
 

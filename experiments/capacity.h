@@ -39,13 +39,21 @@ struct CapacityPoint {
     double meanCosine = 0.0;
     double sdCosine = 0.0; // sample standard deviation over every presentation of every trial
     double recalled = 0.0; // a fraction, 0..1
-    // The rule diverged at this P in some trial: its training or a response overflowed, or (the
-    // Delta rule) the SSE of its final weights is above the SSE of zero weights, its error grown
-    // instead of shrunk. The three numbers are then NaN (no number), and bound is the rate bound
-    // 2 / max ||x||^2 of the P patterns it diverged on (of the earliest such trial).
+    // The rule diverged at this P in some trial, its weights growing without end by the test of
+    // docs/definitions.md: its training or a response overflowed, or (the Delta rule) at a rate
+    // above the bound of these patterns its last epoch moved the weights more than twice as far
+    // as the epoch that moved them least. The three numbers are then NaN (no number), and bound is
+    // the rate bound 2 / max ||x||^2 of the P patterns it diverged on (of the earliest such trial).
     bool diverged = false;
     double bound = 0.0;
+    // The Delta rule did not diverge, but in some trial the SSE of its final weights is above the
+    // SSE of zero weights: bounded, and measured like any other point, yet this rate leaves the
+    // weights circling far from the least SSE. bound is then that of those P patterns.
+    bool worseThanZeroWeights = false;
 };
+
+// The first point where the Delta rule ended worse than zero weights, if any.
+std::optional<CapacityPoint> FirstWorseThanZeroWeights(const std::vector<CapacityPoint>& points);
 
 // The first point where a rule diverged (the smallest P, Hebb before Delta at the same P), if any.
 std::optional<CapacityPoint> FirstDivergence(const std::vector<CapacityPoint>& points);
@@ -80,10 +88,10 @@ std::uint64_t CapacityMemoryBytes(int numInputUnits, int numOutputUnits, const C
                                   bool madePools, int threads);
 
 // The curve of a problem's own patterns (inputs, desired outputs, counts as in a state record).
-// Both rules for each P, Hebb first. Refused settings give no points; a rule that overflows in
-// training or in a response is marked diverged at that P (the other rule is measured all the
-// same); any other failure is a RunFailure. Sizes the tables do not hold, or negative sizes, are
-// the caller's mistake (std::invalid_argument), in every form of the run below.
+// Both rules for each P, Hebb first. Refused settings give no points; a rule that diverges is
+// marked so at that P (the other rule is measured all the same); any other failure is a RunFailure. Sizes the
+// tables do not hold, or negative sizes, are the caller's mistake (std::invalid_argument), in every form of
+// the run below.
 std::vector<CapacityPoint> RunCapacity(const mnemra::Table2D<double>& inputs,
                                        const mnemra::Table2D<double>& desired, int numInputUnits,
                                        int numOutputUnits, const CapacitySettings& settings);

@@ -42,4 +42,19 @@ QString DivergenceText(bool delta, double rate, int patterns, int inputs, int ou
         .arg(rateText, size, ReadableNumber(bound, locale), GeneralNumber(safeRate, locale));
 }
 
+QString CirclingText(double rate, int patterns, int inputs, int outputs, double bound,
+                     const QLocale& locale) {
+    const QString size =
+        QCoreApplication::translate("Experiments", "P = %1 (%2 inputs, %3 outputs)")
+            .arg(PlainInteger(patterns, locale), PlainInteger(inputs, locale), PlainInteger(outputs, locale));
+    return QCoreApplication::translate(
+               "Experiments",
+               "The Delta rule at rate %1 stayed bounded, but at %2 its final weights give a larger error "
+               "than zero weights do: pattern by pattern at this rate the weights circle without settling, "
+               "away from the least SSE (which is never above that of zero weights). A smaller rate, with "
+               "enough epochs, circles nearer it; these patterns give the rate bound B = 2 / max ||x||^2 = "
+               "%3.")
+        .arg(GeneralNumber(rate, locale), size, ReadableNumber(bound, locale));
+}
+
 } // namespace shell

@@ -23,4 +23,8 @@ QString ReadableNumber(double value, const QLocale& locale);
 QString DivergenceText(bool delta, double rate, int patterns, int inputs, int outputs, double bound,
                        double safeRate, const QLocale& locale);
 
+// What a Delta rate that stayed bounded but ended worse than zero weights does: the rate, the first
+// P where it did with the memory's sizes, and the bound B of those patterns.
+QString CirclingText(double rate, int patterns, int inputs, int outputs, double bound, const QLocale& locale);
+
 } // namespace shell

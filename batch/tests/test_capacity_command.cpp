@@ -268,6 +268,7 @@ private slots:
             << QStringList{"--capacity", "--inputs", "64", "--outputs",      "64",         "--max-patterns",
                            "24",         "--trials", "2",  "--capacity-csv", "@DIR@/c.csv"}
             << 1 << "The Delta rule at rate 0.1 diverged at P = 1 (64 inputs, 64 outputs)";
+        // The Hebb rule's directions are measured without the rate; the Delta rule's weights overflow.
         QTest::newRow("an absurd rate")
             << QStringList{"--capacity",
                            "--batch",
@@ -278,7 +279,7 @@ private slots:
                            "1e308",
                            "--capacity-csv",
                            "@DIR@/c.csv"}
-            << 1 << "The Hebb rule at rate 1E+308 overflowed at P = 1 (30 inputs, 30 outputs)";
+            << 1 << "The Delta rule at rate 1E+308 diverged at P = 1 (30 inputs, 30 outputs)";
     }
     void exitStatuses() {
         QFETCH(QStringList, arguments);
@@ -310,6 +311,90 @@ private slots:
         QVERIFY2(err.contains(stderrHas), qPrintable(err));
         QVERIFY2(!err.contains(QStringLiteral("version of windows")), qPrintable(err));
         QVERIFY(!QFile::exists(dir.filePath("c.csv")));
+    }
+
+    // A run is said to diverge only when its weights grow without end. A bounded Delta rule that
+    // ends worse than zero weights is written like any other (no "nan" in the CSV, status 0),
+    // with a sentence saying what the rate does; a run whose weights grow writes nothing.
+    void onlyGrowingWeightsDiverge_data() {
+        QTest::addColumn<QStringList>("generate");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("stderrHas");
+        const QStringList none;
+        const QString circling = QStringLiteral(
+            "pattern by pattern at this rate the weights circle without settling, away from the least SSE "
+            "(which is never above that of zero weights). A smaller rate, with enough epochs, circles nearer "
+            "it; these patterns give the rate bound B = 2 / max ||x||^2 = %1.");
+        // 4 prototypes with 8 noisy exemplars each: B = 0.5, and 0.12 is the rate proposed for it.
+        QTest::newRow("noisy exemplars at a quarter of the bound")
+            << QStringList{"--generate",      "exemplars", "--inputs",     "4",
+                           "--outputs",       "4",         "--prototypes", "4",
+                           "--per-prototype", "8",         "--noise",      "0.2",
+                           "--seed",          "1",         "--out",        "@DIR@/ex4.net"}
+            << QStringList{"--capacity", "--batch", "@DIR@/ex4.net",  "--max-patterns", "32",
+                           "--rate",     "0.12",    "--capacity-csv", "@DIR@/c.csv"}
+            << 0
+            << QStringLiteral(
+                   "mnemra-razu: The Delta rule at rate 0.12 stayed bounded, but at P = 24 (4 inputs, "
+                   "4 outputs) its final weights give a larger error than zero weights do: ") +
+                   circling.arg(QStringLiteral("0.5"));
+        QTest::newRow("three inputs at a rate far below the bound")
+            << none << QStringList{"--capacity", "--inputs",       "3",          "--outputs",
+                                   "1",          "--max-patterns", "8",          "--rate",
+                                   "0.001",      "--capacity-csv", "@DIR@/c.csv"}
+            << 0
+            << QStringLiteral(
+                   "mnemra-razu: The Delta rule at rate 0.001 stayed bounded, but at P = 2 (3 inputs, "
+                   "1 outputs) its final weights give a larger error than zero weights do: ") +
+                   circling.arg(QStringLiteral("0.667"));
+        QTest::newRow("lesson 7's pools at three quarters of the bound")
+            << none << QStringList{"--capacity", "--inputs",       "50",  "--outputs",
+                                   "20",         "--max-patterns", "75",  "--trials",
+                                   "10",         "--seed",         "1",   "--rate",
+                                   "0.03",       "--max-epochs",   "200", "--capacity-csv",
+                                   "@DIR@/c.csv"}
+            << 0
+            << QStringLiteral(
+                   "mnemra-razu: The Delta rule at rate 0.03 stayed bounded, but at P = 55 (50 inputs, "
+                   "20 outputs) its final weights give a larger error than zero weights do: ") +
+                   circling.arg(QStringLiteral("0.04"));
+        QTest::newRow("lesson 7's pools above the bound")
+            << none << QStringList{"--capacity", "--inputs",       "50",  "--outputs",
+                                   "20",         "--max-patterns", "5",   "--trials",
+                                   "2",          "--seed",         "1",   "--rate",
+                                   "0.05",       "--max-epochs",   "200", "--capacity-csv",
+                                   "@DIR@/c.csv"}
+            << 1 << QStringLiteral("The Delta rule at rate 0.05 diverged at P = 1 (50 inputs, 20 outputs)");
+    }
+    void onlyGrowingWeightsDiverge() {
+        QFETCH(QStringList, generate);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, stderrHas);
+        QTemporaryDir dir;
+        for (QStringList* list : {&generate, &arguments})
+            for (QString& a : *list)
+                a.replace(QStringLiteral("@DIR@"), dir.path());
+        QProcess program;
+        if (!generate.isEmpty()) {
+            program.start(MNEMRA_PROGRAM, generate);
+            QVERIFY(program.waitForFinished(60000));
+            QCOMPARE(program.exitCode(), 0);
+        }
+        program.start(MNEMRA_PROGRAM, arguments);
+        QVERIFY(program.waitForFinished(120000));
+        const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+        QVERIFY2(program.exitCode() == status, qPrintable(err));
+        QVERIFY2(err.contains(stderrHas), qPrintable(err));
+        QCOMPARE(err.contains(QStringLiteral("diverged")), status != 0);
+        QFile csv(dir.filePath("c.csv"));
+        QCOMPARE(csv.exists(), status == 0);
+        if (status == 0) {
+            QVERIFY(csv.open(QIODevice::ReadOnly));
+            const QByteArray written = csv.readAll();
+            QVERIFY2(!written.contains("nan"), written.constData());
+        }
     }
 };
 

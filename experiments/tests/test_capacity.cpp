@@ -331,8 +331,8 @@ TEST(Capacity, AStepOfAUnitThatDoesNotEndReturns) {
 
 // A rule that diverges is marked at every P where it did, with no numbers there and the bound of
 // the patterns it diverged on; the other rule is measured all the same. Above the bound the Delta
-// rule's error grows (overflowing, or ending above the error of zero weights); at an absurd rate
-// the Hebb rule's responses overflow too. Any number of threads marks the same points.
+// rule's weights grow (overflowing, or moving further every epoch). Any number of threads marks
+// the same points.
 TEST(Capacity, ADivergingRuleIsMarkedWhereItDivergedAndTheOtherIsStillMeasured) {
     struct Case {
         const char* name;
@@ -346,7 +346,7 @@ TEST(Capacity, ADivergingRuleIsMarkedWhereItDivergedAndTheOtherIsStillMeasured) 
     const std::vector<Case> cases = {
         {"the training screen's rate", 0.1, 100, 0, 1},
         {"just below the bound, one pattern", 0.03, 100, 0, 0},
-        {"an absurd rate overflows both", 1e308, 3, 1, 1},
+        {"an absurd rate overflows the Delta rule; the Hebb rule's directions need no rate", 1e308, 3, 0, 1},
         {"a quarter of the bound", SafeDeltaRate(2.0 / 64), 100, 0, 0},
     };
     CapacitySettings safe;
@@ -371,9 +371,10 @@ TEST(Capacity, ADivergingRuleIsMarkedWhereItDivergedAndTheOtherIsStillMeasured) 
                             std::isnan(point.recalled));
                 EXPECT_DOUBLE_EQ(point.bound, 2.0 / 64);
             } else if (point.rule == CapacityRule::Hebb) {
-                // The Hebb rule's cosines do not depend on its rate (up to rounding).
+                // The Hebb rule's cosines do not depend on its rate.
                 const CapacityPoint& same = reference[2 * static_cast<std::size_t>(point.patterns - 1)];
-                EXPECT_NEAR(point.meanCosine, same.meanCosine, 1e-12);
+                EXPECT_EQ(point.meanCosine, same.meanCosine);
+                EXPECT_EQ(point.sdCosine, same.sdCosine);
                 EXPECT_EQ(point.recalled, same.recalled);
             }
         }
@@ -406,6 +407,92 @@ TEST(Capacity, ADivergingRuleIsMarkedWhereItDivergedAndTheOtherIsStillMeasured) 
     const std::string csv = CapacityCsv(points);
     EXPECT_NE(csv.find("\n2,delta,nan,nan,nan\n"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\n1,delta,1,0,1\n"), std::string::npos) << csv;
+}
+
+// Diverged means weights that grow without end, never a bounded run that ends worse than zero
+// weights: such a run is measured like any other, its numbers written, and marked as circling far
+// from the least SSE. Runs that really grow are marked where they start to.
+TEST(Capacity, OnlyWeightsThatGrowWithoutEndAreCalledDiverged) {
+    struct Case {
+        const char* name;
+        int inputs, outputs, maxPatterns, trials;
+        double rate;
+        int epochs;
+        int deltaFrom; // the first P marked diverged, 0: none
+        int worseAt;   // the first P whose bounded weights end worse than zero weights, 0: none
+    };
+    const std::vector<Case> cases = {
+        // 3 inputs: B = 2 / 3. From P = 4 the inputs are dependent and exact recall is gone; the
+        // pattern-by-pattern steps leave a bounded remainder that can end above zero weights.
+        {"three inputs, one output, far below the bound", 3, 1, 8, 20, 0.001, 100, 0, 2},
+        // 50 inputs, B = 0.04: below it nothing grows, above it every pool does. Near P = N the
+        // epochs' steps at 0.75 B leave the weights circling far from the least SSE.
+        {"50 inputs, three quarters of the bound", 50, 20, 75, 3, 0.03, 200, 0, 56},
+        {"50 inputs, above the bound", 50, 20, 6, 3, 0.05, 100, 1, 0},
+        {"50 inputs, just above the bound", 50, 5, 3, 2, 0.0404, 200, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CapacitySettings settings;
+        settings.maxPatterns = c.maxPatterns;
+        settings.trials = c.trials;
+        settings.seed = 1;
+        settings.rate = c.rate;
+        settings.maxEpochs = c.epochs;
+        const auto points = RunRandomCapacity(c.inputs, c.outputs, settings, CapacityProgress(), 2).points;
+        ASSERT_EQ(points.size(), 2u * static_cast<std::size_t>(c.maxPatterns));
+        const auto diverged = FirstDivergence(points, CapacityRule::Delta);
+        EXPECT_EQ(diverged ? diverged->patterns : 0, c.deltaFrom);
+        EXPECT_FALSE(FirstDivergence(points, CapacityRule::Hebb));
+        const auto worse = FirstWorseThanZeroWeights(points);
+        EXPECT_EQ(worse ? worse->patterns : 0, c.worseAt);
+        if (worse) {
+            EXPECT_DOUBLE_EQ(worse->bound, 2.0 / c.inputs);
+        }
+        for (const CapacityPoint& point : points) {
+            const bool grown =
+                c.deltaFrom > 0 && point.rule == CapacityRule::Delta && point.patterns >= c.deltaFrom;
+            EXPECT_EQ(point.diverged, grown) << point.patterns;
+            EXPECT_EQ(std::isnan(point.meanCosine), grown) << point.patterns;
+        }
+        // No number is left out for a bounded run.
+        EXPECT_EQ(CapacityCsv(points).find("nan") != std::string::npos, c.deltaFrom > 0);
+    }
+}
+
+// At a rate up to the bound a Delta step never lengthens the difference between two sets of
+// weights, so no bounded run is called diverged, whatever the patterns (more than the inputs
+// included, where the weights circle), the rate up to B itself, and the epochs.
+TEST(Capacity, NoRunAtARateUpToTheBoundIsCalledDiverged) {
+    for (const int inputs : {2, 3, 5, 8})
+        for (const double share : {0.05, 0.5, 0.9, 0.99, 1.0}) {
+            SCOPED_TRACE(testing::Message() << inputs << " inputs, " << share << " B");
+            CapacitySettings settings;
+            settings.maxPatterns = 3 * inputs;
+            settings.trials = 4;
+            settings.seed = static_cast<std::uint64_t>(inputs);
+            settings.rate = share * 2.0 / inputs;
+            settings.maxEpochs = 300;
+            const auto points = RunRandomCapacity(inputs, 2, settings);
+            EXPECT_FALSE(FirstDivergence(points));
+            for (const CapacityPoint& point : points)
+                EXPECT_TRUE(std::isfinite(point.meanCosine) && std::isfinite(point.sdCosine))
+                    << point.patterns;
+        }
+    // A problem's own patterns of unequal lengths: the bound is the longest input's.
+    mnemra::PublicStuff s;
+    mnemra::testing::SetPatterns(s, {{3, 0, 1}, {0, 1, 0}, {1, 1, 1}, {2, -1, 0}, {0.5, 0.5, -2}},
+                                 {{1}, {-1}, {1}, {1}, {-1}});
+    const double bound = DeltaRateBound(s.InputPatterns, 3, 5);
+    CapacitySettings own;
+    own.maxPatterns = 5;
+    own.maxEpochs = 500;
+    for (const double rate : {0.1 * bound, 0.97 * bound, bound}) {
+        own.rate = rate;
+        EXPECT_FALSE(FirstDivergence(RunCapacity(s.InputPatterns, s.DesiredOutputs, 3, 1, own))) << rate;
+    }
+    own.rate = 1.2 * bound;
+    EXPECT_TRUE(FirstDivergence(RunCapacity(s.InputPatterns, s.DesiredOutputs, 3, 1, own)));
 }
 
 // Taken a unit at a time (the web page's worker has no threads and returns to its messages
@@ -553,8 +640,45 @@ TEST(Capacity, TheMinimumErrorStopReadsTheFinalWeights) {
 // Exact ties in the cosines stay ties whatever the rate: the Hebb rule's weights are the rate
 // times whole sums, and rounding of those products once decided ties differently at different
 // rates (random +-1, 50 inputs, 20 outputs, 75 patterns: recalled 0.895 at rate 0.01 against
-// 0.912 at 0.03 at one P, with the same cosines).
-TEST(Capacity, TheHebbRulesRecallDoesNotDependOnTheRate) {
+// 0.912 at 0.03 at one P, with the same cosines). The cosines are the same bits too: rounding of
+// rate x sums once gave responses that are zero a tiny length and a cosine of +-1 (4 inputs,
+// 2 outputs, 20 pools, P = 7: 0.61309 at rate 0.1 against 0.61814 at 0.0123).
+TEST(Capacity, TheHebbRulesCosinesAndRecallDoNotDependOnTheRate) {
+    CapacitySettings small;
+    small.maxPatterns = 12;
+    small.trials = 20;
+    small.seed = 1;
+    small.maxEpochs = 1;
+    small.rate = 0.1;
+    const auto fast = RunRandomCapacity(4, 2, small);
+    small.rate = 0.0123;
+    const auto slow = RunRandomCapacity(4, 2, small);
+    ASSERT_EQ(fast.size(), slow.size());
+    for (std::size_t at = 0; at < fast.size(); at += 2) {
+        ASSERT_EQ(fast[at].rule, CapacityRule::Hebb);
+        EXPECT_EQ(fast[at].meanCosine, slow[at].meanCosine) << "P " << fast[at].patterns;
+        EXPECT_EQ(fast[at].sdCosine, slow[at].sdCosine) << "P " << fast[at].patterns;
+        EXPECT_EQ(fast[at].recalled, slow[at].recalled) << "P " << fast[at].patterns;
+    }
+    // Three patterns and their negated inputs with the same outputs: at P = 6 the Hebb weights are
+    // exactly zero, so is every response, and so is its cosine, at any rate.
+    mnemra::PublicStuff s;
+    mnemra::testing::SetPatterns(
+        s, {{1, 1, 1, 1}, {1, 1, -1, 1}, {1, -1, 1, -1}, {-1, -1, -1, -1}, {-1, -1, 1, -1}, {-1, 1, -1, 1}},
+        {{1, 1}, {1, -1}, {-1, 1}, {1, 1}, {1, -1}, {-1, 1}});
+    CapacitySettings own;
+    own.maxPatterns = 6;
+    own.maxEpochs = 1;
+    for (const double rate : {0.1, 0.0123, 0.3}) {
+        own.rate = rate;
+        const auto points = RunCapacity(s.InputPatterns, s.DesiredOutputs, 4, 2, own);
+        const CapacityPoint& hebb = points[2 * 5];
+        ASSERT_EQ(hebb.patterns, 6);
+        EXPECT_EQ(hebb.meanCosine, 0.0) << rate;
+        EXPECT_EQ(hebb.sdCosine, 0.0) << rate;
+        EXPECT_EQ(hebb.recalled, 0.0) << rate;
+    }
+
     CapacitySettings settings;
     settings.maxPatterns = 75;
     settings.trials = 3;

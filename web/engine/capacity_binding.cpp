@@ -79,6 +79,14 @@ val CurveValue(const web::CapacityCurve& curve) {
         diverged.call<void>("push", at);
     }
     v.set("diverged", diverged);
+    if (const auto& c = curve.circling) {
+        val at = val::object();
+        at.set("rule", std::string(RuleName(c->rule)));
+        at.set("patterns", c->patterns);
+        at.set("bound", c->bound);
+        at.set("safeRate", c->safeRate);
+        v.set("circling", at);
+    }
     val average = val::array();
     for (const double x : curve.average)
         average.call<void>("push", x);

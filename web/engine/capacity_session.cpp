@@ -149,6 +149,9 @@ CapacitySliceResult CapacitySession::Slice(double sliceMilliseconds) {
             if (const auto at = experiments::FirstDivergence(curve.points, rule))
                 curve.diverged.push_back(
                     {rule, at->patterns, at->bound, experiments::SafeDeltaRate(at->bound)});
+        if (const auto at = experiments::FirstWorseThanZeroWeights(curve.points))
+            curve.circling = CapacityDivergence{experiments::CapacityRule::Delta, at->patterns, at->bound,
+                                                experiments::SafeDeltaRate(at->bound)};
         int most = 1;
         for (const experiments::CapacityPoint& p : curve.points)
             most = std::max(most, p.patterns);

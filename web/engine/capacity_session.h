@@ -60,6 +60,8 @@ struct CapacityCurve {
     bool random = false; // random pools: their spread is drawn as bars
     double rate = 0;
     std::vector<CapacityDivergence> diverged; // Hebb first
+    // The first P where a bounded Delta rule ended worse than zero weights, with its bound.
+    std::optional<CapacityDivergence> circling;
     // The dashed curve 1 / sqrt(1 + (P - 1) / N), sampled from P = 1 to the chart's right end as
     // finely as the desktop's chart samples it: x, y, x, y, ...
     std::vector<double> average;

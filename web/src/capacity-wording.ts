@@ -50,6 +50,19 @@ export function divergenceWords(d: CapacityDivergence, curve: CapacityCurve, mar
   );
 }
 
+// What a bounded Delta rate that ended worse than zero weights does, as batch mode and the editor
+// say it.
+export function circlingWords(d: CapacityDivergence, curve: CapacityCurve, marks: NumberMarks): string {
+  const size = tr('Experiments', 'P = %1 (%2 inputs, %3 outputs)', plainInteger(d.patterns), plainInteger(curve.inputs), plainInteger(curve.outputs));
+  return tr(
+    'Experiments',
+    'The Delta rule at rate %1 stayed bounded, but at %2 its final weights give a larger error than zero weights do: pattern by pattern at this rate the weights circle without settling, away from the least SSE (which is never above that of zero weights). A smaller rate, with enough epochs, circles nearer it; these patterns give the rate bound B = 2 / max ||x||^2 = %3.',
+    generalNumber(curve.rate, marks),
+    size,
+    readableNumber(d.bound, marks),
+  );
+}
+
 export function capacityTitle(inputs: number): string {
   return tr(E, 'How Many Patterns The Memory Holds (N = %1 Inputs)', plainInteger(inputs));
 }

@@ -8,7 +8,7 @@ import type { LinkState } from './link';
 import type { CapacityCurve, CapacityRefusal, CapacityRequest, CurveProgress, EngineClient } from './engine/api';
 import { DARK, LIGHT, type Shape, paintCanvas, toSvg } from './chart';
 import { CAPACITY_DARK, CAPACITY_LIGHT, type CapacityColours, layoutCapacity } from './capacity-chart';
-import { capacityChartTexts, capacityFailureWords, capacityRefusalWords, capacityTitle, divergenceWords } from './capacity-wording';
+import { capacityChartTexts, capacityFailureWords, capacityRefusalWords, capacityTitle, circlingWords, divergenceWords } from './capacity-wording';
 import { failureWords } from './explore-wording';
 import { engineTexts, language, tr } from './i18n';
 import { MARKS, generalNumber, plainInteger, readNumber } from './numbers';
@@ -186,8 +186,12 @@ export function mountCapacity(engine: EngineClient, loaded: () => LoadedProblem 
         curve = done;
         curveAsked = asked;
         // A rule that diverged is marked on the chart; the sentences say at which rate and what
-        // the bound is.
-        if (done.diverged.length > 0) message = () => done.diverged.map((d) => divergenceWords(d, done, marks())).join('\n');
+        // the bound is, and what a bounded rate that ended worse than zero weights does.
+        const said = () => [
+          ...done.diverged.map((d) => divergenceWords(d, done, marks())),
+          ...(done.circling ? [circlingWords(done.circling, done, marks())] : []),
+        ];
+        if (done.diverged.length > 0 || done.circling) message = () => said().join('\n');
       }
       // cancelled: the chart before stays as it was
     } catch (e) {

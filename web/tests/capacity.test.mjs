@@ -27,6 +27,25 @@ test("a diverged rule in batch mode's words, the numbers in the region's marks",
   i18n.setLanguage('en');
 });
 
+test("a bounded Delta rule that ended worse than zero weights in batch mode's words", () => {
+  const curve = { inputs: 3, outputs: 1, rate: 0.001 };
+  i18n.setLanguage('en');
+  assert.equal(
+    words.circlingWords({ rule: 'delta', patterns: 2, bound: 2 / 3, safeRate: 0.16 }, curve, EN),
+    'The Delta rule at rate 0.001 stayed bounded, but at P = 2 (3 inputs, 1 outputs) its final weights give a larger error than zero weights do: pattern by pattern at this rate the weights circle without settling, away from the least SSE (which is never above that of zero weights). A smaller rate, with enough epochs, circles nearer it; these patterns give the rate bound B = 2 / max ||x||^2 = 0.667.',
+  );
+  for (const [language, marks, start] of [
+    ['de', DE, /^Die Delta-Regel mit Lernrate 0,001 /],
+    ['fr', undefined, /^La règle delta au taux 0,001 /],
+  ]) {
+    i18n.setLanguage(language);
+    const said = words.circlingWords({ rule: 'delta', patterns: 2, bound: 2 / 3, safeRate: 0.16 }, curve, marks ?? DE);
+    assert.match(said, start);
+    assert.match(said, /= 0,667\.$/);
+  }
+  i18n.setLanguage('en');
+});
+
 test("the page's refusals in the editor's words, the engine's as the engine said them", () => {
   const refusal = (kind, count = 0, sentence = '') => ({ kind: 'refused', refusal: kind, count, sentence });
   const cases = [

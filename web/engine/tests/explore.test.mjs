@@ -142,7 +142,7 @@ test('while a run goes on the exploring requests answer on the memory as it stan
   while (!value(engine.curveSlice(Infinity)).points);
   assert.equal(typeof value(engine.curveCsv()), 'string');
 
-  assert.equal(value(engine.start(entry('delta', { maxEpochs: box(32767), rate: box(0.001), printInterval: box(1) }), false), null);
+  assert.equal(value(engine.start(entry('delta', { maxEpochs: box(32767), rate: box(0.001), printInterval: box(1) }), false)), null);
   const first = value(engine.slice(0));
   assert.equal(first.end, null);
   const during = value(engine.drawCue(1, 'flip', 0, '1', false));

@@ -436,6 +436,8 @@ export interface CapacityCurve {
   random: boolean; // random pools: their spread is drawn as bars
   rate: number;
   diverged: CapacityDivergence[];
+  // The first P where a bounded Delta rule ended worse than zero weights, when it did.
+  circling?: CapacityDivergence;
   average: number[]; // the dashed curve 1/sqrt(1 + (P - 1)/N) as x, y, x, y, ...
 }
 

@@ -81,7 +81,7 @@ test('while a run goes on the page answers, says why a problem is not loaded, an
         await page.waitForFunction(() => !document.getElementById('load-error').hidden);
         assert.equal(await page.textContent('#load-error'), refusedLoad[language]);
         assert.equal(await page.textContent('#info-file'), 'large.net');
-        if (language !== 'en') await state(page, 'run-under-way', `${language}-${from}`);
+        await state(page, 'run-under-way', `${language}-${from}`);
 
         // Stop from the keyboard: the run ends and the focus comes back to Continue.
         await page.focus('#stop');
@@ -135,6 +135,8 @@ test('the status numbers are never broken inside, at 1366 and 360 px', { skip },
   const { context, page, problems } = await opened('served', 'en');
   try {
     await startLongRun(page, 'en');
+    // A change needs two printouts.
+    await page.waitForFunction(() => document.getElementById('status-change').textContent !== '', null, { timeout: 30_000 });
     await page.click('#stop');
     await runEnded(page, 20_000);
     for (const width of [1366, 360]) {

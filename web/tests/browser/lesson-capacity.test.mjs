@@ -1,7 +1,8 @@
 // The lesson book's capacity curves followed from their links: each link opens the page from the
 // lessons' folder (the single file in the folder above them), measures at once, and the CSV the
-// page saves is the bytes of the --capacity command of its lesson that the link stands for; a
-// command that diverges writes no CSV, and the page says the program's sentence instead. Copy
+// page saves is the bytes of the --capacity command of its lesson that the link stands for, with
+// the program's sentences said alike; a command that diverges writes no CSV, and the page says the
+// program's sentence instead. Copy
 // Link writes back the settings of the curve on show.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -85,7 +86,10 @@ for (const { lesson, target, state: linked, command } of links)
       const said = (await page.isHidden('#cap-message')) ? [] : (await page.textContent('#cap-message')).split('\n');
       assert.equal(await page.isVisible('#cap-chart'), true);
       if (want.status === 0) {
-        assert.deepEqual(said, []);
+        // A bounded run is written whole; a rate that leaves the weights circling is said as batch
+        // mode says it.
+        assert.ok(want.said.every((line) => !/diverged/.test(line)), want.said.join('\n'));
+        assert.deepEqual(said, want.said);
         const got = await downloadBytes(page, () => page.click('#cap-save-csv'));
         assert.equal(got.name, 'capacity.csv');
         await sameBytes(got.bytes, want.csv, `${lesson}-${command.csv}`);
