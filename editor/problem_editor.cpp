@@ -875,8 +875,8 @@ void ProblemEditor::RunCapacity_Click() {
                                               at->patterns, run.inputs, run.outputs, at->bound,
                                               experiments::SafeDeltaRate(at->bound), QLocale());
     if (const auto at = experiments::FirstWorseThanZeroWeights(capacity_))
-        diverged << shell::CirclingText(settings.rate, at->patterns, generator.inputs, generator.outputs,
-                                        at->bound, QLocale());
+        diverged << shell::CirclingText(settings.rate, at->patterns, run.inputs, run.outputs, at->bound,
+                                        QLocale());
     if (!diverged.isEmpty()) warn(diverged.join(QChar(13)));
 }
 

@@ -5,7 +5,7 @@
 
 #include <QtTest>
 
-using namespace results;
+using namespace charts;
 
 namespace {
 

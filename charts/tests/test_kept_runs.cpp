@@ -13,7 +13,7 @@
 #include <limits>
 #include <set>
 
-using namespace results;
+using namespace charts;
 
 namespace {
 
