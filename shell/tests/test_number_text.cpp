@@ -310,9 +310,10 @@ TEST(SixDigits, AreWhatQtsGeneralFormWrites) {
             ASSERT_EQ(shell::SixDigits(v, locale), locale.toString(v, 'g', 6))
                 << locale.name().toStdString() << " " << v;
             // The boxes' fixed form is the engine's too, as Qt's wrote it before.
-            if (std::isfinite(v))
+            if (std::isfinite(v)) {
                 ASSERT_EQ(shell::FixedNumber(v, 4, locale),
                           QString::number(v, 'f', 4).replace(QLatin1Char('.'), locale.decimalPoint()))
                     << v;
+            }
         }
 }
