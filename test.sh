@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test stage: the main suite first (its summary
 # is the first signal), then the ARM check, the WebAssembly build of the engine, the web page in
-# a browser, the sanitizer suite, the thread sanitizer, fuzzing and the format check.
+# a browser, the screens read over a real accessibility bus, the sanitizer suite, the thread
+# sanitizer, fuzzing and the format check.
 # Every stage runs even when an earlier one failed; the script fails if any of them failed.
 set -uo pipefail
 cd "$(dirname "$0")"
@@ -32,6 +33,7 @@ stage "main suite" main_suite
 stage "ARM check" tools/check-aarch64.sh
 stage "WebAssembly" tools/check-wasm.sh
 stage "web page" tools/check-web.sh
+stage "accessibility bus" tools/check-a11y-bus.sh
 stage "sanitizers" tools/sanitize.sh
 stage "thread sanitizer" tools/thread-sanitize.sh
 stage "fuzzing" tools/fuzz.sh

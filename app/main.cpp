@@ -11,12 +11,14 @@
 #include "command_line.h"
 #include "interruption.h"
 #include "private_runtime_dir.h"
+#include "standard_streams.h"
 
 #include "dialogs.h"
 #include "form.h"
 #include "language.h"
 #include "screen_names.h"
 #include "screens.h"
+#include "system_names.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -25,7 +27,7 @@
 #include <optional>
 #include <vector>
 
-#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -40,9 +42,12 @@ QIcon ProgramIcon() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Before anything is opened: a closed standard output must not become the first file saved.
+    batch::HoldStandardDescriptors();
+    // Names are bytes: every argument is kept byte for byte, UTF-8 or not.
     QStringList given;
     for (int i = 1; i < argc; ++i)
-        given << QString::fromLocal8Bit(argv[i]);
+        given << shell::NameFromBytes(argv[i]);
     // Qt's own options (-platform, -style, ...) are Qt's, for the screens; the program reads the
     // rest.
     const app::QtOptionSplit split = app::SplitQtOptions(given);
@@ -56,7 +61,7 @@ int main(int argc, char** argv) {
     std::vector<QByteArray> qtArguments{QByteArray(argv[0])};
     if (action == batch::Action::Screens)
         for (const QString& a : split.qt)
-            qtArguments.push_back(a.toLocal8Bit());
+            qtArguments.push_back(shell::NameBytes(a));
     std::vector<char*> qtArgv;
     for (QByteArray& a : qtArguments)
         qtArgv.push_back(a.data());
@@ -80,44 +85,78 @@ int main(int argc, char** argv) {
         // after a save under way, even when the signal came ignored from the parent.
         batch::EndOnInterruption(QByteArray());
     }
-    if (draws || action == batch::Action::Screens)
+    // The screens with nowhere to show them: Qt would end the program with an abort and a core
+    // dump. Said instead, in the student's language, with what works without a display.
+    bool platformGiven = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    for (const QString& a : split.qt)
+        platformGiven |= a == QStringLiteral("-platform") || a.startsWith(QStringLiteral("-platform="));
+    const bool noDisplay = action == batch::Action::Screens && !platformGiven &&
+                           qEnvironmentVariableIsEmpty("DISPLAY") &&
+                           qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if ((draws || action == batch::Action::Screens) && !noDisplay)
         application = std::make_unique<QApplication>(qtArgc, qtArgv.data());
     else
         application = std::make_unique<QCoreApplication>(qtArgc, qtArgv.data());
     // Before anything is read again: the messages of a refused command line are in the
     // student's language too.
-    shell::InstallTranslations(language.code);
-    const batch::CommandLine commandLine = batch::ParseCommandLine(arguments);
+    const QString installed = shell::InstallTranslations(language.code);
+    batch::CommandLine commandLine = batch::ParseCommandLine(arguments);
+    // A language asked for by name that has no texts here, and a thread count that is none, are
+    // refused rather than passed over: the student would read English, or wait on one core,
+    // without knowing why.
+    if (commandLine.action != batch::Action::UsageError && !language.code.isEmpty() &&
+        (installed.isEmpty()
+             ? !shell::IsEnglish(language.code)
+             : shell::TranslationFile(shell::TranslationsFolderBeside(QCoreApplication::applicationDirPath()),
+                                      installed)
+                   .isEmpty())) {
+        commandLine.action = batch::Action::UsageError;
+        commandLine.error =
+            QCoreApplication::translate("Batch", "--lang is en, de or fr, not \"%1\".").arg(language.code);
+    }
+    if (commandLine.action == batch::Action::Batch || commandLine.action == batch::Action::Generate ||
+        commandLine.action == batch::Action::Capacity)
+        if (const auto refusal = batch::ThreadsRefusal(qEnvironmentVariable("MNEMRA_THREADS"))) {
+            commandLine.action = batch::Action::UsageError;
+            commandLine.error = *refusal;
+        }
+    batch::StandardStream out(STDOUT_FILENO);
+    batch::StandardStream err(STDERR_FILENO);
+    if (noDisplay) {
+        err.stream() << "mnemra-razu: "
+                     << QCoreApplication::translate("Batch",
+                                                    "There is no display to show the screens on (DISPLAY "
+                                                    "is not set); --batch, --generate and --capacity "
+                                                    "need none.")
+                     << '\n';
+        err.stream().flush();
+        return 1;
+    }
     switch (commandLine.action) {
     case batch::Action::Help:
-        std::fputs(batch::HelpText().toLocal8Bit().constData(), stdout);
-        return 0;
+        out.stream() << batch::HelpText();
+        return batch::StatusAfterWriting(0, out, err);
     case batch::Action::Version:
-        std::fputs(batch::VersionText().toLocal8Bit().constData(), stdout);
-        return 0;
+        out.stream() << batch::VersionText();
+        return batch::StatusAfterWriting(0, out, err);
     case batch::Action::UsageError:
-        std::fputs(
-            ("mnemra-razu: " + commandLine.error + '\n' + batch::UsageText()).toLocal8Bit().constData(),
-            stderr);
+        err.stream() << "mnemra-razu: " << commandLine.error << '\n' << batch::UsageText();
+        err.stream().flush();
         return 2;
     case batch::Action::Batch: {
         QApplication::setApplicationName(shell::AppTitle());
         shell::InstallFontSubstitutions();
-        QTextStream out(stdout);
-        QTextStream err(stderr);
-        return batch::RunBatch(commandLine.options, mnemra::State(), out, err);
+        const int status = batch::RunBatch(commandLine.options, mnemra::State(), out.stream(), err.stream());
+        return batch::StatusAfterWriting(status, out, err);
     }
-    case batch::Action::Generate: {
-        QTextStream out(stdout);
-        QTextStream err(stderr);
-        return batch::RunGenerate(commandLine.generate, out, err);
-    }
+    case batch::Action::Generate:
+        return batch::StatusAfterWriting(batch::RunGenerate(commandLine.generate, out.stream(), err.stream()),
+                                         out, err);
     case batch::Action::Capacity: {
         QApplication::setApplicationName(shell::AppTitle());
         shell::InstallFontSubstitutions();
-        QTextStream out(stdout);
-        QTextStream err(stderr);
-        return batch::RunCapacityCommand(commandLine.capacity, out, err);
+        const int status = batch::RunCapacityCommand(commandLine.capacity, out.stream(), err.stream());
+        return batch::StatusAfterWriting(status, out, err);
     }
     case batch::Action::Screens:
         break;

@@ -15,6 +15,7 @@
 #include "staged_training.h"
 #include "sweep.h"
 #include "sweep_chart.h"
+#include "system_names.h"
 #include "terminal_progress.h"
 #include "test_set.h"
 #include "training_run.h"
@@ -26,6 +27,7 @@
 #include "memory.h"
 #include "network_state.h"
 #include "physical_memory.h"
+#include "qt_translation.h"
 #include "sse_history.h"
 #include "worker_threads.h"
 
@@ -79,8 +81,7 @@ training::SettingsEntry EntryOf(const Options& o) {
 
 // The error report's lines, joined for a terminal (the box joins them with a bare CR).
 QString ReportForTerminal(const mnemra::RunFailure& failure) {
-    QString text = training::ErrorReportText(failure.number, QString::fromStdString(failure.description),
-                                             QString::fromStdString(failure.helpFile));
+    QString text = training::ErrorReportText(failure);
     text.replace(QChar(13), QLatin1Char('\n'));
     return text.trimmed();
 }
@@ -169,9 +170,9 @@ struct MemoryTurn {
 std::optional<TrainingProblem> TrainFile(const QString& file, const Options& o, mnemra::PublicStuff& s,
                                          MemoryTurn turn) {
     s = mnemra::PublicStuff();
-    if (const auto error = mnemra::LoadTrainingFile(s, QFile::encodeName(file).toStdString()))
+    if (const auto error = mnemra::LoadTrainingFile(s, shell::NameBytes(file).toStdString()))
         return TrainingProblem{shell::LoadErrorText(*error)};
-    s.TrainingFileName = QFileInfo(file).fileName().toStdString();
+    s.TrainingFileName = shell::NameBytes(QFileInfo(file).fileName()).toStdString();
     // The training screen's load and Start Training: a new network of zero weights.
     s.NewNetwork = 1;
     if (turn.shares && !turn.shares->Take(turn.file, mnemra::TrainingMemoryBytes(
@@ -198,23 +199,24 @@ std::optional<TrainingProblem> TrainFile(const QString& file, const Options& o, 
     return std::nullopt;
 }
 
-// The outputs saved together, or the message naming the one that failed. saved is called once
-// they are, before an interruption that came during the save may end the run: what was saved is
-// said.
-std::optional<QString> SaveOutputs(const std::vector<shell::FileToSave>& outputs,
-                                   const std::function<void()>& saved) {
+// The outputs saved together, or the message naming the one that failed. tell hears the outcome
+// (nothing, or that message) before an interruption that came during the save may end the run:
+// what was saved, or why nothing was, is said.
+using Teller = std::function<void(const std::optional<QString>& failure)>;
+std::optional<QString> SaveOutputs(const std::vector<shell::FileToSave>& outputs, const Teller& tell) {
     const UninterruptedSave saving;
+    std::optional<QString> message;
     if (const auto failure = shell::SaveFilesTogether(outputs)) {
         const QString written =
             failure->saved == 0 ? QCoreApplication::translate("Batch", "none of its outputs was written")
                                 : QCoreApplication::translate("Batch", "%1 of its %2 outputs were written")
                                       .arg(failure->saved)
                                       .arg(outputs.size());
-        return QCoreApplication::translate("Batch", "%1 could not be saved: %2; %3.")
-            .arg(failure->path, failure->reason, written);
+        message = QCoreApplication::translate("Batch", "%1 could not be saved: %2; %3.")
+                      .arg(failure->path, failure->reason, written);
     }
-    saved();
-    return std::nullopt;
+    tell(message);
+    return message;
 }
 
 QString OutOfMemoryText() {
@@ -266,8 +268,8 @@ FileWork PrepareComparison(const QString& file, const Options& o, bool several, 
             // language, as the file has always been written.
             runs.push_back(charts::RunOf(s, diverged, QLocale::c(), charts::KeptRunWordsInEnglish()));
             work.lines << QCoreApplication::translate("Batch", "%1: %2, total SSE %3\n")
-                              .arg(QString::fromStdString(s.TrainingFileName), runs.back().label,
-                                   QLocale::c().toString(s.TotalSSE, 'g', 15));
+                              .arg(shell::NameFromBytes(QByteArray::fromStdString(s.TrainingFileName)),
+                                   runs.back().label, QLocale::c().toString(s.TotalSSE, 'g', 15));
         }
         if (!o.sseCsv.isEmpty())
             work.outputs.push_back({OutputPath(o.sseCsv, file, several), charts::LongSseCsv(runs), {}});
@@ -303,13 +305,17 @@ std::variant<training::TrainingSet, QString> SetBeside(const QString& file, cons
 // --then: the later files trained in turn on the memory the training file left, each with the
 // same settings; the CSV of the SSE of the final weights on every file after every stage, when
 // asked for. The message of a failure, or nothing.
-std::optional<QString> TrainLaterFiles(const Options& o, mnemra::PublicStuff& s, FileWork& work,
-                                       const QString& csv) {
+std::optional<QString> TrainLaterFiles(const QString& trainingFile, const Options& o, mnemra::PublicStuff& s,
+                                       FileWork& work, const QString& csv) {
+    // Each file by its name as given, the CSV's and the messages' alike: two files of one name in
+    // two folders are two files.
     std::vector<training::TrainingSet> sets{training::SetOf(s)};
+    sets.front().name = shell::NameBytes(trainingFile).toStdString();
     for (const QString& file : o.thenFiles) {
         auto set = SetBeside(file, s);
         if (const QString* problem = std::get_if<QString>(&set)) return *problem;
         sets.push_back(std::move(std::get<training::TrainingSet>(set)));
+        sets.back().name = shell::NameBytes(file).toStdString();
     }
     // The settings as the first file took them (RunBatch checked them before any file).
     const auto verdict = training::CheckTrainingSettings(EntryOf(o), 0);
@@ -321,7 +327,8 @@ std::optional<QString> TrainLaterFiles(const Options& o, mnemra::PublicStuff& s,
     if (outcome.failure)
         return QCoreApplication::translate("Batch", "stage %1 (%2): %3")
             .arg(outcome.failedStage)
-            .arg(QString::fromStdString(sets[static_cast<std::size_t>(outcome.failedStage - 1)].name),
+            .arg(shell::NameFromBytes(
+                     QByteArray::fromStdString(sets[static_cast<std::size_t>(outcome.failedStage - 1)].name)),
                  ReportForTerminal(*outcome.failure));
     if (!csv.isEmpty())
         work.outputs.push_back({csv, QByteArray::fromStdString(training::StagesCsv(outcome.rows, sets)), {}});
@@ -346,9 +353,12 @@ FileWork PrepareOne(const QString& file, const Options& o, bool several, mnemra:
             }
             return work;
         }
+        // The line names the file trained here, whatever later files leave in the state: it is
+        // the name the outputs go by.
+        const QString trained = shell::NameFromBytes(QByteArray::fromStdString(s.TrainingFileName));
         if (!o.thenFiles.isEmpty()) {
             const QString csv = o.thenCsv.isEmpty() ? QString() : OutputPath(o.thenCsv, file, several);
-            if (const auto problem = TrainLaterFiles(o, s, work, csv)) {
+            if (const auto problem = TrainLaterFiles(file, o, s, work, csv)) {
                 work.failure = *problem;
                 return work;
             }
@@ -381,6 +391,12 @@ FileWork PrepareOne(const QString& file, const Options& o, bool several, mnemra:
         }
         if (!o.sseCsv.isEmpty())
             work.outputs.push_back({OutputPath(o.sseCsv, file, several), charts::SseHistoryCsv(s), {}});
+        if (o.sweep && s.NumPatterns == 0) {
+            // Nothing to recall: every level would be 0 correct of 0, a curve of no meaning.
+            work.failure = QCoreApplication::translate(
+                "Batch", "The training file has no patterns: a sweep measures how many are recalled.");
+            return work;
+        }
         if (o.sweep) {
             // On copies of the trained memory: the report, the history and the chart above are
             // of the memory as trained.
@@ -422,7 +438,7 @@ FileWork PrepareOne(const QString& file, const Options& o, bool several, mnemra:
             }));
         }
         work.lines << QCoreApplication::translate("Batch", "%1: %2 epochs, total SSE %3\n")
-                          .arg(QString::fromStdString(s.TrainingFileName))
+                          .arg(trained)
                           .arg(s.EpochCount)
                           .arg(QLocale::c().toString(s.TotalSSE, 'g', 15));
         work.note = charts::HistoryLimitNote(mnemra::SseHistory(s), QLocale::c());
@@ -442,8 +458,8 @@ FileWork Prepare(const QString& file, const Options& o, bool several, mnemra::Pu
 }
 
 // Draws the pictures and saves every output together: a failure leaves every file as it was.
-// Returns the message for a failure, or nothing; saved is called as SaveOutputs calls it.
-std::optional<QString> Finish(FileWork& work, const std::function<void()>& saved) {
+// Returns the message for a failure, or nothing; tell is called as SaveOutputs calls it.
+std::optional<QString> Finish(FileWork& work, const Teller& tell) {
     if (work.failure) return work.failure;
     try {
         std::vector<shell::FileToSave> outputs;
@@ -453,7 +469,7 @@ std::optional<QString> Finish(FileWork& work, const std::function<void()>& saved
             if (planned.draw)
                 if (const auto refusal = UndrawnPicture(outputs.back())) return refusal;
         }
-        if (const auto failure = SaveOutputs(outputs, saved)) return failure;
+        if (const auto failure = SaveOutputs(outputs, tell)) return failure;
     } catch (const mnemra::RunFailure& failure) {
         return ReportForTerminal(failure);
     } catch (const std::bad_alloc&) {
@@ -465,17 +481,22 @@ std::optional<QString> Finish(FileWork& work, const std::function<void()>& saved
 // Says how one file went, as soon as it is its turn: its lines once saved, or its message.
 // Returns false when it failed.
 bool Report(const QString& file, FileWork& work, QTextStream& out, QTextStream& err) {
-    const auto message = Finish(work, [&] {
-        for (const QString& line : std::as_const(work.lines))
-            out << line;
-        // Said once a file: the chart, the CSV and the report's history all end there.
-        if (!work.note.isEmpty()) err << file << ": " << work.note << '\n';
+    bool told = false;
+    const Teller tell = [&](const std::optional<QString>& failure) {
+        told = true;
+        if (failure) {
+            err << file << ": " << *failure << '\n';
+        } else {
+            for (const QString& line : std::as_const(work.lines))
+                out << line;
+            // Said once a file: the chart, the CSV and the report's history all end there.
+            if (!work.note.isEmpty()) err << file << ": " << work.note << '\n';
+        }
         out.flush();
         err.flush();
-    });
-    if (message) err << file << ": " << *message << '\n';
-    out.flush();
-    err.flush();
+    };
+    const auto message = Finish(work, tell);
+    if (!told) tell(message);
     return !message;
 }
 
@@ -587,7 +608,7 @@ std::optional<QString> SettingsRefusal(const Options& o) {
         return QCoreApplication::translate("DistMem", training::Worded(*refused).sentence);
     // What the screen reports in its error report: an overflow for a count beyond 32 bits.
     if (const auto* failure = std::get_if<mnemra::RunFailure>(&verdict))
-        return QCoreApplication::translate("ErrorReport", failure->description.c_str());
+        return shell::WordedFailure(*failure);
     return std::nullopt;
 }
 

@@ -12,6 +12,7 @@
 #include "capacity_run.h"
 #include "error_report_text.h"
 #include "sse_chart_export.h"
+#include "system_names.h"
 #include "training_settings.h"
 
 #include "failure.h"
@@ -65,7 +66,7 @@ int RunCapacityCommand(const CapacityOptions& o, QTextStream& out, QTextStream& 
         mnemra::PublicStuff pool;
         problems::CapacityRun run = problems::CapacityRunOfRandomSigns(o.inputs, o.outputs, o.settings);
         if (!o.file.isEmpty()) {
-            if (const auto error = mnemra::LoadTrainingFile(pool, QFile::encodeName(o.file).toStdString())) {
+            if (const auto error = mnemra::LoadTrainingFile(pool, shell::NameBytes(o.file).toStdString())) {
                 say(shell::LoadErrorText(*error));
                 return 1;
             }
@@ -82,8 +83,7 @@ int RunCapacityCommand(const CapacityOptions& o, QTextStream& out, QTextStream& 
         if (!threads) return 2;
         points = problems::RunCapacity(run, progress.Teller(), *threads).points;
     } catch (const mnemra::RunFailure& failure) {
-        QString text = training::ErrorReportText(failure.number, QString::fromStdString(failure.description),
-                                                 QString::fromStdString(failure.helpFile));
+        QString text = training::ErrorReportText(failure);
         text.replace(QChar(13), QLatin1Char('\n'));
         say(text.trimmed());
         return 1;

@@ -119,6 +119,19 @@ QString LanguageCode(const QString& typed) {
 
 } // namespace
 
+std::optional<QString> ThreadsRefusal(const QString& value) {
+    // Digits only, as the worker threads read it (no sign, no exponent).
+    constexpr int MostThreads = 256;
+    bool digits = !value.isEmpty() && value.size() <= 3;
+    for (const QChar c : value)
+        digits &= c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    if (value.isEmpty() || (digits && value.toInt() >= 1 && value.toInt() <= MostThreads))
+        return std::nullopt;
+    return QCoreApplication::translate("Batch", "MNEMRA_THREADS is a whole number from 1 to %1, not \"%2\".")
+        .arg(MostThreads)
+        .arg(value.size() > 40 ? value.left(40) + QStringLiteral("...") : value);
+}
+
 QString UsageText() {
     return QCoreApplication::translate(
         "Batch",

@@ -82,6 +82,10 @@ LanguageOption TakeLanguageOption(QStringList& arguments);
 // The arguments after the program's name (--lang among them is passed over).
 CommandLine ParseCommandLine(const QStringList& arguments);
 
+// MNEMRA_THREADS as the environment gives it: nothing when it is unset, empty or a whole number
+// from 1 to 256, else the sentence that refuses it.
+std::optional<QString> ThreadsRefusal(const QString& value);
+
 QString UsageText();
 QString HelpText();
 QString VersionText();

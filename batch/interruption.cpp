@@ -59,15 +59,27 @@ void OnInterruption(int signalNumber) {
 void EndOnInterruption(const QByteArray& folder) {
     if (static_cast<std::size_t>(folder.size()) < sizeof runtimeFolder)
         std::memcpy(runtimeFolder, folder.constData(), static_cast<std::size_t>(folder.size()) + 1);
+    // Ctrl+C and a kill end the run even when they came ignored from the parent; the terminal
+    // closed, a reader gone and the file-size limit keep the parent's choice when it ignored
+    // them (nohup; a pipe whose end is gone is then a write error, the limit a file too large).
+    const int always[] = {SIGINT, SIGTERM};
+    const int unlessIgnored[] = {SIGHUP, SIGPIPE, SIGXFSZ};
     struct sigaction handler {};
     handler.sa_handler = OnInterruption;
     sigemptyset(&handler.sa_mask);
-    // Both are held back while either is handled: one end is taken, never two.
-    sigaddset(&handler.sa_mask, SIGINT);
-    sigaddset(&handler.sa_mask, SIGTERM);
+    // Each is held back while any is handled: one end is taken, never two.
+    for (const int signalNumber : always)
+        sigaddset(&handler.sa_mask, signalNumber);
+    for (const int signalNumber : unlessIgnored)
+        sigaddset(&handler.sa_mask, signalNumber);
     handler.sa_flags = SA_RESTART;
-    ::sigaction(SIGINT, &handler, nullptr);
-    ::sigaction(SIGTERM, &handler, nullptr);
+    for (const int signalNumber : always)
+        ::sigaction(signalNumber, &handler, nullptr);
+    for (const int signalNumber : unlessIgnored) {
+        struct sigaction before {};
+        if (::sigaction(signalNumber, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+        ::sigaction(signalNumber, &handler, nullptr);
+    }
 }
 
 UninterruptedSave::UninterruptedSave() {

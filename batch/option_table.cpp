@@ -3,13 +3,14 @@
 #include "option_values.h"
 
 #include "atomic_save.h"
+#include "system_names.h"
 
 #include "capacity.h"
 #include "network_state.h"
 #include "sweep.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -19,7 +20,9 @@
 #include <limits>
 #include <set>
 
+#include <limits.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace batch {
@@ -114,7 +117,9 @@ QString GivenArguments::Value(const char* name) const {
 
 std::optional<double> WholeOf(const QString& text, double least, double most) {
     const auto n = CNumber(text);
-    if (!n || *n != std::floor(*n) || *n < least || *n > most) return std::nullopt;
+    // The text itself is whole, not only the double it rounds to: 2.0000000000000001 is no
+    // count of trials.
+    if (!n || !WrittenWhole(text) || *n != std::floor(*n) || *n < least || *n > most) return std::nullopt;
     return *n == 0 ? 0.0 : *n; // -0 is 0
 }
 
@@ -125,24 +130,45 @@ QString StandardOutputRefusal(const QString& option) {
 }
 
 std::optional<QString> OutputRefusal(const QString& path) {
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QFileInfo(folder).isDir())
+    // By the name's own bytes throughout: a name that is not UTF-8 is another file's in Qt's
+    // conversions.
+    const QByteArray name = shell::NameBytes(path);
+    const qsizetype slash = name.lastIndexOf('/');
+    const QByteArray folderBytes = slash < 0    ? QByteArray(".")
+                                   : slash == 0 ? QByteArray("/")
+                                                : name.left(slash);
+    struct stat info {};
+    if (::stat(folderBytes.constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        QString folder = shell::NameFromBytes(folderBytes);
+        if (!folder.startsWith(QLatin1Char('/'))) {
+            QByteArray here(PATH_MAX, '\0');
+            if (::getcwd(here.data(), static_cast<std::size_t>(here.size())) != nullptr)
+                folder = shell::NameFromBytes(QByteArrayView(here.constData())) + QLatin1Char('/') + folder;
+        }
         return QCoreApplication::translate("Batch",
                                            "The folder %1 of the output %2 does not exist; create it first.")
-            .arg(folder, path);
+            .arg(QDir::cleanPath(folder), path);
+    }
     auto cannot = [&path](const QString& problem) {
         return QCoreApplication::translate("Batch", "The output %1 cannot be saved: %2.").arg(path, problem);
     };
     if (const auto problem = shell::SaveTargetProblem(path)) return cannot(*problem);
     // An existing file the user may not write is not replaced by the save either.
-    const QFileInfo target(path);
-    if (target.exists() && ::access(QFile::encodeName(path).constData(), W_OK) != 0)
+    const bool exists = ::stat(name.constData(), &info) == 0;
+    if (exists && ::access(name.constData(), W_OK) != 0)
         return cannot(QString::fromLocal8Bit(std::strerror(errno)));
     // A folder may allow writing and still make no file (a file system of the kernel's, a
     // read-only mount that access() does not see): a probe made and removed at once finds out.
-    const QString where =
-        target.exists() ? QFileInfo(target.canonicalFilePath()).absolutePath() : target.absolutePath();
-    QByteArray probe = QFile::encodeName(where) + "/.mnemra-razu-probe-XXXXXX";
+    QByteArray where = folderBytes;
+    if (exists) {
+        if (char* end = ::realpath(name.constData(), nullptr)) {
+            const QByteArray resolved(end);
+            std::free(end);
+            const qsizetype last = resolved.lastIndexOf('/');
+            where = last <= 0 ? QByteArray("/") : resolved.left(last);
+        }
+    }
+    QByteArray probe = where + "/.mnemra-razu-probe-XXXXXX";
     const int fd = ::mkstemp(probe.data());
     if (fd < 0) return cannot(QString::fromLocal8Bit(std::strerror(errno)));
     ::close(fd);
@@ -158,6 +184,13 @@ std::variant<GivenArguments, QString> ReadArguments(const QStringList& arguments
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (!argument.startsWith(QStringLiteral("--"))) {
+            // An option typed with one hyphen would be a file name, and its value another.
+            if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1 &&
+                FindOption(QLatin1Char('-') + SplitOption(argument).name, command))
+                return QCoreApplication::translate(
+                           "Batch", "\"%1\" is the option -%2 with one hyphen; write -%2, or ./%1 for a "
+                                    "file of that name.")
+                    .arg(argument, SplitOption(argument).name);
             if (!operandsTaken)
                 return QCoreApplication::translate("Batch", "Unexpected argument \"%1\".").arg(argument);
             given.operands << argument;

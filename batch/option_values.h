@@ -25,7 +25,12 @@ std::optional<QString> OptionValue(const OptionWord& word, const QStringList& ar
 // became 2; no separator is a number here.
 std::optional<double> CNumber(const QString& text);
 
-// A seed: a whole number from 0 to 2^64 - 1, without a sign.
+// Whether a number written as in C is whole as written, its digits past the point all 0 once
+// the exponent has moved it ("1e3", "2.50e1"), however the double it reads as rounds.
+bool WrittenWhole(const QString& text);
+
+// A seed: a whole number from 0 to 2^64 - 1, written in digits, or as any other whole number is
+// written ("1e3", "1.0", "+5") up to 2^53, where a double holds every whole number exactly.
 std::optional<std::uint64_t> SeedOf(const QString& text);
 // The sentence for a seed that is none.
 QString SeedRefusal(const QString& text);

@@ -97,6 +97,21 @@ bool KeptRunStore::keep(KeptRun run) {
     return true;
 }
 
+int KeptRunStore::find(const KeptRun& run) const {
+    const auto samePoints = [](const std::vector<mnemra::SsePoint>& a,
+                               const std::vector<mnemra::SsePoint>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                          [](const auto& p, const auto& q) { return p.epoch == q.epoch && p.sse == q.sse; });
+    };
+    for (std::size_t i = 0; i < runs_.size(); ++i) {
+        const KeptRun& kept = runs_[i];
+        if (kept.divergedAt == run.divergedAt && kept.sizes == run.sizes &&
+            samePoints(kept.points, run.points))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 bool KeptRunStore::extend(int index, mnemra::SsePoint point) {
     if (index < 0 || index >= size()) return false;
     runs_[static_cast<std::size_t>(index)].points.push_back(point);

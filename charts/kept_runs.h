@@ -75,6 +75,9 @@ public:
     // Keeps a run as the last one; refused (false) when the store is full or the run holds no
     // point. A label of blanks only is the run's own label again.
     bool keep(KeptRun run);
+    // The index (from 0) of a kept run of the same points, the same end and the same sizes as
+    // run, whatever its label: the same line on the chart. -1 for none.
+    int find(const KeptRun& run) const;
     // Run index (from 0); false for no such run.
     bool remove(int index);
     bool rename(int index, const QString& label);

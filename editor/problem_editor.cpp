@@ -29,6 +29,7 @@
 #include "worker_threads.h"
 
 #include "network_state.h"
+#include "qt_translation.h"
 
 #include <QButtonGroup>
 #include <QChart>
@@ -853,7 +854,7 @@ void ProblemEditor::RunCapacity_Click() {
                 outcome = problems::RunCapacity(run, told, threads);
             } catch (const mnemra::RunFailure& f) {
                 // The memory's failures are named in English; the error report's texts translate them.
-                failure = QCoreApplication::translate("ErrorReport", f.description.c_str());
+                failure = shell::WordedFailure(f);
             } catch (const std::bad_alloc&) {
                 failure = //: stands for %1 in "The capacity could not be measured: %1."
                     QCoreApplication::translate("ProblemEditor", "it is too large for the memory");

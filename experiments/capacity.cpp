@@ -396,10 +396,12 @@ std::uint64_t CapacityMemoryBytes(int nI, int nO, const CapacitySettings& s, boo
     const double most = std::max(s.maxPatterns, 1);
     const double slots = most + 1;
     // Each thread: its pool (when made), the memory it trains (the network and its tables), the
-    // presenter's copy of it and the nearest-pattern table of the desired outputs.
+    // presenter's copy of it, the nearest-pattern table of the desired outputs and the Delta
+    // weights kept from before each epoch.
     const double network = static_cast<double>(mnemra::TrainingMemoryBytes(nI, nO, s.maxPatterns));
     const double pool = madePools ? (nI + 1.0 + nO + 1.0) * slots * sizeof(double) : 0.0;
-    const double worker = pool + 2 * network + (nO + 1.0) * (most + 4) * sizeof(double);
+    const double worker = pool + 2 * network + (nO + 1.0) * (most + 4) * sizeof(double) +
+                          static_cast<double>(nI) * nO * sizeof(double);
     // The results: the trials under way, one unit a P each, and the curve's tallies.
     const double t = std::max(threads, 1);
     const double results = (t + 1) * most * sizeof(UnitResult) + 2 * most * sizeof(CosineTally);

@@ -17,6 +17,7 @@
 #include "pattern_number.h"
 #include "point_readout.h"
 #include "print_job.h"
+#include "qt_translation.h"
 #include "screen_names.h"
 #include "screens.h"
 #include "sse_chart_export.h"
@@ -188,11 +189,6 @@ bool NetworkBuilt(const mnemra::PublicStuff& st) {
            st.Connections.Upper1() >= st.NumOutputUnits && st.Connections.Upper2() >= st.NumInputUnits &&
            st.InputPatterns.Upper1() >= st.NumInputUnits && st.InputPatterns.Upper2() >= st.NumPatterns &&
            st.DesiredOutputs.Upper1() >= st.NumOutputUnits && st.DesiredOutputs.Upper2() >= st.NumPatterns;
-}
-
-// Six significant digits, as the weight view writes its numbers.
-QString Number(double value) {
-    return QLocale().toString(value, 'g', 6);
 }
 
 void Warn(const QString& text, const QString& title) {
@@ -515,16 +511,16 @@ void ExploreMemory::ShowRecall() {
         try {
             recall_ = exploration_->Present();
         } catch (const mnemra::RunFailure& failure) {
-            recallProblem_ = QCoreApplication::translate("ErrorReport", failure.description.c_str());
+            recallProblem_ = shell::WordedFailure(failure);
         }
     }
     QPalette palette = recalled->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     if (recall_) {
-        cosine->setText(
-            QCoreApplication::translate("ExploreMemory", "cosine(A, D): %1").arg(Number(recall_->cosine)));
-        sse->setText(
-            QCoreApplication::translate("ExploreMemory", "pattern SSE: %1").arg(Number(recall_->sse)));
+        cosine->setText(QCoreApplication::translate("ExploreMemory", "cosine(A, D): %1")
+                            .arg(shell::SixDigits(recall_->cosine)));
+        sse->setText(QCoreApplication::translate("ExploreMemory", "pattern SSE: %1")
+                         .arg(shell::SixDigits(recall_->sse)));
         if (!recall_->nearest) {
             recalled->setText(QCoreApplication::translate("ExploreMemory", "recalled as no pattern"));
             palette.setColor(QPalette::WindowText, QColor(170, 0, 0));
@@ -564,9 +560,9 @@ void ExploreMemory::ShowSource() {
     }
     QString sse;
     try {
-        sse = Number(exploration_->FinalSse());
+        sse = shell::SixDigits(exploration_->FinalSse());
     } catch (const mnemra::RunFailure& failure) {
-        sse = QCoreApplication::translate("ErrorReport", failure.description.c_str());
+        sse = shell::WordedFailure(failure);
     }
     text->setText(exploration_->OnTestSet()
                       ? QCoreApplication::translate("ExploreMemory",
@@ -657,7 +653,7 @@ QString ExploreMemory::CueHeading() const {
     //: amount, %4 the seed of its draws
     QString line = QCoreApplication::translate("ExploreMemory", "Pattern %1, cue: %2 %3, seed %4")
                        .arg(exploration_->Pattern())
-                       .arg(DamageShown(cue.kind), Number(cue.amount), QString::number(cue.seed));
+                       .arg(DamageShown(cue.kind), shell::SixDigits(cue.amount), QString::number(cue.seed));
     if (exploration_->CueChangedByClicks())
         //: follows "Pattern 1, cue: flip 0.1, seed 1" on a printout
         line += QCoreApplication::translate("ExploreMemory", ", then changed by clicks");
@@ -673,7 +669,7 @@ QString ExploreMemory::CueHeading() const {
         } else {
             //: a damage of the weights on a printout: %1 its name, %2 its amount, %3 the seed
             steps << QCoreApplication::translate("ExploreMemory", "%1 %2 (seed %3)")
-                         .arg(DamageShown(step.damage.kind), Number(step.damage.amount),
+                         .arg(DamageShown(step.damage.kind), shell::SixDigits(step.damage.amount),
                               QString::number(step.damage.seed));
         }
     }
@@ -789,7 +785,7 @@ void ExploreMemory::DrawCurve_Click() {
                     },
                     threads);
             } catch (const mnemra::RunFailure& f) {
-                failure = QCoreApplication::translate("ErrorReport", f.description.c_str());
+                failure = shell::WordedFailure(f);
             }
         });
     if (failure) {
@@ -804,7 +800,8 @@ void ExploreMemory::DrawCurve_Click() {
         QCoreApplication::translate("ExploreMemory", "%1: %2, levels %3, %4 trials a level, seed %5")
             .arg(FileNameOf(network_.TrainingFileName), DamageShown(settings.damage),
                  QStringLiteral("%1:%2:%3")
-                     .arg(Number(settings.first), Number(settings.last), Number(settings.step)),
+                     .arg(shell::SixDigits(settings.first), shell::SixDigits(settings.last),
+                          shell::SixDigits(settings.step)),
                  QString::number(settings.trials), QString::number(settings.seed));
     ShowCurve(settings.damage, std::move(outcome.points));
 }
@@ -854,7 +851,8 @@ QString ExploreMemory::CurvePointText(int index) const {
     //: what the curve says at the point under the pointer; read aloud and shown beside it
     return QCoreApplication::translate("ExploreMemory",
                                        "Level %1: mean cosine %2, standard deviation %3, recalled %4")
-        .arg(Number(p.level), Number(p.meanCosine), Number(p.sdCosine), Number(p.recalled));
+        .arg(shell::SixDigits(p.level), shell::SixDigits(p.meanCosine), shell::SixDigits(p.sdCosine),
+             shell::SixDigits(p.recalled));
 }
 
 bool ExploreMemory::RefusedWithoutCurve(const QString& title) {

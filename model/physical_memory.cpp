@@ -2,12 +2,15 @@
 
 #include "network_state.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <limits>
 #include <string>
+#include <thread>
 
 namespace mnemra {
 
@@ -50,6 +53,50 @@ std::uint64_t ControlGroupLimit() {
     return 0;
 }
 
+// Field n of /proc/self/statm (pages; 0 the whole address space), or 0 when unknown.
+std::uint64_t StatmPages(int n) {
+    std::ifstream statm("/proc/self/statm");
+    std::uint64_t value = 0;
+    for (int i = 0; i <= n; ++i)
+        if (!(statm >> value)) return 0;
+    return value;
+}
+
+// A "Name:   N kB" line of /proc/self/status, in kilobytes; 0 when unknown.
+std::uint64_t StatusKilobytes(const std::string& name) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(name, 0) == 0) {
+            try {
+                return std::stoull(line.substr(name.size()));
+            } catch (const std::exception&) {
+                return 0;
+            }
+        }
+    return 0;
+}
+
+// The address space the threads a run starts take beside the data it asks for: a stack each and
+// an arena of the C library's allocator each (64 MB reserved on a 64-bit system), for every core.
+std::uint64_t AddressSpaceReserve() {
+    constexpr std::uint64_t MB = std::uint64_t(1) << 20;
+    rlimit stack{};
+    const std::uint64_t stackBytes =
+        ::getrlimit(RLIMIT_STACK, &stack) == 0 && stack.rlim_cur != RLIM_INFINITY ? stack.rlim_cur : 8 * MB;
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    return Times(cores + 1, Plus(stackBytes, 64 * MB));
+}
+
+// What the soft limit resource leaves beside used bytes and a reserve; 0 for no limit. A limit
+// already reached leaves 1 byte: nothing fits.
+std::uint64_t LimitRoom(int resource, std::uint64_t used, std::uint64_t reserve) {
+    rlimit limit{};
+    if (::getrlimit(resource, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return 0;
+    const std::uint64_t taken = Plus(used, reserve);
+    return limit.rlim_cur > taken ? limit.rlim_cur - taken : 1;
+}
+
 } // namespace
 
 std::uint64_t TrainingMemoryBytes(std::int64_t inputs, std::int64_t outputs, std::int64_t patterns) {
@@ -66,16 +113,27 @@ bool FitsInPhysicalMemory(std::uint64_t needBytes, std::uint64_t physicalBytes) 
     return physicalBytes == 0 || needBytes <= physicalBytes;
 }
 
-std::uint64_t PhysicalMemoryBytes() {
-    if (const std::uint64_t p = pretended.load()) return p;
+MemoryRoom AvailableMemory() {
+    if (const std::uint64_t p = pretended.load()) return {p, MemoryBound::Machine};
     const long pages = ::sysconf(_SC_PHYS_PAGES);
     const long pageSize = ::sysconf(_SC_PAGESIZE);
-    std::uint64_t physical = pages > 0 && pageSize > 0 ? Times(static_cast<std::uint64_t>(pages),
-                                                               static_cast<std::uint64_t>(pageSize))
-                                                       : 0;
-    const std::uint64_t limit = ControlGroupLimit();
-    if (limit != 0 && (physical == 0 || limit < physical)) physical = limit;
-    return physical;
+    MemoryRoom room;
+    room.bytes = pages > 0 && pageSize > 0
+                     ? Times(static_cast<std::uint64_t>(pages), static_cast<std::uint64_t>(pageSize))
+                     : 0;
+    const auto tighter = [&room](std::uint64_t bytes, MemoryBound bound) {
+        if (bytes != 0 && (room.bytes == 0 || bytes < room.bytes)) room = {bytes, bound};
+    };
+    tighter(ControlGroupLimit(), MemoryBound::ControlGroup);
+    const std::uint64_t page = pageSize > 0 ? static_cast<std::uint64_t>(pageSize) : 4096;
+    tighter(LimitRoom(RLIMIT_AS, Times(StatmPages(0), page), AddressSpaceReserve()),
+            MemoryBound::AddressSpace);
+    tighter(LimitRoom(RLIMIT_DATA, StatusKilobytes("VmData:") * 1024, 0), MemoryBound::DataSegment);
+    return room;
+}
+
+std::uint64_t PhysicalMemoryBytes() {
+    return AvailableMemory().bytes;
 }
 
 bool NetworkFitsInPhysicalMemory(const PublicStuff& state) {

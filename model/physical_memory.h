@@ -21,8 +21,26 @@ std::uint64_t TrainingMemoryBytes(std::int64_t inputs, std::int64_t outputs, std
 // (physicalBytes 0) refuses nothing.
 bool FitsInPhysicalMemory(std::uint64_t needBytes, std::uint64_t physicalBytes);
 
-// The physical memory of this machine (sysconf), or less when the program runs in a control
-// group with a memory limit; 0 when unknown.
+// What bounds the memory a request may still take.
+enum class MemoryBound {
+    Machine,      // the physical memory
+    ControlGroup, // the memory limit of the control group the program runs in
+    AddressSpace, // the process's address-space limit (ulimit -v, RLIMIT_AS)
+    DataSegment,  // the process's data limit (ulimit -d, RLIMIT_DATA)
+};
+
+struct MemoryRoom {
+    std::uint64_t bytes = 0; // 0: unknown
+    MemoryBound bound = MemoryBound::Machine;
+};
+
+// The memory a request may still take, and what bounds it: the least of the machine's physical
+// memory (sysconf), its control group's limit, and what the process's address-space and data
+// limits leave beside what it holds already. A limit is a hard end where the machine's memory is
+// not: past it an allocation fails, after however long the work before it took.
+MemoryRoom AvailableMemory();
+
+// AvailableMemory's bytes; 0 when unknown.
 std::uint64_t PhysicalMemoryBytes();
 
 // The check the training screen makes before it builds the network for the loaded sizes.

@@ -211,7 +211,7 @@ QString PlotSSEdata::BarText(int row) const {
     const QString epoch = row < parts_.rowLabels.size() ? parts_.rowLabels[row] : QString::number(row + 1);
     //: what the chart says at the bar under the pointer; read aloud and shown beside it
     return QCoreApplication::translate("PlotSSEdata", "Epoch %1: total SSE %2")
-        .arg(epoch, QLocale().toString(parts_.set->at(row), 'g', 6));
+        .arg(epoch, shell::SixDigits(parts_.set->at(row)));
 }
 
 void PlotSSEdata::FollowHistory() {
@@ -246,6 +246,15 @@ void PlotSSEdata::KeepThisRun_Click() {
     const QString title = QCoreApplication::translate("PlotSSEdata", "Keep This Run");
     if (widgets::RefusedWithoutTrainedNetwork(mnemra::State(), title)) return;
     charts::KeptRunStore& store = charts::KeptRunStore::instance();
+    charts::KeptRun run = charts::RunOf(mnemra::State(), shell::TrainingProgress::instance().divergedAt());
+    // A run kept twice would only draw its line twice, under two names.
+    if (const int kept = store.find(run); kept >= 0) {
+        shell::MsgBox(
+            QCoreApplication::translate("PlotSSEdata", "This run is kept already, as run %1 of the legend.")
+                .arg(shell::PlainInteger(kept + 1)),
+            shell::Icon::Information, shell::Buttons::Ok, title);
+        return;
+    }
     if (store.full()) {
         shell::MsgBox(QCoreApplication::translate("PlotSSEdata",
                                                   "The chart keeps %1 runs at the most; remove one first.")
@@ -253,7 +262,6 @@ void PlotSSEdata::KeepThisRun_Click() {
                       shell::Icon::Warning, shell::Buttons::Ok, title);
         return;
     }
-    charts::KeptRun run = charts::RunOf(mnemra::State(), shell::TrainingProgress::instance().divergedAt());
     if (run.points.empty()) {
         shell::MsgBox(QCoreApplication::translate("PlotSSEdata", "This run has no SSE history to keep yet."),
                       shell::Icon::Warning, shell::Buttons::Ok, title);

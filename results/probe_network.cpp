@@ -12,6 +12,8 @@
 #include "pattern_file.h"
 #include "pattern_number.h"
 #include "print_job.h"
+#include "qt_translation.h"
+#include "run_texts.h"
 #include "screen_names.h"
 #include "screens.h"
 #include "test_set.h"
@@ -87,14 +89,6 @@ shell::FormDesign Design() {
     };
     // clang-format on
     return d;
-}
-
-// Values joined the way every line of the block ends them: each followed by a TAB.
-template <typename Value> QString Row(int count, Value value) {
-    QString text;
-    for (int j = 1; j <= count; ++j)
-        text += shell::SignedTwoDecimal(value(j)) + QLatin1Char('\t');
-    return text;
 }
 
 // The widget keeps paragraphs; the text the screen builds, reads and prints has CR LF lines.
@@ -229,49 +223,27 @@ void ProbeNetwork::TrainingFile_Click() {
 
 QString ProbeNetwork::TestTextBlock(const QString& patternText, const QString& fileName,
                                     const experiments::TestRecall& r, std::span<const double> input) {
-    auto values = [](const std::vector<double>& v) {
-        return Row(static_cast<int>(v.size()), [&](int j) { return v[static_cast<std::size_t>(j - 1)]; });
-    };
-    QString block;
-    block +=
-        QCoreApplication::translate("ProbeNetwork", "Test pattern: %1 of %2").arg(patternText, fileName) +
-        QLatin1Char('\t') +
-        Row(static_cast<int>(input.size()), [&](int i) { return input[static_cast<std::size_t>(i - 1)]; }) +
-        CrLf;
-    block += QString(15, QLatin1Char('-')) + CrLf;
-    block += QCoreApplication::translate("ProbeNetwork", "Response (A):\t") + values(r.response) + CrLf;
-    block += QCoreApplication::translate("ProbeNetwork", "Desired  (D):\t") + values(r.desired) + CrLf;
-    block += QCoreApplication::translate("ProbeNetwork", "Error  (D-A):\t") + values(r.error) + CrLf;
-    const QString recalled =
-        r.recalledAs
-            ? QCoreApplication::translate("ProbeNetwork", "recalled as pattern %1 of the training file")
-                  .arg(*r.recalledAs)
-            : QCoreApplication::translate("ProbeNetwork", "recalled as no pattern of the training file");
-    block += QCoreApplication::translate("ProbeNetwork", "SSE: %1  cosine: %2  %3")
-                 .arg(shell::GeneralNumber(r.sse), shell::FixedNumber(r.cosine, 4), recalled) +
-             CrLf;
-    block += QString(45, QLatin1Char('=')) + CrLf;
-    return block;
+    const std::string pattern = patternText.toStdString();
+    const std::string name = fileName.toStdString();
+    return QString::fromStdString(text::TestProbeBlock(
+        pattern, {input, r.response, r.desired, r.error}, {name, r.sse, r.cosine, r.recalledAs},
+        shell::NumberMarksOf(), shell::QtTranslation("ProbeNetwork")));
 }
 
 QString ProbeNetwork::TextBlock(const QString& patternText, int p) {
     const mnemra::PublicStuff& st = mnemra::State();
-    QString block;
-    block += QCoreApplication::translate("ProbeNetwork", "Pattern: ") + patternText + QLatin1Char('\t') +
-             Row(st.NumInputUnits, [&](int i) { return st.InputPatterns(i, p); }) + CrLf;
-    block += QString(15, QLatin1Char('-')) + CrLf;
-    block +=
-        QCoreApplication::translate("ProbeNetwork", "Response (A):\t") +
-        Row(st.NumOutputUnits, [&](int k) { return st.OutputUnits[static_cast<std::size_t>(k)].Activity; }) +
-        CrLf;
-    block += QCoreApplication::translate("ProbeNetwork", "Desired  (D):\t") +
-             Row(st.NumOutputUnits, [&](int k) { return st.DesiredOutputs(k, p); }) + CrLf;
-    block +=
-        QCoreApplication::translate("ProbeNetwork", "Error  (D-A):\t") +
-        Row(st.NumOutputUnits, [&](int k) { return st.OutputUnits[static_cast<std::size_t>(k)].Error; }) +
-        CrLf;
-    block += QString(45, QLatin1Char('=')) + CrLf;
-    return block;
+    std::vector<double> input, response, desired, error;
+    for (int i = 1; i <= st.NumInputUnits; ++i)
+        input.push_back(st.InputPatterns(i, p));
+    for (int k = 1; k <= st.NumOutputUnits; ++k) {
+        response.push_back(st.OutputUnits[static_cast<std::size_t>(k)].Activity);
+        desired.push_back(st.DesiredOutputs(k, p));
+        error.push_back(st.OutputUnits[static_cast<std::size_t>(k)].Error);
+    }
+    const std::string pattern = patternText.toStdString();
+    return QString::fromStdString(text::ProbeBlock(pattern, {input, response, desired, error},
+                                                   shell::NumberMarksOf(),
+                                                   shell::QtTranslation("ProbeNetwork")));
 }
 
 QString ProbeNetwork::ResultsTextValue() const {
@@ -317,7 +289,7 @@ void ProbeNetwork::PatternOK_Click() {
         // A response beyond the range of numbers would otherwise end the program.
         shell::MsgBox(QCoreApplication::translate("ProbeNetwork", "Pattern %1 could not be presented: %2")
                           .arg(*p)
-                          .arg(QString::fromStdString(failure.description)),
+                          .arg(shell::WordedFailure(failure)),
                       shell::Icon::Warning, shell::Buttons::Ok,
                       QCoreApplication::translate("ProbeNetwork", "Pattern Number"));
         return;
@@ -338,7 +310,7 @@ void ProbeNetwork::PresentTestPattern(int p) {
     } catch (const mnemra::RunFailure& failure) {
         shell::MsgBox(QCoreApplication::translate("ProbeNetwork", "Pattern %1 could not be presented: %2")
                           .arg(p)
-                          .arg(QString::fromStdString(failure.description)),
+                          .arg(shell::WordedFailure(failure)),
                       shell::Icon::Warning, shell::Buttons::Ok,
                       QCoreApplication::translate("ProbeNetwork", "Pattern Number"));
         return;

@@ -7,6 +7,7 @@
 #include "file_lists.h"
 #include "network_notice.h"
 #include "network_state.h"
+#include "qt_translation.h"
 #include "report_progress.h"
 #include "screen_names.h"
 #include "screens.h"
@@ -276,7 +277,7 @@ void SaveResults::WriteResultsReport() {
         if (!built) return;
         bytes = std::move(*built);
     } catch (const mnemra::RunFailure& failure) {
-        fail(QString::fromStdString(failure.description));
+        fail(shell::WordedFailure(failure));
         return;
     }
     if (const auto reason = shell::SaveFile(path, bytes)) {

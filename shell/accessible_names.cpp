@@ -1,14 +1,16 @@
 #include "accessible_names.h"
 
+#include "accessible_interfaces.h"
 #include "controls.h"
 #include "form.h"
 #include "mnemonics.h"
 
 #include <QAbstractScrollArea>
+#include <QAbstractSlider>
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,6 +33,13 @@ void SetAccessibleTexts(Form& form, std::initializer_list<AccessibleText> given)
     for (const AccessibleText& original : given) {
         const AccessibleText t{original.control, translated(original.name), translated(original.description)};
         QWidget* w = form.control(t.control);
+        if (qobject_cast<QLabel*>(w)) {
+            // A label is called by what it shows, which changes with it; what it is for is said
+            // after that.
+            w->setAccessibleDescription(
+                t.description.isEmpty() ? t.name : t.name + QStringLiteral(". ") + t.description);
+            continue;
+        }
         if (auto* upDown = qobject_cast<UpDown*>(w))
             upDown->setAccessibleNames(t.name);
         else
@@ -46,47 +55,28 @@ void SetAccessibleTexts(Form& form, std::initializer_list<AccessibleText> given)
     }
 }
 
-namespace {
-
-constexpr char ValueProperty[] = "mnemraAccessibleValue";
-
-// A drawing as assistive technology sees it: a widget whose value is what lies under the
-// cursor.
-class DrawingInterface : public QAccessibleWidget {
-public:
-    explicit DrawingInterface(QWidget* drawing) : QAccessibleWidget(drawing, QAccessible::Graphic) {}
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) return widget()->property(ValueProperty).toString();
-        return QAccessibleWidget::text(t);
-    }
-};
-
-QAccessibleInterface* DrawingFactory(const QString&, QObject* object) {
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (widget && widget->property(ValueProperty).isValid()) return new DrawingInterface(widget);
-    return nullptr;
-}
-
-} // namespace
-
 void SetAccessibleValue(QWidget* drawing, const QString& text) {
-    static const bool installed = [] {
-        QAccessible::installFactory(DrawingFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
-    const QVariant before = drawing->property(ValueProperty);
-    drawing->setProperty(ValueProperty, text);
+    InstallAccessibleInterfaces();
+    const QVariant before = drawing->property(DrawingValueProperty);
+    drawing->setProperty(DrawingValueProperty, text);
     if (!before.isValid()) {
         // An interface made for it before it was a drawing (naming a control or moving the
         // focus makes one while assistive technology listens) is made anew, as a drawing's.
-        QAccessibleInterface* made = QAccessible::queryAccessibleInterface(drawing);
-        if (made && !dynamic_cast<DrawingInterface*>(made))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+        QAccessible::deleteAccessibleInterface(
+            QAccessible::uniqueId(QAccessible::queryAccessibleInterface(drawing)));
+        return;
     }
-    if (before.isValid() && before.toString() == text) return;
-    QAccessibleValueChangeEvent changed(drawing, text);
-    QAccessible::updateAccessibility(&changed);
+    AnnounceTextChange(drawing, before.toString(), text);
+}
+
+void SetPositionsPerUnit(QAbstractSlider* slider, int positions) {
+    InstallAccessibleInterfaces();
+    const bool first = !slider->property(PositionsPerUnitProperty).isValid();
+    slider->setProperty(PositionsPerUnitProperty, positions);
+    // Qt's own interface, made before, would go on telling the position.
+    if (first)
+        QAccessible::deleteAccessibleInterface(
+            QAccessible::uniqueId(QAccessible::queryAccessibleInterface(slider)));
 }
 
 void CloseWithEscape(QPushButton* button) {

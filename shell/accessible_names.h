@@ -10,6 +10,7 @@
 
 #include <initializer_list>
 
+class QAbstractSlider;
 class QPushButton;
 class QWidget;
 
@@ -24,7 +25,8 @@ struct AccessibleText {
 };
 
 // Names the controls of a screen. An up-down control names its two arrows after what it sets,
-// a list or a text its scroll bars.
+// a list or a text its scroll bars. A label keeps the name it shows: what it is given becomes its
+// description.
 // UnknownControl for a name the screen's design does not have.
 void SetAccessibleTexts(Form& form, std::initializer_list<AccessibleText> texts);
 
@@ -32,11 +34,14 @@ void SetAccessibleTexts(Form& form, std::initializer_list<AccessibleText> texts)
 // screens' close buttons, so that a screen opened from the keyboard closes from it too.
 void CloseWithEscape(QPushButton* button);
 
-// Makes `text` the drawing's accessible value: what lies under the mouse or the keyboard's
-// cursor in it (a weight, a bar, a point), told to assistive technology as a change of value.
-// A drawing calls it once while it is built, before anything asks for its interface, and then
-// whenever that changes.
+// Makes `text` the drawing's accessible text and value: what lies under the mouse or the
+// keyboard's cursor in it (a weight, a bar, a point), told to assistive technology as a change of
+// text. A drawing calls it once while it is built, and then whenever that changes.
 void SetAccessibleValue(QWidget* drawing, const QString& text);
+
+// A slider whose every `positions` steps make one unit of the number its box shows: assistive
+// technology reads and sets that number (0.10), not the position (10).
+void SetPositionsPerUnit(QAbstractSlider* slider, int positions);
 
 // Gives every button, check box and option button of the screen an Alt+letter of its own, taken
 // from the caption it shows now (ChooseMnemonics), without changing what the caption shows.

@@ -1,5 +1,7 @@
 #include "atomic_save.h"
 
+#include "system_names.h"
+
 #include <QCoreApplication>
 #include <QFile>
 
@@ -34,8 +36,9 @@ QString KindText(save::FileKind kind) {
     return QCoreApplication::translate("Shell", "a special file");
 }
 
-std::string NameBytes(const QString& path) {
-    return QFile::encodeName(path).toStdString();
+// The name's own bytes (system_names.h): never another file's.
+std::string Native(const QString& path) {
+    return NameBytes(path).toStdString();
 }
 
 // The save's refusal in the student's words; earlier names the files of a save together.
@@ -50,7 +53,7 @@ QString Worded(const save::SaveRefusal& r, const std::vector<FileToSave>& earlie
         return QCoreApplication::translate("Shell", "It is %1, not a regular file").arg(KindText(r.fileKind));
     case Kind::LeadsToNotRegularFile:
         return QCoreApplication::translate("Shell", "It leads to %1, which is %2, not a regular file")
-            .arg(QFile::decodeName(QByteArray::fromStdString(r.linkEnd)), KindText(r.fileKind));
+            .arg(NameFromBytes(QByteArray::fromStdString(r.linkEnd)), KindText(r.fileKind));
     case Kind::NoSuchDirectory:
         return QCoreApplication::translate("Shell", "No such directory");
     case Kind::SameFileAs:
@@ -65,16 +68,16 @@ QString Worded(const save::SaveRefusal& r, const std::vector<FileToSave>& earlie
 } // namespace
 
 std::optional<QString> SaveTargetProblem(const QString& path) {
-    if (const auto refusal = save::SaveTargetRefusal(NameBytes(path))) return Worded(*refusal);
+    if (const auto refusal = save::SaveTargetRefusal(Native(path))) return Worded(*refusal);
     return std::nullopt;
 }
 
 bool SaveNameTaken(const QString& path) {
-    return save::NameTaken(NameBytes(path));
+    return save::NameTaken(Native(path));
 }
 
 QString FileKey(const QString& path) {
-    return QFile::decodeName(QByteArray::fromStdString(save::FileKey(NameBytes(path))));
+    return NameFromBytes(QByteArray::fromStdString(save::FileKey(Native(path))));
 }
 
 QString SaveRefusalText(const save::SaveRefusal& refusal) {
@@ -90,7 +93,7 @@ std::optional<SaveFailure> SaveFilesTogether(const std::vector<FileToSave>& file
     std::vector<save::FileToSave> plain;
     plain.reserve(files.size());
     for (const FileToSave& f : files)
-        plain.push_back({NameBytes(f.path),
+        plain.push_back({Native(f.path),
                          std::string_view(f.bytes.constData(), static_cast<std::size_t>(f.bytes.size()))});
     const auto failure = save::SaveFilesTogether(plain);
     if (!failure) return std::nullopt;

@@ -1,10 +1,9 @@
 #include "controls.h"
 
+#include "accessible_interfaces.h"
 #include "contrast.h"
 #include "number_text.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetricsF>
@@ -15,43 +14,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace shell {
 
-namespace {
-
-// A status line as assistive technology meets it: status text, named for what it reports, whose
-// value is the line it shows.
-class AccessibleStatusLine : public QAccessibleWidget {
-public:
-    explicit AccessibleStatusLine(StatusLine* line) : QAccessibleWidget(line, QAccessible::StatusBar) {}
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) return static_cast<StatusLine*>(widget())->text();
-        return QAccessibleWidget::text(t);
-    }
-};
-
-QAccessibleInterface* StatusLineInterface(const QString& className, QObject* object) {
-    if (className == QLatin1String("shell::StatusLine") && object && object->isWidgetType())
-        return new AccessibleStatusLine(static_cast<StatusLine*>(object));
-    return nullptr;
-}
-
-} // namespace
-
 StatusLine::StatusLine(QWidget* parent) : QWidget(parent), back_(palette().color(QPalette::Button)) {
-    static const bool installed = [] {
-        QAccessible::installFactory(StatusLineInterface);
-        return true;
-    }();
-    (void)installed;
-}
-
-void StatusLine::announce() {
-    // Only a screen reader listening pays for the line's text.
-    if (!QAccessible::isActive()) return;
-    QAccessibleValueChangeEvent event(this, text());
-    QAccessible::updateAccessibility(&event);
+    InstallAccessibleInterfaces();
 }
 
 void StatusLine::Cls() {
@@ -64,7 +32,9 @@ void StatusLine::Print(const QString& line) {
     text_ = line;
     make_ = nullptr;
     update();
-    announce();
+    // Heard once a line is printed for good; the lines a run draws on the way (PrintDeferred)
+    // are read when asked for, never announced.
+    AnnounceTextChange(this, std::exchange(told_, line), line);
 }
 
 void StatusLine::PrintDeferred(std::function<QString()> make) {

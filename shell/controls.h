@@ -16,7 +16,7 @@ class QToolButton;
 namespace shell {
 
 // A one-line text display on a background colour (the training screen's status boxes),
-// announced to assistive technology as status text whose value is the line.
+// announced to assistive technology as status text whose text and value are the line.
 // Setting the background clears the line, as the design's boxes do.
 class StatusLine : public QWidget {
     Q_OBJECT
@@ -58,8 +58,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void announce();
     mutable QString text_;
+    QString told_; // the line assistive technology was last told of
     mutable std::function<QString()> make_;
     QColor back_;
     bool autoRedraw_ = true;

@@ -1,6 +1,7 @@
 // A screen built from its design table: the widgets, the tab order, looking controls up by name.
 #include "form.h"
 
+#include "accessible_interfaces.h"
 #include "controls.h"
 #include "scroll_layout.h"
 #include "widget_factory.h"
@@ -43,6 +44,7 @@ UnknownControl::UnknownControl(const QString& screen, const QString& control, co
 
 Form::Form(const FormDesign& design, QWidget* parent) : QWidget(parent), design_(Translated(design)) {
     InstallFontSubstitutions();
+    InstallAccessibleInterfaces();
     setObjectName(design_.name);
     setWindowTitle(design_.caption);
     setAccessibleName(design_.caption);

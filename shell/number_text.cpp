@@ -68,10 +68,11 @@ QString FittingNumber(double value, const NumberForm& designed, const TextFits& 
 
 QString FixedNumber(double value, int decimals, const QLocale& locale) {
     if (!std::isfinite(value)) return locale.toString(value);
-    // QString::number writes the C locale's point whatever the process locale is.
-    QString text = QString::number(value, 'f', std::max(0, decimals));
-    text.replace(QLatin1Char('.'), locale.decimalPoint());
-    return text;
+    return QString::fromStdString(text::FixedNumber(value, std::max(0, decimals), FiniteMarks(locale)));
+}
+
+QString SixDigits(double value, const QLocale& locale) {
+    return QString::fromStdString(text::SixDigits(value, NumberMarksOf(locale)));
 }
 
 namespace {

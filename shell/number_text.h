@@ -42,6 +42,9 @@ using TextFits = std::function<bool(const QString& text)>;
 QString FittingNumber(double value, const NumberForm& designed, const TextFits& fits,
                       const QLocale& locale = QLocale());
 
+// Six significant digits, the readouts' form: 1234.5 -> 1,234.5, 1.5E-07.
+QString SixDigits(double value, const QLocale& locale = QLocale());
+
 // Scientific form with `significant` digits (1 to 17): (48638622208, 3) -> 4.86E+10,
 // (48638622208, 1) -> 5E+10. ScientificNumber is this with three.
 QString ScientificDigits(double value, int significant, const QLocale& locale = QLocale());

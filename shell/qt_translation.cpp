@@ -9,4 +9,8 @@ mnemra::TranslateText QtTranslation(const char* context) {
         [context](const char* source) { return QCoreApplication::translate(context, source).toStdString(); };
 }
 
+QString WordedFailure(const mnemra::RunFailure& failure) {
+    return QString::fromStdString(mnemra::WordRunFailure(failure, QtTranslation("ErrorReport")));
+}
+
 } // namespace shell

@@ -1,8 +1,10 @@
 #include "widget_factory.h"
 
+#include "accessible_interfaces.h"
 #include "controls.h"
 #include "file_lists.h"
 #include "fonts.h"
+#include "scroll_layout.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -114,10 +116,12 @@ QWidget* NewWidget(const ControlRow& row, QWidget* parent, const FormDesign& des
 QWidget* BuildControl(const ControlRow& row, QWidget* parent, const FormDesign& design) {
     QWidget* w = NewWidget(row, parent, design);
     w->setObjectName(row.name);
-    if (!row.caption.isEmpty() && row.kind != Kind::UpDown)
+    // A label is called by what it shows, even once that changes (Qt names it by its text and
+    // announces the change); a control with a caption by the caption. One without is named by its
+    // screen (SetAccessibleTexts): its design name is no word a student would know.
+    if (!row.caption.isEmpty() && row.kind != Kind::UpDown && row.kind != Kind::Label)
         w->setAccessibleName(row.caption);
-    else
-        w->setAccessibleName(row.name);
+    if (row.kind == Kind::Line || row.name == CornerName) w->setProperty(DecorativeProperty, true);
     w->setFont(MakeFont(row.font, parent->font()));
     w->setVisible(row.visible);
     if (row.tabIndex < 0 && row.kind != Kind::Custom)

@@ -145,16 +145,25 @@ void Walk(QAccessibleInterface* iface, std::vector<Announced>& found) {
 }
 
 // The accessible interface of a widget, as a screen reader gets it. Qt keeps one interface an
-// object in a cache and drops it when the object goes; a widget made where a dropped screen's
-// widget was could still be handed that one's interface, whose object is gone (its state() then
-// crashes). Such an entry is dropped and the widget's own interface made.
+// object and drops it when the object's destroyed() reaches its cache; one whose object is gone
+// would crash the reader at its first question, so finding one is a failure, never mended here.
 QAccessibleInterface* AccessibleOf(QObject* object) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
-    if (iface && !iface->isValid()) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
-        iface = QAccessible::queryAccessibleInterface(object);
-    }
+    if (!iface || !iface->isValid())
+        qFatal("no live accessible interface for %s %s", object->metaObject()->className(),
+               qPrintable(object->objectName()));
     return iface;
+}
+
+// Lets a button's screen handlers go, so that only what a test watches answers it. Only the
+// signals the screens connect are cut: a wholesale disconnect() would also cut the button's
+// destroyed() from Qt's cache of accessible interfaces, which then keeps the dead button's
+// interface and hands it to the next button made at the same address.
+void LetHandlersGo(QAbstractButton* button) {
+    QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
+    QObject::disconnect(button, &QAbstractButton::toggled, nullptr, nullptr);
+    QObject::disconnect(button, &QAbstractButton::pressed, nullptr, nullptr);
+    QObject::disconnect(button, &QAbstractButton::released, nullptr, nullptr);
 }
 
 } // namespace
@@ -570,6 +579,30 @@ private slots:
         QVERIFY(boxes.messages.empty());
     }
 
+    // A screen reader asks about every control of every screen; when the screens go, no interface
+    // of theirs may stay behind, even after the tests have let the buttons' handlers go: a stale
+    // one is handed to whatever widget is made next at the same address.
+    void closedScreensLeaveNoAccessibleInterface() {
+        testing::ScriptedDialogs boxes;
+        QApplication::setPalette(original_);
+        OpenEveryScreen();
+        std::vector<QAccessible::Id> ids;
+        for (const QString& name : Screens::instance().loadedNames()) {
+            Form* screen = Screens::instance().find(name);
+            for (QWidget* w : screen->findChildren<QWidget*>()) {
+                if (auto* b = qobject_cast<QAbstractButton*>(w)) LetHandlersGo(b);
+                ids.push_back(QAccessible::uniqueId(AccessibleOf(w)));
+            }
+            ids.push_back(QAccessible::uniqueId(AccessibleOf(screen)));
+        }
+        QVERIFY(ids.size() > 100);
+        Screens::instance().unloadAll();
+        Settle();
+        for (QAccessible::Id id : ids)
+            QVERIFY2(!QAccessible::accessibleInterface(id), qPrintable(QString::number(id)));
+        QVERIFY(boxes.messages.empty());
+    }
+
     // Escape closes each examination screen, as its close button does, and no other screen.
     void escapeClosesTheExaminationScreens() {
         testing::ScriptedDialogs boxes;
@@ -666,7 +699,7 @@ private slots:
             // Only what the keys reach is watched here: the screen's own handlers are let go.
             std::vector<std::unique_ptr<QSignalSpy>> clicks;
             for (QAbstractButton* b : buttons) {
-                b->disconnect();
+                LetHandlersGo(b);
                 clicks.push_back(std::make_unique<QSignalSpy>(b, &QAbstractButton::clicked));
             }
             QMap<int, QString> owner;
@@ -856,7 +889,7 @@ private slots:
                     if (list->item(row)->text().trimmed() == c.item) item = list->item(row);
                 QVERIFY2(item, qPrintable(what));
                 QPushButton* byDefault = screen->defaultButton();
-                if (byDefault) byDefault->disconnect();
+                if (byDefault) LetHandlersGo(byDefault);
                 std::optional<QSignalSpy> defaultClicks;
                 if (byDefault) defaultClicks.emplace(byDefault, &QAbstractButton::clicked);
                 list->setCurrentItem(item);
@@ -912,8 +945,8 @@ private slots:
                 }
             QVERIFY2(leavesEnter, qPrintable(name));
             auto* other = screen->get<QPushButton>(QStringLiteral("Command2"));
-            byDefault->disconnect();
-            other->disconnect();
+            LetHandlersGo(byDefault);
+            LetHandlersGo(other);
             QSignalSpy pressed(byDefault, &QAbstractButton::clicked);
             QSignalSpy otherPressed(other, &QAbstractButton::clicked);
             leavesEnter->setFocus();

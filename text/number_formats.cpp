@@ -141,6 +141,26 @@ std::string ExponentText(int exponent) {
            std::to_string(magnitude);
 }
 
+// The first `keep` significant digits of magnitude, rounded half away from zero from its exact
+// digits, and the exponent of the first ("0" x keep and 0 for zero).
+int SignificantDigits(double magnitude, std::size_t keep, std::string& digits) {
+    digits.assign(keep, '0');
+    if (magnitude == 0.0) return 0;
+    const std::string sci = ScientificDigitsText(magnitude, 60);
+    const auto e = sci.find('e');
+    int exponent = std::atoi(sci.c_str() + e + 1);
+    Digits d;
+    d.digits = sci.substr(0, 1) + sci.substr(2, e - 2);
+    d.pointAt = 1;
+    RoundDigits(d, keep);
+    if (d.pointAt == 2) { // 9.995 became 10.0
+        ++exponent;
+        d.digits.resize(keep);
+    }
+    digits = d.digits;
+    return exponent;
+}
+
 } // namespace
 
 // A value that rounds to zero is written "+.00", never "-.00": the minus sign would claim a
@@ -225,30 +245,56 @@ std::string ScientificNumber(double value, const NumberMarks& marks) {
 std::string ScientificDigits(double value, int significant, const NumberMarks& marks) {
     if (!std::isfinite(value)) return NotFinite(value, marks);
     const std::size_t keep = static_cast<std::size_t>(std::clamp(significant, 1, 17));
-    const double magnitude = std::fabs(value);
-    int exponent = 0;
-    std::string digits(keep, '0');
-    if (magnitude != 0.0) {
-        // Exact digits from the first significant one, then `keep` kept, rounded half away
-        // from zero.
-        const std::string sci = ScientificDigitsText(magnitude, 60);
-        const auto e = sci.find('e');
-        exponent = std::atoi(sci.c_str() + e + 1);
-        Digits d;
-        d.digits = sci.substr(0, 1) + sci.substr(2, e - 2);
-        d.pointAt = 1;
-        RoundDigits(d, keep);
-        if (d.pointAt == 2) { // 9.995 became 10.0
-            ++exponent;
-            d.digits.resize(keep);
-        }
-        digits = d.digits;
-    }
-    const bool negative = value < 0 && magnitude != 0.0;
+    std::string digits;
+    const int exponent = SignificantDigits(std::fabs(value), keep, digits);
+    const bool negative = value < 0 && value != 0.0;
     std::string text = negative ? "-" : "";
     text += digits[0];
     if (keep > 1) text += marks.decimalPoint + digits.substr(1);
     return text + ExponentText(exponent);
+}
+
+std::string FixedNumber(double value, int decimals, const NumberMarks& marks) {
+    if (!std::isfinite(value)) return NotFinite(value, marks);
+    const std::size_t places = static_cast<std::size_t>(std::clamp(decimals, 0, 17));
+    // The exact digits, rounded half away from zero at the last place kept.
+    const std::string exact = FixedDigitsText(std::fabs(value), 80);
+    const std::size_t point = exact.find('.');
+    Digits d;
+    d.digits = exact.substr(0, point) + exact.substr(point + 1);
+    d.pointAt = static_cast<int>(point);
+    RoundDigits(d, point + places);
+    const auto at = static_cast<std::size_t>(d.pointAt);
+    // A negative value keeps its sign even where its digits round to zero (-0.0000), as Qt's
+    // writer of the boxes wrote it; minus zero is zero.
+    std::string text = value < 0 ? "-" : "";
+    text += d.digits.substr(0, at);
+    if (places > 0) text += marks.decimalPoint + d.digits.substr(at);
+    return text;
+}
+
+std::string SixDigits(double value, const NumberMarks& marks) {
+    if (!std::isfinite(value)) return NotFinite(value, marks);
+    if (value == 0.0) return "0"; // minus zero too, as Qt's 'g' form wrote it
+    // Six digits rounded half away from zero, then the form the rounded exponent chooses.
+    std::string digits;
+    const int exponent = SignificantDigits(std::fabs(value), 6, digits);
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    std::string text = value < 0 ? "-" : "";
+    if (exponent < -4 || exponent >= 6) {
+        text += digits[0];
+        if (digits.size() > 1) text += marks.decimalPoint + digits.substr(1);
+        return text + ExponentText(exponent);
+    }
+    if (exponent < 0)
+        return text + "0" + marks.decimalPoint + std::string(static_cast<std::size_t>(-exponent - 1), '0') +
+               digits;
+    const std::size_t integerDigits = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= integerDigits)
+        return text + Grouped(digits + std::string(integerDigits - digits.size(), '0'), marks.groupSeparator);
+    return text + Grouped(digits.substr(0, integerDigits), marks.groupSeparator) + marks.decimalPoint +
+           digits.substr(integerDigits);
 }
 
 } // namespace text

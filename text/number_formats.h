@@ -33,6 +33,16 @@ std::string ScientificNumber(double value, const NumberMarks& marks);
 // Scientific form with `significant` digits (1 to 17): (48638622208, 3) -> 4.86E+10,
 // (48638622208, 1) -> 5E+10. ScientificNumber is this with three.
 std::string ScientificDigits(double value, int significant, const NumberMarks& marks);
+// Six significant digits, the readouts' form (the weight view, the exploring screen, the SSE
+// curve's cursor): fixed with thousands separators for exponents from -5 to 5, trailing zeros
+// dropped (1234.5 -> 1,234.5, 0.000123 -> 0.000123), else the mantissa and an exponent
+// of at least two digits (1.5E-07, 1.23457E+06), as Qt's 'g' form writes them in these regions.
+std::string SixDigits(double value, const NumberMarks& marks);
+
+// A number written into a box for the student to edit: exactly `decimals` decimals (0 to 17),
+// rounded half away from zero from the exact value, the region's decimal point, no thousands
+// separators: (0.1, 2) -> 0.10, (0.03125, 4) -> 0.0313.
+std::string FixedNumber(double value, int decimals, const NumberMarks& marks);
 
 // Nearest whole number, halves to even (2.5 -> 2, 3.5 -> 4): how a number typed into a box for a
 // count is read.

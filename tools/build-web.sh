@@ -9,6 +9,9 @@ fake=0
 for arg in "$@"; do [ "$arg" = --fake ] && fake=1; done
 if [ "$fake" = 0 ] && [ -x tools/build-web-engine.sh ]; then
     tools/build-web-engine.sh
+elif [ -x tools/build-web-engine.sh ]; then
+    # The stand-in engine answers the calls; the numbers are still the engine's writers'.
+    tools/build-web-engine.sh --texts
 fi
 tools/ensure-web-tools.sh
 exec node web/build.mjs "$@"

@@ -11,6 +11,10 @@ tools/ensure-web-tools.sh
 tools/build.sh program
 # The engine's module first, then the page over it.
 tools/build-web.sh
+# The types: each page call is declared once (web/src/engine/api.ts), and a client, dispatcher or
+# binding that disagrees with it is an error here, which esbuild alone would not report.
+echo "The page's types (tsc):"
+(cd web && node_modules/.bin/tsc -p .)
 
 # Every test file of the page but the browser's, wherever its folder keeps them. The engine's
 # own tests under node (web/engine/tests/) run in the WebAssembly stage.

@@ -1,5 +1,7 @@
 #include "dist_mem.h"
 
+#include "system_names.h"
+
 #include "forgetting_line.h"
 
 #include "accessible_names.h"
@@ -223,6 +225,9 @@ DistMem::DistMem(QWidget* parent) : Form(DistMemDesign(), parent) {
     minErrorSlider_->setRange(0, 100);
     minErrorSlider_->setSingleStep(1);
     minErrorSlider_->setPageStep(5);
+    // A position is a hundredth, as SliderFromBox reads the box.
+    shell::SetPositionsPerUnit(lRateSlider_, 100);
+    shell::SetPositionsPerUnit(minErrorSlider_, 100);
 
     // The design writes its defaults with a point, which a comma-decimal locale would not read.
     lRateBox_->setText(BoxText(defaults.rate));
@@ -315,6 +320,10 @@ void DistMem::Form_Activate() {
     if (newNetwork)
         for (auto* b : boxes_)
             b->hide();
+    // Back from "Train On Another File, Keeping The Weights": the lines are the earlier run's,
+    // the patterns already the new file's.
+    else if (box(0)->isVisible() && !box(0)->text().isEmpty())
+        NameTheTrainingFile();
     LoadTimeStep();
 }
 
@@ -500,17 +509,23 @@ void DistMem::TrainNetwork() {
         epochProgress_->setValue(0);
         epochProgress_->show();
     }
-    if (s.NewNetwork == 1) {
-        box(0)->Cls();
-        //: begins the status line of 228 pixels that names the training file; keep it short
-        box(0)->Print(QCoreApplication::translate("DistMem", "Training: ") +
-                      QString::fromStdString(s.TrainingFileName));
-    }
+    // Every run names the file whose patterns it trains: a continued run may train another
+    // file's patterns on the same weights ("Train On Another File, Keeping The Weights").
+    NameTheTrainingFile();
     // The epochs run in slices from the event loop, which draws the lines between them. A run
     // that fails before its first epoch is reported before Start returns.
     QPointer<DistMem> self(this);
     driver_->Start(s);
     if (self && driver_->UnderWay()) run_ = driver_->Run();
+}
+
+void DistMem::NameTheTrainingFile() {
+    //: begins the status line of 228 pixels that names the training file; keep it short
+    const QString line = QCoreApplication::translate("DistMem", "Training: ") +
+                         shell::NameFromBytes(QByteArray::fromStdString(mnemra::State().TrainingFileName));
+    if (box(0)->text() == line) return;
+    box(0)->Cls();
+    box(0)->Print(line);
 }
 
 void DistMem::SliceStarting() {

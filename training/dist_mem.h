@@ -100,6 +100,8 @@ private:
     void EndRunMode();
 
     shell::StatusLine* box(int index) const;
+    // The first status line names the file whose patterns are loaded, unless it does already.
+    void NameTheTrainingFile();
 
     QRadioButton* optionHebb_;
     QRadioButton* optionDelta_;

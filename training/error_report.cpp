@@ -3,8 +3,6 @@
 #include "dialogs.h"
 #include "failure.h"
 
-#include <QCoreApplication>
-
 namespace training {
 
 void ShowErrorReport(int number, const QString& description, const QString& helpFile) {
@@ -12,13 +10,11 @@ void ShowErrorReport(int number, const QString& description, const QString& help
 }
 
 void ShowErrorReport(const mnemra::RunFailure& failure) {
-    ShowErrorReport(failure.number, QString::fromStdString(failure.description),
-                    QString::fromStdString(failure.helpFile));
+    shell::MsgBox(ErrorReportText(failure), shell::Icon::None, shell::Buttons::Ok);
 }
 
 void ShowOutOfMemoryReport() {
-    ShowErrorReport(mnemra::RunFailure::OutOfMemory,
-                    QCoreApplication::translate("ErrorReport", "Out of memory"), QString());
+    ShowErrorReport(mnemra::RunFailure(mnemra::RunFailure::OutOfMemory, "Out of memory"));
 }
 
 } // namespace training

@@ -2,6 +2,7 @@
 
 #include "load_error_text.h"
 #include "loader.h"
+#include "system_names.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,9 +15,9 @@ namespace training {
 std::variant<TrainingSet, QString> LoadPatternSet(const QString& path) {
     try {
         mnemra::PublicStuff record;
-        if (const auto error = mnemra::LoadTrainingFile(record, QFile::encodeName(path).toStdString()))
+        if (const auto error = mnemra::LoadTrainingFile(record, shell::NameBytes(path).toStdString()))
             return shell::LoadErrorText(*error);
-        record.TrainingFileName = QFileInfo(path).fileName().toStdString();
+        record.TrainingFileName = shell::NameBytes(QFileInfo(path).fileName()).toStdString();
         return SetOf(record);
     } catch (const std::bad_alloc&) {
         return QCoreApplication::translate("TestFile", "%1 is too large for the memory.")
@@ -29,7 +30,7 @@ std::optional<QString> OtherSizesSentence(const TrainingSet& set, int memoryInpu
     return QCoreApplication::translate("TestFile", "%1 has %2 input and %3 output units, the memory %4 input "
                                                    "and %5 output units: only a file of the memory's sizes "
                                                    "can be recalled or trained on with its weights.")
-        .arg(QString::fromStdString(set.name))
+        .arg(shell::NameFromBytes(QByteArray::fromStdString(set.name)))
         .arg(set.numInputUnits)
         .arg(set.numOutputUnits)
         .arg(memoryInputs)

@@ -487,6 +487,38 @@ Ausgabedateien abgelehnt (nichts trainiert).
         <translation>Fehler wegen Speichermangels: Dies bräuchte auf einmal etwa %1 MB, und dieser Rechner hat %2 MB; verkleinern Sie %3.</translation>
     </message>
     <message>
+        <source>--lang is en, de or fr, not &quot;%1&quot;.</source>
+        <translation>--lang ist en, de oder fr, nicht &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>MNEMRA_THREADS is a whole number from 1 to %1, not &quot;%2&quot;.</source>
+        <translation>MNEMRA_THREADS ist eine ganze Zahl von 1 bis %1, nicht &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>There is no display to show the screens on (DISPLAY is not set); --batch, --generate and --capacity need none.</source>
+        <translation>Es gibt keine Anzeige, auf der die Bildschirme erscheinen könnten (DISPLAY ist nicht gesetzt); --batch, --generate und --capacity brauchen keine.</translation>
+    </message>
+    <message>
+        <source>The training file has no patterns: a sweep measures how many are recalled.</source>
+        <translation>Die Trainingsdatei hat keine Muster: Eine Schädigungsreihe misst, wie viele abgerufen werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the option -%2 with one hyphen; write -%2, or ./%1 for a file of that name.</source>
+        <translation>&quot;%1&quot; ist die Option -%2 mit einem Bindestrich; schreiben Sie -%2, oder ./%1 für eine Datei dieses Namens.</translation>
+    </message>
+    <message>
+        <source>Out of memory error: this would hold about %1 MB at once and the address-space limit of this process (ulimit -v) leaves %2 MB; reduce %3, or raise the limit.</source>
+        <translation>Fehler wegen Speichermangels: Dies bräuchte auf einmal etwa %1 MB, und die Adressraumgrenze dieses Prozesses (ulimit -v) lässt %2 MB; verkleinern Sie %3 oder heben Sie die Grenze an.</translation>
+    </message>
+    <message>
+        <source>Out of memory error: this would hold about %1 MB at once and the data limit of this process (ulimit -d) leaves %2 MB; reduce %3, or raise the limit.</source>
+        <translation>Fehler wegen Speichermangels: Dies bräuchte auf einmal etwa %1 MB, und die Datengrenze dieses Prozesses (ulimit -d) lässt %2 MB; verkleinern Sie %3 oder heben Sie die Grenze an.</translation>
+    </message>
+    <message>
+        <source>The standard output could not be written: %1.</source>
+        <translation>Die Standardausgabe konnte nicht geschrieben werden: %1.</translation>
+    </message>
+    <message>
         <source>%1 writes a file, not the standard output; give it a file name.</source>
         <translation>%1 schreibt eine Datei, nicht die Standardausgabe; geben Sie einen Dateinamen an.</translation>
     </message>
@@ -727,6 +759,10 @@ Ausgabedateien abgelehnt (nichts trainiert).
     <message>
         <source>Type mismatch</source>
         <translation>Typen unverträglich</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call</source>
+        <translation>Unzulässiger Prozeduraufruf</translation>
     </message>
 </context>
 <context>
@@ -1641,6 +1677,10 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     <message>
         <source>The chart keeps %1 runs at the most; remove one first.</source>
         <translation>Das Diagramm behält höchstens %1 Läufe; entfernen Sie zuerst einen.</translation>
+    </message>
+    <message>
+        <source>This run is kept already, as run %1 of the legend.</source>
+        <translation>Dieser Lauf wird schon behalten, als Lauf %1 der Legende.</translation>
     </message>
     <message>
         <source>This run has no SSE history to keep yet.</source>

@@ -491,6 +491,38 @@ refusés (rien n&apos;est entraîné).
         <translation>Erreur, mémoire insuffisante&#xa0;: il faudrait environ %1 Mo à la fois et cette machine a %2 Mo&#xa0;; réduisez %3.</translation>
     </message>
     <message>
+        <source>--lang is en, de or fr, not &quot;%1&quot;.</source>
+        <translation>--lang vaut en, de ou fr, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>MNEMRA_THREADS is a whole number from 1 to %1, not &quot;%2&quot;.</source>
+        <translation>MNEMRA_THREADS est un nombre entier de 1 à %1, pas «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>There is no display to show the screens on (DISPLAY is not set); --batch, --generate and --capacity need none.</source>
+        <translation>Il n&apos;y a pas d&apos;affichage où montrer les écrans (DISPLAY n&apos;est pas défini)&#xa0;; --batch, --generate et --capacity n&apos;en ont pas besoin.</translation>
+    </message>
+    <message>
+        <source>The training file has no patterns: a sweep measures how many are recalled.</source>
+        <translation>Le fichier d&apos;apprentissage n&apos;a aucun motif&#xa0;: un balayage mesure combien sont rappelés.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the option -%2 with one hyphen; write -%2, or ./%1 for a file of that name.</source>
+        <translation>«&#xa0;%1&#xa0;» est l&apos;option -%2 avec un seul tiret&#xa0;; écrivez -%2, ou ./%1 pour un fichier de ce nom.</translation>
+    </message>
+    <message>
+        <source>Out of memory error: this would hold about %1 MB at once and the address-space limit of this process (ulimit -v) leaves %2 MB; reduce %3, or raise the limit.</source>
+        <translation>Erreur, mémoire insuffisante&#xa0;: il faudrait environ %1 Mo à la fois et la limite d&apos;espace d&apos;adressage de ce processus (ulimit -v) laisse %2 Mo&#xa0;; réduisez %3, ou relevez la limite.</translation>
+    </message>
+    <message>
+        <source>Out of memory error: this would hold about %1 MB at once and the data limit of this process (ulimit -d) leaves %2 MB; reduce %3, or raise the limit.</source>
+        <translation>Erreur, mémoire insuffisante&#xa0;: il faudrait environ %1 Mo à la fois et la limite de données de ce processus (ulimit -d) laisse %2 Mo&#xa0;; réduisez %3, ou relevez la limite.</translation>
+    </message>
+    <message>
+        <source>The standard output could not be written: %1.</source>
+        <translation>La sortie standard n&apos;a pas pu être écrite&#xa0;: %1.</translation>
+    </message>
+    <message>
         <source>%1 writes a file, not the standard output; give it a file name.</source>
         <translation>%1 écrit un fichier, pas la sortie standard&#xa0;; donnez-lui un nom de fichier.</translation>
     </message>
@@ -731,6 +763,10 @@ refusés (rien n&apos;est entraîné).
     <message>
         <source>Type mismatch</source>
         <translation>Incompatibilité de type</translation>
+    </message>
+    <message>
+        <source>Invalid procedure call</source>
+        <translation>Appel de procédure incorrect</translation>
     </message>
 </context>
 <context>
@@ -1645,6 +1681,10 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     <message>
         <source>The chart keeps %1 runs at the most; remove one first.</source>
         <translation>Le graphique garde au plus %1 essais&#xa0;; retirez-en d&apos;abord un.</translation>
+    </message>
+    <message>
+        <source>This run is kept already, as run %1 of the legend.</source>
+        <translation>Cet essai est déjà gardé, comme essai %1 de la légende.</translation>
     </message>
     <message>
         <source>This run has no SSE history to keep yet.</source>

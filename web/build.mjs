@@ -20,8 +20,10 @@ const fake = args.includes('--fake');
 const outIndex = args.indexOf('--out');
 const out = outIndex >= 0 ? resolve(args[outIndex + 1]) : join(root, 'build-web');
 const site = join(out, 'site');
-// The worker imports the engine's module from here (tools/build-web-engine.sh makes it).
+// The worker imports the engine's module from here (tools/build-web-engine.sh makes it), and the
+// page's own thread the module of its writers of numbers and texts.
 const engineModule = join(root, 'build-web', 'engine', 'mnemra-engine.mjs');
+const textsModule = join(root, 'build-web', 'engine', 'mnemra-texts.mjs');
 
 function fail(message) {
   console.error(`build-web: ${message}`);
@@ -50,6 +52,7 @@ if (!fake) {
   if (!existsSync(engineModule))
     fail(`${engineModule} is missing: build the engine with emscripten first (or build with --fake for a page over a stand-in engine)`);
 }
+if (!existsSync(textsModule)) fail(`${textsModule} is missing: build it with tools/build-web-engine.sh --texts`);
 
 function virtualModules(workerSource) {
   return {
@@ -59,6 +62,18 @@ function virtualModules(workerSource) {
       build.onLoad({ filter: /.*/, namespace: 'mnemra' }, (a) => {
         if (a.path === 'mnemra:translations') return { contents: JSON.stringify(tables), loader: 'json' };
         if (a.path === 'mnemra:examples') return { contents: JSON.stringify(examples), loader: 'json' };
+        if (a.path === 'mnemra:texts')
+          return {
+            contents: `import create from ${JSON.stringify(textsModule)};
+              let texts = null;
+              export async function loadTexts() { texts = await create(); }
+              export function engineTexts() {
+                if (texts === null) throw new Error("The engine's writers of numbers are not loaded yet.");
+                return texts;
+              }`,
+            loader: 'js',
+            resolveDir: web,
+          };
         if (a.path === 'mnemra:engine') {
           if (fake)
             return {
@@ -113,8 +128,10 @@ let worker = null;
 // single-file module never reads.
 if (!fake)
   worker = await bundle(join(engineDir, 'worker.ts'), 'iife', virtualModules(null), { 'import.meta.url': 'self.location.href' });
-const pageForSite = await bundle(join(web, 'src', 'index.ts'), 'iife', virtualModules(null));
-const pageAlone = fake ? pageForSite : await bundle(join(web, 'src', 'index.ts'), 'iife', virtualModules(worker));
+// The texts module (an ES module of Emscripten's) asks import.meta.url only for its folder, which a
+// single-file module never reads.
+const pageForSite = await bundle(join(web, 'src', 'index.ts'), 'iife', virtualModules(null), { 'import.meta.url': 'document.baseURI' });
+const pageAlone = fake ? pageForSite : await bundle(join(web, 'src', 'index.ts'), 'iife', virtualModules(worker), { 'import.meta.url': 'document.baseURI' });
 const css = readFileSync(join(web, 'page', 'page.css'), 'utf8');
 const html = readFileSync(join(web, 'page', 'index.html'), 'utf8');
 

@@ -6,6 +6,7 @@
 #include "memory.h"
 #include "network_state.h"
 #include "number_text.h"
+#include "qt_translation.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -31,11 +32,6 @@ int Outputs(const mnemra::PublicStuff& st) {
 }
 int Inputs(const mnemra::PublicStuff& st) {
     return std::max(0, std::min(st.NumInputUnits, st.Connections.Upper2()));
-}
-
-// Six significant digits: enough to tell weights apart, short enough to read at a glance.
-QString Number(double value, const QLocale& locale = QLocale()) {
-    return locale.toString(value, 'g', 6);
 }
 
 // Squares of one kind drawn together: a few calls paint thousands of cells.
@@ -206,7 +202,7 @@ void WeightView::gather() {
             for (int k = 1; k <= outputs; ++k)
                 responses_[static_cast<std::size_t>(k)] = out[static_cast<std::size_t>(k)].Activity;
         } catch (const mnemra::RunFailure& failure) {
-            responseProblem_ = QString::fromStdString(failure.description);
+            responseProblem_ = shell::WordedFailure(failure);
             std::fill(responses_.begin(), responses_.end(), std::nan(""));
         }
     }
@@ -233,7 +229,7 @@ QString WeightView::keyNumber(double value, const QString& line, const QString& 
     const QFontMetrics fm = fontMetrics();
     const int room = width() - 2 * Margin;
     return shell::FittingNumber(
-        value, [](double v, const QLocale& locale) { return Number(v, locale); },
+        value, [](double v, const QLocale& locale) { return shell::SixDigits(v, locale); },
         [&](const QString& number) {
             return fm.horizontalAdvance(QString(line).replace(mark, number)) <= room;
         });
@@ -275,7 +271,7 @@ QString WeightView::patternKey() {
             .arg(shownPattern());
     // Each number fitted with the other written as the designed form would write it.
     const QString in =
-        keyNumber(inputScale_, QString(shape).replace(QStringLiteral("%3"), Number(outputScale_)),
+        keyNumber(inputScale_, QString(shape).replace(QStringLiteral("%3"), shell::SixDigits(outputScale_)),
                   QStringLiteral("%2"));
     const QString out =
         keyNumber(outputScale_, QString(shape).replace(QStringLiteral("%2"), in), QStringLiteral("%3"));
@@ -442,7 +438,7 @@ QString WeightView::cellText(int row, int column) const {
                      : QCoreApplication::translate("ExamineWeights", "input %1 to output %2: %3"))
             .arg(cell.input)
             .arg(cell.output)
-            .arg(Number(cell.value));
+            .arg(shell::SixDigits(cell.value));
     if (layout_.aggregated()) {
         const auto [firstIn, lastIn] = layout_.inputsOf(row);
         const auto [firstOut, lastOut] = layout_.outputsOf(column);
@@ -468,7 +464,7 @@ QString WeightView::hitText(const HintonHit& hit) const {
         const int unit = StripUnit(inputs_, layout_.rows, block, hit.row);
         QString text = QCoreApplication::translate("ExamineWeights", "input %1: %2")
                            .arg(unit)
-                           .arg(Number(inputs_[static_cast<std::size_t>(unit)]));
+                           .arg(shell::SixDigits(inputs_[static_cast<std::size_t>(unit)]));
         if (layout_.aggregated()) {
             const auto [first, last] = layout_.inputsOf(hit.row);
             text +=
@@ -485,7 +481,7 @@ QString WeightView::hitText(const HintonHit& hit) const {
     const auto k = static_cast<std::size_t>(unit);
     QString text = QCoreApplication::translate("ExamineWeights", "output %1: response %2, desired %3")
                        .arg(unit)
-                       .arg(Number(responses_[k]), Number(desired_[k]));
+                       .arg(shell::SixDigits(responses_[k]), shell::SixDigits(desired_[k]));
     if (layout_.aggregated()) {
         const auto [first, last] = layout_.outputsOf(hit.column);
         text += (hit.part == HintonHit::Response
@@ -499,7 +495,7 @@ QString WeightView::hitText(const HintonHit& hit) const {
     if (hit.part == HintonHit::Response && !responseProblem_.isEmpty())
         text = QCoreApplication::translate("ExamineWeights", "output %1: no response (%2), desired %3")
                    .arg(unit)
-                   .arg(responseProblem_, Number(desired_[k]));
+                   .arg(responseProblem_, shell::SixDigits(desired_[k]));
     return text;
 }
 

@@ -17,7 +17,15 @@
 // scratch folder that holds only the training file (the rest of the input) as input.net. Words
 // are kept inside that folder ('/' becomes '_'), and runs are kept short as above. Whatever the
 // words, the run either refuses with status 2 and writes nothing, or writes no file but the
-// outputs it was given.
+// outputs it was given. Words are the system's bytes, as the program takes its arguments: a word
+// that is not UTF-8 names its file byte for byte, and what the run says shows each such byte as
+// \xHH, never as U+FFFD. Three words are the run's surroundings rather than arguments:
+//   %memory=N  the machine has N megabytes (a request larger is refused, status 2);
+//   %fsize=N   no file may grow past N bytes (SIGXFSZ held off, as the program's handler holds
+//              it during a save): a save that meets the limit fails whole, no temporary left;
+//   %full      the standard output is /dev/full, and %gone a pipe whose reader is gone (SIGPIPE
+//              ignored, as a parent may leave it): a run whose lines were lost never ends as a
+//              success.
 //
 // The input: a first line of up to six words, the settings "rule rate max-epochs print sections
 // min-sse" as their command-line options' values (a missing word leaves that option's default),
@@ -32,9 +40,11 @@
 #include "generate_command.h"
 #include "report_writer.h"
 #include "sse_chart_export.h"
+#include "standard_streams.h"
 #include "training_run.h"
 
 #include "number_text.h"
+#include "system_names.h"
 
 #include "failure.h"
 #include "loader.h"
@@ -49,17 +59,25 @@
 #include <QFile>
 #include <QImage>
 #include <QLocale>
+#include <QStringDecoder>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <optional>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -189,10 +207,17 @@ ScreenResult AsTheScreen(const QString& file, const batch::Options& o) {
     return result;
 }
 
-// What is in the scratch folder, every entry (hidden ones too).
-QStringList Entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
+// What is in the scratch folder, every entry as the system names it.
+QByteArrayList EntryBytes(const QString& folder) {
+    QByteArrayList names;
+    if (DIR* d = ::opendir(QFile::encodeName(folder).constData())) {
+        while (const dirent* entry = ::readdir(d))
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                names << QByteArray(entry->d_name);
+        ::closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // A whole command line, in a scratch folder of its own.
@@ -207,9 +232,28 @@ int CommandLineInput(const QByteArray& line, const QByteArray& trainingFile) {
                 "the training file can be written");
     }
     QStringList arguments;
-    for (const QByteArray& word : line.simplified().split(' '))
-        if (!word.isEmpty()) // no argument of a real command line holds a NUL
-            arguments << QString::fromUtf8(word).remove(QChar(0)).replace(QLatin1Char('/'), QLatin1Char('_'));
+    std::optional<std::uint64_t> memory;
+    std::optional<rlim_t> fileSize;
+    enum class Output { Text, Full, Gone } output = Output::Text;
+    for (QByteArray word : line.simplified().split(' ')) {
+        word.replace('\0', QByteArray()); // no argument of a real command line holds a NUL
+        if (word.isEmpty()) continue;
+        bool number = false;
+        if (word.startsWith("%memory=")) {
+            const qulonglong megabytes = word.mid(8).toULongLong(&number);
+            if (number) memory = std::max<qulonglong>(1, std::min<qulonglong>(megabytes, 1 << 20)) << 20;
+        } else if (word.startsWith("%fsize=")) {
+            const qulonglong bytes = word.mid(7).toULongLong(&number);
+            if (number) fileSize = static_cast<rlim_t>(std::min<qulonglong>(bytes, 1 << 24));
+        } else if (word == "%full") {
+            output = Output::Full;
+        } else if (word == "%gone") {
+            output = Output::Gone;
+        } else {
+            word.replace('/', '_');
+            arguments << shell::NameFromBytes(word);
+        }
+    }
     // The outputs are named relative to the scratch folder, which is the current one meanwhile.
     const QString previous = QDir::currentPath();
     Promise(QDir::setCurrent(scratch), "the scratch folder can be entered");
@@ -221,7 +265,41 @@ int CommandLineInput(const QByteArray& line, const QByteArray& trainingFile) {
     const batch::CommandLine commandLine = batch::ParseCommandLine(arguments);
     QStringList given; // the outputs the command line names, as files of the scratch folder
     QString out, err;
-    QTextStream outStream(&out), errStream(&err);
+    QTextStream textOut(&out), errStream(&err);
+    struct Surroundings {
+        rlimit fileSize{};
+        void (*pipe)(int) = nullptr;
+        void (*xfsz)(int) = nullptr;
+        int descriptor = -1;
+        ~Surroundings() {
+            ::setrlimit(RLIMIT_FSIZE, &fileSize);
+            std::signal(SIGPIPE, pipe);
+            std::signal(SIGXFSZ, xfsz);
+            mnemra::testing::PretendPhysicalMemory(0);
+            if (descriptor >= 0) ::close(descriptor);
+        }
+    } surroundings;
+    // The standard output the words ask for: text to look at, /dev/full, or a pipe without reader.
+    if (output == Output::Full) {
+        surroundings.descriptor = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    } else if (output == Output::Gone) {
+        int pipeEnds[2] = {-1, -1};
+        Promise(::pipe2(pipeEnds, O_CLOEXEC) == 0, "a pipe can be made");
+        ::close(pipeEnds[0]);
+        surroundings.descriptor = pipeEnds[1];
+    }
+    std::optional<batch::StandardStream> device;
+    if (output != Output::Text) device.emplace(surroundings.descriptor);
+    QTextStream& outStream = device ? device->stream() : textOut;
+    ::getrlimit(RLIMIT_FSIZE, &surroundings.fileSize);
+    surroundings.pipe = std::signal(SIGPIPE, SIG_IGN);
+    surroundings.xfsz = std::signal(SIGXFSZ, SIG_IGN);
+    if (memory) mnemra::testing::PretendPhysicalMemory(*memory);
+    if (fileSize) {
+        rlimit limit = surroundings.fileSize;
+        limit.rlim_cur = std::min(limit.rlim_max, *fileSize);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
     int status = 2;
     switch (commandLine.action) {
     case batch::Action::Screens:
@@ -238,7 +316,7 @@ int CommandLineInput(const QByteArray& line, const QByteArray& trainingFile) {
         // Short runs only, as above: every file of the list is looked at.
         for (const QString& file : o.files) {
             mnemra::PublicStuff sizes;
-            if (mnemra::LoadTrainingFile(sizes, QFile::encodeName(file).toStdString())) continue;
+            if (mnemra::LoadTrainingFile(sizes, shell::NameBytes(file).toStdString())) continue;
             const double connections = double(sizes.NumInputUnits) * double(sizes.NumOutputUnits);
             if (connections > 1 << 12 ||
                 double(std::max(sizes.NumPatterns, 1)) * std::max(connections, 1.0) * o.maxEpochs > Budget)
@@ -278,20 +356,46 @@ int CommandLineInput(const QByteArray& line, const QByteArray& trainingFile) {
     }
     outStream.flush();
     errStream.flush();
+    const int ran = status;
+    if (device) {
+        // As the program ends: lines that could not be written make a success a failure.
+        if (const int error = device->error()) {
+            Promise(error == (output == Output::Full ? ENOSPC : EPIPE),
+                    "the write failed as the output would");
+            errStream << "mnemra-razu: the standard output could not be written\n";
+            errStream.flush();
+            if (status == 0) status = 1;
+        }
+        // Every command that succeeds says a line, which this output loses.
+        if (ran == 0 && commandLine.action != batch::Action::UsageError)
+            Promise(status != 0, "a run whose lines were lost is no success");
+    }
+    // Every byte of a name that is no character is shown as \xHH: what is said is UTF-8 whole.
+    for (const QString* text : {&out, &err}) {
+        QStringDecoder strict(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString back = strict.decode(shell::ShownBytes(*text));
+        Promise(!strict.hasError(), "what is said is UTF-8, a kept byte shown as \\xHH");
+        Promise(!back.contains(QChar(0xFFFD)) || text->contains(QChar(0xFFFD)),
+                "no byte of a name is said as U+FFFD");
+    }
     said = QStringLiteral("arguments: %1\nstatus %2\nstandard output: %3\nstandard error: %4")
                .arg(arguments.join(QLatin1Char(' ')))
                .arg(status)
                .arg(out, err);
-    const QStringList left = Entries(scratch);
+    // By the names' bytes: an output saved under the name Qt would make of a byte (U+FFFD) is
+    // another file.
+    const QByteArrayList left = EntryBytes(scratch);
     if (status == 2) {
-        Promise(left == QStringList{QStringLiteral("input.net")}, "a refusal writes nothing");
+        Promise(left == QByteArrayList{"input.net"}, "a refusal writes nothing");
         Promise(out.isEmpty(), "a refusal says nothing on the standard output");
         return 0;
     }
     Promise(status == 0 || status == 1, "the status is 0, 1 or 2");
-    for (const QString& entry : left)
-        Promise(entry == QStringLiteral("input.net") || given.contains(entry),
-                "only the outputs given are written");
+    QByteArrayList givenBytes;
+    for (const QString& name : std::as_const(given))
+        givenBytes << shell::NameBytes(name);
+    for (const QByteArray& entry : left)
+        Promise(entry == "input.net" || givenBytes.contains(entry), "only the outputs given are written");
     return 0;
 }
 
@@ -396,9 +500,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (screen.loadError) {
             message = QString::fromStdString(*screen.loadError);
         } else {
-            message = training::ErrorReportText(screen.failure->number,
-                                                QString::fromStdString(screen.failure->description),
-                                                QString::fromStdString(screen.failure->helpFile));
+            message = training::ErrorReportText(*screen.failure);
             message.replace(QChar(13), QLatin1Char('\n'));
         }
         Promise(err == input + QStringLiteral(": ") + message.trimmed() + QLatin1Char('\n') && out.isEmpty(),

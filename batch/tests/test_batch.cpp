@@ -20,11 +20,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <csignal>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <map>
 #include <spawn.h>
@@ -75,6 +78,134 @@ QString Stamped(const QByteArray& report) {
     QString text = QString::fromLatin1(report);
     text.replace(stamp, QStringLiteral("\\1 Of Analysis: *\r\r\n"));
     return text;
+}
+
+// The program as a user's shell starts it: every signal at its default, the arguments as bytes
+// (a name need not be UTF-8), in folder, after setup (shell commands such as a ulimit) when
+// given. Its standard output goes to a file, to /dev/full, nowhere (closed) or into a pipe whose
+// reader is gone.
+enum class StandardOutput { File, Full, Closed, ReaderGone };
+struct Ran {
+    int status = -1; // as waitpid gives it
+    QByteArray out;
+    QByteArray err;
+    qint64 milliseconds = 0;
+};
+Ran RunProgram(const QByteArray& folder, const QByteArrayList& arguments, const QByteArray& setup = {},
+               StandardOutput output = StandardOutput::File, const QByteArray& tmpdir = {}) {
+    Ran ran;
+    QTemporaryDir streams;
+    const QByteArray outFile = QFile::encodeName(streams.filePath("out")),
+                     errFile = QFile::encodeName(streams.filePath("err"));
+    std::vector<QByteArray> words{"/bin/sh", "-c",
+                                  "cd \"$MNEMRA_FOLDER\" || exit 99; " + setup + "\nexec \"$@\"", "sh",
+                                  MNEMRA_PROGRAM};
+    for (const QByteArray& a : arguments)
+        words.push_back(a);
+    std::vector<char*> argv;
+    for (QByteArray& w : words)
+        argv.push_back(w.data());
+    argv.push_back(nullptr);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.insert("MNEMRA_FOLDER", QFile::decodeName(folder));
+    if (!tmpdir.isEmpty()) env.insert("TMPDIR", QFile::decodeName(tmpdir));
+    std::vector<QByteArray> env8;
+    for (const QString& e : env.toStringList())
+        env8.push_back(QFile::encodeName(e));
+    env8.push_back("MNEMRA_FOLDER=" + folder); // the bytes themselves, after Qt's copy
+    std::vector<char*> envp;
+    for (QByteArray& e : env8)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    int pipeEnds[2] = {-1, -1};
+    switch (output) {
+    case StandardOutput::File:
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outFile.constData(), O_WRONLY | O_CREAT,
+                                         0644);
+        break;
+    case StandardOutput::Full:
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
+        break;
+    case StandardOutput::Closed:
+        posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
+        break;
+    case StandardOutput::ReaderGone:
+        if (::pipe(pipeEnds) != 0) return ran;
+        ::close(pipeEnds[0]);
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+        break;
+    }
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.constData(), O_WRONLY | O_CREAT, 0644);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t all;
+    sigemptyset(&all);
+    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGXFSZ})
+        sigaddset(&all, signalNumber);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    QElapsedTimer timer;
+    timer.start();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    if (pipeEnds[1] >= 0) ::close(pipeEnds[1]);
+    if (spawned != 0) return ran;
+    int status = 0;
+    pid_t ended = 0;
+    while ((ended = ::waitpid(pid, &status, WNOHANG)) == 0 && timer.elapsed() < 120000)
+        QTest::qWait(20);
+    if (ended == 0) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        status = -1;
+    }
+    ran.milliseconds = timer.elapsed();
+    ran.status = status;
+    ran.out = ReadAll(streams.filePath("out"));
+    ran.err = ReadAll(streams.filePath("err"));
+    return ran;
+}
+
+// Every name in a folder, as the bytes the system has, hidden ones too.
+QByteArrayList NamesIn(const QByteArray& folder) {
+    QByteArrayList names;
+    if (DIR* d = ::opendir(folder.constData())) {
+        while (const dirent* entry = ::readdir(d))
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                names << QByteArray(entry->d_name);
+        ::closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+QByteArray ReadBytes(const QByteArray& path) {
+    QByteArray bytes;
+    const int fd = ::open(path.constData(), O_RDONLY);
+    if (fd < 0) return bytes;
+    char buffer[4096];
+    ssize_t n = 0;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
+        bytes.append(buffer, n);
+    ::close(fd);
+    return bytes;
+}
+
+void WriteBytes(const QByteArray& path, const QByteArray& bytes) {
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, bytes.constData(), static_cast<std::size_t>(bytes.size())), ssize_t(bytes.size()));
+    ::close(fd);
 }
 
 } // namespace
@@ -247,6 +378,21 @@ private slots:
         QTest::newRow("the stages' CSV given twice")
             << xor_ + QStringList{"--then", "xor.net", "--then-csv", "a.csv", "--then-csv", "b.csv"}
             << "--then-csv is given twice.";
+        QTest::newRow("a count whole only once rounded")
+            << xor_ + QStringList{"--print", "10.0000000000000001"}
+            << "--print needs a whole number from 1 to 2147483647, not \"10.0000000000000001\".";
+        QTest::newRow("trials whole only once rounded")
+            << xor_ + QStringList{"--sweep", "flip", "--sweep-csv", "s.csv", "--trials", "2.0000000000000001"}
+            << "--trials needs a whole number from 1 to 100000, not \"2.0000000000000001\".";
+        QTest::newRow("a seed whole only once rounded")
+            << xor_ + QStringList{"--sweep", "flip", "--sweep-csv", "s.csv", "--seed", "5.0000000000000001"}
+            << "--seed needs a whole number from 0 to 18446744073709551615, not \"5.0000000000000001\".";
+        QTest::newRow("an option with one hyphen") << QStringList{"--batch", "xor.net", "-rate", "0.1"}
+                                                   << "\"-rate\" is the option --rate with one hyphen; write "
+                                                      "--rate, or ./-rate for a file of that name.";
+        QTest::newRow("an option with one hyphen and its value")
+            << QStringList{"--batch", "xor.net", "-report=r.txt"}
+            << "\"-report=r.txt\" is the option --report with one hyphen";
         QTest::newRow("a flag with a value") << xor_ + QStringList{"--compare=yes", "--run", "hebb:1"}
                                              << "--compare takes no value, not \"yes\".";
         QTest::newRow("a language code missing") << QStringList{"--lang", "--batch", "xor.net"}
@@ -279,6 +425,81 @@ private slots:
         line = batch::ParseCommandLine({"--batch", "a.net", "--report=--x.txt"});
         QCOMPARE(line.action, batch::Action::Batch);
         QCOMPARE(line.options.report, QString("--x.txt"));
+    }
+
+    // A seed is written as every other whole number may be, and reaches 2^64 - 1 in digits.
+    void seedsAreWrittenAsWholeNumbersAre_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<qulonglong>("seed");
+        QTest::newRow("digits") << "42" << 42ULL;
+        QTest::newRow("an exponent") << "1e3" << 1000ULL;
+        QTest::newRow("a point") << "1.0" << 1ULL;
+        QTest::newRow("a plus") << "+5" << 5ULL;
+        QTest::newRow("an exponent past the point") << "2.50e1" << 25ULL;
+        QTest::newRow("the largest") << "18446744073709551615" << 18446744073709551615ULL;
+    }
+    void seedsAreWrittenAsWholeNumbersAre() {
+        QFETCH(QString, typed);
+        QFETCH(qulonglong, seed);
+        const auto line = batch::ParseCommandLine(
+            {"--batch", "a.net", "--sweep", "flip", "--sweep-csv", "s.csv", "--seed", typed});
+        QVERIFY2(line.action == batch::Action::Batch, qPrintable(line.error));
+        QCOMPARE(line.options.sweep->seed, std::uint64_t(seed));
+        const auto generate = batch::ParseCommandLine({"--generate", "random", "--inputs", "2", "--patterns",
+                                                       "2", "--auto", "--out", "g.net", "--seed", typed});
+        QVERIFY2(generate.action == batch::Action::Generate, qPrintable(generate.error));
+        QCOMPARE(generate.generate.request.seed, std::uint64_t(seed));
+    }
+
+    // The environment's thread count and --lang are refused when they are none: the run would go
+    // on in English, or on every core, without the student knowing why.
+    void settingsOfTheEnvironmentThatAreNone_data() {
+        QTest::addColumn<QString>("threads"); // MNEMRA_THREADS; empty: unset
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("sentence");
+        const QStringList run{"--batch", MNEMRA_CYCLE_DATA "/cycle.net", "--max-epochs", "1"};
+        QTest::newRow("no threads") << "0" << run
+                                    << "MNEMRA_THREADS is a whole number from 1 to 256, not \"0\".";
+        QTest::newRow("threads not a number") << "abc" << run << "not \"abc\".";
+        QTest::newRow("too many threads") << "257" << run << "not \"257\".";
+        QTest::newRow("threads for a problem")
+            << "-1" << QStringList{"--generate", "random", "--inputs",          "2", "--patterns", "2",
+                                   "--auto",     "--out",  "/nonexistent/g.net"}
+            << "not \"-1\".";
+        QTest::newRow("a language with no texts")
+            << "" << run + QStringList{"--lang", "xx"} << "--lang is en, de or fr, not \"xx\".";
+    }
+    void settingsOfTheEnvironmentThatAreNone() {
+        QFETCH(QString, threads);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, sentence);
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (threads.isEmpty())
+            env.remove("MNEMRA_THREADS");
+        else
+            env.insert("MNEMRA_THREADS", threads);
+        program.setProcessEnvironment(env);
+        program.start(MNEMRA_PROGRAM, arguments);
+        QVERIFY(program.waitForFinished(60000));
+        const QString err = QString::fromUtf8(program.readAllStandardError());
+        QCOMPARE(program.exitCode(), 2);
+        QVERIFY2(err.startsWith("mnemra-razu: ") && err.contains(sentence), qPrintable(err));
+        QCOMPARE(program.readAllStandardOutput(), QByteArray());
+    }
+
+    // A file of no patterns has nothing to recall: its sweep is a failure that says so, not a
+    // curve of 0 of 0 at every level.
+    void aSweepOfNoPatternsIsRefused() {
+        WriteFile(path("none.net"), "1,0,2,0\n");
+        const QString csv = path("none-sweep.csv");
+        const auto o =
+            Batch({"--batch", path("none.net"), "--max-epochs", "1", "--sweep", "flip", "--sweep-csv", csv});
+        QCOMPARE(o.status, 1);
+        QVERIFY2(o.err.contains(
+                     "none.net: The training file has no patterns: a sweep measures how many are recalled."),
+                 qPrintable(o.err));
+        QVERIFY(!QFile::exists(csv));
     }
 
     // --lang takes a code in any case, as the environment's locale names are written.
@@ -778,11 +999,14 @@ private slots:
                                          path("t.net"), "--test-csv", path("test.csv")});
         QCOMPARE(o.status, 0);
         QVERIFY2(o.err.isEmpty(), qPrintable(o.err));
-        QCOMPARE(ReadAll(path("stages.csv")), QByteArray("stage,trained_file,tested_file,sse\n"
-                                                         "1,a.net,a.net,0\n"
-                                                         "1,a.net,b.net,4\n"
-                                                         "2,b.net,a.net,4\n"
-                                                         "2,b.net,b.net,0\n"));
+        // Each file by its name as given.
+        QByteArray stages = "stage,trained_file,tested_file,sse\n"
+                            "1,A,A,0\n"
+                            "1,A,B,4\n"
+                            "2,B,A,4\n"
+                            "2,B,B,0\n";
+        stages.replace("A", QFile::encodeName(path("a.net"))).replace("B", QFile::encodeName(path("b.net")));
+        QCOMPARE(ReadAll(path("stages.csv")), stages);
         // The final weight is -1: (1, 0) answers -1 for 1, recalled as b.net's one pattern; (0, 1)
         // answers 0, recalled as none.
         QCOMPARE(ReadAll(path("test.csv")), QByteArray("pattern,sse,cosine,recalled_as\n"
@@ -1115,6 +1339,9 @@ private slots:
                                                             "--max-epochs", "500"}
                                              << 1 << ""
                                              << "Overflow";
+        QTest::newRow("the screens without a display")
+            << QStringList{} << 1 << ""
+            << "mnemra-razu: There is no display to show the screens on (DISPLAY is not set)";
         QTest::newRow("a run") << QStringList{"--batch", MNEMRA_CYCLE_DATA "/cycle.net", "--max-epochs", "3"}
                                << 0 << "cycle.net: 3 epochs"
                                << "";
@@ -1201,6 +1428,8 @@ private slots:
         QTest::newRow("a kill") << int(SIGTERM) << 1 << 1;
         QTest::newRow("Ctrl+C, several files on two threads") << int(SIGINT) << 2 << 3;
         QTest::newRow("a kill, several files on two threads") << int(SIGTERM) << 2 << 3;
+        QTest::newRow("the terminal closed") << int(SIGHUP) << 1 << 1;
+        QTest::newRow("the terminal closed, several files on two threads") << int(SIGHUP) << 2 << 3;
     }
     void anInterruptedRunEndsByItsSignalAndLeavesNothing() {
         QFETCH(int, signalNumber);
@@ -1240,6 +1469,7 @@ private slots:
         sigemptyset(&both);
         sigaddset(&both, SIGINT);
         sigaddset(&both, SIGTERM);
+        sigaddset(&both, SIGHUP);
         posix_spawnattr_setsigdefault(&attributes, &both);
         sigset_t none;
         sigemptyset(&none);
@@ -1280,7 +1510,13 @@ private slots:
     // A signal that lands while a file's outputs are being saved ends the run once they are: the
     // outputs are there whole, and so is their line on the standard output. Every fsync of the
     // program is slowed down, so that the signal is sent while the first temporary is written.
+    void aSignalDuringTheSaveKeepsTheSavedFilesLine_data() {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("a kill") << int(SIGTERM);
+        QTest::newRow("the terminal closed") << int(SIGHUP);
+    }
     void aSignalDuringTheSaveKeepsTheSavedFilesLine() {
+        QFETCH(int, signalNumber);
 #if defined(__SANITIZE_ADDRESS__)
         QSKIP("a preloaded library does not go with the address sanitizer");
 #elif defined(__has_feature)
@@ -1320,6 +1556,7 @@ private slots:
         sigemptyset(&both);
         sigaddset(&both, SIGINT);
         sigaddset(&both, SIGTERM);
+        sigaddset(&both, SIGHUP);
         posix_spawnattr_setsigdefault(&attributes, &both);
         posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
         pid_t pid = 0;
@@ -1338,10 +1575,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!folder.entryList(QDir::Files | QDir::Hidden).isEmpty() ||
                                      ::waitpid(pid, &status, WNOHANG) != 0,
                                  60000);
-        QCOMPARE(::kill(pid, SIGTERM), 0);
+        QCOMPARE(::kill(pid, signalNumber), 0);
         QCOMPARE(::waitpid(pid, &status, 0), pid);
         pid = 0;
-        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM, "the run ended by the signal");
+        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == signalNumber, "the run ended by the signal");
         QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name), (QStringList{"h.csv", "r.txt"}));
         QVERIFY(ReadAll(out + "/h.csv").startsWith("epoch,sse\n"));
         QCOMPARE(ReadAll(work.filePath("stdout.txt")).left(19), QByteArray("xor.net: 3 epochs, "));
@@ -1472,6 +1709,261 @@ private slots:
                     QVERIFY(std::memcmp(&s.Connections(k, i), &last.Connections(k, i),
                                         sizeof(mnemra::ConnectionRecord)) == 0);
         }
+    }
+
+    // Names are bytes: a name that is not UTF-8 is loaded, saved, compared and shown by its own
+    // bytes, never as the name Qt would make of it (each such byte as U+FFFD, which is another
+    // file). Messages show such a byte as \xHH. The folder holds xor.net and the files named in
+    // before (a training file's copy for .net, "precious" for the rest); after is all it holds
+    // then.
+    void namesAreTheirBytes_data() {
+        QTest::addColumn<QByteArrayList>("before");
+        QTest::addColumn<QByteArrayList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("outHas");
+        QTest::addColumn<QByteArray>("errHas");
+        QTest::addColumn<QByteArrayList>("after");
+        const QByteArray fffd = "\xef\xbf\xbd"; // U+FFFD in UTF-8
+        QTest::newRow("a training file")
+            << QByteArrayList{"x\xe9.net"} << QByteArrayList{"--batch", "x\xe9.net", "--report", "r.txt"} << 0
+            << QByteArray("x\\xE9.net: ") << QByteArray() << QByteArrayList{"r.txt", "x\xe9.net", "xor.net"};
+        QTest::newRow("a training file missing")
+            << QByteArrayList{"m" + fffd + ".net"} << QByteArrayList{"--batch", "m\xe9.net"} << 1
+            << QByteArray()
+            << QByteArray("The training file \"m\\xE9.net\" could not be opened: No such file or directory.")
+            << QByteArrayList{"m" + fffd + ".net", "xor.net"};
+        QTest::newRow("a report beside the name Qt would make of it")
+            << QByteArrayList{"a" + fffd + ".txt"}
+            << QByteArrayList{"--batch", "xor.net", "--report", "a\xff.txt"} << 0 << QByteArray("xor.net: ")
+            << QByteArray() << QByteArrayList{"a" + fffd + ".txt", "a\xff.txt", "xor.net"};
+        QTest::newRow("two outputs a byte apart")
+            << QByteArrayList{}
+            << QByteArrayList{"--batch", "xor.net", "--report", "a\xff.txt", "--sse-csv", "a\xfe.txt"} << 0
+            << QByteArray("xor.net: ") << QByteArray() << QByteArrayList{"a\xfe.txt", "a\xff.txt", "xor.net"};
+        QTest::newRow("several training files a byte apart")
+            << QByteArrayList{"t\xfe.net", "t\xff.net"}
+            << QByteArrayList{"--batch", "t\xfe.net", "t\xff.net", "--sse-csv", "h.csv"} << 0
+            << QByteArray("t\\xFE.net: ") << QByteArray()
+            << QByteArrayList{"t\xfe-h.csv", "t\xfe.net", "t\xff-h.csv", "t\xff.net", "xor.net"};
+        QTest::newRow("the report over the training file")
+            << QByteArrayList{"x\xe9.net"} << QByteArrayList{"--batch", "x\xe9.net", "--report", "x\xe9.net"}
+            << 2 << QByteArray() << QByteArray("The output x\\xE9.net is the training file x\\xE9.net;")
+            << QByteArrayList{"x\xe9.net", "xor.net"};
+        QTest::newRow("a folder that does not exist")
+            << QByteArrayList{} << QByteArrayList{"--batch", "xor.net", "--report", "d\xe9/r.txt"} << 2
+            << QByteArray() << QByteArray("/d\\xE9 of the output d\\xE9/r.txt does not exist")
+            << QByteArrayList{"xor.net"};
+        QTest::newRow("a problem generated")
+            << QByteArrayList{"g" + fffd + ".net"}
+            << QByteArrayList{"--generate", "random",     "--inputs", "3",     "--outputs",
+                              "2",          "--patterns", "2",        "--out", "g\xff.net"}
+            << 0 << QByteArray("g\\xFF.net: 2 patterns, 3 inputs, 2 outputs") << QByteArray()
+            << QByteArrayList{"g" + fffd + ".net", "g\xff.net", "xor.net"};
+        QTest::newRow("a capacity curve")
+            << QByteArrayList{}
+            << QByteArrayList{"--capacity", "--inputs",       "4",        "--outputs", "4", "--max-patterns",
+                              "2",          "--capacity-csv", "c\xe9.csv"}
+            << 0 << QByteArray("c\\xE9.csv: 2 pattern counts") << QByteArray()
+            << QByteArrayList{"c\xe9.csv", "xor.net"};
+        QTest::newRow("an option not UTF-8")
+            << QByteArrayList{}
+            << QByteArrayList{"--batch", "xor.net", "--rule",
+                              "h\xe9"
+                              "bb"}
+            << 2 << QByteArray() << QByteArray("\"h\\xE9bb\"") << QByteArrayList{"xor.net"};
+    }
+    void namesAreTheirBytes() {
+        QFETCH(QByteArrayList, before);
+        QFETCH(QByteArrayList, arguments);
+        QFETCH(int, status);
+        QFETCH(QByteArray, outHas);
+        QFETCH(QByteArray, errHas);
+        QFETCH(QByteArrayList, after);
+        QTemporaryDir work;
+        const QByteArray folder = QFile::encodeName(work.path());
+        // Qt removes the folder by names it made of the bytes: the files go first, by their own.
+        const auto empty = qScopeGuard([&folder] {
+            for (const QByteArray& name : NamesIn(folder))
+                ::unlink((folder + '/' + name).constData());
+        });
+        const QByteArray xor_ = ReadAll(MNEMRA_EXAMPLES "/xor.net");
+        WriteBytes(folder + "/xor.net", xor_);
+        for (const QByteArray& name : before)
+            WriteBytes(folder + '/' + name, name.endsWith(".net") ? xor_ : QByteArray("precious"));
+        const Ran ran = RunProgram(folder, arguments);
+        QVERIFY2(WIFEXITED(ran.status) && WEXITSTATUS(ran.status) == status, ran.err.constData());
+        QVERIFY2(ran.out.contains(outHas), ran.out.constData());
+        QVERIFY2(ran.err.contains(errHas), ran.err.constData());
+        if (errHas.isEmpty()) QVERIFY2(ran.err.isEmpty(), ran.err.constData());
+        std::sort(after.begin(), after.end());
+        QCOMPARE(NamesIn(folder), after);
+        for (const QByteArray& name : before)
+            QCOMPARE(ReadBytes(folder + '/' + name), name.endsWith(".net") ? xor_ : QByteArray("precious"));
+        for (const QByteArray& name : after)
+            if (!before.contains(name) && name != "xor.net")
+                QVERIFY(!ReadBytes(folder + '/' + name).isEmpty());
+    }
+
+    // With --then the line on the standard output names the training file, not the last later
+    // file trained on its memory: it is the name its outputs go by. The CSV of the stages names
+    // each file as it was given, so that one name in two folders is two files.
+    void theLineNamesTheTrainingFile_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("lines"); // how the lines begin, in order
+        QTest::addColumn<QString>("csv");       // a CSV written, IN for the folder
+        QTest::addColumn<QByteArray>("csvHas");
+        const QStringList settings{"--rule", "delta", "--max-epochs", "5"};
+        QTest::newRow("two files, a later one")
+            << QStringList{"--batch", "IN/xor.net", "IN/c1/dependent.net"} + settings +
+                   QStringList{"--then", "IN/c1/dependent.net", "--report", "IN/r.txt"}
+            << QStringList{"xor.net: 10 epochs", "dependent.net: 10 epochs"} << "IN/xor-r.txt"
+            << QByteArray("Results Of Training");
+        QTest::newRow("one name in two folders")
+            << QStringList{"--batch", "IN/c1/dependent.net"} + settings +
+                   QStringList{"--then", "IN/c2/dependent.net", "--then-csv", "IN/t.csv"}
+            << QStringList{"dependent.net: 10 epochs"} << "IN/t.csv"
+            << QByteArray("2,IN/c2/dependent.net,IN/c1/dependent.net,");
+        QTest::newRow("the training file first among the stages")
+            << QStringList{"--batch", "IN/c1/dependent.net"} + settings +
+                   QStringList{"--then", "IN/xor.net", "--then-csv", "IN/t.csv"}
+            << QStringList{"dependent.net: 10 epochs"} << "IN/t.csv"
+            << QByteArray("1,IN/c1/dependent.net,IN/xor.net,");
+    }
+    void theLineNamesTheTrainingFile() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, csv);
+        QFETCH(QByteArray, csvHas);
+        QTemporaryDir in;
+        QVERIFY(QDir(in.path()).mkpath("c1") && QDir(in.path()).mkpath("c2"));
+        WriteFile(in.filePath("xor.net"), ReadAll(MNEMRA_EXAMPLES "/xor.net"));
+        for (const char* name : {"c1/dependent.net", "c2/dependent.net"})
+            WriteFile(in.filePath(name), ReadAll(MNEMRA_EXAMPLES "/dependent.net"));
+        arguments.replaceInStrings(QStringLiteral("IN"), in.path());
+        csv.replace(QStringLiteral("IN"), in.path());
+        csvHas.replace("IN", QFile::encodeName(in.path()));
+        const auto o = Batch(arguments);
+        QVERIFY2(o.status == 0, qPrintable(o.err));
+        const QStringList said = o.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(said.size(), lines.size());
+        for (int n = 0; n < lines.size(); ++n)
+            QVERIFY2(said[n].startsWith(lines[n]), qPrintable(o.out));
+        QVERIFY2(ReadAll(csv).contains(csvHas), ReadAll(csv).constData());
+    }
+
+    // A request is measured against what the process may take, its limits included (ulimit -v,
+    // ulimit -d), and refused at once with status 2 naming the limit and the options to reduce,
+    // where the machine's memory alone let it start and fail long after.
+    void theLimitsOfTheProcessAreMeasured_data() {
+        QTest::addColumn<QByteArray>("setup");
+        QTest::addColumn<QByteArrayList>("arguments");
+        QTest::addColumn<QByteArray>("errHas");
+        const QByteArray gigabyte = "ulimit -v 1000000";
+        QTest::newRow("a problem under an address-space limit")
+            << gigabyte << QByteArrayList{"--generate", "random",     "--inputs", "8000",  "--outputs",
+                                          "8000",       "--patterns", "10000",    "--out", "g.net"}
+            << QByteArray("(ulimit -v) leaves ");
+        QTest::newRow("a problem under a data limit")
+            << QByteArray("ulimit -d 1000000")
+            << QByteArrayList{"--generate", "random",     "--inputs", "8000",  "--outputs",
+                              "8000",       "--patterns", "10000",    "--out", "g.net"}
+            << QByteArray("(ulimit -d) leaves ");
+        QTest::newRow("a capacity run under an address-space limit")
+            << gigabyte << QByteArrayList{"--capacity",     "--inputs", "8000",           "--outputs", "8000",
+                                          "--max-patterns", "10000",    "--capacity-csv", "c.csv"}
+            << QByteArray("(ulimit -v) leaves ");
+        QTest::newRow("a large capacity run under 4 GB")
+            << QByteArray("ulimit -v 4000000")
+            << QByteArrayList{"--capacity",     "--inputs",       "3000",     "--outputs", "3000",
+                              "--max-patterns", "32767",          "--trials", "1",         "--rate",
+                              "1e-5",           "--capacity-csv", "c.csv"}
+            << QByteArray("(ulimit -v) leaves ");
+    }
+    void theLimitsOfTheProcessAreMeasured() {
+        QFETCH(QByteArray, setup);
+        QFETCH(QByteArrayList, arguments);
+        QFETCH(QByteArray, errHas);
+        QTemporaryDir work;
+        const QByteArray folder = QFile::encodeName(work.path());
+        const Ran ran = RunProgram(folder, arguments, setup);
+        QVERIFY2(WIFEXITED(ran.status) && WEXITSTATUS(ran.status) == 2, ran.err.constData());
+        QVERIFY2(ran.err.startsWith("mnemra-razu: Out of memory error: this would hold about "),
+                 ran.err.constData());
+        QVERIFY2(ran.err.contains(errHas), ran.err.constData());
+        QVERIFY2(ran.err.contains(", or raise the limit."), ran.err.constData());
+        QVERIFY2(ran.milliseconds < 10000, "refused only after some work");
+        QCOMPARE(NamesIn(folder), QByteArrayList());
+    }
+
+    // The terminal's other endings meet a run as Ctrl+C does: a reader of the standard output
+    // that is gone (SIGPIPE) and a file-size limit reached (SIGXFSZ) end it by that signal once the
+    // save under way is done or undone, with no temporary and no runtime folder left. A standard
+    // output that cannot be written is an error, never a success with the lines lost. The folder
+    // holds a.net and b.net; after is all it holds then.
+    void theEndsOfTheStandardOutput_data() {
+        QTest::addColumn<QByteArrayList>("arguments");
+        QTest::addColumn<QByteArray>("setup");
+        QTest::addColumn<int>("output");
+        QTest::addColumn<int>("signalNumber"); // 0: it exits with status
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("errHas");
+        QTest::addColumn<QByteArrayList>("after");
+        const QByteArrayList two{"--batch", "a.net", "b.net", "--report", "r.txt", "--sse-csv", "s.csv"};
+        QTest::newRow("the reader gone")
+            << two << QByteArray() << int(StandardOutput::ReaderGone) << int(SIGPIPE) << 0 << QByteArray()
+            << QByteArrayList{"a-r.txt", "a-s.csv", "a.net", "b.net"};
+        QTest::newRow("a file-size limit")
+            << QByteArrayList{"--batch", "a.net", "--report", "r.txt"} << QByteArray("ulimit -f 1")
+            << int(StandardOutput::File) << int(SIGXFSZ) << 0 << QByteArray("r.txt could not be saved: ")
+            << QByteArrayList{"a.net", "b.net"};
+        QTest::newRow("a full standard output")
+            << two << QByteArray() << int(StandardOutput::Full) << 0 << 1
+            << QByteArray("mnemra-razu: The standard output could not be written: No space left on device.\n")
+            << QByteArrayList{"a-r.txt", "a-s.csv", "a.net", "b-r.txt", "b-s.csv", "b.net"};
+        QTest::newRow("a closed standard output")
+            << two << QByteArray() << int(StandardOutput::Closed) << 0 << 1
+            << QByteArray("mnemra-razu: The standard output could not be written: Bad file descriptor.\n")
+            << QByteArrayList{"a-r.txt", "a-s.csv", "a.net", "b-r.txt", "b-s.csv", "b.net"};
+        QTest::newRow("a run that failed, the output full")
+            << QByteArrayList{"--batch", "a.net", "missing.net", "--report", "r.txt"} << QByteArray()
+            << int(StandardOutput::Full) << 0 << 1 << QByteArray("The standard output could not be written")
+            << QByteArrayList{"a-r.txt", "a.net", "b.net"};
+        QTest::newRow("help on a full output")
+            << QByteArrayList{"--help"} << QByteArray() << int(StandardOutput::Full) << 0 << 1
+            << QByteArray("The standard output could not be written") << QByteArrayList{"a.net", "b.net"};
+        QTest::newRow("a problem generated, the output closed")
+            << QByteArrayList{"--generate", "random",     "--inputs", "3",     "--outputs",
+                              "2",          "--patterns", "2",        "--out", "g.net"}
+            << QByteArray() << int(StandardOutput::Closed) << 0 << 1
+            << QByteArray("The standard output could not be written")
+            << QByteArrayList{"a.net", "b.net", "g.net"};
+    }
+    void theEndsOfTheStandardOutput() {
+        QFETCH(QByteArrayList, arguments);
+        QFETCH(QByteArray, setup);
+        QFETCH(int, output);
+        QFETCH(int, signalNumber);
+        QFETCH(int, status);
+        QFETCH(QByteArray, errHas);
+        QFETCH(QByteArrayList, after);
+        QTemporaryDir work, runtime;
+        const QByteArray folder = QFile::encodeName(work.path());
+        for (const char* name : {"a.net", "b.net"})
+            WriteBytes(folder + '/' + name, ReadAll(MNEMRA_EXAMPLES "/xor.net"));
+        const Ran ran =
+            RunProgram(folder, arguments, setup, StandardOutput(output), QFile::encodeName(runtime.path()));
+        if (signalNumber != 0) {
+            QVERIFY2(
+                WIFSIGNALED(ran.status) && WTERMSIG(ran.status) == signalNumber,
+                qPrintable(QStringLiteral("status %1: %2").arg(ran.status).arg(QString::fromUtf8(ran.err))));
+        } else {
+            QVERIFY2(WIFEXITED(ran.status) && WEXITSTATUS(ran.status) == status, ran.err.constData());
+        }
+        QVERIFY2(ran.err.contains(errHas), ran.err.constData());
+        QCOMPARE(NamesIn(folder), after);
+        for (const QByteArray& name : after)
+            QVERIFY(!ReadBytes(folder + '/' + name).isEmpty());
+        QCOMPARE(NamesIn(QFile::encodeName(runtime.path())), QByteArrayList());
     }
 };
 

@@ -188,8 +188,10 @@ private slots:
         ScriptedDialogs boxes;
         for (int n = 1; n <= 9; ++n)
             boxes.replies.push_back(QStringLiteral("run %1").arg(n));
-        for (int n = 1; n <= 9; ++n)
+        for (int n = 1; n <= 9; ++n) {
+            Run({3, 2, double(n)}, 20);
             plot.KeepThisRun_Click();
+        }
         QCOMPARE(KeptRunStore::instance().size(), 8);
         QCOMPARE(boxes.messages.size(), std::size_t(1));
         QVERIFY(boxes.messages[0].text.contains(QStringLiteral("8 runs at the most")));
@@ -205,6 +207,32 @@ private slots:
         QCOMPARE(boxes.messages.back().text, QStringLiteral("There is no kept run x."));
         plot.RemoveKeptRun_Click(); // cancelled
         QCOMPARE(KeptRunStore::instance().size(), 7);
+    }
+
+    // The same run kept again would draw the same line twice under two names: it is said where
+    // it is kept, and nothing is asked. Another run of the same sizes, or the same run after it
+    // went on, is kept.
+    void theSameRunIsKeptOnce() {
+        Run({3, 2, 1}, 20);
+        PlotSSEdata plot;
+        ScriptedDialogs boxes;
+        boxes.replies = {QStringLiteral("first"), QStringLiteral("other"), QStringLiteral("longer")};
+        plot.KeepThisRun_Click();
+        plot.KeepThisRun_Click();
+        QCOMPARE(KeptRunStore::instance().size(), 1);
+        QCOMPARE(boxes.inputs.size(), std::size_t(1));
+        QCOMPARE(boxes.messages.size(), std::size_t(1));
+        QCOMPARE(boxes.messages[0].text, QStringLiteral("This run is kept already, as run 1 of the legend."));
+        Run({3, 2, 1.5}, 20);
+        plot.KeepThisRun_Click();
+        Run({3, 2, 1, 0.5}, 30);
+        plot.KeepThisRun_Click();
+        QCOMPARE(KeptRunStore::instance().size(), 3);
+        Run({3, 2, 1.5}, 20);
+        plot.KeepThisRun_Click();
+        QCOMPARE(boxes.messages.back().text,
+                 QStringLiteral("This run is kept already, as run 2 of the legend."));
+        QCOMPARE(KeptRunStore::instance().size(), 3);
     }
 
     void aDivergedRunIsMarked() {
@@ -231,6 +259,7 @@ private slots:
             ScriptedDialogs boxes;
             boxes.replies = {QStringLiteral("a"), QStringLiteral("b")};
             plot.KeepThisRun_Click();
+            Run({3, 2, 0.5}, 20);
             plot.KeepThisRun_Click();
         }
         // The same sizes: they stay.

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <limits>
@@ -190,7 +191,12 @@ private slots:
         QVERIFY(probe.ResultsTextValue().isEmpty());
     }
 
+    // The failure is said by its kind in the student's language, never in the engine's English.
     void overflowingResponseIsReportedNotFatal() {
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(MNEMRA_QM_DIR "/mnemra-razu_de.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
         mnemra::State().Connections(1, 1).Weight = std::numeric_limits<double>::max();
         mnemra::State().InputPatterns(1, 1) = 4;
         shell::testing::ScriptedDialogs dialogs;
@@ -198,6 +204,7 @@ private slots:
         Present(probe, "1");
         QCOMPARE(dialogs.messages.size(), std::size_t(1));
         QCOMPARE(dialogs.messages[0].icon, shell::Icon::Warning);
+        QCOMPARE(dialogs.messages[0].text, QStringLiteral("Muster 1 konnte nicht angelegt werden: Überlauf"));
         QVERIFY(probe.ResultsTextValue().isEmpty());
     }
 

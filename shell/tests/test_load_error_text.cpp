@@ -3,6 +3,8 @@
 // the sentences the translation tables have always given for the same value.
 #include "experiment_texts.h"
 #include "load_error_text.h"
+#include "qt_translation.h"
+#include "run_texts.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -282,3 +284,49 @@ TEST(ExperimentTexts, EveryLanguageSaysWhatItAlwaysSaid) {
 }
 
 } // namespace
+
+// A run's failure is worded by its kind, in the student's language, whatever English its
+// description carries; the error report ends with those words.
+TEST(RunFailureText, EveryKindInEachLanguage) {
+    struct Kind {
+        int number;
+        const char* name;
+        const char* english;
+        const char* german;
+        const char* french;
+    };
+    using F = mnemra::RunFailure;
+    const Kind kinds[] = {
+        {F::InvalidCall, "invalid-call", "Invalid procedure call", "Unzulässiger Prozeduraufruf",
+         "Appel de procédure incorrect"},
+        {F::Overflow, "overflow", "Overflow", "Überlauf", "Dépassement de capacité"},
+        {F::OutOfMemory, "out-of-memory", "Out of memory", "Nicht genügend Speicher", "Mémoire insuffisante"},
+        {F::SubscriptOutOfRange, "subscript-out-of-range", "Subscript out of range",
+         "Index außerhalb des gültigen Bereichs", "Indice hors limites"},
+        {F::TypeMismatch, "type-mismatch", "Type mismatch", "Typen unverträglich", "Incompatibilité de type"},
+    };
+    std::set<std::string> names;
+    for (const Kind& k : kinds) {
+        // A description with details of its own is for a developer's log, never the words.
+        const F failure(k.number, std::string("Missing rate (") + k.english + ")");
+        EXPECT_EQ(mnemra::WordRunFailure(failure, {}), k.english);
+        EXPECT_EQ(shell::WordedFailure(failure).toStdString(), k.english);
+        names.insert(mnemra::RunFailureKindName(k.number));
+        EXPECT_EQ(mnemra::RunFailureKindName(k.number), std::string(k.name));
+    }
+    EXPECT_EQ(names.size(), std::size(kinds));
+    EXPECT_EQ(mnemra::WordRunFailure(F(42, "Something else"), {}), "Something else");
+    for (const char* code : {"de", "fr"}) {
+        const Language language(code);
+        ASSERT_TRUE(language.loaded()) << code;
+        for (const Kind& k : kinds) {
+            const std::string expected = std::string(code) == "de" ? k.german : k.french;
+            const F failure(k.number, k.english);
+            EXPECT_EQ(shell::WordedFailure(failure).toStdString(), expected);
+            if (k.number == F::OutOfMemory) continue;
+            const std::string report =
+                text::ErrorReportText(failure, shell::QtTranslation("ErrorReport"), "\r");
+            EXPECT_EQ(report.substr(report.rfind('\r') + 1), expected + " ") << code;
+        }
+    }
+}

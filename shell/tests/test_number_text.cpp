@@ -6,6 +6,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -268,3 +270,50 @@ INSTANTIATE_TEST_SUITE_P(
                 "25000000.0", "2,50E+07"},
         // Not a number: the designed text, whatever the room.
         FitCase{"standard", standard, infinity, 1, "inf", "inf"}));
+
+// The readouts' six digits are the engine's writer (which the page calls too), and they are what
+// Qt's 'g' form with six digits wrote before: the same text in every region for values of every
+// size, the ties of the sixth digit, minus zero and the words of the infinities included.
+TEST(SixDigits, AreWhatQtsGeneralFormWrites) {
+    std::mt19937_64 draw(20261214);
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  0.5,
+                                  -1234.5678,
+                                  1234567.0,
+                                  999999.5,
+                                  999999.4,
+                                  0.0000123456,
+                                  0.000123456,
+                                  1.5e-7,
+                                  2.5e-7,
+                                  48171438866624.25,
+                                  1e308,
+                                  -2.11272281959783e+61,
+                                  123456.5,
+                                  100000.0,
+                                  1e21,
+                                  5e-324,
+                                  std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN()};
+    for (int n = 0; n < 3000; ++n) {
+        const double mantissa = std::uniform_real_distribution<double>(-10.0, 10.0)(draw);
+        values.push_back(std::ldexp(mantissa, std::uniform_int_distribution<int>(-40, 70)(draw)));
+        // Six digits and a half, exactly: the ties of the sixth digit.
+        values.push_back(std::uniform_int_distribution<int>(100000, 999999)(draw) + 0.5);
+    }
+    for (const QLocale& locale :
+         {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany),
+          QLocale(QLocale::French, QLocale::France)})
+        for (const double v : values) {
+            ASSERT_EQ(shell::SixDigits(v, locale), locale.toString(v, 'g', 6))
+                << locale.name().toStdString() << " " << v;
+            // The boxes' fixed form is the engine's too, as Qt's wrote it before.
+            if (std::isfinite(v)) {
+                ASSERT_EQ(shell::FixedNumber(v, 4, locale),
+                          QString::number(v, 'f', 4).replace(QLatin1Char('.'), locale.decimalPoint()))
+                    << v;
+            }
+        }
+}

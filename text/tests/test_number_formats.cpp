@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -239,3 +240,67 @@ TEST(PlainInteger, WritesBareDigits) {
 }
 
 } // namespace
+
+namespace {
+
+// One line of the golden table both front ends' tests read (data/number_texts.tsv).
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab - start));
+        if (tab == std::string::npos) return fields;
+        start = tab + 1;
+    }
+}
+
+double GoldenValue(const std::string& text) {
+    if (text == "inf") return std::numeric_limits<double>::infinity();
+    if (text == "-inf") return -std::numeric_limits<double>::infinity();
+    if (text == "nan") return std::numeric_limits<double>::quiet_NaN();
+    return std::strtod(text.c_str(), nullptr);
+}
+
+} // namespace
+
+// The table the page's tests read too, through the engine's WebAssembly module: the ties at the
+// 15th digit that printf rounds to even, the values whose whole digits run far beyond 1e21, the
+// infinities, not-a-number and minus zero, in each region's marks.
+TEST(GoldenNumberTexts, AreWhatEveryFormWrites) {
+    std::ifstream in(MNEMRA_TEST_DATA "/number_texts.tsv", std::ios::binary);
+    ASSERT_TRUE(in) << "number_texts.tsv is missing";
+    std::map<std::string, text::NumberMarks> marks;
+    int rows = 0;
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::vector<std::string> f = Fields(line);
+        if (f[0] == "marks" && f.size() == 7) {
+            marks[f[1]] = text::NumberMarks{f[2], f[3], f[4], f[5], f[6]};
+        } else if (f[0] == "text" && f.size() == 5) {
+            ASSERT_TRUE(marks.count(f[2])) << line;
+            const text::NumberMarks& m = marks[f[2]];
+            const double v = GoldenValue(f[3]);
+            const std::string& form = f[1];
+            std::string written;
+            if (form == "general")
+                written = text::GeneralNumber(v, m);
+            else if (form == "standard")
+                written = text::StandardNumber(v, m);
+            else if (form == "scientific")
+                written = text::ScientificNumber(v, m);
+            else if (form == "signed")
+                written = text::SignedTwoDecimal(v, m);
+            else if (form == "six")
+                written = text::SixDigits(v, m);
+            else if (form == "fixed4")
+                written = text::FixedNumber(v, 4, m);
+            else
+                FAIL() << "no such form: " << line;
+            EXPECT_EQ(written, f[4]) << form << " " << f[2] << " " << f[3];
+            ++rows;
+        }
+    }
+    EXPECT_GT(rows, 600);
+    EXPECT_EQ(marks.size(), 3u);
+}

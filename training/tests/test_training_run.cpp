@@ -4,6 +4,7 @@
 #include "error_report.h"
 #include "fixtures.h"
 #include "scripted_dialogs.h"
+#include "staged_training.h"
 
 #include "controls.h"
 #include "dialogs.h"
@@ -192,6 +193,27 @@ private slots:
         Press(f, "StartTraining");
         QCOMPARE(s.EpochCount, 100);
         QCOMPARE(s.SSEPointCount, std::int16_t(11));
+    }
+
+    // Another file's patterns on the same weights (as "Train On Another File, Keeping The
+    // Weights" leaves them): the screen names that file as it comes back, and its run trains it.
+    void aContinuedRunNamesTheFileItTrains() {
+        auto& s = mnemra::State();
+        shell::testing::ScriptedDialogs dialogs;
+        DistMem f;
+        f.show();
+        Press(f, "StartTraining");
+        QCOMPARE(Line(f, 0), QString("Training: tiny.net"));
+        training::TrainingSet later = training::SetOf(s);
+        later.name = "later.net";
+        training::TakePatterns(s, later);
+        f.activate(); // as the test screen brings it forward
+        QCOMPARE(Line(f, 0), QString("Training: later.net"));
+        Apply(f, {.sweeps = "10"});
+        Press(f, "Continue");
+        QCOMPARE(s.EpochCount, 110);
+        QCOMPARE(Line(f, 0), QString("Training: later.net"));
+        QVERIFY(dialogs.messages.empty());
     }
 
     // Start pressed after a run and refused: the three number lines and the weights are gone,

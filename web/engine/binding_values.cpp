@@ -15,6 +15,7 @@ val Answer(val value) {
 val FailureValue(const mnemra::RunFailure& failure) {
     val v = val::object();
     v.set("number", failure.number);
+    v.set("kind", std::string(mnemra::RunFailureKindName(failure.number)));
     v.set("description", failure.description);
     return v;
 }

@@ -23,7 +23,7 @@ using emscripten::val;
 
 // {value}
 val Answer(val value);
-// {number, description}
+// {number, kind, description}
 val FailureValue(const mnemra::RunFailure& failure);
 // {failure: {number, description}}
 val Failed(const mnemra::RunFailure& failure);

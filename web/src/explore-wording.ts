@@ -1,9 +1,10 @@
 // The exploring part's words: the engine's answers said as the exploring screen says them, from
 // the program's own tables. Nothing here computes the memory; it reads boxes and words values.
 
-import type { CurveDamage, CurvePoint, ExploreRefusal, ExploreView, NumberMarks, RunFailureValue } from './engine/api';
+import type { CurveDamage, CurvePoint, ExploreRefusal, ExploreView, NumberMarks } from './engine/api';
 import { type Language, tr } from './i18n';
 import { plainInteger, readNumber, sixDigits } from './numbers';
+import { failureWords } from './wording';
 
 const X = 'ExploreMemory';
 
@@ -12,10 +13,8 @@ export function shown(value: number, marks: NumberMarks): string {
   return sixDigits(value, marks);
 }
 
-// A failure of the engine as the error report's words name it.
-export function failureWords(failure: RunFailureValue): string {
-  return tr('ErrorReport', failure.description);
-}
+// A failure of the engine as the error report's words name it: by its number, in the engine's words.
+export { failureWords };
 
 // The three readouts under the picture: the cosine, the pattern's SSE and what the cue is
 // recalled as; wrong when the memory gave another pattern's output or none.

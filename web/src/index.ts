@@ -1,4 +1,7 @@
-// The page's bundle: the one place where importing starts something.
+// The page's bundle: the one place where importing starts something. The engine's writers of
+// numbers and texts come first, so that every number the page shows from its first frame on is
+// the engine's.
+import { loadTexts } from 'mnemra:texts';
 import { startPage } from './main';
 
-startPage();
+void loadTexts().then(() => startPage());

@@ -43,6 +43,9 @@ interface StatusLines {
   epochs: number | null;
   sse: number | null;
   change: number | null;
+  // The run ended in a failure: the lines stay as its last printout left them, uncoloured, as on
+  // the desktop (its total is no total below or above the minimum error).
+  failed?: boolean;
 }
 
 const SETTINGS = ['rule-hebb', 'rule-delta', 'use-max', 'use-min', 'sweeps', 'print-sweeps', 'rate', 'rate-slider', 'min-error', 'min-error-slider'];
@@ -84,8 +87,8 @@ interface PageState {
   history: SsePoint[];
   status: StatusLines;
   drawPending: boolean;
-  chartPending: boolean; // a drawing of the chart is due later in the run
-  chartDrawnAt: number; // when the chart was last drawn in a run, by the frames' clock
+  drawnAt: number; // when the status and the chart were last drawn, by the frames' clock
+  runProgress: number | null; // the epochs the run under way has made, for its progress bar
   shownChart: Shape[];
   // The printout the chart's readout names when the pointer is elsewhere (null: the last one).
   chartCursor: number | null;
@@ -102,8 +105,8 @@ interface PageState {
   loadSentence: string;
 }
 
-// How often the chart is drawn at most while a run goes on.
-const ChartMillisecondsWhileRunning = 125;
+// The least time between two drawings of the status and the chart while a run goes on.
+const MillisecondsBetweenDrawingsOfARun = 125;
 
 function emptyStatus(): StatusLines {
   return { file: '', epochs: null, sse: null, change: null };
@@ -124,8 +127,8 @@ export function startPage(): void {
     history: [],
     status: emptyStatus(),
     drawPending: false,
-    chartPending: false,
-    chartDrawnAt: -Infinity,
+    drawnAt: -Infinity,
+    runProgress: null,
     shownChart: [],
     chartCursor: null,
     weights: null,
@@ -392,7 +395,7 @@ export function startPage(): void {
     showLine(sse, D('Total SSE: '), state.status.sse === null ? null : standardNumber(state.status.sse, m));
     // At the end of a run the total is green below the minimum error, red above it, as on the desktop.
     const minimum = readNumber(input('min-error').value, language());
-    const ended = !state.running && state.status.sse !== null && minimum !== null;
+    const ended = !state.running && !state.status.failed && state.status.sse !== null && minimum !== null;
     sse.classList.toggle('down', ended && state.status.sse! < minimum!);
     sse.classList.toggle('up', ended && !(state.status.sse! < minimum!));
     const change = $('status-change');
@@ -401,27 +404,25 @@ export function startPage(): void {
     change.classList.toggle('up', state.status.change !== null && state.status.change >= 0);
   }
 
-  // The status lines at the next frame, the chart with them or, while a run goes on, a little
-  // later: its up to 2000 bars cost milliseconds of the main thread a drawing, which a two-core
-  // machine's worker would wait for if the chart were drawn at every frame of the run.
+  // The status lines, the progress bar and the chart at the next frame; while a run goes on, at
+  // most eight times a second. Each drawing costs the main thread (the chart's up to 2000 bars)
+  // and the browser's painting milliseconds, which on a two-core machine the worker's run waits
+  // for: drawn at every frame they took about as much processor time as the run itself.
   function drawSoon(): void {
     if (state.drawPending) return;
     state.drawPending = true;
-    requestAnimationFrame((now) => {
-      state.drawPending = false;
-      showStatus();
-      const wait = state.chartDrawnAt + ChartMillisecondsWhileRunning - now;
-      if (!state.running || wait <= 0) {
-        state.chartDrawnAt = now;
+    const draw = () =>
+      requestAnimationFrame((now) => {
+        state.drawPending = false;
+        state.drawnAt = now;
+        showStatus();
+        const progress = $<HTMLProgressElement>('progress');
+        if (state.runProgress !== null) progress.value = Math.min(progress.max, state.runProgress);
         drawChart();
-      } else if (!state.chartPending) {
-        state.chartPending = true;
-        window.setTimeout(() => {
-          state.chartPending = false;
-          drawSoon();
-        }, wait);
-      }
-    });
+      });
+    const wait = state.running ? state.drawnAt + MillisecondsBetweenDrawingsOfARun - performance.now() : 0;
+    if (wait > 0) window.setTimeout(draw, wait);
+    else draw();
   }
 
   async function run(continued: boolean): Promise<void> {
@@ -462,12 +463,14 @@ export function startPage(): void {
     setRunControls();
     if (focusedStart) button('stop').focus();
     state.status.file = state.problem.fileName;
+    state.status.failed = false;
     const startEpoch = continued ? (state.status.epochs ?? 0) : 0;
     const progress = $<HTMLProgressElement>('progress');
     const epochsToRun = settings.useMaxEpochs && settings.maxEpochs.number !== null ? Math.round(settings.maxEpochs.number) : 0;
     progress.hidden = !(epochsToRun > 0);
     progress.max = Math.max(1, epochsToRun);
     progress.value = 0;
+    state.runProgress = 0;
     drawSoon();
     historyNote.running(true);
     let followed = false;
@@ -486,11 +489,14 @@ export function startPage(): void {
           state.status.sse = p.sse;
           state.status.change = before === null ? null : p.sse - before;
         }
-        if (points.length) progress.value = Math.min(progress.max, points[points.length - 1].epoch - startEpoch);
+        if (points.length) state.runProgress = points[points.length - 1].epoch - startEpoch;
         drawSoon();
       });
-      state.status.epochs = end.epochCount;
-      state.status.sse = end.totalSse;
+      state.status.failed = end.reason === 'failure';
+      if (!state.status.failed) {
+        state.status.epochs = end.epochCount;
+        state.status.sse = end.totalSse;
+      }
       const failure = end.failure;
       if (end.reason === 'failure' && failure) warn(() => ['', errorReportText(failure)]);
       state.history = await engine.history();
@@ -503,6 +509,7 @@ export function startPage(): void {
       state.trained = true;
       slidersFromBoxes();
       progress.hidden = true;
+      state.runProgress = null;
       setRunControls();
       if (focusedStop) button('continue').focus();
       showStatus();

@@ -14,3 +14,10 @@ declare module 'mnemra:engine' {
   export const engineIsFake: boolean;
   export function openEngine(): EngineClient;
 }
+// The engine's writers of numbers and designed texts on the page's own thread: loaded once
+// before the page starts (loadTexts), then answering at once.
+declare module 'mnemra:texts' {
+  import type { TextsModule } from '../engine/mnemra-texts.mjs';
+  export function loadTexts(): Promise<void>;
+  export function engineTexts(): TextsModule;
+}

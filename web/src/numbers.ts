@@ -2,6 +2,7 @@
 // takes from Qt's locale for the region of each language (checked against QLocale for en_US,
 // de_DE and fr_FR): the report gets them, and the boxes are read with them.
 
+import { engineTexts } from 'mnemra:texts';
 import type { BoxReading, NumberMarks } from './engine/api';
 import type { Language } from './i18n';
 
@@ -66,67 +67,38 @@ export function readBox(text: string, lang: Language): BoxReading {
   return { number: readNumber(text, lang), blank: text === '' };
 }
 
-function grouped(integer: string, group: string): string {
-  return integer.replace(/\B(?=(\d{3})+(?!\d))/g, group);
-}
-
-function notFinite(value: number): string {
-  return Number.isNaN(value) ? 'nan' : value > 0 ? 'inf' : '-inf';
-}
-
-// Exactly two decimals of the magnitude, rounded half away from zero on its exact digits.
-function twoDecimals(value: number): [string, string] {
-  const [integer, decimals] = Math.abs(value).toFixed(2).split('.');
-  return [integer, decimals];
-}
+// The writers are the engine's (text/number_formats.h), the desktop's own, through the small
+// module the page loads before it starts: one source of every number text for both front ends.
 
 // "+###.00;-###.00": 0.5 -> +.50, 0 -> +.00, -0.25 -> -.25, 1234.5 -> +1234.50
 export function signedTwoDecimal(value: number, marks: NumberMarks): string {
-  if (!Number.isFinite(value)) return notFinite(value);
-  const [integer, decimals] = twoDecimals(value);
-  const negative = value < 0 && !(/^0*$/.test(integer) && decimals === '00');
-  return (negative ? '-' : '+') + integer.replace(/^0+/, '') + marks.decimal + decimals;
+  return engineTexts().signedTwoDecimal(value, marks);
 }
 
 // "Standard": 1500 -> 1,500.00
 export function standardNumber(value: number, marks: NumberMarks): string {
-  if (!Number.isFinite(value)) return notFinite(value);
-  const [integer, decimals] = twoDecimals(value);
-  const negative = value < 0 && !(integer === '0' && decimals === '00');
-  return (negative ? '-' : '') + grouped(integer, marks.group) + marks.decimal + decimals;
+  return engineTexts().standardNumber(value, marks);
 }
 
 // "Scientific": 0.012345 -> 1.23E-02
 export function scientificNumber(value: number, marks: NumberMarks): string {
-  if (!Number.isFinite(value)) return notFinite(value);
-  const [mantissa, exponent] = Math.abs(value).toExponential(2).split('e');
-  const e = Number(exponent);
-  const sign = value < 0 && Number(mantissa) !== 0 ? '-' : '';
-  return `${sign}${mantissa.replace('.', marks.decimal)}E${e < 0 ? '-' : '+'}${String(Math.abs(e)).padStart(2, '0')}`;
+  return engineTexts().scientificNumber(value, marks);
+}
+
+// Scientific with `significant` digits (1 to 17): (48638622208, 1) -> 5E+10
+export function scientificDigits(value: number, significant: number, marks: NumberMarks): string {
+  return engineTexts().scientificDigits(value, significant, marks);
 }
 
 // At most 15 significant digits, trailing zeros dropped; exponent form below 1E-04 and from
 // 1E+15: 0.1 -> 0.1, 12 -> 12, 1e20 -> 1E+20, 0.00001 -> 1E-05.
 export function generalNumber(value: number, marks: NumberMarks): string {
-  if (!Number.isFinite(value)) return notFinite(value);
-  if (value === 0) return '0';
-  const [mantissa, exponentText] = Math.abs(value).toExponential(14).split('e');
-  const exponent = Number(exponentText);
-  const digits = (mantissa[0] + mantissa.slice(2)).replace(/(?<=.)0+$/, '');
-  const sign = value < 0 ? '-' : '';
-  if (exponent < -4 || exponent >= 15) {
-    const e = `E${exponent < 0 ? '-' : '+'}${String(Math.abs(exponent)).padStart(2, '0')}`;
-    return sign + digits[0] + (digits.length > 1 ? marks.decimal + digits.slice(1) : '') + e;
-  }
-  if (exponent < 0) return `${sign}0${marks.decimal}${'0'.repeat(-exponent - 1)}${digits}`;
-  const integerDigits = exponent + 1;
-  if (digits.length <= integerDigits) return sign + digits + '0'.repeat(integerDigits - digits.length);
-  return sign + digits.slice(0, integerDigits) + marks.decimal + digits.slice(integerDigits);
+  return engineTexts().generalNumber(value, marks);
 }
 
 // A number written into a box for the student to edit, read back as the same number: 0.1 -> 0.10.
 export function fixedNumber(value: number, decimals: number, marks: NumberMarks): string {
-  return value.toFixed(decimals).replace('.', marks.decimal);
+  return engineTexts().fixedNumber(value, decimals, marks);
 }
 
 // The date and time of the analysis as the desktop writes them for the region (QLocale's short
@@ -149,25 +121,13 @@ export function reportTime(d: Date, lang: Language): string {
   return `${String(d.getHours()).padStart(2, '0')}:${mm}:${ss}`;
 }
 
-// Six significant digits the way Qt's 'g' form writes them (the weight view's readouts): fixed
-// for exponents from -5 to 5, else 1.5e-07; trailing zeros dropped; thousands grouped.
+// Six significant digits, the readouts' form (the weight view, the exploring part, the curve's
+// cursor): 1234.5 -> 1,234.5, 1.5E-07.
 export function sixDigits(value: number, marks: NumberMarks): string {
-  if (!Number.isFinite(value)) return notFinite(value);
-  if (value === 0) return '0';
-  const [mantissa, exponentText] = value.toExponential(5).split('e');
-  const exponent = Number(exponentText);
-  const trim = (s: string): string => (s.includes('.') ? s.replace(/0+$/, '').replace(/\.$/, '') : s);
-  if (exponent < -4 || exponent >= 6) {
-    const e = `e${exponent < 0 ? '-' : '+'}${String(Math.abs(exponent)).padStart(2, '0')}`;
-    return trim(mantissa).replace('.', marks.decimal) + e;
-  }
-  const fixed = trim(value.toFixed(Math.max(0, 5 - exponent)));
-  const negative = fixed.startsWith('-');
-  const [integer, fraction] = (negative ? fixed.slice(1) : fixed).split('.');
-  return (negative ? '-' : '') + grouped(integer, marks.group) + (fraction ? marks.decimal + fraction : '');
+  return engineTexts().sixDigits(value, marks);
 }
 
 // Bare digits, a minus sign for negatives: 7 -> 7
 export function plainInteger(value: number): string {
-  return Number.isFinite(value) ? String(Math.trunc(value)) : notFinite(value);
+  return Number.isFinite(value) ? String(Math.trunc(value)) : value > 0 ? 'inf' : value < 0 ? '-inf' : 'nan';
 }

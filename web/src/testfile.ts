@@ -9,8 +9,8 @@ import { download } from './download';
 import { type EngineClient, MaxKeptRuns, type NumberMarks, type OtherFileResult, type ProblemInfo, type TestRecall } from './engine/api';
 import { refusalWords } from './explore-wording';
 import { tr } from './i18n';
-import { fixedNumber, generalNumber, plainInteger, readNumber, signedTwoDecimal } from './numbers';
-import { requestFailureText } from './wording';
+import { plainInteger, readNumber } from './numbers';
+import { requestFailureText, testProbeBlock } from './wording';
 import { showText } from './said';
 
 export interface TestFilePage {
@@ -51,23 +51,6 @@ interface TestFile {
   patterns: number;
   inputs: number;
   outputs: number;
-}
-
-// The probe's block of one test pattern, each line ending CR LF, as the desktop writes it.
-export function testProbeBlock(patternText: string, fileName: string, r: TestRecall, marks: NumberMarks): string {
-  const P = (text: string, ...args: (string | number)[]): string => tr('ProbeNetwork', text, ...args);
-  const values = (xs: number[]): string => xs.map((x) => `${signedTwoDecimal(x, marks)}\t`).join('');
-  const recalled = r.recalledAs !== null ? P('recalled as pattern %1 of the training file', r.recalledAs) : P('recalled as no pattern of the training file');
-  return [
-    `${P('Test pattern: %1 of %2', patternText, fileName)}\t${values(r.input)}`,
-    '---------------',
-    `${P('Response (A):\t')}${values(r.response)}`,
-    `${P('Desired  (D):\t')}${values(r.desired)}`,
-    `${P('Error  (D-A):\t')}${values(r.error)}`,
-    P('SSE: %1  cosine: %2  %3', generalNumber(r.sse, marks), fixedNumber(r.cosine, 4, marks), recalled),
-    '='.repeat(45),
-    '',
-  ].join('\r\n');
 }
 
 // Why a file was not taken, in the desktop's words; name is the file's as the student gave it.

@@ -7,6 +7,23 @@ import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const src = resolve(dirname(fileURLToPath(import.meta.url)), '..', 'src');
+// The engine's writers of numbers and texts, as the page's own thread has them: the real module,
+// never a copy (tools/build-web-engine.sh --texts builds it).
+export const textsModule = resolve(src, '..', '..', 'build-web', 'engine', 'mnemra-texts.mjs');
+
+const engineTexts = {
+  name: 'mnemra-texts',
+  setup(build) {
+    build.onResolve({ filter: /^mnemra:texts$/ }, (a) => ({ path: a.path, namespace: 'mnemra' }));
+    build.onLoad({ filter: /.*/, namespace: 'mnemra' }, () => ({
+      contents: `import create from ${JSON.stringify(pathToFileURL(textsModule).href)};
+        const texts = await create();
+        export async function loadTexts() {}
+        export function engineTexts() { return texts; }`,
+      loader: 'js',
+    }));
+  },
+};
 const scratch = mkdtempSync(join(tmpdir(), 'mnemra-web-test-'));
 
 export async function loadTs(name) {
@@ -17,6 +34,8 @@ export async function loadTs(name) {
     format: 'esm',
     platform: 'node',
     logLevel: 'error',
+    plugins: [engineTexts],
+    external: [pathToFileURL(textsModule).href],
   });
   const file = join(scratch, name.replace(/[/\\]/g, '_').replace(/\.ts$/, '.mjs'));
   writeFileSync(file, result.outputFiles[0].text);

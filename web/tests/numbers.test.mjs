@@ -5,9 +5,13 @@
 // are no numbers; a number beyond a double is an infinity, which the engine calls an overflow).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { loadTs } from './load-ts.mjs';
 
 const n = await loadTs('numbers.ts');
+const golden = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'text', 'tests', 'data', 'number_texts.tsv');
 const NNBSP = '\u202f';
 
 test('a box is read as a number the way the region writes it', () => {
@@ -104,8 +108,8 @@ test("the designed number forms in each region's marks", () => {
     [n.generalNumber, 1 / 3, de, '0,333333333333333'],
     [n.sixDigits, 0.909297426825682, en, '0.909297'],
     [n.sixDigits, -1234.5678, de, '-1.234,57'],
-    [n.sixDigits, 0.0000123456, en, '1.23456e-05'],
-    [n.sixDigits, 1234567, en, '1.23457e+06'],
+    [n.sixDigits, 0.0000123456, en, '1.23456E-05'],
+    [n.sixDigits, 1234567, en, '1.23457E+06'],
     [n.sixDigits, 0.5, fr, '0,5'],
     [n.plainInteger, 250, de, '250'],
     [n.signedTwoDecimal, Infinity, en, 'inf'],
@@ -113,6 +117,39 @@ test("the designed number forms in each region's marks", () => {
   ];
   for (const [form, value, marks, expected] of cases) assert.equal(form(value, marks), expected, `${form.name}(${value})`);
   assert.equal(n.fixedNumber(0.1, 2, de), '0,10');
+});
+
+// The table the engine's C++ tests read too: the page writes every row as the desktop does, the
+// ties at the 15th digit, the values far beyond 1e21, the infinities, not-a-number and minus zero
+// included.
+test('every number text of the golden table, through the engine module the page writes with', () => {
+  const forms = {
+    general: n.generalNumber,
+    standard: n.standardNumber,
+    scientific: n.scientificNumber,
+    signed: n.signedTwoDecimal,
+    six: n.sixDigits,
+    fixed4: (value, marks) => n.fixedNumber(value, 4, marks),
+  };
+  const valueOf = (text) => ({ inf: Infinity, '-inf': -Infinity, nan: NaN })[text] ?? Number(text);
+  let rows = 0;
+  const wrong = [];
+  for (const line of readFileSync(golden, 'utf8').split('\n')) {
+    const fields = line.split('\t');
+    if (fields[0] === 'marks') {
+      const [, lang, decimal, group] = fields;
+      assert.equal(n.MARKS[lang].decimal, decimal, `${lang}'s decimal point`);
+      assert.equal(n.MARKS[lang].group, group, `${lang}'s thousands separator`);
+    } else if (fields[0] === 'text') {
+      const [, form, lang, value, expected] = fields;
+      assert.ok(forms[form], `a form the page writes: ${form}`);
+      const written = forms[form](valueOf(value), n.MARKS[lang]);
+      if (written !== expected) wrong.push(`${form} ${lang} ${value}: ${written}, not ${expected}`);
+      ++rows;
+    }
+  }
+  assert.ok(rows > 600, `the table's rows were read (${rows})`);
+  assert.deepEqual(wrong, []);
 });
 
 test('the date and time of the analysis as Qt writes them for each region', () => {

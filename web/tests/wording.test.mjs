@@ -50,3 +50,25 @@ test('a request the engine could not answer is said: its error report, else the 
   assert.equal(wording.requestFailureText('x'), "Le moteur de calcul de la page n'a pas pu répondre\u00a0: x");
   i18n.setLanguage('en');
 });
+
+test('a failure is said by its number, whatever English its description carries', () => {
+  i18n.setLanguage('de');
+  assert.equal(wording.failureWords({ number: 6, kind: 'overflow', description: 'Overflow' }), 'Überlauf');
+  assert.equal(wording.failureWords({ number: 5, kind: 'invalid-call', description: 'Missing rate' }), 'Unzulässiger Prozeduraufruf');
+  const report = wording.errorReportText({ number: 9, description: 'Subscript out of range (pattern 7)' }).split('\n');
+  assert.equal(report[4], 'Index außerhalb des gültigen Bereichs');
+  i18n.setLanguage('fr');
+  assert.equal(wording.failureWords({ number: 13, description: 'Type mismatch' }), 'Incompatibilité de type');
+  i18n.setLanguage('en');
+  assert.equal(wording.failureWords({ number: 6, description: 'Überlauf' }), 'Overflow');
+});
+
+test('the probe writes every digit of a response far beyond 1e21, as the desktop does', () => {
+  i18n.setLanguage('en');
+  const answer = { input: [1], response: [1e308, -2.11272281959783e61], desired: [0, 0], error: [-1e308, 2.11272281959783e61] };
+  const lines = wording.probeBlock('1', answer, numbers.MARKS.en).split('\r\n');
+  const [, big, negative] = lines[2].split('\t');
+  assert.equal(big, `+${BigInt(1e308)}.00`);
+  assert.equal(negative, '-21127228195978300608945145404142268379236374168099146554146816.00');
+  assert.ok(!lines.join('').includes('undefined'));
+});

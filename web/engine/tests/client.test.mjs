@@ -122,7 +122,7 @@ test('failures reach the page as values: a bad file, refused settings, a probe o
     (e) => e instanceof EngineError && e.verdict.kind === 'warning' && e.verdict.refusal === 'Rate',
   );
   const end = await client.train(entry('delta', { printInterval: { number: null, blank: false } }), false, () => {});
-  assert.deepEqual(end.failure, { number: 13, description: 'Type mismatch' });
+  assert.deepEqual(end.failure, { number: 13, kind: 'type-mismatch', description: 'Type mismatch' });
   assert.equal(end.reason, 'failure');
   // xor.net is still the problem: four patterns.
   assert.equal((await client.probe(4)).desired.length, 1);

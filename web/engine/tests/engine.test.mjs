@@ -208,8 +208,8 @@ test('refusals and failures of the settings are values, in the training screen\'
     [{ maxEpochs: box(0) }, { kind: 'warning', refusal: 'MaxEpochs', given: 0, safeValue: 1 }],
     [{ useMaxEpochs: false }, { kind: 'warning', refusal: 'StopRules', given: 0, safeValue: 0 }],
     [{ rate: box(-0.5) }, { kind: 'warning', refusal: 'Rate', given: -0.5, safeValue: 0.1 }],
-    [{ rate: { number: null, blank: false } }, { kind: 'failure', failure: { number: 13, description: 'Type mismatch' } }],
-    [{ printInterval: box(1e10) }, { kind: 'failure', failure: { number: 6, description: 'Overflow' } }],
+    [{ rate: { number: null, blank: false } }, { kind: 'failure', failure: { number: 13, kind: 'type-mismatch', description: 'Type mismatch' } }],
+    [{ printInterval: box(1e10) }, { kind: 'failure', failure: { number: 6, kind: 'overflow', description: 'Overflow' } }],
     [{ maxEpochs: box(0), rate: { number: null, blank: false } }, { kind: 'warning', refusal: 'MaxEpochs', given: 0, safeValue: 1 }],
   ];
   for (const [change, want] of cases) {
@@ -224,7 +224,7 @@ test('refusals and failures of the settings are values, in the training screen\'
   assert.equal(value(engine.check(entry('hebb', { maxEpochs: box(2147483600) }), false)).kind, 'accepted');
   assert.deepEqual(value(engine.check(entry('hebb', { maxEpochs: box(2147483600) }), true)), {
     kind: 'failure',
-    failure: { number: 6, description: 'Overflow' },
+    failure: { number: 6, kind: 'overflow', description: 'Overflow' },
   });
   engine.delete();
 });
@@ -247,7 +247,7 @@ test('probe, weights and reset answer for the loaded memory', async () => {
       assert.equal(w.lastChange[i * problem.outputs + o], 0.1 * p.input[i] * p.desired[o]);
   for (const [k, r] of p.response.entries()) assert.equal(p.error[k], p.desired[k] - r);
   for (const outside of [0, problem.patterns + 1])
-    assert.deepEqual(engine.probe(outside).failure, { number: 9, description: 'Subscript out of range' });
+    assert.deepEqual(engine.probe(outside).failure, { number: 9, kind: 'subscript-out-of-range', description: 'Subscript out of range' });
   value(engine.reset());
   w = value(engine.weights());
   assert.ok(w.connections.every((x) => x === 0));

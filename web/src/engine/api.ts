@@ -3,6 +3,8 @@
 // answer. Refusals and failures arrive as values (a kind with its numbers and names); the page
 // words them from the program's own translation tables, in one place.
 
+import type { ClientOf, Progress, Signal } from './calls';
+
 export type Rule = 'hebb' | 'delta';
 
 // What one settings box holds, read as a number by the page in the student's language.
@@ -22,10 +24,12 @@ export interface SettingsEntry {
   printInterval: BoxReading;
 }
 
-// A failure of the run the desktop reports with its error report: the number and the
-// description the engine gives (English; the page words it by number and kind).
+// A failure of the run the desktop reports with its error report: the number, the kind's stable
+// name ("overflow", ...) and the engine's English description for a developer's console. The page
+// words it by its number with the engine's words (numbers.ts: failureText, errorReportText).
 export interface RunFailureValue {
   number: number;
+  kind?: string;
   description: string;
 }
 
@@ -227,70 +231,71 @@ export interface KeptRunValue {
 // The chart keeps at most this many runs, as on the desktop.
 export const MaxKeptRuns = 8;
 
-// The problem editor's requests (EditorClient, below) go to the same worker.
-export interface EngineClient extends EditorClient {
+// The calls of the training screen, the chart, the probe, the weights, the report and the
+// exploring part, each an engine call: its arguments, then its answer.
+export interface TrainingCalls {
   // A file from the student's disk comes as its bytes, which the loader reads as the desktop's
   // reads the file (a byte that is no UTF-8 included); an example as its text.
-  load(fileName: string, text: string | Uint8Array): Promise<LoadResult>;
+  load(fileName: string, text: string | Uint8Array): LoadResult;
   // continued: the run goes on from the present weights and epoch count
-  check(entry: SettingsEntry, continued: boolean): Promise<SettingsVerdict>;
+  check(entry: SettingsEntry, continued: boolean): SettingsVerdict;
   // Trains in slices in the worker; onPoints gets each slice's new printouts as they come.
-  train(entry: SettingsEntry, continued: boolean, onPoints: (points: SsePoint[]) => void): Promise<RunEnd>;
-  stop(): void; // ends the run at the next slice
-  reset(): Promise<void>; // a new network: zero weights, no history
-  history(): Promise<SsePoint[]>;
-  probe(pattern: number): Promise<ProbeAnswer>; // pattern counts from 1
-  weights(): Promise<WeightsAnswer>;
-  report(request: ReportRequest): Promise<string>; // the report's bytes as the desktop saves them
-  sseCsv(): Promise<string>; // the SSE history's CSV as the desktop saves it
+  train(entry: SettingsEntry, continued: boolean, onPoints: Progress<SsePoint[]>): RunEnd;
+  stop(): Signal; // ends the run at the next slice
+  reset(): null; // a new network: zero weights, no history
+  history(): SsePoint[];
+  probe(pattern: number): ProbeAnswer; // pattern counts from 1
+  weights(): WeightsAnswer;
+  report(request: ReportRequest): string; // the report's bytes as the desktop saves them
+  sseCsv(): string; // the SSE history's CSV as the desktop saves it
 
   // Exploring the trained memory. Every request works on a copy; the loaded memory stays as the
   // run left it. Each answers the exploration as it then stands, or why it was not done.
-  explore(): Promise<ExploreAnswer>;
+  explore(): ExploreAnswer;
   // The pattern's input damaged at amount from the seed box's text; newDraw: from the next seed.
-  drawCue(pattern: number, damage: CueDamage, amount: number | null, seed: string, newDraw: boolean): Promise<ExploreAnswer>;
-  cycleCue(first: number, last: number): Promise<ExploreAnswer>; // input units from 1
-  damageWeights(damage: WeightDamage, amount: number | null, seed: string): Promise<ExploreAnswer>;
-  removeInputUnits(units: string): Promise<ExploreAnswer>; // the text of the input units box
-  restoreWeights(): Promise<ExploreAnswer>;
+  drawCue(pattern: number, damage: CueDamage, amount: number | null, seed: string, newDraw: boolean): ExploreAnswer;
+  cycleCue(first: number, last: number): ExploreAnswer; // input units from 1
+  damageWeights(damage: WeightDamage, amount: number | null, seed: string): ExploreAnswer;
+  removeInputUnits(units: string): ExploreAnswer; // the text of the input units box
+  restoreWeights(): ExploreAnswer;
   // The degradation curve of the trained memory, in slices in the worker; onProgress hears how
   // far it has come after each slice.
-  curve(request: CurveRequest, onProgress: (progress: CurveProgress) => void): Promise<CurveEnd>;
-  cancelCurve(): void; // ends the curve at the next slice; the curve before stays
+  curve(request: CurveRequest, onProgress: Progress<CurveProgress>): CurveEnd;
+  cancelCurve(): Signal; // ends the curve at the next slice; the curve before stays
   // The last curve's CSV as `--sweep` writes it, or why there is none.
-  curveCsv(): Promise<string | ExploreRefusal>;
+  curveCsv(): string | ExploreRefusal;
   // The chart's "Keep This Run": a copy of the present history under the label. kept is false when the store is full, the run holds no point or a run goes on. Runs of
   // other sizes go when a problem is loaded; keptRuns() says which remain.
   // A label of blanks only is the run's own (currentRunLabel).
-  keepRun(label: string, marks: NumberMarks, words: KeptRunWords): Promise<{ kept: boolean; runs: KeptRunValue[] }>;
-  currentRunLabel(marks: NumberMarks, words: KeptRunWords): Promise<string>;
-  keptRuns(): Promise<KeptRunValue[]>;
-  removeKeptRun(index: number): Promise<KeptRunValue[]>; // index from 0
+  keepRun(label: string, marks: NumberMarks, words: KeptRunWords): { kept: boolean; runs: KeptRunValue[] };
+  currentRunLabel(marks: NumberMarks, words: KeptRunWords): string;
+  keptRuns(): KeptRunValue[];
+  removeKeptRun(index: number): KeptRunValue[]; // index from 0
   // The long CSV "run,label,epoch,sse" of the kept runs and then the present one, as the
   // desktop's Save Data writes them.
-  keptRunsCsv(marks: NumberMarks, words: KeptRunWords): Promise<string>;
+  keptRunsCsv(marks: NumberMarks, words: KeptRunWords): string;
   // The student's language for the sentences the engine words (a failed load, a curve's refused
   // settings); answers the kept ones in it.
-  setLanguage(texts: EngineTexts): Promise<WordedAgain>;
+  setLanguage(texts: EngineTexts): WordedAgain;
   // A test file of the memory's sizes, recalled with the trained weights by the probe and, as
   // cues, by the exploring part; the training file and the memory stay as they are.
-  useTestFile(fileName: string, text: string): Promise<OtherFileResult>;
-  useTrainingFile(): Promise<void>;
-  recallTest(pattern: number): Promise<TestRecall>; // pattern counts from 1
+  useTestFile(fileName: string, text: string): OtherFileResult;
+  useTrainingFile(): null;
+  recallTest(pattern: number): TestRecall; // pattern counts from 1
   // Every test pattern's recall as the batch mode's --test-csv writes it.
-  testCsv(): Promise<string | ExploreRefusal>;
+  testCsv(): string | ExploreRefusal;
   // "Train On Another File, Keeping The Weights": the file's patterns take the loaded ones'
   // place, the weights stay, and the SSE on the file before is kept under label as it is forgotten;
   // the next run is a continued one.
-  trainOnAnotherFile(fileName: string, text: string, label: string): Promise<OtherFileResult>;
+  trainOnAnotherFile(fileName: string, text: string, label: string): OtherFileResult;
   // The stages so far as the batch mode's --then-csv writes them; null before a later file's run ended.
-  stagesCsv(): Promise<string | null>;
+  stagesCsv(): string | null;
   // The loader's sentence for the last other file it refused, in the language last given; null: none.
-  otherFileSentence(): Promise<string | null>;
+  otherFileSentence(): string | null;
   // The chart's note when the SSE history stopped at its capacity while the run went on: the
   // sentence (the chart screen's, in the student's language) with the capacity and the last stored
   // epoch; '' while the history holds every printout.
-  historyLimitNote(sentence: string): Promise<string>;
+  historyLimitNote(sentence: string): string;
 }
 
 // Another file read beside the loaded one: taken, or refused by the loader, for its sizes or
@@ -377,17 +382,17 @@ export interface EditorAnalysis {
   cosines: number[]; // [p * patterns + q]; empty when not worked out
 }
 
-export interface EditorClient {
+export interface EditorCalls {
   // The texts of the desktop editor ("ProblemEditor") in the student's language; {} for English.
-  editorLanguage(texts: Record<string, string | string[]>): Promise<void>;
-  newProblem(): Promise<EditorProblem>;
-  edit(problem: EditorProblem, operation: EditOperation): Promise<EditAnswer>;
-  generate(entry: GenerateEntry): Promise<GenerateAnswer>;
-  analyse(problem: EditorProblem, marks: NumberMarks): Promise<EditorAnalysis>;
+  editorLanguage(texts: Record<string, string | string[]>): null;
+  newProblem(): EditorProblem;
+  edit(problem: EditorProblem, operation: EditOperation): EditAnswer;
+  generate(entry: GenerateEntry): GenerateAnswer;
+  analyse(problem: EditorProblem, marks: NumberMarks): EditorAnalysis;
   // The training file's text, the bytes the desktop editor saves.
-  netText(problem: EditorProblem): Promise<string>;
+  netText(problem: EditorProblem): string;
   // The problem a training file's text holds, read by the program's loader.
-  openProblem(text: string | Uint8Array): Promise<EditAnswer>;
+  openProblem(text: string | Uint8Array): EditAnswer;
 }
 
 // ------------------------------------------------------------ the capacity run
@@ -454,15 +459,27 @@ export interface CapacityRefusal {
 
 export type CapacityEnd = { kind: 'done'; curve: CapacityCurve } | { kind: 'cancelled' } | CapacityRefusal;
 
-export interface EngineClient {
+export interface CapacityCalls {
   // The capacity run in slices in the worker; onProgress hears the units done (one P of one trial).
-  capacity(request: CapacityRequest, onProgress: (progress: CurveProgress) => void): Promise<CapacityEnd>;
-  cancelCapacity(): void; // ends the run at the next slice; the curve before stays
+  capacity(request: CapacityRequest, onProgress: Progress<CurveProgress>): CapacityEnd;
+  cancelCapacity(): Signal; // ends the run at the next slice; the curve before stays
   // The last curve's CSV as `--capacity` writes it; null before a curve.
-  capacityCsv(): Promise<string | null>;
+  capacityCsv(): string | null;
   // The student's language for the capacity run's refusals; answers the last one worded anew.
-  capacityLanguage(texts: EngineTexts): Promise<string | null>;
+  capacityLanguage(texts: EngineTexts): string | null;
   // The Delta rate the capacity run proposes for its pool (a quarter of the bound B, rounded
   // down); null when the pool's sizes are no whole numbers.
-  capacityRate(request: CapacityRequest): Promise<number | null>;
+  capacityRate(request: CapacityRequest): number | null;
 }
+
+// ------------------------------------------------------------ every call, once
+// The one map of the page's calls to the engine: a call's name, its arguments and its answer.
+// The client, the messages, the worker's dispatcher and the stand-in engine all follow from it
+// (calls.ts), so that a call added here and in the engine's binding is one TypeScript knows
+// everywhere, and a place that forgets it does not compile.
+export interface EngineCalls extends TrainingCalls, EditorCalls, CapacityCalls {}
+
+// The page's side of the calls: each answers a promise, a signal nothing, and a call that reports
+// how far it has come takes its listener last.
+export type EngineClient = ClientOf<EngineCalls>;
+export type EditorClient = ClientOf<EditorCalls>;

@@ -1,59 +1,17 @@
 // The messages between the page's WorkerEngineClient and the engine's Web Worker. Each request
-// has an id that its one answer carries back; a run's printouts come as 'points' messages with
-// the id of its train request before that answer, a curve's progress as 'progress' messages
-// likewise. 'stop', 'cancelCurve' and 'cancelCapacity' have no answer: they only reach the work between two slices.
+// has an id that its one answer carries back; what a call reports while it goes on (a run's
+// printouts, a curve's progress) comes as 'progress' messages with that id before the answer.
+// The signals (Stop, Cancel) have no answer: they only reach the work between two slices.
 
-import type { CurveProgress, RunFailureValue, SsePoint } from './api';
+import type { RunFailureValue } from './api';
+import type { AnsweringMethod, SentArgs, SignalMethod } from './calls';
 
-export type Method =
-  | 'load'
-  | 'check'
-  | 'train'
-  | 'reset'
-  | 'history'
-  | 'probe'
-  | 'weights'
-  | 'report'
-  | 'sseCsv'
-  | 'explore'
-  | 'drawCue'
-  | 'cycleCue'
-  | 'damageWeights'
-  | 'removeInputUnits'
-  | 'restoreWeights'
-  | 'curve'
-  | 'curveCsv'
-  | 'keepRun'
-  | 'keptRuns'
-  | 'removeKeptRun'
-  | 'currentRunLabel'
-  | 'keptRunsCsv'
-  | 'setLanguage'
-  | 'useTestFile'
-  | 'useTrainingFile'
-  | 'recallTest'
-  | 'testCsv'
-  | 'trainOnAnotherFile'
-  | 'stagesCsv'
-  | 'otherFileSentence'
-  | 'historyLimitNote'
-  | 'editorLanguage'
-  | 'newProblem'
-  | 'edit'
-  | 'generate'
-  | 'analyse'
-  | 'netText'
-  | 'openProblem'
-  | 'capacity'
-  | 'capacityCsv'
-  | 'capacityLanguage'
-  | 'capacityRate';
+export type { Method } from './calls';
 
+// A call sent: an answering one with the id of its answer, a signal without.
 export type Request =
-  | { id: number; method: Method; args: unknown[] }
-  | { id?: undefined; method: 'stop' }
-  | { id?: undefined; method: 'cancelCurve' }
-  | { id?: undefined; method: 'cancelCapacity' };
+  | { [M in AnsweringMethod]: { id: number; method: M; args: SentArgs<M> } }[AnsweringMethod]
+  | { [M in SignalMethod]: { id?: undefined; method: M } }[SignalMethod];
 
 // Why a request failed: the engine's failure when there is one (a number and its description),
 // and always a sentence for a developer's console.
@@ -67,8 +25,8 @@ export interface RequestError {
 export type Reply =
   | { id: number; kind: 'answer'; value: unknown }
   | { id: number; kind: 'error'; error: RequestError }
-  | { id: number; kind: 'points'; points: SsePoint[] }
-  | { id: number; kind: 'progress'; progress: CurveProgress };
+  // what a call that reports its progress hears (a run's printouts, a curve's trials done)
+  | { id: number; kind: 'progress'; progress: unknown };
 
 // A Worker, or anything that carries messages the same way (a MessagePort in the tests).
 export interface MessageEnd {

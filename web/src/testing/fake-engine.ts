@@ -1,6 +1,8 @@
 // A stand-in engine for working on the page before the real one is built in: it answers every
 // request with the right shapes and made-up numbers (an SSE that halves, weights from a formula).
-// Its numbers mean nothing; a page built with it says so on its face ("--fake" builds only).
+// Its numbers mean nothing; a page built with it says so on its face ("--fake" builds only). A call
+// it has no stand-in for answers that the stand-in cannot (a signal does nothing), so that a call
+// added to the map needs nothing here.
 
 import type {
   EngineClient,
@@ -20,8 +22,22 @@ import type {
   EditorProblem,
   GenerateAnswer,
 } from '../engine/api';
+import { Signals } from '../engine/calls';
 
 export function openFakeEngine(): EngineClient {
+  const calls = standIns();
+  return new Proxy(calls, {
+    get(target, name, receiver) {
+      if (typeof name !== 'string' || name === 'then' || name in target) return Reflect.get(target, name, receiver);
+      if (name in Signals) return () => undefined;
+      return async () => {
+        throw new Error(`FAKE ENGINE: no ${name}.`);
+      };
+    },
+  }) as EngineClient;
+}
+
+function standIns(): Partial<EngineClient> {
   let inputs = 0;
   let outputs = 0;
   let patterns = 0;
@@ -86,10 +102,11 @@ export function openFakeEngine(): EngineClient {
     stop(): void {
       stopAsked = true;
     },
-    async reset(): Promise<void> {
+    async reset(): Promise<null> {
       epoch = 0;
       history = [];
       lastChange = [];
+      return null;
     },
     async history(): Promise<SsePoint[]> {
       return history.slice();
@@ -119,7 +136,6 @@ export function openFakeEngine(): EngineClient {
     removeInputUnits: async () => notExplored(),
     restoreWeights: async () => notExplored(),
     curve: async () => notExplored(),
-    cancelCurve(): void {},
     curveCsv: async () => notExplored(),
     async currentRunLabel(): Promise<string> {
       return `FAKE ${keptRuns.length + 1}`;
@@ -144,19 +160,13 @@ export function openFakeEngine(): EngineClient {
     },
     // Another file beside the loaded one: the stand-in reads none.
     useTestFile: async () => ({ ok: false, refusal: notExplored() }),
-    async useTrainingFile(): Promise<void> {},
-    async recallTest(): Promise<never> {
-      throw new Error('FAKE ENGINE: no test file.');
-    },
+    useTrainingFile: async () => null,
     testCsv: async () => notExplored(),
     trainOnAnotherFile: async () => ({ ok: false, refusal: notExplored() }),
     stagesCsv: async () => null,
     otherFileSentence: async () => null,
-    async historyLimitNote(): Promise<string> {
-      return '';
-    },
     // The editor: a problem of zeros that no edit changes, and nothing generated.
-    async editorLanguage(): Promise<void> {},
+    editorLanguage: async () => null,
     async newProblem(): Promise<EditorProblem> {
       return { inputs: 4, outputs: 4, secondHeaderValue: 0, patterns: 1, values: new Array(8).fill(0) };
     },
@@ -177,7 +187,6 @@ export function openFakeEngine(): EngineClient {
     },
     // The capacity run needs the real engine: the stand-in says it is too large.
     capacity: async () => ({ kind: 'refused', refusal: 'tooLarge', count: 0, sentence: '' }),
-    cancelCapacity(): void {},
     capacityCsv: async () => null,
     capacityLanguage: async () => null,
     capacityRate: async () => 0.1,

@@ -135,6 +135,8 @@ test('the status numbers are never broken inside, at 1366 and 360 px', { skip },
   const { context, page, problems } = await opened('served', 'en');
   try {
     await startLongRun(page, 'en');
+    // A change needs two printouts.
+    await page.waitForFunction(() => document.getElementById('status-change').textContent !== '', null, { timeout: 30_000 });
     await page.click('#stop');
     await runEnded(page, 20_000);
     for (const width of [1366, 360]) {

@@ -206,6 +206,15 @@ export async function train(page, { timeout = 60_000 } = {}) {
   await runEnded(page, timeout);
 }
 
+// The probe's Present for a pattern number: the probe's text, line by line, once the new block is in.
+export async function present(page, pattern) {
+  await page.fill('#pattern', String(pattern));
+  const before = await page.inputValue('#probe-text');
+  await page.click('#present');
+  await page.waitForFunction((b) => document.getElementById('probe-text').value !== b, before, { timeout: 10_000 });
+  return (await page.inputValue('#probe-text')).split(/\r?\n/);
+}
+
 export async function warningShown(page) {
   return (await page.locator('#warning').isHidden()) ? null : page.textContent('#warning');
 }

@@ -9,7 +9,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { downloadBytes } from './harness.mjs';
 import { badFiles, batchArguments, desktopLoadError, desktopRun } from './desktop.mjs';
-import { pageFixture, chooseExample, enterSettings, train, sameBytes, saveReport, saveSseCsv, state } from './page.mjs';
+import { pageFixture, chooseExample, enterSettings, present, train, sameBytes, saveReport, saveSseCsv, state } from './page.mjs';
 
 const pages = pageFixture();
 const { skip, opened } = pages;
@@ -19,14 +19,6 @@ const file = (name, content) => ({ name, mimeType: 'text/plain', buffer: Buffer.
 async function useTestFile(page, name, content) {
   await page.setInputFiles('#tf-file', file(name, content));
   await page.waitForFunction((n) => document.getElementById('tf-source').textContent.includes(n), name, { timeout: 10_000 });
-}
-
-async function presentTest(page, pattern) {
-  await page.fill('#pattern', String(pattern));
-  const before = await page.inputValue('#probe-text');
-  await page.click('#present');
-  await page.waitForFunction((b) => document.getElementById('probe-text').value !== b, before, { timeout: 10_000 });
-  return (await page.inputValue('#probe-text')).split(/\r?\n/);
 }
 
 // The rows of a CSV after its header, split at the commas.
@@ -61,7 +53,7 @@ test("a test file's recall saves --test-csv's bytes, and the probe and the explo
 
       // Every test pattern's block in the probe names the training pattern the CSV names.
       for (const [pattern, sse, , recalledAs] of rows(want)) {
-        const lines = await presentTest(page, pattern);
+        const lines = await present(page, pattern);
         assert.ok(lines[0].includes(c.name) && lines[0].includes(pattern), `${label}: ${lines[0]}`);
         const summary = lines[5];
         if (c.language === 'en') {
@@ -210,7 +202,7 @@ test('a test file probed and a file trained on next pass the accessibility check
       await enterSettings(page, { rule: 'delta', rate: 0.3, maxEpochs: 30, print: 5 }, language);
       await train(page);
       await useTestFile(page, 'protos.net', '3,0,4,2\n0.5,0.5,0,0\n0,0,0,-1\n1,0,0\n0,0,1\n');
-      await presentTest(page, 1);
+      await present(page, 1);
       await state(page, 'test-file', label);
       await trainOn(page, 'overlaps.net', '3,0,4,3\n1,1,0,0\n0,1,1,0\n1,1,1,1\n1,0,0\n0,1,0\n0,0,1\n');
       await page.setInputFiles('#then-file', file('xor.net', '1,0,3,1\n0,0,1\n0\n'));
