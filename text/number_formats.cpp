@@ -177,20 +177,13 @@ std::string PlainInteger(long long value) {
     return std::to_string(value);
 }
 
-std::string GeneralNumber(double value, const NumberMarks& marks) {
-    if (!std::isfinite(value)) return NotFinite(value, marks);
-    if (value == 0.0) return "0";
-    // Up to 15 significant digits, trailing zeros dropped; exponent form below 1E-04 and from 1E+15.
-    const std::string sci = ScientificDigitsText(value, 14); // d.dddddddddddddde±XX
-    const auto e = sci.find('e');
-    const int exponent = std::atoi(sci.c_str() + e + 1);
-    std::string mantissa = sci.substr(0, e);
-    const bool negative = mantissa[0] == '-';
-    if (negative) mantissa.erase(0, 1);
-    std::string digits = mantissa.substr(0, 1) + mantissa.substr(2);
+namespace {
+
+// Significant digits (the first of them at 10^exponent) in the general form: trailing zeros
+// dropped, the exponent form below 1E-04 and from 1E+15, no thousands separators.
+std::string GeneralForm(bool negative, std::string digits, int exponent, const NumberMarks& marks) {
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
-
     const std::string& point = marks.decimalPoint;
     std::string text = negative ? "-" : "";
     if (exponent < -4 || exponent >= 15) {
@@ -204,6 +197,29 @@ std::string GeneralNumber(double value, const NumberMarks& marks) {
     if (digits.size() <= integerDigits)
         return text + digits + std::string(integerDigits - digits.size(), '0');
     return text + digits.substr(0, integerDigits) + point + digits.substr(integerDigits);
+}
+
+} // namespace
+
+std::string GeneralNumber(double value, const NumberMarks& marks) {
+    if (!std::isfinite(value)) return NotFinite(value, marks);
+    if (value == 0.0) return "0";
+    // Up to 15 significant digits, as printf rounds them.
+    const std::string sci = ScientificDigitsText(value, 14); // d.dddddddddddddde±XX
+    const auto e = sci.find('e');
+    const int exponent = std::atoi(sci.c_str() + e + 1);
+    std::string mantissa = sci.substr(0, e);
+    const bool negative = mantissa[0] == '-';
+    if (negative) mantissa.erase(0, 1);
+    return GeneralForm(negative, mantissa.substr(0, 1) + mantissa.substr(2), exponent, marks);
+}
+
+std::string ReadableNumber(double value, const NumberMarks& marks) {
+    if (!std::isfinite(value)) return NotFinite(value, marks);
+    if (value == 0.0) return "0";
+    std::string digits;
+    const int exponent = SignificantDigits(std::fabs(value), 3, digits);
+    return GeneralForm(value < 0, digits, exponent, marks);
 }
 
 std::string StandardNumber(double value, const NumberMarks& marks) {

@@ -26,6 +26,9 @@ std::string PlainInteger(long long value);
 // Shortest text, at most 15 significant digits, exponent form when too large or small:
 // 0.1 -> 0.1, 12 -> 12, 1e20 -> 1E+20. No thousands separators.
 std::string GeneralNumber(double value, const NumberMarks& marks);
+// A number said in a sentence rather than written for reading back: three significant digits,
+// rounded half away from zero, in GeneralNumber's form (2 / 30 -> 0.0667, 0.03125 -> 0.0313).
+std::string ReadableNumber(double value, const NumberMarks& marks);
 // "Standard": thousands separators, two decimals: 1500 -> 1,500.00
 std::string StandardNumber(double value, const NumberMarks& marks);
 // "Scientific": 0.012345 -> 1.23E-02, 0 -> 0.00E+00

@@ -1,4 +1,5 @@
 // The number texts: every example the screens and the report rely on, in English and German.
+#include "experiment_texts.h"
 #include "number_text.h"
 
 #include <gtest/gtest.h>
@@ -315,5 +316,28 @@ TEST(SixDigits, AreWhatQtsGeneralFormWrites) {
                           QString::number(v, 'f', 4).replace(QLatin1Char('.'), locale.decimalPoint()))
                     << v;
             }
+        }
+}
+
+// The three digits a sentence says (a rate bound) are the engine's writer, which the page calls
+// too, and they are what Qt's 'g' form with three digits read back and written in the general
+// form gave before: ties of the third digit and every size of value in every region.
+TEST(ReadableNumber, IsWhatQtsThreeDigitsGave) {
+    std::mt19937_64 draw(20261215);
+    std::vector<double> values = {0.0,   -0.0,     2.0 / 30, 2.0 / 64, -2.0 / 64, 2.0 / 3,
+                                  99.95, 123456.5, 1e-7,     1e20,     1.125,     0.0625};
+    for (int n = 0; n < 3000; ++n) {
+        const double mantissa = std::uniform_real_distribution<double>(-10.0, 10.0)(draw);
+        values.push_back(std::ldexp(mantissa, std::uniform_int_distribution<int>(-60, 80)(draw)));
+        // Three digits and a half, exactly: the ties of the third digit.
+        values.push_back(std::uniform_int_distribution<int>(100, 999)(draw) + 0.5);
+    }
+    for (const QLocale& locale :
+         {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany),
+          QLocale(QLocale::French, QLocale::France)})
+        for (const double v : values) {
+            ASSERT_EQ(shell::ReadableNumber(v, locale),
+                      shell::GeneralNumber(QString::number(v, 'g', 3).toDouble(), locale))
+                << locale.name().toStdString() << " " << v;
         }
 }

@@ -295,6 +295,8 @@ TEST(GoldenNumberTexts, AreWhatEveryFormWrites) {
                 written = text::SixDigits(v, m);
             else if (form == "fixed4")
                 written = text::FixedNumber(v, 4, m);
+            else if (form == "readable")
+                written = text::ReadableNumber(v, m);
             else
                 FAIL() << "no such form: " << line;
             EXPECT_EQ(written, f[4]) << form << " " << f[2] << " " << f[3];

@@ -3,6 +3,7 @@
 // engine's worker, so that the page writes each number the moment it draws it, with the bytes the
 // desktop writes.
 #include "binding_values.h"
+#include "capacity_texts.h"
 #include "failure.h"
 #include "number_formats.h"
 #include "run_texts.h"
@@ -56,9 +57,12 @@ std::string SixDigits(double value, const val& marks) {
 std::string FixedNumber(double value, int decimals, const val& marks) {
     return text::FixedNumber(value, decimals, Marks(marks));
 }
+std::string ReadableNumber(double value, const val& marks) {
+    return text::ReadableNumber(value, Marks(marks));
+}
 
 void SetLanguage(const val& texts) {
-    Language().Read(texts, {"ErrorReport", "ProbeNetwork"});
+    Language().Read(texts, {"ErrorReport", "ProbeNetwork", "Experiments"});
 }
 
 std::string FailureKind(int number) {
@@ -92,6 +96,20 @@ std::string TestProbeBlock(const std::string& patternText, const std::string& fi
                                 Marks(marks), Language().Translate("ProbeNetwork"));
 }
 
+text::CapacitySize SizeOf(const val& at) {
+    return {at["patterns"].as<int>(), at["inputs"].as<int>(), at["outputs"].as<int>()};
+}
+
+std::string DivergenceText(bool delta, double rate, const val& at, double bound, double safeRate,
+                           const val& marks) {
+    return text::DivergenceText(delta, rate, SizeOf(at), bound, safeRate, Marks(marks),
+                                Language().Translate("Experiments"));
+}
+
+std::string CirclingText(double rate, const val& at, double bound, const val& marks) {
+    return text::CirclingText(rate, SizeOf(at), bound, Marks(marks), Language().Translate("Experiments"));
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(mnemra_texts) {
@@ -102,6 +120,9 @@ EMSCRIPTEN_BINDINGS(mnemra_texts) {
     emscripten::function("signedTwoDecimal", &SignedTwoDecimal);
     emscripten::function("sixDigits", &SixDigits);
     emscripten::function("fixedNumber", &FixedNumber);
+    emscripten::function("readableNumber", &ReadableNumber);
+    emscripten::function("divergenceText", &DivergenceText);
+    emscripten::function("circlingText", &CirclingText);
     emscripten::function("setLanguage", &SetLanguage);
     emscripten::function("failureKind", &FailureKind);
     emscripten::function("failureText", &FailureText);

@@ -3,7 +3,8 @@
 
 import type { CapacityCurve, CapacityDivergence, CapacityRefusal, NumberMarks } from './engine/api';
 import { tr } from './i18n';
-import { fixedNumber, generalNumber, plainInteger } from './numbers';
+import { texts } from './wording';
+import { fixedNumber, plainInteger } from './numbers';
 import type { CapacityTexts } from './capacity-chart';
 
 const E = 'ProblemEditor';
@@ -29,38 +30,17 @@ export function capacityFailureWords(reason: string): string {
   return tr(E, 'The capacity could not be measured: %1.', reason);
 }
 
-// A number said in a sentence rather than written for reading back: three significant digits.
-export function readableNumber(value: number, marks: NumberMarks): string {
-  return generalNumber(Number.isFinite(value) ? Number(value.toPrecision(3)) : value, marks);
-}
-
 // What a rule that diverged did and what to do about it, as batch mode and the editor say it.
 export function divergenceWords(d: CapacityDivergence, curve: CapacityCurve, marks: NumberMarks): string {
-  const rate = generalNumber(curve.rate, marks);
-  const size = tr('Experiments', 'P = %1 (%2 inputs, %3 outputs)', plainInteger(d.patterns), plainInteger(curve.inputs), plainInteger(curve.outputs));
-  if (d.rule === 'hebb')
-    return tr('Experiments', 'The Hebb rule at rate %1 overflowed at %2: its weights or responses left the range of numbers. Try a smaller rate.', rate, size);
-  return tr(
-    'Experiments',
-    'The Delta rule at rate %1 diverged at %2: its error grew instead of shrinking. These patterns give the rate bound B = 2 / max ||x||^2 = %3; a rate of B / 4 or below, such as %4, is safe.',
-    rate,
-    size,
-    readableNumber(d.bound, marks),
-    generalNumber(d.safeRate, marks),
-  );
+  const at = { patterns: d.patterns, inputs: curve.inputs, outputs: curve.outputs };
+  return texts().divergenceText(d.rule === 'delta', curve.rate, at, d.bound, d.safeRate, marks);
 }
 
 // What a bounded Delta rate that ended worse than zero weights does, as batch mode and the editor
 // say it.
 export function circlingWords(d: CapacityDivergence, curve: CapacityCurve, marks: NumberMarks): string {
-  const size = tr('Experiments', 'P = %1 (%2 inputs, %3 outputs)', plainInteger(d.patterns), plainInteger(curve.inputs), plainInteger(curve.outputs));
-  return tr(
-    'Experiments',
-    'The Delta rule at rate %1 stayed bounded, but at %2 its final weights give a larger error than zero weights do: pattern by pattern at this rate the weights circle without settling, away from the least SSE (which is never above that of zero weights). A smaller rate, with enough epochs, circles nearer it; these patterns give the rate bound B = 2 / max ||x||^2 = %3.',
-    generalNumber(curve.rate, marks),
-    size,
-    readableNumber(d.bound, marks),
-  );
+  const at = { patterns: d.patterns, inputs: curve.inputs, outputs: curve.outputs };
+  return texts().circlingText(curve.rate, at, d.bound, marks);
 }
 
 export function capacityTitle(inputs: number): string {

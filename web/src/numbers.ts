@@ -121,6 +121,11 @@ export function reportTime(d: Date, lang: Language): string {
   return `${String(d.getHours()).padStart(2, '0')}:${mm}:${ss}`;
 }
 
+// A number said in a sentence rather than written for reading back: three significant digits.
+export function readableNumber(value: number, marks: NumberMarks): string {
+  return engineTexts().readableNumber(value, marks);
+}
+
 // Six significant digits, the readouts' form (the weight view, the exploring part, the curve's
 // cursor): 1234.5 -> 1,234.5, 1.5E-07.
 export function sixDigits(value: number, marks: NumberMarks): string {

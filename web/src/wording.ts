@@ -18,9 +18,9 @@ export function requestFailureText(error: unknown): string {
 }
 
 // The engine's writers of the designed texts, told the student's language first.
-function texts(): TextsModule {
+export function texts(): TextsModule {
   const module = engineTexts();
-  module.setLanguage(contextTexts(['ErrorReport', 'ProbeNetwork']));
+  module.setLanguage(contextTexts(['ErrorReport', 'ProbeNetwork', 'Experiments']));
   return module;
 }
 

@@ -130,6 +130,7 @@ test('every number text of the golden table, through the engine module the page 
     signed: n.signedTwoDecimal,
     six: n.sixDigits,
     fixed4: (value, marks) => n.fixedNumber(value, 4, marks),
+    readable: n.readableNumber,
   };
   const valueOf = (text) => ({ inf: Infinity, '-inf': -Infinity, nan: NaN })[text] ?? Number(text);
   let rows = 0;

@@ -1,0 +1,56 @@
+#include "capacity_texts.h"
+
+// Marks a text for Qt's lupdate, which collects the program's texts from this file too; the
+// engine needs nothing of Qt, so here the mark is the text itself.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
+namespace text {
+
+namespace {
+
+std::string SizeText(const CapacitySize& at, const mnemra::TranslateText& translate) {
+    return mnemra::WithArguments(
+        mnemra::Translated(translate, QT_TRANSLATE_NOOP("Experiments", "P = %1 (%2 inputs, %3 outputs)")),
+        {PlainInteger(at.patterns), PlainInteger(at.inputs), PlainInteger(at.outputs)});
+}
+
+} // namespace
+
+std::string DivergenceText(bool delta, double rate, const CapacitySize& at, double bound, double safeRate,
+                           const NumberMarks& marks, const mnemra::TranslateText& translate) {
+    using mnemra::Translated;
+    const std::string rateText = GeneralNumber(rate, marks);
+    const std::string size = SizeText(at, translate);
+    if (!delta)
+        return mnemra::WithArguments(
+            Translated(translate,
+                       QT_TRANSLATE_NOOP("Experiments",
+                                         "The Hebb rule at rate %1 overflowed at %2: its weights or "
+                                         "responses left the range of numbers. Try a smaller rate.")),
+            {rateText, size});
+    return mnemra::WithArguments(
+        Translated(translate, QT_TRANSLATE_NOOP(
+                                  "Experiments",
+                                  "The Delta rule at rate %1 diverged at %2: its error grew instead of "
+                                  "shrinking. These patterns give the rate bound B = 2 / max ||x||^2 = %3; a "
+                                  "rate of B / 4 or below, such as %4, is safe.")),
+        {rateText, size, ReadableNumber(bound, marks), GeneralNumber(safeRate, marks)});
+}
+
+std::string CirclingText(double rate, const CapacitySize& at, double bound, const NumberMarks& marks,
+                         const mnemra::TranslateText& translate) {
+    return mnemra::WithArguments(
+        mnemra::Translated(
+            translate, QT_TRANSLATE_NOOP(
+                           "Experiments",
+                           "The Delta rule at rate %1 stayed bounded, but at %2 its final weights give a "
+                           "larger error than zero weights do: pattern by pattern at this rate the weights "
+                           "circle without settling, away from the least SSE (which is never above that of "
+                           "zero weights). A smaller rate, with enough epochs, circles nearer it; these "
+                           "patterns give the rate bound B = 2 / max ||x||^2 = %3.")),
+        {GeneralNumber(rate, marks), SizeText(at, translate), ReadableNumber(bound, marks)});
+}
+
+} // namespace text

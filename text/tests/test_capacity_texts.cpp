@@ -1,0 +1,50 @@
+// The capacity run's sentences are said by batch mode, the editor and the page from this one
+// writer: the numbers in the reader's marks, each argument in its place, translated by context.
+#include "capacity_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+const text::NumberMarks English{};
+const text::NumberMarks German{",", ".", "inf", "-inf", "nan"};
+
+TEST(CapacityTexts, EnglishSentencesAsBatchModeWritesThem) {
+    EXPECT_EQ(
+        text::DivergenceText(true, 0.1, {1, 64, 8}, 2.0 / 64, 0.0078, English, {}),
+        "The Delta rule at rate 0.1 diverged at P = 1 (64 inputs, 8 outputs): its error grew instead of "
+        "shrinking. These patterns give the rate bound B = 2 / max ||x||^2 = 0.0313; a rate of B / 4 or "
+        "below, such as 0.0078, is safe.");
+    EXPECT_EQ(text::DivergenceText(false, 1e308, {3, 64, 8}, 0.5, 0.12, English, {}),
+              "The Hebb rule at rate 1E+308 overflowed at P = 3 (64 inputs, 8 outputs): its weights or "
+              "responses left the range of numbers. Try a smaller rate.");
+    EXPECT_EQ(text::CirclingText(0.001, {2, 3, 1}, 2.0 / 3, English, {}),
+              "The Delta rule at rate 0.001 stayed bounded, but at P = 2 (3 inputs, 1 outputs) its final "
+              "weights give a larger error than zero weights do: pattern by pattern at this rate the weights "
+              "circle without settling, away from the least SSE (which is never above that of zero weights). "
+              "A smaller rate, with enough epochs, circles nearer it; these patterns give the rate bound B = "
+              "2 / max ||x||^2 = 0.667.");
+}
+
+// A reader's translation replaces every source text, and the arguments land where the
+// translation puts them, in the reader's marks.
+TEST(CapacityTexts, TranslatedWithTheArgumentsWhereTheTranslationPutsThem) {
+    std::map<std::string, std::string> table;
+    const mnemra::TranslateText translate = [&table](const char* source) {
+        const auto found = table.find(source);
+        return found == table.end() ? std::string("UNTRANSLATED") : found->second;
+    };
+    table["P = %1 (%2 inputs, %3 outputs)"] = "%3/%2 bei P %1";
+    table
+        ["The Delta rule at rate %1 diverged at %2: its error grew instead of shrinking. These patterns give "
+         "the rate bound B = 2 / max ||x||^2 = %3; a rate of B / 4 or below, such as %4, is safe."] =
+            "[%4] [%3] [%2] [%1]";
+    EXPECT_EQ(text::DivergenceText(true, 0.25, {12, 64, 8}, 2.0 / 64, 0.0078, German, translate),
+              "[0,0078] [0,0313] [8/64 bei P 12] [0,25]");
+    EXPECT_EQ(text::CirclingText(0.25, {12, 64, 8}, 2.0 / 64, German, translate), "UNTRANSLATED");
+}
+
+} // namespace
