@@ -139,9 +139,10 @@ private slots:
                 const QString path = folder + QLatin1Char('/') + file;
                 if (path == QStringLiteral("shell/screen_names.h")) continue;
                 // A text's translation context is the screen's design name, written out because
-                // lupdate reads only literals there; it opens no screen.
-                static const QRegularExpression context(
-                    QStringLiteral("\\b(?:translate|QT_TRANSLATE_NOOP3?)\\(\\s*\"\\w+\"\\s*,"));
+                // lupdate reads only literals there (and the engine's texts are translated in the
+                // same context); it opens no screen.
+                static const QRegularExpression context(QStringLiteral(
+                    "\\b(?:translate|QT_TRANSLATE_NOOP3?|QtTranslation)\\(\\s*\"\\w+\"\\s*[,)]"));
                 const QString code = Read(SourceDir + QLatin1Char('/') + path).remove(context);
                 for (const auto& [identifier, name] : ScreenNameConstants())
                     if (code.contains(QLatin1Char('"') + name + QLatin1Char('"')))

@@ -12,6 +12,7 @@
 #include "file_lists.h"
 #include "form.h"
 #include "mnemonics.h"
+#include "number_text.h"
 #include "plot_sse_data.h"
 #include "point_readout.h"
 #include "screens.h"
@@ -373,7 +374,7 @@ private slots:
                  qPrintable(valueOf(chart)));
         QTest::keyClick(chart, Qt::Key_Right);
         QCOMPARE(plot->readout()->current(), 1);
-        QVERIFY2(valueOf(chart).contains("total SSE " + QLocale().toString(plot->barSet()->at(1), 'g', 6)),
+        QVERIFY2(valueOf(chart).contains("total SSE " + shell::SixDigits(plot->barSet()->at(1))),
                  qPrintable(valueOf(chart)));
         QTest::keyClick(chart, Qt::Key_End);
         QVERIFY2(valueOf(chart).startsWith("Epoch " + plot->RowLabels().back() + ":"),

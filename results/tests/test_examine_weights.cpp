@@ -266,7 +266,7 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<QStringList>("scale"); // the texts it may be, the longest first
         const QLocale c = QLocale::c(), german(QLocale::German, QLocale::Germany);
-        QTest::newRow("wide") << c << 1200 << QStringList{"4.86386e+19"};
+        QTest::newRow("wide") << c << 1200 << QStringList{"4.86386E+19"};
         QTest::newRow("wide, German") << german << 1200 << QStringList{"4,86386E+19"};
         QTest::newRow("narrow") << c << 440 << QStringList{"4.86E+19", "4.9E+19", "5E+19"};
         QTest::newRow("narrow, German") << german << 440 << QStringList{"4,86E+19", "4,9E+19", "5E+19"};
