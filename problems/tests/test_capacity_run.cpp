@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <variant>
 #include <vector>
@@ -27,6 +27,13 @@ experiments::CapacitySettings Settings(int most, int trials) {
     return s;
 }
 
+// A double's bits (std::bit_cast is missing from WebAssembly's standard library here).
+std::uint64_t Bits(double value) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 // Equal to the bit, NaNs of diverged points included.
 void ExpectSameBits(const std::vector<experiments::CapacityPoint>& a,
                     const std::vector<experiments::CapacityPoint>& b) {
@@ -35,10 +42,9 @@ void ExpectSameBits(const std::vector<experiments::CapacityPoint>& a,
         EXPECT_EQ(a[i].patterns, b[i].patterns);
         EXPECT_EQ(a[i].rule, b[i].rule);
         EXPECT_EQ(a[i].diverged, b[i].diverged);
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(a[i].meanCosine),
-                  std::bit_cast<std::uint64_t>(b[i].meanCosine));
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(a[i].sdCosine), std::bit_cast<std::uint64_t>(b[i].sdCosine));
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(a[i].recalled), std::bit_cast<std::uint64_t>(b[i].recalled));
+        EXPECT_EQ(Bits(a[i].meanCosine), Bits(b[i].meanCosine));
+        EXPECT_EQ(Bits(a[i].sdCosine), Bits(b[i].sdCosine));
+        EXPECT_EQ(Bits(a[i].recalled), Bits(b[i].recalled));
     }
 }
 
