@@ -88,6 +88,8 @@ test('while a run goes on the page answers, says why a problem is not loaded, an
         await page.keyboard.press('Enter');
         await runEnded(page, 20_000);
         assert.equal(await focused(page), 'continue');
+        // The buttons come back before the page has asked the engine for the run's label.
+        await page.waitForFunction(() => document.getElementById('kept-label').value !== '', null, { timeout: 20_000 });
         const label = await page.inputValue('#kept-label');
         assert.match(label, /^Delta 0[.,]002, \d+ /);
 
@@ -100,7 +102,8 @@ test('while a run goes on the page answers, says why a problem is not loaded, an
         assert.equal(await page.inputValue('#kept-label'), label);
         await page.click('#stop');
         await runEnded(page, 20_000);
-        assert.notEqual(await page.inputValue('#kept-label'), label, 'the run just ended is labelled');
+        await page.waitForFunction((before) => document.getElementById('kept-label').value !== before, label, { timeout: 20_000 });
+        assert.match(await page.inputValue('#kept-label'), other === 'de' ? /Epochen$/ : /époques$/, 'the run just ended is labelled in the language chosen');
         assert.deepEqual(problems, []);
       } finally {
         await context.close();
