@@ -50,7 +50,12 @@ pids+=($!)
         start training results explore editor charts shell | grep -oE '"[A-Za-z0-9]+"' | tr -d '"'
     grep -rhoE 'inline const QString [A-Za-z]+ = QStringLiteral\("[A-Za-z0-9]+"\)' shell/*.h |
         grep -oE '"[A-Za-z0-9]+"' | tr -d '"'
-} | sort -u >"$work/identifiers"
+} | sort -u >"$work/named"
+# A design name that is also a caption shown on the screen ("Undo", "Generate") is a name a
+# student reads, not an identifier.
+grep -rhoE 'QT_TRANSLATE_NOOP\("[A-Za-z0-9]+", "[^"]+"\)' --include='*.cpp' \
+    start training results explore editor charts shell | sed -E 's/^[^,]*, "(.*)"\)$/\1/' | sort -u >"$work/captions"
+comm -23 "$work/named" "$work/captions" >"$work/identifiers"
 
 # The program starts in a folder holding one training file, which its start screen lists.
 mkdir "$work/study"

@@ -174,6 +174,19 @@ def run(pid, identifiers):
     choose(files, "cycle.net")
     next_page = need(start, Atspi.Role.PUSH_BUTTON, "Go To Next Page To Set Training Parameters")
     check_screen(start, identifiers, "start screen")
+
+    # The problem editor on the loaded problem: its results are labels read by what they show.
+    press(need(start, Atspi.Role.PUSH_BUTTON, "Edit This Problem..."))
+    editor = window(app, "Make A Problem")
+    rank = wait_for("the editor's rank sentence",
+                    lambda: next((a for a in walk(editor) if role(a) == Atspi.Role.LABEL
+                                  and name(a).startswith("Rank R = ")), None))
+    if not re.fullmatch(r"Rank R = \d+ of P = \d+ patterns\.", name(rank)):
+        fail("the editor's rank reads %r over the bus" % name(rank))
+    check_screen(editor, identifiers, "problem editor")
+    press(need(editor, Atspi.Role.PUSH_BUTTON, "Close Form"))
+    wait_for("the editor closed", lambda: not any(re.search("Make A Problem", name(w)) and showing(w)
+                                                  for w in children(app)))
     press(next_page)
 
     # The training screen: the sliders say the boxes' numbers; the status lines their lines.
