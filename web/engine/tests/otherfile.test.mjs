@@ -38,13 +38,14 @@ function continued(engine, settings) {
 }
 
 // The batch mode's output for a training file, or null when its run fails.
-function native(file, args, output, folder) {
+function native(file, args, output, folder, cwd = undefined) {
   requireNative();
   const out = join(folder, output);
   rmSync(out, { force: true });
   const run = spawnSync(nativeProgram, ['--lang', 'en', '--batch', file, ...args], {
     env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LC_ALL: 'C.UTF-8' },
     encoding: 'utf8',
+    cwd,
   });
   return run.status === 0 ? readFileSync(out, 'utf8') : null;
 }
@@ -127,10 +128,14 @@ test('every example, both rules: files trained in turn from the kept weights giv
         { name: 'cues.net', text: v.cues },
       ];
       for (const l of later) writeFileSync(join(folder, l.name), l.text);
+      // Batch mode names the files as they were given, and the page knows only their names: the
+      // command is run beside them, each given by its name.
+      writeFileSync(join(folder, basename(file)), readFileSync(file));
       const want = native(
-        file,
-        [...batchSettings(rule, 30, 5), ...later.flatMap((l) => ['--then', join(folder, l.name)]), '--then-csv', join(folder, 'stages.csv')],
+        basename(file),
+        [...batchSettings(rule, 30, 5), ...later.flatMap((l) => ['--then', l.name]), '--then-csv', 'stages.csv'],
         'stages.csv',
+        folder,
         folder,
       );
       const end = trained(engine, file, settingsOf(rule, 30, 5));
