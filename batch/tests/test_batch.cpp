@@ -1880,6 +1880,11 @@ private slots:
             << QByteArray("(ulimit -v) leaves ");
     }
     void theLimitsOfTheProcessAreMeasured() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        // A sanitizer reserves terabytes of shadow memory when the program starts, which no
+        // limit of a gigabyte or four admits: such a program cannot start at all.
+        QSKIP("a limit on the address space or the data does not go with a sanitizer's shadow memory");
+#endif
         QFETCH(QByteArray, setup);
         QFETCH(QByteArrayList, arguments);
         QFETCH(QByteArray, errHas);
