@@ -220,11 +220,20 @@ QByteArrayList EntryBytes(const QString& folder) {
     return names;
 }
 
+// Emptied by the entries' bytes: Qt's own removal cannot name a file whose name is no UTF-8,
+// which would then stay for the next input to find.
+void RemoveFolder(const QString& folder) {
+    const QByteArray path = QFile::encodeName(folder);
+    for (const QByteArray& name : EntryBytes(folder))
+        ::unlink((path + '/' + name).constData());
+    QDir(folder).removeRecursively();
+}
+
 // A whole command line, in a scratch folder of its own.
 int CommandLineInput(const QByteArray& line, const QByteArray& trainingFile) {
     static long runs = 0;
     const QString scratch = Work().filePath(QStringLiteral("command-line"));
-    QDir(scratch).removeRecursively();
+    RemoveFolder(scratch);
     Promise(QDir().mkpath(scratch), "the scratch folder can be made");
     {
         QFile f(scratch + QStringLiteral("/input.net"));
@@ -394,6 +403,8 @@ int CommandLineInput(const QByteArray& line, const QByteArray& trainingFile) {
     QByteArrayList givenBytes;
     for (const QString& name : std::as_const(given))
         givenBytes << shell::NameBytes(name);
+    said +=
+        QStringLiteral("\nleft in the folder: ") + QString::fromLatin1(left.join(' ').toPercentEncoding(" "));
     for (const QByteArray& entry : left)
         Promise(entry == "input.net" || givenBytes.contains(entry), "only the outputs given are written");
     return 0;
