@@ -1,7 +1,9 @@
 // The Gram matrix's eigenvalues with the two rate bounds, and the predicted whole-epoch curve
 // against whole-epoch runs made here with plain loops.
 #include "analysis.h"
+#include "memory.h"
 #include "net_file.h"
+#include "problem_setup.h"
 #include "spectrum.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +163,36 @@ TEST(PredictedEpochSse, FollowsAWholeEpochRunOnEveryExample) {
             for (std::size_t t = 0; t < measured.size(); ++t)
                 EXPECT_NEAR(predicted[t], measured[t], 1e-11 * std::max(measured[t], first) + 1e-300)
                     << "epoch " << t + 1;
+        }
+    }
+}
+
+// The model's own whole-epoch update, as every front end trains with it, on the large example
+// below the epoch's bound and between it and the pattern's bound, where it grows.
+TEST(PredictedEpochSse, FollowsTheModelsWholeEpochUpdate) {
+    for (const std::string& name : ExampleNames()) {
+        const problems::Problem problem = Example(name);
+        const double bound = GramSpectrum(problem).epochBound;
+        for (double rate : {0.5 * bound, 0.99 * bound, 1.1 * bound}) {
+            SCOPED_TRACE(testing::Message() << name << " at " << rate);
+            mnemra::PublicStuff s;
+            Rows inputs, outputs;
+            for (const auto& p : problem.patterns) {
+                inputs.push_back(p.input);
+                outputs.push_back(p.output);
+            }
+            mnemra::testing::SetPatterns(s, inputs, outputs);
+            s.InputUnits.assign(static_cast<std::size_t>(s.NumInputUnits) + 1, {});
+            s.OutputUnits.assign(static_cast<std::size_t>(s.NumOutputUnits) + 1, {});
+            s.Connections.Allocate(s.NumOutputUnits, s.NumInputUnits);
+            s.LearningRule = "Delta";
+            s.LearningRate = rate;
+            const std::vector<double> predicted = PredictedEpochSse(problem, rate, 80);
+            const double first = mnemra::UntrainedSSE(s);
+            for (std::size_t t = 0; t < predicted.size(); ++t) {
+                const double measured = mnemra::TrainEpoch(s, mnemra::UpdateKind::Epoch);
+                ASSERT_NEAR(predicted[t], measured, 1e-11 * std::max(measured, first)) << "epoch " << t + 1;
+            }
         }
     }
 }
