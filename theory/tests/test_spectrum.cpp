@@ -197,6 +197,47 @@ TEST(PredictedEpochSse, FollowsTheModelsWholeEpochUpdate) {
     }
 }
 
+// The figures the lessons quote: large.net's two bounds and its two runs at 0.009, and the 0/1
+// coding of the digits, whose mean component makes one eigenvalue stand far above the rest.
+TEST(PredictedEpochSse, TheFiguresOfTheLessons) {
+    const problems::Problem large = Example("large.net");
+    const Spectrum s = GramSpectrum(large);
+    EXPECT_NEAR(s.epochBound, 0.0049, 0.00005);
+    EXPECT_DOUBLE_EQ(s.patternBound, 0.01);
+    const double after100 = PredictedEpochSse(large, 0.009, 100).back();
+    EXPECT_NEAR(after100, 7.7e87, 0.05e87);
+
+    Rows inputs, outputs;
+    for (const auto& p : large.patterns) {
+        inputs.push_back(p.input);
+        outputs.push_back(p.output);
+    }
+    for (auto update : {mnemra::UpdateKind::Epoch, mnemra::UpdateKind::Pattern}) {
+        mnemra::PublicStuff r;
+        mnemra::testing::SetPatterns(r, inputs, outputs);
+        r.InputUnits.assign(static_cast<std::size_t>(r.NumInputUnits) + 1, {});
+        r.OutputUnits.assign(static_cast<std::size_t>(r.NumOutputUnits) + 1, {});
+        r.Connections.Allocate(r.NumOutputUnits, r.NumInputUnits);
+        r.LearningRule = "Delta";
+        r.LearningRate = 0.009;
+        double sse = 0.0;
+        for (int epoch = 0; epoch < 100; ++epoch)
+            sse = mnemra::TrainEpoch(r, update);
+        if (update == mnemra::UpdateKind::Epoch)
+            EXPECT_NEAR(sse, after100, 1e-9 * after100);
+        else
+            EXPECT_NEAR(sse, 3.5e-13, 0.05e-13);
+    }
+
+    problems::Problem digits = Example("digits.net");
+    for (auto& p : digits.patterns)
+        for (double& x : p.input)
+            if (x == -1) x = 0;
+    const Spectrum coded = GramSpectrum(digits);
+    EXPECT_NEAR(coded.eigenvalues[0], 60.7, 0.05);
+    EXPECT_NEAR(coded.eigenvalues[1], 9.8, 0.05);
+}
+
 TEST(PredictedEpochSse, EdgesOfTheCount) {
     const problems::Problem problem = Make({{1, 0}, {0, 2}}, {{1}, {1}});
     EXPECT_TRUE(PredictedEpochSse(problem, 0.1, 0).empty());
