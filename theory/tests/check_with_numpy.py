@@ -163,6 +163,29 @@ def check(program, path, out):
                     break
 
 
+def check_runs_of_every_kind(program, path, out):
+    """--update epoch reaches runs side by side and files learnt in turn: their SSE is the
+    whole-epoch run's."""
+    name = os.path.basename(path)
+    x, d = load(path)
+    zero_sse = float((d * d).sum())
+    rate = 0.5 * 2.0 / np.linalg.eigvalsh(x.T @ x).max()
+    expected = whole_epoch_run(x, d, rate, 20)
+    compared = os.path.join(out, f"{name}.compare.csv")
+    run(program, ["--batch", path, "--compare", "--run", f"delta:{rate!r}", "--max-epochs", "10",
+                  "--print", "1", "--update", "epoch", "--sse-csv", compared])
+    for row in read_csv(compared):
+        t = int(row["epoch"])
+        if t > 0 and abs(float(row["sse"]) - expected[t - 1]) > 1e-10 * max(expected[t - 1], zero_sse):
+            fail(name, f"--compare --update epoch at epoch {t}: {row['sse']} against {expected[t - 1]!r}")
+    staged = os.path.join(out, f"{name}.stages.csv")
+    run(program, ["--batch", path, "--rule", "delta", "--rate", repr(rate), "--max-epochs", "10",
+                  "--update", "epoch", "--then", path, "--then-csv", staged])
+    last = [row for row in read_csv(staged) if row["stage"] == "2"]
+    if not last or abs(float(last[0]["sse"]) - expected[19]) > 1e-10 * max(expected[19], zero_sse):
+        fail(name, f"--then --update epoch: {last} against {expected[19]!r} after 20 epochs")
+
+
 def main():
     program, examples = sys.argv[1], sys.argv[2]
     paths = sorted(glob.glob(os.path.join(examples, "*.net")))
@@ -173,6 +196,7 @@ def main():
         for path in paths:
             try:
                 check(program, path, out)
+                check_runs_of_every_kind(program, path, out)
             except RuntimeError as error:
                 fail(os.path.basename(path), str(error))
     for line in failures:
