@@ -2,7 +2,8 @@
 // probe, the exploring part and its curve on the weights as they stand, never "no trained
 // network"), a problem opened, dropped or handed over by the editor meanwhile is refused with a
 // sentence, the keyboard's focus goes to Stop and back, Keep This Run's box names no run before one
-// has ended and no snapshot of one under way, and the status numbers stay whole on a narrow line.
+// has ended and no snapshot of one under way, and the status numbers stay whole on a narrow line,
+// and inside their own line where one is wider than it.
 // The states are checked and pictured at 360 and 1920 px in three languages.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
