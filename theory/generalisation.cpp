@@ -7,6 +7,7 @@
 #include "failure.h"
 #include "memory.h"
 #include "network_state.h"
+#include "physical_memory.h"
 #include "presentation.h"
 #include "problem.h"
 #include "random_draws.h"
@@ -401,6 +402,23 @@ std::optional<GeneralisationRefusal> GeneralisationRefusalOf(const Generalisatio
     const int largest = *std::max_element(s.perPrototype.begin(), s.perPrototype.end());
     if (auto refusal = problems::GenerateRefusal(GeneralisationRequest(s, 0, largest))) return *refusal;
     return std::nullopt;
+}
+
+std::uint64_t GeneralisationMemoryBytes(const GeneralisationSettings& s, int threads) {
+    const double largest =
+        s.perPrototype.empty() ? 0.0 : *std::max_element(s.perPrototype.begin(), s.perPrototype.end());
+    const double patterns = static_cast<double>(s.prototypes) * (largest + s.fresh + 1);
+    const double trained = static_cast<double>(s.prototypes) * largest;
+    const double n = std::max(s.inputs, 0), m = std::max(s.outputs, 0);
+    const double side = std::min(n, trained); // the smaller Gram matrix's
+    const double made = patterns * (n + m) * 3 * sizeof(double);
+    const double network = static_cast<double>(
+        mnemra::TrainingMemoryBytes(s.inputs, s.outputs, static_cast<std::int64_t>(std::min(trained, 1e15))));
+    const double leastSquares = (3 * side * side + 2 * m * n + m * std::max(side, 1.0)) * sizeof(double);
+    const double worker = made + 2 * network + leastSquares;
+    const double results = static_cast<double>(UnitCount(s)) * sizeof(GeneralisationUnit);
+    const double need = std::max(threads, 1) * worker + results;
+    return need >= 1.8e19 ? std::numeric_limits<std::uint64_t>::max() : static_cast<std::uint64_t>(need);
 }
 
 GeneralisationOutcome RunGeneralisation(const GeneralisationSettings& settings,

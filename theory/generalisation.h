@@ -95,6 +95,11 @@ std::string WordGeneralisationRefusal(const GeneralisationRefusal& refusal,
 // Nothing when the settings can be run, else why not.
 std::optional<GeneralisationRefusal> GeneralisationRefusalOf(const GeneralisationSettings& settings);
 
+// The bytes a run holds at once on this many threads: each thread's unit (its patterns, the
+// memory it trains and its copy, the least-squares matrices) and every unit's result. What a
+// caller measures against the machine before it starts.
+std::uint64_t GeneralisationMemoryBytes(const GeneralisationSettings& settings, int threads);
+
 // The generator's request of trial t with e exemplars per prototype (e + fresh are made).
 problems::GenerateRequest GeneralisationRequest(const GeneralisationSettings& settings, int trial, int e);
 
