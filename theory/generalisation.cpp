@@ -2,9 +2,9 @@
 // are joined.
 #include "generalisation.h"
 
-#include "analysis.h"
 #include "capacity.h"
 #include "failure.h"
+#include "least_squares.h"
 #include "memory.h"
 #include "network_state.h"
 #include "physical_memory.h"
@@ -79,137 +79,6 @@ GeneralisationRefused Refused(Kind kind, long long limit = 0) {
     return GeneralisationRefused{kind, limit};
 }
 
-// The memory's weights W = D X+ (outputs x inputs, row-major), the least SSE any linear memory
-// reaches: X+ = (X^T X)+ X^T from the Gram matrix of the patterns when they are at most as many
-// as the inputs, else X^T (X X^T)+, whichever matrix is smaller. Its pseudo-inverse drops the
-// eigenvalues below the editor's rank tolerance squared (an eigenvalue is a singular value
-// squared) times the largest, so that a pattern that is nearly a combination of the others
-// counts as one, as the rank sentence counts it.
-class SymmetricEigen {
-public:
-    // a: n x n, row-major, symmetric; cyclic Jacobi rotations until the off-diagonal is
-    // negligible. Deterministic: the same sweeps in the same order on every platform.
-    SymmetricEigen(std::vector<double> a, int n)
-        : n_(n), a_(std::move(a)), v_(static_cast<std::size_t>(n) * n, 0.0) {
-        for (int i = 0; i < n; ++i)
-            V(i, i) = 1.0;
-        for (int sweep = 0; sweep < 100; ++sweep) {
-            double off = 0.0, diagonal = 0.0;
-            for (int p = 0; p < n; ++p) {
-                diagonal += A(p, p) * A(p, p);
-                for (int q = p + 1; q < n; ++q)
-                    off += A(p, q) * A(p, q);
-            }
-            if (off <= 1e-30 * diagonal || off == 0.0) break;
-            for (int p = 0; p < n; ++p)
-                for (int q = p + 1; q < n; ++q)
-                    Rotate(p, q);
-        }
-    }
-    int Size() const { return n_; }
-    double Value(int i) const { return a_[static_cast<std::size_t>(i) * n_ + i]; }
-    // Component r of eigenvector c.
-    double Vector(int r, int c) const { return v_[static_cast<std::size_t>(r) * n_ + c]; }
-
-private:
-    double& A(int r, int c) { return a_[static_cast<std::size_t>(r) * n_ + c]; }
-    double& V(int r, int c) { return v_[static_cast<std::size_t>(r) * n_ + c]; }
-    void Rotate(int p, int q) {
-        const double apq = A(p, q);
-        if (apq == 0.0) return;
-        const double theta = (A(q, q) - A(p, p)) / (2.0 * apq);
-        const double t = (theta >= 0 ? 1.0 : -1.0) / (std::fabs(theta) + std::sqrt(theta * theta + 1.0));
-        const double c = 1.0 / std::sqrt(t * t + 1.0), s = t * c;
-        for (int k = 0; k < n_; ++k) {
-            const double akp = A(k, p), akq = A(k, q);
-            A(k, p) = c * akp - s * akq;
-            A(k, q) = s * akp + c * akq;
-        }
-        for (int k = 0; k < n_; ++k) {
-            const double apk = A(p, k), aqk = A(q, k);
-            A(p, k) = c * apk - s * aqk;
-            A(q, k) = s * apk + c * aqk;
-        }
-        for (int k = 0; k < n_; ++k) {
-            const double vkp = V(k, p), vkq = V(k, q);
-            V(k, p) = c * vkp - s * vkq;
-            V(k, q) = s * vkp + c * vkq;
-        }
-    }
-    int n_;
-    std::vector<double> a_, v_;
-};
-
-// The pseudo-inverse of a symmetric matrix from its eigen-decomposition, n x n row-major.
-std::vector<double> SymmetricPseudoInverse(const SymmetricEigen& e, double relativeTolerance) {
-    const int n = e.Size();
-    double largest = 0.0;
-    for (int i = 0; i < n; ++i)
-        largest = std::max(largest, e.Value(i));
-    std::vector<double> out(static_cast<std::size_t>(n) * n, 0.0);
-    for (int c = 0; c < n; ++c) {
-        if (!(e.Value(c) > relativeTolerance * largest)) continue;
-        const double inverse = 1.0 / e.Value(c);
-        for (int r = 0; r < n; ++r)
-            for (int k = 0; k < n; ++k)
-                out[static_cast<std::size_t>(r) * n + k] += e.Vector(r, c) * inverse * e.Vector(k, c);
-    }
-    return out;
-}
-
-std::vector<double> LeastSquaresWeights(const problems::Problem& problem) {
-    const int n = problem.inputs, m = problem.outputs, count = problem.PatternCount();
-    const auto x = [&](int i, int p) {
-        return problem.patterns[static_cast<std::size_t>(p)].input[static_cast<std::size_t>(i)];
-    };
-    const auto d = [&](int k, int p) {
-        return problem.patterns[static_cast<std::size_t>(p)].output[static_cast<std::size_t>(k)];
-    };
-    const double tolerance = problems::RankTolerance(n, count);
-    std::vector<double> w(static_cast<std::size_t>(m) * n, 0.0);
-    if (count <= n) {
-        // W = D (X^T X)+ X^T.
-        std::vector<double> gram(static_cast<std::size_t>(count) * count, 0.0);
-        for (int p = 0; p < count; ++p)
-            for (int q = 0; q < count; ++q)
-                for (int i = 0; i < n; ++i)
-                    gram[static_cast<std::size_t>(p) * count + q] += x(i, p) * x(i, q);
-        const std::vector<double> inverse =
-            SymmetricPseudoInverse(SymmetricEigen(std::move(gram), count), tolerance * tolerance);
-        std::vector<double> dg(static_cast<std::size_t>(m) * count, 0.0); // D (X^T X)+
-        for (int k = 0; k < m; ++k)
-            for (int q = 0; q < count; ++q)
-                for (int p = 0; p < count; ++p)
-                    dg[static_cast<std::size_t>(k) * count + q] +=
-                        d(k, p) * inverse[static_cast<std::size_t>(p) * count + q];
-        for (int k = 0; k < m; ++k)
-            for (int i = 0; i < n; ++i)
-                for (int q = 0; q < count; ++q)
-                    w[static_cast<std::size_t>(k) * n + i] +=
-                        dg[static_cast<std::size_t>(k) * count + q] * x(i, q);
-    } else {
-        // W = D X^T (X X^T)+.
-        std::vector<double> gram(static_cast<std::size_t>(n) * n, 0.0);
-        std::vector<double> dx(static_cast<std::size_t>(m) * n, 0.0); // D X^T
-        for (int p = 0; p < count; ++p) {
-            for (int i = 0; i < n; ++i)
-                for (int j = 0; j < n; ++j)
-                    gram[static_cast<std::size_t>(i) * n + j] += x(i, p) * x(j, p);
-            for (int k = 0; k < m; ++k)
-                for (int i = 0; i < n; ++i)
-                    dx[static_cast<std::size_t>(k) * n + i] += d(k, p) * x(i, p);
-        }
-        const std::vector<double> inverse =
-            SymmetricPseudoInverse(SymmetricEigen(std::move(gram), n), tolerance * tolerance);
-        for (int k = 0; k < m; ++k)
-            for (int j = 0; j < n; ++j)
-                for (int i = 0; i < n; ++i)
-                    w[static_cast<std::size_t>(k) * n + j] += dx[static_cast<std::size_t>(k) * n + i] *
-                                                              inverse[static_cast<std::size_t>(i) * n + j];
-    }
-    return w;
-}
-
 constexpr int RuleCount = 3;
 constexpr GeneralisationRule Rules[RuleCount] = {GeneralisationRule::Hebb, GeneralisationRule::Delta,
                                                  GeneralisationRule::LeastSquares};
@@ -282,16 +151,12 @@ UnitResult RunUnit(const GeneralisationSettings& settings, int trial, int e) {
                 for (int epoch = 0; epoch < settings.epochs; ++epoch)
                     mnemra::TrainEpoch(s);
                 break;
-            case GeneralisationRule::LeastSquares: {
+            case GeneralisationRule::LeastSquares:
+                // The rule and rate only ready the tables: the weights are the least-squares
+                // memory's, computed directly.
                 Ready(s, made.trained, "Delta", settings.rate);
-                const std::vector<double> weights = LeastSquaresWeights(made.trained);
-                for (int k = 1; k <= s.NumOutputUnits; ++k)
-                    for (int i = 1; i <= s.NumInputUnits; ++i)
-                        s.Connections(k, i).Weight = weights[static_cast<std::size_t>(k - 1) *
-                                                                 static_cast<std::size_t>(s.NumInputUnits) +
-                                                             static_cast<std::size_t>(i - 1)];
+                theory::CopyWeights(theory::LeastSquares(made.trained), s.Connections);
                 break;
-            }
             }
             result.prototypes[r] = MeanCosine(s, made.prototypes, made.prototypeCount);
             result.fresh[r] = MeanCosine(s, made.fresh, made.freshCount);
