@@ -221,7 +221,7 @@ QString HelpText() {
                "  --capacity-chart OUT.png  both rules' curves against P with the Hebb rule's\n"
                "                      average for random +-1 patterns dashed (PNG or SVG)\n"
                "--generalisation trains a fresh memory on E noisy exemplars of each of K prototypes\n"
-               "(as --generate exemplars makes them; default N 40, M 10, K 4, noise 0.3) for each E of\n"
+               "(as --generate exemplars makes them; default N 40, M 4, K 4, noise 0.3) for each E of\n"
                "--per-prototype (default 2,4,6,8,10,12,16,20,24,32) with one Hebb epoch, with --epochs\n"
                "Delta epochs (default 100) at --rate (default 0.01), and as the least-squares memory,\n"
                "then presents the prototypes and F (default 10) fresh exemplars of each, over T\n"

@@ -26,7 +26,7 @@ namespace theory {
 
 struct GeneralisationSettings {
     int inputs = 40;
-    int outputs = 10;
+    int outputs = 4;
     int prototypes = 4;
     double noise = 0.3; // the chance each input value of an exemplar is its prototype's negated
     problems::Coding coding = problems::Coding::AsMade;

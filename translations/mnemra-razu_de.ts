@@ -462,7 +462,7 @@ the pool is the file&apos;s patterns, or T (default 20) random +-1 pools of N x 
   --capacity-chart OUT.png  both rules&apos; curves against P with the Hebb rule&apos;s
                       average for random +-1 patterns dashed (PNG or SVG)
 --generalisation trains a fresh memory on E noisy exemplars of each of K prototypes
-(as --generate exemplars makes them; default N 40, M 10, K 4, noise 0.3) for each E of
+(as --generate exemplars makes them; default N 40, M 4, K 4, noise 0.3) for each E of
 --per-prototype (default 2,4,6,8,10,12,16,20,24,32) with one Hebb epoch, with --epochs
 Delta epochs (default 100) at --rate (default 0.01), and as the least-squares memory,
 then presents the prototypes and F (default 10) fresh exemplars of each, over T
@@ -539,7 +539,7 @@ oder T (Vorgabe 20) zufällige +-1-Vorräte von N x M.
   --capacity-chart OUT.png  die Kurven beider Regeln über P, gestrichelt dazu der
                       Hebb-Mittelwert für zufällige +-1-Muster (PNG oder SVG)
 --generalisation trainiert einen frischen Speicher mit E verrauschten Exemplaren von je
-K Prototypen (wie --generate exemplars sie erzeugt; Vorgabe N 40, M 10, K 4, Rauschen 0.3)
+K Prototypen (wie --generate exemplars sie erzeugt; Vorgabe N 40, M 4, K 4, Rauschen 0.3)
 für jedes E aus --per-prototype (Vorgabe 2,4,6,8,10,12,16,20,24,32): mit einer Hebb-Epoche,
 mit --epochs Delta-Epochen (Vorgabe 100) zur Rate --rate (Vorgabe 0.01) und als Speicher
 der kleinsten Quadrate; dann legt er die Prototypen und F (Vorgabe 10) frische Exemplare

@@ -462,7 +462,7 @@ the pool is the file&apos;s patterns, or T (default 20) random +-1 pools of N x 
   --capacity-chart OUT.png  both rules&apos; curves against P with the Hebb rule&apos;s
                       average for random +-1 patterns dashed (PNG or SVG)
 --generalisation trains a fresh memory on E noisy exemplars of each of K prototypes
-(as --generate exemplars makes them; default N 40, M 10, K 4, noise 0.3) for each E of
+(as --generate exemplars makes them; default N 40, M 4, K 4, noise 0.3) for each E of
 --per-prototype (default 2,4,6,8,10,12,16,20,24,32) with one Hebb epoch, with --epochs
 Delta epochs (default 100) at --rate (default 0.01), and as the least-squares memory,
 then presents the prototypes and F (default 10) fresh exemplars of each, over T
@@ -541,7 +541,7 @@ fichier, ou de T (par défaut 20) réservoirs aléatoires +-1 de N x M.
   --capacity-chart OUT.png  les courbes des deux règles selon P, avec en tirets la
                       moyenne de Hebb pour des motifs aléatoires +-1 (PNG ou SVG)
 --generalisation entraîne une mémoire neuve sur E exemplaires bruités de chacun de K
-prototypes (comme --generate exemplars les fait&#xa0;; par défaut N 40, M 10, K 4, bruit 0.3)
+prototypes (comme --generate exemplars les fait&#xa0;; par défaut N 40, M 4, K 4, bruit 0.3)
 pour chaque E de --per-prototype (par défaut 2,4,6,8,10,12,16,20,24,32)&#xa0;: par une époque
 de Hebb, par --epochs époques de Delta (100 par défaut) au taux --rate (0.01 par défaut)
 et comme la mémoire des moindres carrés&#xa0;; puis présente les prototypes et F (10 par
