@@ -9,6 +9,7 @@
 #include "file_save.h"
 #include "generators.h"
 #include "history_text.h"
+#include "least_squares.h"
 #include "loader.h"
 #include "memory.h"
 #include "net_file.h"
@@ -18,6 +19,7 @@
 #include "problem.h"
 #include "refusals.h"
 #include "report_text.h"
+#include "spectrum.h"
 #include "sse_history.h"
 #include "staged_training.h"
 #include "sweep.h"
@@ -445,9 +447,9 @@ public:
     py::tuple Test(const PyProblem& test) const {
         const training::TrainingSet set = SetOf(test);
         const auto view = experiments::MemoryOf(record_);
-        if (experiments::TestSetMismatch(view, set.View()))
-            Raise("test", "other-sizes",
-                  "The test file has other numbers of input or output units than the memory.");
+        if (const auto other =
+                training::OtherSizesText(set, record_.NumInputUnits, record_.NumOutputUnits, {}))
+            Raise("test", "other-sizes", *other);
         std::vector<experiments::TestRecall> recalls;
         try {
             recalls = experiments::RecallTestSet(view, set.View());
@@ -472,9 +474,9 @@ public:
         std::vector<training::TrainingSet> sets{training::SetOf(record_)};
         for (const PyProblem& p : later) {
             sets.push_back(SetOf(p));
-            if (!training::SameSizes(record_, sets.back()))
-                Raise("then", "other-sizes",
-                      "A later file has other numbers of input or output units than the memory.");
+            if (const auto other =
+                    training::OtherSizesText(sets.back(), record_.NumInputUnits, record_.NumOutputUnits, {}))
+                Raise("then", "other-sizes", *other);
         }
         training::SettingsEntry e;
         e.rule = rule == "hebb" ? training::Rule::Hebb : training::Rule::Delta;
@@ -646,6 +648,40 @@ py::tuple Capacity(const std::optional<PyProblem>& own, int inputs, int outputs,
                           experiments::CapacityCsv(points), run.inputs, run.outputs);
 }
 
+// The least-squares memory of a problem (W = D X^+), the weights in a memory's numpy layout.
+py::dict LeastSquaresOf(const PyProblem& p) {
+    const theory::LeastSquaresMemory ls = theory::LeastSquares(p.problem);
+    Array weights({ls.inputs, ls.outputs});
+    auto w = weights.mutable_unchecked<2>();
+    for (int i = 1; i <= ls.inputs; ++i)
+        for (int k = 1; k <= ls.outputs; ++k)
+            w(i - 1, k - 1) = ls.Weight(k, i);
+    Array responses({p.problem.PatternCount(), ls.outputs});
+    if (!ls.responses.empty())
+        std::memcpy(responses.mutable_data(), ls.responses.data(), ls.responses.size() * sizeof(double));
+    py::dict d;
+    d["weights"] = weights;
+    d["responses"] = responses;
+    d["sse"] = ls.sse;
+    d["rank"] = ls.rank;
+    d["tolerance"] = ls.tolerance;
+    return d;
+}
+
+py::dict SpectrumOf(const PyProblem& p) {
+    const theory::Spectrum s = theory::GramSpectrum(p.problem);
+    py::dict d;
+    d["eigenvalues"] = VectorArray(s.eigenvalues);
+    d["rank"] = s.rank;
+    d["tolerance"] = s.tolerance;
+    d["largest"] = s.largest;
+    d["smallest_nonzero"] = s.smallestNonZero;
+    d["condition"] = s.condition;
+    d["pattern_bound"] = s.patternBound;
+    d["epoch_bound"] = s.epochBound;
+    return d;
+}
+
 } // namespace
 
 PYBIND11_MODULE(_engine, m) {
@@ -709,6 +745,11 @@ class MnemraError(Exception):
         .def_property_readonly("sizes", &Memory::Sizes);
 
     m.def("compare_csv", &CompareCsv);
+    m.def("least_squares", &LeastSquaresOf);
+    m.def("spectrum", &SpectrumOf);
+    m.def("predicted_epoch_sse", [](const PyProblem& p, double rate, int epochs) {
+        return VectorArray(theory::PredictedEpochSse(p.problem, rate, epochs));
+    });
     m.def("capacity", &Capacity);
     m.def("report_sections", [] {
         std::vector<std::string> names(text::ReportSectionNames().begin(), text::ReportSectionNames().end());

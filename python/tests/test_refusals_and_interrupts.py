@@ -64,11 +64,16 @@ def test_settings_the_command_line_cannot_give_are_refused_as_the_screen_refuses
     assert m.epochs == 0
 
 
-def test_other_sizes_are_refused():
+def test_other_sizes_are_refused_in_batch_modes_words(batch, tmp_path):
     m = trained()
-    with pytest.raises(mr.MnemraError) as refused:
-        m.test(ROOT / "examples" / "xor.net")
-    assert refused.value.kind == "other-sizes"
+    xor = ROOT / "examples" / "xor.net"
+    said = batch("--batch", DIGITS, "--test", xor, "--test-csv", tmp_path / "t.csv")
+    assert said.returncode == 1
+    for ask in (lambda: m.test(xor), lambda: m.then([xor])):
+        with pytest.raises(mr.MnemraError) as refused:
+            ask()
+        assert refused.value.kind == "other-sizes"
+        assert refused.value.sentence in said.stderr
     with pytest.raises(ValueError):
         m.response(np.zeros(3))
 
