@@ -18,7 +18,8 @@ from . import _engine
 from ._engine import MnemraError
 
 __all__ = ["MnemraError", "Problem", "Memory", "Table", "load", "from_arrays", "generate",
-           "prototypes", "capacity", "compare", "REPORT_SECTIONS", "DEFAULT_SECTIONS"]
+           "prototypes", "capacity", "compare", "least_squares", "spectrum", "predicted_epoch_sse",
+           "REPORT_SECTIONS", "DEFAULT_SECTIONS"]
 
 #: The report's sections, named as --sections names them, in the report screen's order.
 REPORT_SECTIONS = tuple(_engine.report_sections())
@@ -276,3 +277,23 @@ def capacity(problem=None, inputs=0, outputs=0, max_patterns=1, trials=20, seed=
         None if min_sse is None else float(min_sse), _bar(progress, "memories"))
     return Table({"patterns": patterns, "rule": rules, "mean_cosine": mean, "sd_cosine": sd, "recalled": recalled,
                   "diverged": diverged, "bound": bound}, csv)
+
+
+def least_squares(problem):
+    """The least-squares memory W = D X^+ of the problem: weights (laid out as Memory.weights),
+    responses (patterns x outputs), the least SSE any linear memory reaches, the rank and its
+    tolerance."""
+    return _engine.least_squares(_problem(problem)._p)
+
+
+def spectrum(problem):
+    """The eigenvalues of the input patterns' Gram matrix, largest first, with the rank, the
+    condition number and both rate bounds (a pattern at a time, B = 2 / max ||x||^2; a whole epoch,
+    2 / largest)."""
+    return _engine.spectrum(_problem(problem)._p)
+
+
+def predicted_epoch_sse(problem, rate, epochs):
+    """The SSE after each of the epochs of a whole-epoch Delta run from zero weights, worked out from
+    the spectrum."""
+    return _engine.predicted_epoch_sse(_problem(problem)._p, float(rate), int(epochs))
