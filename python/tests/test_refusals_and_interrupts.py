@@ -153,3 +153,32 @@ def test_training_runs_without_the_interpreter_lock():
         stop.set()
         thread.join()
     assert len(counted) > 1000
+
+
+def test_a_progress_bar_when_tqdm_is_there(monkeypatch):
+    # A stand-in for tqdm.auto, so that the bar's use is checked whether python3-tqdm is installed or not.
+    import sys
+    import types
+
+    bars = []
+
+    class Bar:
+        def __init__(self, total=None, desc="", leave=True):
+            self.total, self.n, self.closed = total, 0, False
+            bars.append(self)
+
+        def update(self, step):
+            self.n += step
+
+        def close(self):
+            self.closed = True
+
+    auto = types.ModuleType("tqdm.auto")
+    auto.tqdm = Bar
+    monkeypatch.setitem(sys.modules, "tqdm", types.ModuleType("tqdm"))
+    monkeypatch.setitem(sys.modules, "tqdm.auto", auto)
+    mr.Memory(mr.load(DIGITS)).train("delta", 0.02, max_epochs=40)
+    assert len(bars) == 1 and (bars[0].total, bars[0].n, bars[0].closed) == (40, 40, True)
+    bars.clear()
+    mr.Memory(mr.load(DIGITS)).train("delta", 0.02, max_epochs=40, progress=False)
+    assert not bars
