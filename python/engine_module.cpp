@@ -24,6 +24,7 @@
 #include "staged_training.h"
 #include "sweep.h"
 #include "test_set.h"
+#include "theory_texts.h"
 #include "training_run.h"
 #include "training_settings.h"
 #include "worker_threads.h"
@@ -228,6 +229,16 @@ training::TrainingSet SetOf(const PyProblem& p) {
             tables.inputs, tables.desired};
 }
 
+mnemra::UpdateKind UpdateOf(const std::string& update) {
+    if (update == "pattern") return mnemra::UpdateKind::Pattern;
+    if (update == "epoch") return mnemra::UpdateKind::Epoch;
+    throw py::value_error("update: pattern or epoch");
+}
+
+[[noreturn]] void RaiseTheory(theory::TheoryRefused refused) {
+    Raise("theory", theory::TheoryRefusedName(refused), theory::WordTheoryRefusal(refused, {}));
+}
+
 // A memory: a record of its own, which nothing else reads, built from a problem as the start
 // screen's load builds the program's record.
 class Memory {
@@ -263,7 +274,8 @@ public:
     // (keep true), with the settings as its boxes hold them: a maximum of 0 is the maximum left
     // off, no minimum error leaves its box at the screen's default.
     void Train(const std::string& rule, double rate, double maxEpochs, std::optional<double> minSse,
-               double printEvery, bool keep, py::object progress) {
+               double printEvery, bool keep, const std::string& update, py::object progress) {
+        const mnemra::UpdateKind kind = UpdateOf(update);
         training::SettingsEntry e;
         if (rule == "hebb")
             e.rule = training::Rule::Hebb;
@@ -300,7 +312,7 @@ public:
             training::ApplyTrainingSettings(std::get<training::TrainingSettings>(verdict), s);
             const auto total = training::EpochsBeforeMaximum(s);
             py::gil_scoped_release free;
-            training::TrainingRun run(s);
+            training::TrainingRun run(s, kind);
             while (!run.Finished()) {
                 run.Step();
                 if (!watch(run.EpochsThisRun(), total.value_or(0))) {
@@ -317,6 +329,8 @@ public:
         // A failed run leaves the memory where it stopped, as the training screen does.
         record_ = std::move(s);
         trained_ = true;
+        update_ = kind;
+        if (!keep) fromZero_ = true;
         if (failure) RaiseFailure(*failure);
     }
 
@@ -470,7 +484,9 @@ public:
     // The later files trained in turn from the present weights, as --then after a run of the same
     // settings: the memory ends where the last stage left it.
     py::tuple Then(const std::vector<PyProblem>& later, const std::string& rule, double rate,
-                   double maxEpochs, std::optional<double> minSse, double printEvery) {
+                   double maxEpochs, std::optional<double> minSse, double printEvery,
+                   const std::string& update) {
+        const mnemra::UpdateKind kind = UpdateOf(update);
         std::vector<training::TrainingSet> sets{training::SetOf(record_)};
         for (const PyProblem& p : later) {
             sets.push_back(SetOf(p));
@@ -496,9 +512,11 @@ public:
         training::StagedOutcome outcome;
         {
             py::gil_scoped_release free;
-            outcome = training::TrainLaterStages(s, std::get<training::TrainingSettings>(verdict), sets);
+            outcome =
+                training::TrainLaterStages(s, std::get<training::TrainingSettings>(verdict), sets, kind);
         }
         record_ = std::move(s);
+        fromZero_ = false;
         if (outcome.failure) RaiseFailure(*outcome.failure);
         const std::size_t n = outcome.rows.size();
         Array stage(n), trained(n), tested(n), sse(n);
@@ -561,6 +579,38 @@ public:
                                   {}, text::KeptRunWordsIn({}));
     }
 
+    // The least-squares memory's report of the patterns trained last, with the trained weights'
+    // distance to it, as --least-squares writes it.
+    std::string LeastSquaresReport() const {
+        const problems::Problem problem = problems::ProblemOf(record_);
+        if (const auto refused = theory::DecompositionRefusal(problem)) RaiseTheory(*refused);
+        std::string text;
+        {
+            py::gil_scoped_release free;
+            const auto memory = theory::LeastSquares(problem);
+            text = theory::LeastSquaresReport(memory, theory::GramSpectrum(problem), problem,
+                                              theory::WeightDistance(memory, record_.Connections), {});
+        }
+        return text;
+    }
+
+    // The history beside the SSE the eigenvalues predict, as --predicted-csv writes it: only for a
+    // whole-epoch Delta run from zero weights.
+    std::string PredictedCsv() const {
+        if (record_.LearningRule != training::RuleName(training::Rule::Delta))
+            RaiseTheory(theory::TheoryRefused::PredictionNeedsDeltaRule);
+        if (update_ != mnemra::UpdateKind::Epoch)
+            RaiseTheory(theory::TheoryRefused::PredictionNeedsWholeEpochs);
+        if (!fromZero_) RaiseTheory(theory::TheoryRefused::PredictionNeedsZeroWeights);
+        const problems::Problem problem = problems::ProblemOf(record_);
+        if (const auto refused = theory::DecompositionRefusal(problem)) RaiseTheory(*refused);
+        std::vector<std::pair<int, double>> measured;
+        for (const mnemra::SsePoint& point : mnemra::SseHistory(record_))
+            measured.emplace_back(static_cast<int>(point.epoch), point.sse);
+        return theory::PredictedSseCsv(
+            measured, theory::PredictedEpochSse(problem, record_.LearningRate, record_.EpochCount), problem);
+    }
+
     std::string TrainingFileName() const { return record_.TrainingFileName; }
     int Epochs() const { return record_.EpochCount; }
     double TotalSse() const { return record_.TotalSSE; }
@@ -574,6 +624,8 @@ public:
 private:
     mnemra::PublicStuff record_;
     bool trained_ = false;
+    mnemra::UpdateKind update_ = mnemra::UpdateKind::Pattern;
+    bool fromZero_ = true; // the weights came from zero in one run, not from files trained before
 };
 
 // The long CSV of runs side by side, each run's label and points as its memory holds them.
@@ -650,6 +702,7 @@ py::tuple Capacity(const std::optional<PyProblem>& own, int inputs, int outputs,
 
 // The least-squares memory of a problem (W = D X^+), the weights in a memory's numpy layout.
 py::dict LeastSquaresOf(const PyProblem& p) {
+    if (const auto refused = theory::DecompositionRefusal(p.problem)) RaiseTheory(*refused);
     const theory::LeastSquaresMemory ls = theory::LeastSquares(p.problem);
     Array weights({ls.inputs, ls.outputs});
     auto w = weights.mutable_unchecked<2>();
@@ -665,10 +718,13 @@ py::dict LeastSquaresOf(const PyProblem& p) {
     d["sse"] = ls.sse;
     d["rank"] = ls.rank;
     d["tolerance"] = ls.tolerance;
+    d["csv"] = theory::LeastSquaresWeightsCsv(ls);
+    d["responses_csv"] = theory::LeastSquaresResponsesCsv(ls, p.problem);
     return d;
 }
 
 py::dict SpectrumOf(const PyProblem& p) {
+    if (const auto refused = theory::DecompositionRefusal(p.problem)) RaiseTheory(*refused);
     const theory::Spectrum s = theory::GramSpectrum(p.problem);
     py::dict d;
     d["eigenvalues"] = VectorArray(s.eigenvalues);
@@ -679,6 +735,7 @@ py::dict SpectrumOf(const PyProblem& p) {
     d["condition"] = s.condition;
     d["pattern_bound"] = s.patternBound;
     d["epoch_bound"] = s.epochBound;
+    d["csv"] = theory::EigenvaluesCsv(s);
     return d;
 }
 
@@ -736,6 +793,8 @@ class MnemraError(Exception):
         .def("then", &Memory::Then)
         .def("sweep", &Memory::Sweep)
         .def("label", &Memory::Label)
+        .def("least_squares_report", &Memory::LeastSquaresReport)
+        .def("predicted_csv", &Memory::PredictedCsv)
         .def("problem", &Memory::AsProblem)
         .def_property_readonly("training_file", &Memory::TrainingFileName)
         .def_property_readonly("epochs", &Memory::Epochs)

@@ -139,13 +139,14 @@ class Memory:
         self._m = _engine.Memory(_problem(problem)._p)
 
     def train(self, rule="hebb", rate=0.1, max_epochs=100, min_sse=None, print_every=10, keep_weights=False,
-              progress=True):
+              update="pattern", progress=True):
         """Trains as the training screen's Start Training (from zero weights) or, with
         keep_weights, Continue Training. The defaults are the screen's; max_epochs=0 is no
-        maximum (then min_sse is needed). Returns self."""
+        maximum (then min_sse is needed); update="epoch" sums every pattern's change from the
+        weights at the epoch's start and applies it once (--update epoch). Returns self."""
         bar = _bar(progress, "epochs")
         self._m.train(rule, float(rate), float(max_epochs), None if min_sse is None else float(min_sse),
-                      float(print_every), bool(keep_weights), bar)
+                      float(print_every), bool(keep_weights), update, bar)
         return self
 
     def history(self):
@@ -190,7 +191,7 @@ class Memory:
         pattern, sse, cosine, recalled, csv = self._m.test(_problem(problem)._p)
         return Table({"pattern": pattern, "sse": sse, "cosine": cosine, "recalled_as": recalled}, csv)
 
-    def then(self, later, rule="hebb", rate=0.1, max_epochs=100, min_sse=None, print_every=10):
+    def then(self, later, rule="hebb", rate=0.1, max_epochs=100, min_sse=None, print_every=10, update="pattern"):
         """Later files trained in turn from the present weights with the same settings (the
         settings of the run already made), as --then; the SSE of the final weights on every file
         after every stage, as --then-csv writes it."""
@@ -199,7 +200,7 @@ class Memory:
         problems = [_problem(p)._p for p in later]
         stage, trained, tested, sse, names, csv = self._m.then(
             problems, rule, float(rate), float(max_epochs), None if min_sse is None else float(min_sse),
-            float(print_every))
+            float(print_every), update)
         table = Table({"stage": stage, "trained_file": [names[int(i) - 1] for i in trained],
                        "tested_file": [names[int(i) - 1] for i in tested], "sse": sse}, csv)
         return table
@@ -212,6 +213,16 @@ class Memory:
                                                        int(seed), _bar(progress, "trials"))
         return Table({"damage": [kind] * len(level), "level": level, "mean_cosine": mean, "sd_cosine": sd,
                       "recalled": recalled}, csv)
+
+    def least_squares_report(self):
+        """The least-squares memory of the patterns trained last, beside this memory's weights, as
+        --least-squares writes it (in English)."""
+        return self._m.least_squares_report()
+
+    def predicted_csv(self):
+        """The SSE history beside the SSE the eigenvalues predict, as --predicted-csv writes it
+        (a whole-epoch Delta run from zero weights only)."""
+        return self._m.predicted_csv()
 
     def problem(self):
         """The patterns the memory was last trained on."""
@@ -239,7 +250,7 @@ class Memory:
         return f"<Memory of {self._m.training_file}: {n} inputs, {m} outputs, {p} patterns, {self.epochs} epochs>"
 
 
-def compare(problem, runs, max_epochs=100, min_sse=None, print_every=10, progress=False):
+def compare(problem, runs, max_epochs=100, min_sse=None, print_every=10, update="pattern", progress=False):
     """Runs side by side, as --compare: one run a (rule, rate), each from zero weights with the
     other settings the same; a run that overflows is kept as diverged. The long CSV's columns."""
     problem = _problem(problem)
@@ -249,7 +260,7 @@ def compare(problem, runs, max_epochs=100, min_sse=None, print_every=10, progres
         m = Memory(problem)
         diverged = False
         try:
-            m.train(rule, rate, max_epochs, min_sse, print_every, progress=progress)
+            m.train(rule, rate, max_epochs, min_sse, print_every, update=update, progress=progress)
         except MnemraError as e:
             if e.kind != "overflow":
                 raise
@@ -282,14 +293,14 @@ def capacity(problem=None, inputs=0, outputs=0, max_patterns=1, trials=20, seed=
 def least_squares(problem):
     """The least-squares memory W = D X^+ of the problem: weights (laid out as Memory.weights),
     responses (patterns x outputs), the least SSE any linear memory reaches, the rank and its
-    tolerance."""
+    tolerance; csv and responses_csv as --least-squares-csv and --least-squares-responses write them."""
     return _engine.least_squares(_problem(problem)._p)
 
 
 def spectrum(problem):
     """The eigenvalues of the input patterns' Gram matrix, largest first, with the rank, the
     condition number and both rate bounds (a pattern at a time, B = 2 / max ||x||^2; a whole epoch,
-    2 / largest)."""
+    2 / largest); csv as --eigenvalues-csv writes it."""
     return _engine.spectrum(_problem(problem)._p)
 
 

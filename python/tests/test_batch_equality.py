@@ -177,3 +177,39 @@ def test_a_problem_from_arrays_trains_as_its_file(batch, tmp_path):
     sse = tmp_path / "s.csv"
     assert batch("--batch", example, "--rule", "delta", "--rate", 0.2, "--print", 1, "--sse-csv", sse).returncode == 0
     assert mr.Memory(made).train("delta", 0.2, print_every=1, progress=False).sse_csv() == read(sse)
+
+
+@pytest.mark.parametrize("name", ["random-dependent.net", "digits.net"])
+def test_least_squares_and_eigenvalues(batch, tmp_path, name):
+    example = ROOT / "examples" / name
+    out = {k: tmp_path / f"{k}.out" for k in ("report", "weights", "responses", "eigenvalues")}
+    done = batch("--batch", example, "--rule", "delta", "--rate", 0.02, "--max-epochs", 200, "--least-squares",
+                 out["report"], "--least-squares-csv", out["weights"], "--least-squares-responses",
+                 out["responses"], "--eigenvalues-csv", out["eigenvalues"])
+    assert done.returncode == 0, done.stderr
+    m = mr.Memory(mr.load(example)).train("delta", 0.02, max_epochs=200, progress=False)
+    assert m.least_squares_report() == read(out["report"])
+    ls, s = mr.least_squares(example), mr.spectrum(example)
+    assert ls["csv"] == read(out["weights"])
+    assert ls["responses_csv"] == read(out["responses"])
+    assert s["csv"] == read(out["eigenvalues"])
+    np.testing.assert_array_equal(s["eigenvalues"],
+                                  [float(v) for v in csv_columns(read(out["eigenvalues"]))["eigenvalue"]])
+
+
+def test_whole_epochs_and_the_predicted_curve(batch, tmp_path):
+    example = ROOT / "examples" / "large.net"
+    sse, predicted = tmp_path / "s.csv", tmp_path / "p.csv"
+    done = batch("--batch", example, "--rule", "delta", "--rate", 0.004, "--update", "epoch", "--print", 1,
+                 "--max-epochs", 40, "--sse-csv", sse, "--predicted-csv", predicted)
+    assert done.returncode == 0, done.stderr
+    m = mr.Memory(mr.load(example)).train("delta", 0.004, max_epochs=40, print_every=1, update="epoch",
+                                          progress=False)
+    assert m.sse_csv() == read(sse)
+    assert m.predicted_csv() == read(predicted)
+    # Pattern by pattern is another run, and no whole-epoch curve is predicted for it.
+    pattern = mr.Memory(mr.load(example)).train("delta", 0.004, max_epochs=40, print_every=1, progress=False)
+    assert pattern.sse_csv() != m.sse_csv()
+    with pytest.raises(mr.MnemraError) as refused:
+        pattern.predicted_csv()
+    assert refused.value.category == "theory" and refused.value.sentence
