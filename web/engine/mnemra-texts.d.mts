@@ -59,6 +59,9 @@ export interface TextsModule {
   exploreRefusalText(refusal: ExploreRefusal): string;
   capacityRefusalText(refusal: CapacityRefusal): string;
   capacityFailureText(reason: string): string;
+  // The probe's refusals: a pattern number not from 1 to count; nothing trained for a file yet.
+  patternNumberRefusalText(count: number): string;
+  untrainedRefusalText(trainingFile: string): string;
 }
 
 export interface RecallTexts {

@@ -225,6 +225,15 @@ std::string CapacityRefusalText(const val& refusal) {
     return refusal["sentence"].isString() ? refusal["sentence"].as<std::string>() : "";
 }
 
+std::string PatternNumberRefusalText(double count) {
+    return text::PatternNumberRefusalText(static_cast<long long>(count),
+                                          Language().Translate("ExamineWeights"));
+}
+
+std::string UntrainedRefusalText(const std::string& trainingFile) {
+    return text::UntrainedRefusalText(trainingFile, Language().Translate("ProbeNetwork"));
+}
+
 std::string CapacityFailureText(const std::string& reason) {
     return text::CapacityFailureText(reason, Language().Translate("ProblemEditor"));
 }
@@ -253,6 +262,8 @@ EMSCRIPTEN_BINDINGS(mnemra_texts) {
     emscripten::function("exploreRefusalText", &ExploreRefusalText);
     emscripten::function("capacityRefusalText", &CapacityRefusalText);
     emscripten::function("capacityFailureText", &CapacityFailureText);
+    emscripten::function("patternNumberRefusalText", &PatternNumberRefusalText);
+    emscripten::function("untrainedRefusalText", &UntrainedRefusalText);
     emscripten::function("setLanguage", &SetLanguage);
     emscripten::function("failureKind", &FailureKind);
     emscripten::function("failureText", &FailureText);

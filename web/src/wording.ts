@@ -44,3 +44,13 @@ export function probeBlock(patternText: string, answer: ProbeAnswer, marks: Numb
 export function testProbeBlock(patternText: string, fileName: string, r: TestRecall, marks: NumberMarks): string {
   return texts().testProbeBlock(patternText, fileName, r, marks);
 }
+
+// The probe's refusals in the engine's words: a pattern number not from 1 to count, and a
+// training file with no trained network yet.
+export function patternNumberRefusal(count: number): string {
+  return texts().patternNumberRefusalText(count);
+}
+
+export function untrainedRefusal(trainingFile: string): string {
+  return texts().untrainedRefusalText(trainingFile);
+}
