@@ -13,6 +13,7 @@
 #include "dialogs.h"
 #include "editor_link.h"
 #include "experiment_texts.h"
+#include "explore_texts.h"
 #include "failure.h"
 #include "generators.h"
 #include "long_work.h"
@@ -533,9 +534,8 @@ std::optional<ProblemEditor::Sizes> ProblemEditor::SizesFromBoxes() {
     const auto patterns = Count(get<QLineEdit>(QStringLiteral("PatternsBox"))->text(), 1);
     if (inputs && outputs && patterns) return Sizes{*inputs, *outputs, *patterns};
     shell::MsgBox(
-        QCoreApplication::translate("ProblemEditor",
-                                    "The numbers of units and patterns must be whole numbers from 1 to %1.")
-            .arg(shell::PlainInteger(mnemra::MaxCount)),
+        QString::fromStdString(text::CapacityBoxRefusalText(text::CapacityBoxRefusal::Units, mnemra::MaxCount,
+                                                            shell::QtTranslation("ProblemEditor"))),
         shell::Icon::Warning);
     return std::nullopt;
 }
@@ -811,9 +811,8 @@ void ProblemEditor::RunCapacity_Click() {
     settings.rate = *rate;
     const auto epochs = Count(get<QLineEdit>(QStringLiteral("CapacityEpochsBox"))->text(), 1);
     if (!epochs) {
-        warn(QCoreApplication::translate(
-                 "ProblemEditor", "The most epochs of the Delta rule must be a whole number from 1 to %1.")
-                 .arg(shell::PlainInteger(mnemra::MaxCount)));
+        warn(QString::fromStdString(text::CapacityBoxRefusalText(
+            text::CapacityBoxRefusal::Epochs, mnemra::MaxCount, shell::QtTranslation("ProblemEditor"))));
         return;
     }
     settings.maxEpochs = *epochs;
@@ -839,6 +838,7 @@ void ProblemEditor::RunCapacity_Click() {
     }
     experiments::CapacityOutcome outcome;
     std::optional<QString> failure;
+    bool tooLarge = false;
     const int threads = mnemra::WorkerThreads();
     const bool done = shell::RunWithProgress(
         this, title,
@@ -856,13 +856,14 @@ void ProblemEditor::RunCapacity_Click() {
                 // The memory's failures are named in English; the error report's texts translate them.
                 failure = shell::WordedFailure(f);
             } catch (const std::bad_alloc&) {
-                failure = //: stands for %1 in "The capacity could not be measured: %1."
-                    QCoreApplication::translate("ProblemEditor", "it is too large for the memory");
+                tooLarge = true;
             }
         });
-    if (failure) {
-        warn(QCoreApplication::translate("ProblemEditor", "The capacity could not be measured: %1.")
-                 .arg(*failure));
+    if (tooLarge || failure) {
+        const mnemra::TranslateText translate = shell::QtTranslation("ProblemEditor");
+        warn(QString::fromStdString(
+            tooLarge ? text::CapacityBoxRefusalText(text::CapacityBoxRefusal::TooLarge, 0, translate)
+                     : text::CapacityFailureText(failure->toStdString(), translate)));
         return;
     }
     if (!done || outcome.cancelled) return; // cancelled: the chart before stays as it was

@@ -37,6 +37,7 @@
 #include "capacity_command.h"
 #include "command_line.h"
 #include "error_report.h"
+#include "folder_entries.h"
 #include "generate_command.h"
 #include "report_writer.h"
 #include "sse_chart_export.h"
@@ -74,7 +75,6 @@
 #include <new>
 #include <optional>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -207,25 +207,10 @@ ScreenResult AsTheScreen(const QString& file, const batch::Options& o) {
     return result;
 }
 
-// What is in the scratch folder, every entry as the system names it.
-QByteArrayList EntryBytes(const QString& folder) {
-    QByteArrayList names;
-    if (DIR* d = ::opendir(QFile::encodeName(folder).constData())) {
-        while (const dirent* entry = ::readdir(d))
-            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-                names << QByteArray(entry->d_name);
-        ::closedir(d);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // Emptied by the entries' bytes: Qt's own removal cannot name a file whose name is no UTF-8,
 // which would then stay for the next input to find.
 void RemoveFolder(const QString& folder) {
-    const QByteArray path = QFile::encodeName(folder);
-    for (const QByteArray& name : EntryBytes(folder))
-        ::unlink((path + '/' + name).constData());
+    batch::testing::UnlinkEntries(QFile::encodeName(folder));
     QDir(folder).removeRecursively();
 }
 
@@ -393,7 +378,7 @@ int CommandLineInput(const QByteArray& line, const QByteArray& trainingFile) {
                .arg(out, err);
     // By the names' bytes: an output saved under the name Qt would make of a byte (U+FFFD) is
     // another file.
-    const QByteArrayList left = EntryBytes(scratch);
+    const QByteArrayList left = batch::testing::EntryBytes(QFile::encodeName(scratch));
     if (status == 2) {
         Promise(left == QByteArrayList{"input.net"}, "a refusal writes nothing");
         Promise(out.isEmpty(), "a refusal says nothing on the standard output");

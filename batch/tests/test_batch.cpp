@@ -3,6 +3,7 @@
 // files get their own outputs, and the program's exit statuses without any display.
 #include "batch_mode.h"
 #include "command_line.h"
+#include "folder_entries.h"
 #include "option_table.h"
 
 #include "network_state.h"
@@ -27,7 +28,6 @@
 #include <cmath>
 #include <csignal>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <map>
 #include <spawn.h>
@@ -176,18 +176,7 @@ Ran RunProgram(const QByteArray& folder, const QByteArrayList& arguments, const 
     return ran;
 }
 
-// Every name in a folder, as the bytes the system has, hidden ones too.
-QByteArrayList NamesIn(const QByteArray& folder) {
-    QByteArrayList names;
-    if (DIR* d = ::opendir(folder.constData())) {
-        while (const dirent* entry = ::readdir(d))
-            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-                names << QByteArray(entry->d_name);
-        ::closedir(d);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using batch::testing::EntryBytes;
 
 QByteArray ReadBytes(const QByteArray& path) {
     QByteArray bytes;
@@ -1835,10 +1824,7 @@ private slots:
         QTemporaryDir work;
         const QByteArray folder = QFile::encodeName(work.path());
         // Qt removes the folder by names it made of the bytes: the files go first, by their own.
-        const auto empty = qScopeGuard([&folder] {
-            for (const QByteArray& name : NamesIn(folder))
-                ::unlink((folder + '/' + name).constData());
-        });
+        const auto empty = qScopeGuard([&folder] { batch::testing::UnlinkEntries(folder); });
         const QByteArray xor_ = ReadAll(MNEMRA_EXAMPLES "/xor.net");
         WriteBytes(folder + "/xor.net", xor_);
         for (const QByteArray& name : before)
@@ -1849,7 +1835,7 @@ private slots:
         QVERIFY2(ran.err.contains(errHas), ran.err.constData());
         if (errHas.isEmpty()) QVERIFY2(ran.err.isEmpty(), ran.err.constData());
         std::sort(after.begin(), after.end());
-        QCOMPARE(NamesIn(folder), after);
+        QCOMPARE(EntryBytes(folder), after);
         for (const QByteArray& name : before)
             QCOMPARE(ReadBytes(folder + '/' + name), name.endsWith(".net") ? xor_ : QByteArray("precious"));
         for (const QByteArray& name : after)
@@ -1950,7 +1936,7 @@ private slots:
         QVERIFY2(ran.err.contains(errHas), ran.err.constData());
         QVERIFY2(ran.err.contains(", or raise the limit."), ran.err.constData());
         QVERIFY2(ran.milliseconds < 10000, "refused only after some work");
-        QCOMPARE(NamesIn(folder), QByteArrayList());
+        QCOMPARE(EntryBytes(folder), QByteArrayList());
     }
 
     // The terminal's other endings meet a run as Ctrl+C does: a reader of the standard output
@@ -2018,10 +2004,10 @@ private slots:
             QVERIFY2(WIFEXITED(ran.status) && WEXITSTATUS(ran.status) == status, ran.err.constData());
         }
         QVERIFY2(ran.err.contains(errHas), ran.err.constData());
-        QCOMPARE(NamesIn(folder), after);
+        QCOMPARE(EntryBytes(folder), after);
         for (const QByteArray& name : after)
             QVERIFY(!ReadBytes(folder + '/' + name).isEmpty());
-        QCOMPARE(NamesIn(QFile::encodeName(runtime.path())), QByteArrayList());
+        QCOMPARE(EntryBytes(QFile::encodeName(runtime.path())), QByteArrayList());
     }
 };
 
