@@ -170,9 +170,9 @@ shell::FormDesign Design() {
         {"CapacityMaxBox", Kind::TextBox, {}, 7320, 315, 720, 315, box, 37, "CapacityFrame"},
         //: label of 44 x 19 pixels; it wraps at blanks: keep within it
         {"CapacityRateLabel", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "Rate:"), 8100, 330, 660, 285, label, -1, "CapacityFrame", right},
-        {"CapacityRateBox", Kind::TextBox, {}, 8820, 315, 780, 315, box, 38, "CapacityFrame"},
-        //: label of 56 x 19 pixels; it wraps at blanks: keep within it
-        {"CapacityEpochsLabel", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "Epochs:"), 9660, 330, 840, 285, label, -1, "CapacityFrame", right},
+        {"CapacityRateBox", Kind::TextBox, {}, 8820, 315, 720, 315, box, 38, "CapacityFrame"},
+        //: label of 60 x 19 pixels; it wraps at blanks: keep within it
+        {"CapacityEpochsLabel", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "Epochs:"), 9600, 330, 900, 285, label, -1, "CapacityFrame", right},
         {"CapacityEpochsBox", Kind::TextBox, {}, 10560, 315, 780, 315, box, 39, "CapacityFrame"},
         //: label of 612 x 30 pixels in small print; it wraps at blanks: keep within it
         {"CapacityHint", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "For P = 1 to the largest, a fresh memory stores the first P patterns: once by one Hebb epoch, once by the Delta rule at the rate for at most the epochs given. Generated pools are the chosen generator's, of the problem's sizes."), 120, 720, 9180, 450, FontSpec{Arial, 8.25}, -1, "CapacityFrame"},
@@ -309,6 +309,10 @@ ProblemEditor::ProblemEditor()
         const training::TrainingSettings screen;
         get<QLineEdit>(QStringLiteral("CapacityEpochsBox"))->setText(shell::GeneralNumber(screen.maxEpochs));
     }
+    // The design writes these defaults with a point; the boxes show the student's decimal mark,
+    // in which they are read back.
+    get<QLineEdit>(QStringLiteral("OverlapBox"))->setText(shell::GeneralNumber(0.5));
+    get<QLineEdit>(QStringLiteral("NoiseBox"))->setText(shell::GeneralNumber(0.3));
     get<QLabel>(QStringLiteral("CapacityHint"))->setWordWrap(true);
     get<QLabel>(QStringLiteral("CapacityNote"))->setWordWrap(true);
     grid_->setDocument(&document_);
@@ -417,6 +421,8 @@ void ProblemEditor::TakeOffer() {
     }
     // Another problem: Largest P takes its number of patterns whatever the box held.
     followedPatterns_ = get<QLineEdit>(QStringLiteral("CapacityMaxBox"))->text();
+    // And its own safe rate, whatever rate was typed for the one before.
+    proposedRate_ = get<QLineEdit>(QStringLiteral("CapacityRateBox"))->text();
     document_.Reset(offer->problem);
     ShowNaturalColumns();
     SelectPattern(0);
@@ -526,6 +532,7 @@ void ProblemEditor::ShowAnalysis() {
     const QString proposed = shell::GeneralNumber(experiments::SafeDeltaRate(bound));
     if (rateBox->text() == proposedRate_) rateBox->setText(proposed);
     proposedRate_ = proposed;
+    ClearCapacityOfOtherSizes();
 }
 
 std::optional<ProblemEditor::Sizes> ProblemEditor::SizesFromBoxes() {
@@ -649,6 +656,8 @@ void ProblemEditor::Generate_Click() {
         prototypes = std::move(std::get<problems::Problem>(drawn));
     }
     prototypes_ = std::move(prototypes);
+    // A problem made anew is offered its own safe rate, whatever rate was typed for the one before.
+    proposedRate_ = get<QLineEdit>(QStringLiteral("CapacityRateBox"))->text();
     document_.Replace(std::get<problems::Problem>(made),
                       QCoreApplication::translate("ProblemEditor", "Generate"));
     SelectPattern(0);
@@ -867,7 +876,7 @@ void ProblemEditor::RunCapacity_Click() {
         return;
     }
     if (!done || outcome.cancelled) return; // cancelled: the chart before stays as it was
-    ShowCapacity(std::move(outcome.points), problem->inputs, random);
+    ShowCapacity(std::move(outcome.points), problem->inputs, problem->outputs, random);
     // A rule that diverged is marked on the chart; the sentence says at which rate and what the
     // bound is. So does one for a bounded Delta rule that ended worse than zero weights.
     QStringList diverged;
@@ -882,14 +891,24 @@ void ProblemEditor::RunCapacity_Click() {
     if (!diverged.isEmpty()) warn(diverged.join(QChar(13)));
 }
 
-void ProblemEditor::ShowCapacity(std::vector<experiments::CapacityPoint> points, int inputs, bool random) {
+void ProblemEditor::ShowCapacity(std::vector<experiments::CapacityPoint> points, int inputs, int outputs,
+                                 bool random) {
     capacity_ = std::move(points);
+    capacitySizes_ = {inputs, outputs};
     QChart* const replaced = chartView_->chart();
     chartView_->setChart(charts::BuildCapacityChart(capacity_, inputs, random, font()).chart);
     delete replaced;
     widgets::FollowPalette(chartView_);
     chartView_->setVisible(true);
     get<QLabel>(QStringLiteral("CapacityNote"))->setVisible(false);
+}
+
+void ProblemEditor::ClearCapacityOfOtherSizes() {
+    const problems::Problem& problem = document_.problem();
+    if (capacity_.empty() || capacitySizes_ == std::pair{problem.inputs, problem.outputs}) return;
+    capacity_.clear();
+    chartView_->setVisible(false);
+    get<QLabel>(QStringLiteral("CapacityNote"))->setVisible(true);
 }
 
 bool ProblemEditor::RefusedWithoutCapacity(const QString& title) {

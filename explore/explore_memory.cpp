@@ -355,6 +355,13 @@ ExploreMemory::ExploreMemory(mnemra::PublicStuff& network)
     connect(get<QRadioButton>(Member("WeightKind", 3)), &QRadioButton::toggled,
             get<QLineEdit>(QStringLiteral("WeightAmountBox")), &QWidget::setDisabled);
 
+    // The design writes these defaults with a point; the boxes show the student's decimal mark,
+    // in which they are read back.
+    get<QLineEdit>(QStringLiteral("WeightAmountBox"))->setText(shell::GeneralNumber(0.1));
+    get<QLineEdit>(QStringLiteral("LevelsBox"))
+        ->setText(
+            QStringList{shell::GeneralNumber(0), shell::GeneralNumber(1), shell::GeneralNumber(0.1)}.join(
+                QLatin1Char(':')));
     chartView_->setVisible(false);
 
     FollowMemory();
@@ -569,7 +576,7 @@ void ExploreMemory::TestFile_Click() {
                            {QCoreApplication::translate("ExploreMemory", "Training files (*.net)"),
                             QCoreApplication::translate("ExploreMemory", "All files (*)")});
     if (path.isEmpty()) return;
-    auto loaded = training::LoadPatternSet(path);
+    auto loaded = training::LoadPatternSet(path, mnemra::LoadRole::Test);
     if (const QString* problem = std::get_if<QString>(&loaded)) {
         Warn(*problem, title);
         return;
@@ -835,7 +842,7 @@ bool ExploreMemory::RefusedWithoutCurve(const QString& title) {
 }
 
 QString ExploreMemory::StartDirectory() const {
-    return lastDirectory_.isEmpty() ? QDir::currentPath() : lastDirectory_;
+    return lastDirectory_.isEmpty() ? shell::TrainingProgress::instance().startFolder() : lastDirectory_;
 }
 
 void ExploreMemory::SaveCurveData_Click() {

@@ -26,6 +26,8 @@
 //   %full      the standard output is /dev/full, and %gone a pipe whose reader is gone (SIGPIPE
 //              ignored, as a parent may leave it): a run whose lines were lost never ends as a
 //              success.
+// One word is an argument too long to type: %long is 100000 bytes (the word before it, or "x",
+// over and over), as a file pasted where a value belonged; a refusal quotes it cut, never whole.
 //
 // The input: a first line of up to six words, the settings "rule rate max-epochs print sections
 // min-sse" as their command-line options' values (a missing word leaves that option's default),
@@ -243,6 +245,11 @@ int CommandLineInput(const QByteArray& line, const QByteArray& trainingFile) {
             output = Output::Full;
         } else if (word == "%gone") {
             output = Output::Gone;
+        } else if (word == "%long") {
+            const QByteArray unit = arguments.isEmpty() || arguments.last().isEmpty()
+                                        ? QByteArray("x")
+                                        : shell::NameBytes(arguments.last());
+            arguments << shell::NameFromBytes(unit.repeated(100000 / unit.size() + 1).left(100000));
         } else {
             word.replace('/', '_');
             arguments << shell::NameFromBytes(word);
@@ -302,6 +309,8 @@ int CommandLineInput(const QByteArray& line, const QByteArray& trainingFile) {
         return 0;
     case batch::Action::UsageError:
         Promise(!commandLine.error.trimmed().isEmpty(), "a usage error says what is wrong");
+        // A value is quoted cut (a name at most as long as a path may be): never 100000 bytes.
+        Promise(commandLine.error.size() < 3 * 4096, "a usage error quotes no long argument whole");
         break;
     case batch::Action::Batch: {
         batch::Options o = commandLine.options;
