@@ -31,6 +31,12 @@
 #include "sse_history.h"
 #include "worker_threads.h"
 
+#include "least_squares.h"
+#include "problem.h"
+#include "qt_translation.h"
+#include "spectrum.h"
+#include "theory_texts.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -191,7 +197,7 @@ std::optional<TrainingProblem> TrainFile(const QString& file, const Options& o, 
             SettingsRefusal(o).value_or(QCoreApplication::translate("Batch", "The settings were refused."))};
     training::ApplyTrainingSettings(*accepted, s);
 
-    training::TrainingRun run(s);
+    training::TrainingRun run(s, o.update);
     run.RunToEnd();
     if (run.Failure())
         return TrainingProblem{ReportForTerminal(*run.Failure()),
@@ -323,7 +329,7 @@ std::optional<QString> TrainLaterFiles(const QString& trainingFile, const Option
     if (!accepted)
         return SettingsRefusal(o).value_or(
             QCoreApplication::translate("Batch", "The settings were refused."));
-    const training::StagedOutcome outcome = training::TrainLaterStages(s, *accepted, sets);
+    const training::StagedOutcome outcome = training::TrainLaterStages(s, *accepted, sets, o.update);
     if (outcome.failure)
         return QCoreApplication::translate("Batch", "stage %1 (%2): %3")
             .arg(outcome.failedStage)
@@ -332,6 +338,71 @@ std::optional<QString> TrainLaterFiles(const QString& trainingFile, const Option
                  ReportForTerminal(*outcome.failure));
     if (!csv.isEmpty())
         work.outputs.push_back({csv, QByteArray::fromStdString(training::StagesCsv(outcome.rows, sets)), {}});
+    return std::nullopt;
+}
+
+// Whether any of the theory's outputs is asked for.
+bool WantsTheory(const Options& o) {
+    return !o.leastSquares.isEmpty() || !o.leastSquaresCsv.isEmpty() || !o.leastSquaresResponses.isEmpty() ||
+           !o.leastSquaresSweepCsv.isEmpty() || !o.eigenvaluesCsv.isEmpty() || !o.predictedCsv.isEmpty();
+}
+
+// The theory's outputs of the memory as trained, of the patterns it was trained on last: the
+// least-squares memory's report and CSVs, the eigenvalues, the predicted curve beside the
+// history, and a sweep on the least-squares weights (on a copy of the record holding them).
+// The message of a refusal, or nothing.
+std::optional<QString> AddTheoryOutputs(const QString& file, const Options& o, bool several,
+                                        mnemra::PublicStuff& s, FileWork& work,
+                                        const experiments::SweepProgress& progress, int threads) {
+    const problems::Problem problem = problems::ProblemOf(s);
+    if (const auto refused = theory::DecompositionRefusal(problem))
+        return QString::fromStdString(theory::WordTheoryRefusal(*refused, shell::QtTranslation("Theory")));
+    const bool needsMemory = !o.leastSquares.isEmpty() || !o.leastSquaresCsv.isEmpty() ||
+                             !o.leastSquaresResponses.isEmpty() || !o.leastSquaresSweepCsv.isEmpty();
+    std::optional<theory::LeastSquaresMemory> memory;
+    if (needsMemory) memory = theory::LeastSquares(problem);
+    if (!o.leastSquares.isEmpty()) {
+        const theory::Spectrum spectrum = theory::GramSpectrum(problem);
+        work.outputs.push_back(
+            {OutputPath(o.leastSquares, file, several),
+             QByteArray::fromStdString(theory::LeastSquaresReport(
+                 *memory, spectrum, problem, theory::WeightDistance(*memory, s.Connections),
+                 shell::QtTranslation("Theory"))),
+             {}});
+    }
+    if (!o.leastSquaresCsv.isEmpty())
+        work.outputs.push_back({OutputPath(o.leastSquaresCsv, file, several),
+                                QByteArray::fromStdString(theory::LeastSquaresWeightsCsv(*memory)),
+                                {}});
+    if (!o.leastSquaresResponses.isEmpty())
+        work.outputs.push_back({OutputPath(o.leastSquaresResponses, file, several),
+                                QByteArray::fromStdString(theory::LeastSquaresResponsesCsv(*memory, problem)),
+                                {}});
+    if (!o.eigenvaluesCsv.isEmpty())
+        work.outputs.push_back(
+            {OutputPath(o.eigenvaluesCsv, file, several),
+             QByteArray::fromStdString(theory::EigenvaluesCsv(theory::GramSpectrum(problem))),
+             {}});
+    if (!o.predictedCsv.isEmpty()) {
+        std::vector<std::pair<int, double>> measured;
+        for (const mnemra::SsePoint& point : mnemra::SseHistory(s))
+            measured.emplace_back(static_cast<int>(point.epoch), point.sse);
+        const std::vector<double> predicted =
+            theory::PredictedEpochSse(problem, s.LearningRate, s.EpochCount);
+        work.outputs.push_back(
+            {OutputPath(o.predictedCsv, file, several),
+             QByteArray::fromStdString(theory::PredictedSseCsv(measured, predicted, problem)),
+             {}});
+    }
+    if (!o.leastSquaresSweepCsv.isEmpty() && o.sweep) {
+        mnemra::PublicStuff copy = s;
+        theory::CopyWeights(*memory, copy.Connections);
+        const auto points =
+            experiments::RunSweep(experiments::MemoryOf(copy), *o.sweep, progress, threads).points;
+        work.outputs.push_back({OutputPath(o.leastSquaresSweepCsv, file, several),
+                                QByteArray::fromStdString(experiments::SweepCsv(o.sweep->damage, points)),
+                                {}});
+    }
     return std::nullopt;
 }
 
@@ -350,6 +421,15 @@ FileWork PrepareOne(const QString& file, const Options& o, bool several, mnemra:
                 work.failure = shell::DivergenceText(o.rule == training::RuleName(training::Rule::Delta),
                                                      o.rate, s.NumPatterns, s.NumInputUnits, s.NumOutputUnits,
                                                      bound, experiments::SafeDeltaRate(bound), QLocale::c());
+                // B is the pattern-by-pattern bound; whole epochs have their own, said beside it.
+                if (o.update == mnemra::UpdateKind::Epoch &&
+                    !theory::DecompositionRefusal(problems::ProblemOf(s)))
+                    *work.failure += QLatin1Char(' ') +
+                                     QString::fromStdString(
+                                         theory::BoundsSentence(theory::GramSpectrum(problems::ProblemOf(s)),
+                                                                shell::QtTranslation("Theory")))
+                                         .trimmed()
+                                         .replace(QLatin1Char('\n'), QLatin1Char(' '));
             }
             return work;
         }
@@ -397,6 +477,7 @@ FileWork PrepareOne(const QString& file, const Options& o, bool several, mnemra:
                 "Batch", "The training file has no patterns: a sweep measures how many are recalled.");
             return work;
         }
+        int sweepThreads = 1;
         if (o.sweep) {
             // On copies of the trained memory: the report, the history and the chart above are
             // of the memory as trained.
@@ -418,6 +499,7 @@ FileWork PrepareOne(const QString& file, const Options& o, bool several, mnemra:
                     QCoreApplication::translate("Batch", "the units and patterns of the training file"));
                 return work;
             }
+            sweepThreads = threads;
             auto points = experiments::RunSweep(experiments::MemoryOf(s), *o.sweep, progress, threads).points;
             work.outputs.push_back({OutputPath(o.sweepCsv, file, several),
                                     QByteArray::fromStdString(experiments::SweepCsv(o.sweep->damage, points)),
@@ -431,6 +513,11 @@ FileWork PrepareOne(const QString& file, const Options& o, bool several, mnemra:
                     }));
             }
         }
+        if (WantsTheory(o))
+            if (const auto refused = AddTheoryOutputs(file, o, several, s, work, progress, sweepThreads)) {
+                work.failure = *refused;
+                return work;
+            }
         if (!o.chart.isEmpty()) {
             const auto format = *charts::PictureFormatOf(o.chart);
             work.outputs.push_back(Picture(OutputPath(o.chart, file, several), [&s, format] {
@@ -630,8 +717,9 @@ std::optional<QString> OutputsRefusal(const Options& o) {
     std::vector<Planned> planned;
     for (qsizetype f = 0; f < o.files.size(); ++f) {
         const QString& file = o.files[f];
-        for (const QString& output :
-             {o.report, o.sseCsv, o.chart, o.sweepCsv, o.sweepChart, o.testCsv, o.thenCsv}) {
+        for (const QString& output : {o.report, o.sseCsv, o.chart, o.sweepCsv, o.sweepChart, o.testCsv,
+                                      o.thenCsv, o.leastSquares, o.leastSquaresCsv, o.leastSquaresResponses,
+                                      o.leastSquaresSweepCsv, o.eigenvaluesCsv, o.predictedCsv}) {
             if (output.isEmpty()) continue;
             const QString path = OutputPath(output, file, several);
             if (const auto refusal = OutputRefusal(path)) return refusal;

@@ -7,6 +7,9 @@
 
 #include "training_settings.h"
 
+#include "qt_translation.h"
+#include "theory_texts.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -96,7 +99,9 @@ std::optional<QString> CompareProblem(const Options& o, const std::set<QString>&
             return QCoreApplication::translate(
                        "Batch", "With --compare each --run gives the rule and the rate, not %1.")
                 .arg(QString::fromLatin1(option));
-    for (const char* option : {"--report", "--sections", "--sweep", "--test", "--then"})
+    for (const char* option :
+         {"--report", "--sections", "--sweep", "--test", "--then", "--least-squares", "--least-squares-csv",
+          "--least-squares-responses", "--least-squares-sweep-csv", "--eigenvalues-csv", "--predicted-csv"})
         if (seen.count(QString::fromLatin1(option)))
             return QCoreApplication::translate("Batch", "%1 does not go with --compare.")
                 .arg(QString::fromLatin1(option));
@@ -158,6 +163,27 @@ QString UsageText() {
         "       mnemra-razu --help | --version\n"
         "Each of them also takes --lang CODE.\n");
 }
+
+namespace {
+
+// The theory's options: a block of its own after the rest of the help.
+QString TheoryHelpText() {
+    return QCoreApplication::translate(
+        "Batch", "\n"
+                 "The theory beside the trained memory (the outputs not with --compare):\n"
+                 "  --update pattern|epoch  pattern by pattern (default, the training screen's), or\n"
+                 "                      whole epochs: every pattern's change from the same weights, summed\n"
+                 "  --least-squares OUT.txt  the least-squares memory W = D X+: rank, least SSE, the\n"
+                 "                      trained weights' distance to it, eigenvalues, both rate bounds\n"
+                 "  --least-squares-csv OUT.csv  its weights: output,input,weight\n"
+                 "  --least-squares-responses OUT.csv  pattern,output,desired,response\n"
+                 "  --least-squares-sweep-csv OUT.csv  --sweep's curve on the least-squares weights\n"
+                 "  --eigenvalues-csv OUT.csv  index,eigenvalue: the eigenvalues of X^T X, largest first\n"
+                 "  --predicted-csv OUT.csv  epoch,sse,predicted_sse: the SSE history of a whole-epoch\n"
+                 "                      Delta run beside the SSE its eigenvalues predict\n");
+}
+
+} // namespace
 
 QString HelpText() {
     return QCoreApplication::translate("Batch", "Mnemra Razu: watch a distributed associative memory learn.\n"
@@ -227,7 +253,8 @@ QString HelpText() {
                "(LANGUAGE, LC_ALL, LC_MESSAGES, LANG); numbers and CSV headers do not change.\n"
                "\n"
                "Exit status: 0 success; 1 a file did not load or its run failed (nothing written\n"
-               "for it); 2 a usage error, or settings or outputs refused (nothing trained).\n"));
+               "for it); 2 a usage error, or settings or outputs refused (nothing trained).\n")) +
+           TheoryHelpText();
 }
 
 QString VersionText() {
@@ -402,6 +429,26 @@ CommandLine ParseCommandLine(const QStringList& given) {
             o.testCsv = value;
         } else if (arg == QStringLiteral("--then-csv")) {
             o.thenCsv = value;
+        } else if (arg == QStringLiteral("--update")) {
+            if (value.compare(QStringLiteral("pattern"), Qt::CaseInsensitive) == 0)
+                o.update = mnemra::UpdateKind::Pattern;
+            else if (value.compare(QStringLiteral("epoch"), Qt::CaseInsensitive) == 0)
+                o.update = mnemra::UpdateKind::Epoch;
+            else
+                return usage(QCoreApplication::translate("Batch", "--update is pattern or epoch, not \"%1\".")
+                                 .arg(value));
+        } else if (arg == QStringLiteral("--least-squares")) {
+            o.leastSquares = value;
+        } else if (arg == QStringLiteral("--least-squares-csv")) {
+            o.leastSquaresCsv = value;
+        } else if (arg == QStringLiteral("--least-squares-responses")) {
+            o.leastSquaresResponses = value;
+        } else if (arg == QStringLiteral("--least-squares-sweep-csv")) {
+            o.leastSquaresSweepCsv = value;
+        } else if (arg == QStringLiteral("--eigenvalues-csv")) {
+            o.eigenvaluesCsv = value;
+        } else if (arg == QStringLiteral("--predicted-csv")) {
+            o.predictedCsv = value;
         }
     }
     if (!batch)
@@ -415,7 +462,8 @@ CommandLine ParseCommandLine(const QStringList& given) {
             sweepGiven
                 ? QCoreApplication::translate("Batch", "--sweep needs --sweep-csv to write its curve to.")
                 : QCoreApplication::translate("Batch", "--sweep-csv needs --sweep to say the damage."));
-    for (const char* option : {"--levels", "--trials", "--seed", "--sweep-chart"})
+    for (const char* option :
+         {"--levels", "--trials", "--seed", "--sweep-chart", "--least-squares-sweep-csv"})
         if (!sweepGiven && seen.count(QString::fromLatin1(option)))
             return usage(QCoreApplication::translate("Batch", "%1 goes with --sweep.")
                              .arg(QString::fromLatin1(option)));
@@ -432,6 +480,20 @@ CommandLine ParseCommandLine(const QStringList& given) {
     if (!o.thenCsv.isEmpty() && o.thenFiles.isEmpty())
         return usage(QCoreApplication::translate("Batch", "--then-csv goes with --then."));
     if (const auto problem = CompareProblem(o, seen)) return usage(*problem);
+    if (!o.predictedCsv.isEmpty()) {
+        // The curve is worked out for a whole-epoch Delta run from zero weights, and for no other.
+        std::optional<theory::TheoryRefused> refused;
+        if (o.rule != training::RuleName(training::Rule::Delta))
+            refused = theory::TheoryRefused::PredictionNeedsDeltaRule;
+        else if (o.update != mnemra::UpdateKind::Epoch)
+            refused = theory::TheoryRefused::PredictionNeedsWholeEpochs;
+        else if (!o.thenFiles.isEmpty())
+            refused = theory::TheoryRefused::PredictionNeedsZeroWeights;
+        if (refused)
+            return usage(
+                QStringLiteral("--predicted-csv: ") +
+                QString::fromStdString(theory::WordTheoryRefusal(*refused, shell::QtTranslation("Theory"))));
+    }
     result.action = Action::Batch;
     return result;
 }

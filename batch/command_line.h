@@ -5,6 +5,7 @@
 
 #include "capacity_options.h"
 #include "generate_command.h"
+#include "memory.h"
 #include "report_writer.h"
 #include "sweep.h"
 #include "training_settings.h"
@@ -55,6 +56,18 @@ struct Options {
     // (stage,trained_file,tested_file,sse).
     QStringList thenFiles;
     QString thenCsv;
+    // --update: how each epoch changes the weights, pattern by pattern (the training screen's) or
+    // once from every pattern's change.
+    mnemra::UpdateKind update = mnemra::UpdateKind::Pattern;
+    // The theory beside the trained memory, each output when named: the least-squares memory's
+    // report, its weights and responses, a sweep on its weights (with --sweep's settings), the
+    // eigenvalues of X^T X, and the predicted whole-epoch SSE beside the measured history.
+    QString leastSquares;
+    QString leastSquaresCsv;
+    QString leastSquaresResponses;
+    QString leastSquaresSweepCsv;
+    QString eigenvaluesCsv;
+    QString predictedCsv;
 };
 
 // The most runs one comparison takes: the kept runs a chart draws as lines, and its bars.

@@ -62,6 +62,13 @@ constexpr OptionRow Rows[] = {
     {"--test-csv", Batch, ValueKind::Output},
     {"--then", Batch, ValueKind::Input, 0, 0, true},
     {"--then-csv", Batch, ValueKind::Output},
+    {"--update", Batch, ValueKind::Word},
+    {"--least-squares", Batch, ValueKind::Output},
+    {"--least-squares-csv", Batch, ValueKind::Output},
+    {"--least-squares-responses", Batch, ValueKind::Output},
+    {"--least-squares-sweep-csv", Batch, ValueKind::Output},
+    {"--eigenvalues-csv", Batch, ValueKind::Output},
+    {"--predicted-csv", Batch, ValueKind::Output},
     // --generate
     {"--generate", Generate, ValueKind::Word},
     {"--inputs", Generate | Capacity, ValueKind::Whole, 1, MostCount},

@@ -124,6 +124,21 @@ double TrainEpoch(PublicStuff& s) {
     return fast::TrainEpoch(task);
 }
 
+double TrainEpoch(PublicStuff& s, UpdateKind update) {
+    if (update == UpdateKind::Pattern) return TrainEpoch(s);
+    const int nI = Count16(s.NumInputUnits);
+    const int nO = Count16(s.NumOutputUnits);
+    const int patterns = Count16(s.NumPatterns);
+    s.TotalSSE = 0.0;
+    if (patterns == 0) return 0.0;
+    ValidateState(s, nI, nO, patterns);
+    // The plain loops themselves: an epoch of this kind is the same arithmetic as the Hebb and
+    // Delta steps' at about three times their work, and no fast path of it is kept to hold to it.
+    s.TotalSSE = reference::WholeEpoch(ProblemOf(s), s.Connections, s.InputUnits, s.OutputUnits,
+                                       s.LearningRule == "Hebb", nI, nO, patterns);
+    return s.TotalSSE;
+}
+
 double UntrainedSSE(PublicStuff& s) {
     const int nI = Count16(s.NumInputUnits);
     const int nO = Count16(s.NumOutputUnits);

@@ -46,6 +46,23 @@ double PatternSSE(const UnitArray& units, std::int16_t count);
 // failure leaves the state where the plain sequence would have stopped.
 double TrainEpoch(PublicStuff& s);
 
+// How an epoch changes the weights. Pattern: pattern by pattern, each step from the weights the
+// step before left (the designed training, and the default everywhere). Epoch: every pattern's
+// change worked out from the same weights, the weights at the start of the epoch, summed, and
+// applied once at its end (a whole-epoch, or batch, update); its rate bound is 2 / the largest
+// eigenvalue of X^T X, not the pattern's 2 / max ||x||^2.
+enum class UpdateKind { Pattern, Epoch };
+
+// One epoch of either kind. Pattern is TrainEpoch(s) above. Epoch: for p = 1..NumPatterns the
+// learning rule's step is worked out from the epoch's starting weights (the Hebb rule's output
+// units clamped to d(p); the Delta rule's set to the errors of ComputeResponse(p)), and each
+// connection's WeightChange sums (LearningRate x a(i)) x Activity(k) over the patterns in pattern
+// order, from zero; then every Weight += WeightChange; then TotalSSE is summed as the designed
+// epoch sums it, ComputeResponse(p) and PatternSSE for p = 1..NumPatterns, now with the new
+// weights. The units end as the last ComputeResponse left them. A failure leaves the state where
+// those plain loops stopped (reference::WholeEpoch).
+double TrainEpoch(PublicStuff& s, UpdateKind update);
+
 // The SSE of the memory as it stands, summed over all patterns (ComputeResponse(p), then
 // PatternSSE): the epoch-0 point of a new run. TotalSSE is not written.
 double UntrainedSSE(PublicStuff& s);

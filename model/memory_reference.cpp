@@ -65,6 +65,40 @@ void DeltaLearning(const Problem& problem, ConnectionTable& connections, UnitArr
     ApplyChanges(connections, inputUnits, outputUnits, problem.LearningRate, nI, nO);
 }
 
+double WholeEpoch(const Problem& problem, ConnectionTable& connections, UnitArray& inputUnits,
+                  UnitArray& outputUnits, bool hebb, int nI, int nO, int nP) {
+    for (int i = 1; i <= nI; ++i)
+        for (int k = 1; k <= nO; ++k)
+            connections(k, i).WeightChange = 0.0;
+    for (int p = 1; p <= nP; ++p) {
+        if (hebb) {
+            for (int i = 1; i <= nI; ++i)
+                inputUnits[i].Activity = problem.InputPatterns(i, p);
+            for (int k = 1; k <= nO; ++k)
+                outputUnits[k].Activity = problem.DesiredOutputs(k, p);
+        } else {
+            ComputeResponse(problem, connections, inputUnits, outputUnits, p, nI, nO);
+            for (int k = 1; k <= nO; ++k)
+                outputUnits[k].Activity = outputUnits[k].Error;
+        }
+        for (int i = 1; i <= nI; ++i)
+            for (int k = 1; k <= nO; ++k) {
+                const double scaled = Checked(problem.LearningRate * inputUnits[i].Activity);
+                const double change = Checked(scaled * outputUnits[k].Activity);
+                connections(k, i).WeightChange = Checked(connections(k, i).WeightChange + change);
+            }
+    }
+    for (int i = 1; i <= nI; ++i)
+        for (int k = 1; k <= nO; ++k)
+            connections(k, i).Weight = Checked(connections(k, i).Weight + connections(k, i).WeightChange);
+    double total = 0.0;
+    for (int p = 1; p <= nP; ++p) {
+        ComputeResponse(problem, connections, inputUnits, outputUnits, p, nI, nO);
+        total = Checked(total + PatternSSE(outputUnits, nO));
+    }
+    return total;
+}
+
 double PatternSSE(const UnitArray& units, int n) {
     double sum = 0.0;
     for (int j = 1; j <= n; ++j)

@@ -41,6 +41,12 @@ void HebbLearning(const Problem& problem, ConnectionTable& connections, UnitArra
 void DeltaLearning(const Problem& problem, ConnectionTable& connections, UnitArray& inputUnits,
                    UnitArray& outputUnits, int p, int nI, int nO);
 
+// A whole-epoch update of patterns 1..nP (see TrainEpoch(s, UpdateKind::Epoch)): the changes of
+// every pattern from the same weights summed into WeightChange, applied, then the SSE of the new
+// weights, which it returns.
+double WholeEpoch(const Problem& problem, ConnectionTable& connections, UnitArray& inputUnits,
+                  UnitArray& outputUnits, bool hebb, int nI, int nO, int nP);
+
 // The sum of Error(j) * Error(j) for j = 1..n in ascending order.
 double PatternSSE(const UnitArray& units, int n);
 

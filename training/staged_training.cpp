@@ -63,7 +63,7 @@ std::vector<StageSse> SseOnEverySet(const mnemra::PublicStuff& record, int stage
 }
 
 StagedOutcome TrainLaterStages(mnemra::PublicStuff& record, const TrainingSettings& settings,
-                               const std::vector<TrainingSet>& sets) {
+                               const std::vector<TrainingSet>& sets, mnemra::UpdateKind update) {
     StagedOutcome outcome;
     for (const TrainingSet& set : sets)
         if (!SameSizes(record, set)) OutOfRange();
@@ -90,7 +90,7 @@ StagedOutcome TrainLaterStages(mnemra::PublicStuff& record, const TrainingSettin
             outcome.failedStage = stage;
             return outcome;
         }
-        TrainingRun run(record);
+        TrainingRun run(record, update);
         run.RunToEnd();
         if (run.Failure()) {
             outcome.failure = *run.Failure();

@@ -7,6 +7,7 @@
 #include "training_settings.h"
 
 #include "failure.h"
+#include "memory.h"
 #include "network_state.h"
 #include "test_set.h"
 
@@ -64,8 +65,10 @@ struct StagedOutcome {
 // weights on every set after each stage, stage 1's included. A stage that fails ends the whole
 // run: the rows of the stages before it are kept, the record is left where the stage stopped.
 // A set of other sizes is a RunFailure before anything is trained.
+// The update is each stage's kind of epoch (pattern by pattern unless told).
 StagedOutcome TrainLaterStages(mnemra::PublicStuff& record, const TrainingSettings& settings,
-                               const std::vector<TrainingSet>& sets);
+                               const std::vector<TrainingSet>& sets,
+                               mnemra::UpdateKind update = mnemra::UpdateKind::Pattern);
 
 // The rows as CSV: the header stage,trained_file,tested_file,sse and one line a row, the files by
 // their names (quoted when a name holds a comma, a quote or a line end), the SSE in the shortest

@@ -20,7 +20,8 @@ mnemra::RunFailure OutOfMemory() {
 
 } // namespace
 
-TrainingRun::TrainingRun(mnemra::PublicStuff& state) : state_(state) {
+TrainingRun::TrainingRun(mnemra::PublicStuff& state, mnemra::UpdateKind update)
+    : state_(state), update_(update) {
     auto& s = state_;
     if (s.NewNetwork == 1) s.EpochCount = 0;
     // A continued run measures its first change against where the earlier run ended.
@@ -62,7 +63,7 @@ void TrainingRun::Epoch_() {
     ++epochsSincePrint_;
     ++epochsThisRun_;
 
-    const double total = mnemra::TrainEpoch(s);
+    const double total = mnemra::TrainEpoch(s, update_);
 
     if (s.EpochCount != 1) {
         const double change = previousSSE_ - total;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "failure.h"
+#include "memory.h"
 #include "network_state.h"
 
 #include <cstdint>
@@ -19,7 +20,10 @@ public:
     // The start of a run: a new network (NewNetwork = 1) counts its epochs from 0 again and
     // starts its history with the error of the untrained memory at epoch 0. A failure there
     // ends the run before its first epoch.
-    explicit TrainingRun(mnemra::PublicStuff& state);
+    // The update is how each epoch changes the weights: pattern by pattern, as the designed
+    // training screen always trains, or once per epoch from every pattern's change (batch mode's
+    // --update epoch, the experiments' setting).
+    explicit TrainingRun(mnemra::PublicStuff& state, mnemra::UpdateKind update = mnemra::UpdateKind::Pattern);
 
     // One epoch: every pattern once, the change, a printout when one is due, the stop rules.
     // Does nothing once the run has ended. A failure in the middle of the epoch ends the run
@@ -52,6 +56,7 @@ private:
     void Epoch_();
 
     mnemra::PublicStuff& state_;
+    mnemra::UpdateKind update_;
     std::int32_t epochsSincePrint_ = 0;
     std::int32_t epochsThisRun_ = 0;
     double previousSSE_ = 0;

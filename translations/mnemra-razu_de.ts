@@ -538,6 +538,38 @@ Ausgabedateien abgelehnt (nichts trainiert).
         <source>the units and patterns of the training file</source>
         <translation>die Einheiten und Muster der Trainingsdatei</translation>
     </message>
+    <message>
+        <source>
+The theory beside the trained memory (the outputs not with --compare):
+  --update pattern|epoch  pattern by pattern (default, the training screen&apos;s), or
+                      whole epochs: every pattern&apos;s change from the same weights, summed
+  --least-squares OUT.txt  the least-squares memory W = D X+: rank, least SSE, the
+                      trained weights&apos; distance to it, eigenvalues, both rate bounds
+  --least-squares-csv OUT.csv  its weights: output,input,weight
+  --least-squares-responses OUT.csv  pattern,output,desired,response
+  --least-squares-sweep-csv OUT.csv  --sweep&apos;s curve on the least-squares weights
+  --eigenvalues-csv OUT.csv  index,eigenvalue: the eigenvalues of X^T X, largest first
+  --predicted-csv OUT.csv  epoch,sse,predicted_sse: the SSE history of a whole-epoch
+                      Delta run beside the SSE its eigenvalues predict
+</source>
+        <translation>
+Die Theorie neben dem trainierten Speicher (die Ausgaben nicht mit --compare):
+  --update pattern|epoch  Muster für Muster (Vorgabe, wie im Trainingsfenster) oder
+                      ganze Epochen: die Änderung jedes Musters von denselben Gewichten, summiert
+  --least-squares OUT.txt  der Kleinste-Quadrate-Speicher W = D X+: Rang, kleinste SSE,
+                      Abstand der trainierten Gewichte, Eigenwerte, beide Grenzen der Lernrate
+  --least-squares-csv OUT.csv  seine Gewichte: output,input,weight
+  --least-squares-responses OUT.csv  pattern,output,desired,response
+  --least-squares-sweep-csv OUT.csv  die Kurve von --sweep auf den Kleinste-Quadrate-Gewichten
+  --eigenvalues-csv OUT.csv  index,eigenvalue: die Eigenwerte von X^T X, der größte zuerst
+  --predicted-csv OUT.csv  epoch,sse,predicted_sse: der SSE-Verlauf eines Delta-Laufs mit
+                      ganzen Epochen neben der SSE, die seine Eigenwerte vorhersagen
+</translation>
+    </message>
+    <message>
+        <source>--update is pattern or epoch, not &quot;%1&quot;.</source>
+        <translation>--update ist pattern oder epoch, nicht &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>DistMem</name>
@@ -3222,6 +3254,49 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     <message>
         <source>%1 has %2 input and %3 output units, the memory %4 input and %5 output units: only a file of the memory&apos;s sizes can be recalled or trained on with its weights.</source>
         <translation>%1 hat %2 Eingabe- und %3 Ausgabeeinheiten, der Speicher %4 Eingabe- und %5 Ausgabeeinheiten: Nur eine Datei mit den Größen des Speichers kann mit seinen Gewichten abgerufen oder weitertrainiert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Theory</name>
+    <message>
+        <source>The predicted SSE is worked out for the Delta rule only.</source>
+        <translation>Die vorhergesagte SSE wird nur für die Delta-Regel berechnet.</translation>
+    </message>
+    <message>
+        <source>The predicted SSE is worked out for whole-epoch updates only.</source>
+        <translation>Die vorhergesagte SSE wird nur für Aktualisierungen je ganzer Epoche berechnet.</translation>
+    </message>
+    <message>
+        <source>The predicted SSE starts from zero weights, not from a memory trained on other files.</source>
+        <translation>Die vorhergesagte SSE beginnt bei Nullgewichten, nicht bei einem Speicher, der auf anderen Dateien trainiert wurde.</translation>
+    </message>
+    <message>
+        <source>The problem has more than %1 inputs and more than %1 patterns: its least-squares memory and eigenvalues would take hours to work out.</source>
+        <translation>Das Problem hat mehr als %1 Eingaben und mehr als %1 Muster: Sein Kleinste-Quadrate-Speicher und seine Eigenwerte zu berechnen, würde Stunden dauern.</translation>
+    </message>
+    <message>
+        <source>Eigenvalues of X^T X: largest %1, smallest non-zero %2, condition number %3.</source>
+        <translation>Eigenwerte von X^T X: größter %1, kleinster von null verschiedener %2, Konditionszahl %3.</translation>
+    </message>
+    <message>
+        <source>Rate bounds of the Delta rule: %1 pattern by pattern (B = 2 / max ||x||^2), %2 for whole-epoch updates (2 / the largest eigenvalue).</source>
+        <translation>Grenzen der Lernrate der Delta-Regel: %1 Muster für Muster (B = 2 / max ||x||^2), %2 bei Aktualisierung je ganzer Epoche (2 / größter Eigenwert).</translation>
+    </message>
+    <message>
+        <source>The least-squares memory W = D X+: of all linear memories the one of least SSE, and of those the one of shortest weights.</source>
+        <translation>Der Kleinste-Quadrate-Speicher W = D X+: von allen linearen Speichern der mit der kleinsten SSE, und unter diesen der mit den kürzesten Gewichten.</translation>
+    </message>
+    <message>
+        <source>Rank of the inputs: %1 of %2 patterns (singular values above %3 times the largest count).</source>
+        <translation>Rang der Eingaben: %1 von %2 Mustern (es zählen Singulärwerte über dem %3-fachen des größten).</translation>
+    </message>
+    <message>
+        <source>Least SSE: %1 (zero weights: %2).</source>
+        <translation>Kleinste SSE: %1 (Nullgewichte: %2).</translation>
+    </message>
+    <message>
+        <source>Distance of the trained weights to the least-squares weights: %1.</source>
+        <translation>Abstand der trainierten Gewichte zu den Kleinste-Quadrate-Gewichten: %1.</translation>
     </message>
 </context>
 <context>

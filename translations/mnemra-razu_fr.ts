@@ -542,6 +542,40 @@ refusés (rien n&apos;est entraîné).
         <source>the units and patterns of the training file</source>
         <translation>les unités et les motifs du fichier d&apos;apprentissage</translation>
     </message>
+    <message>
+        <source>
+The theory beside the trained memory (the outputs not with --compare):
+  --update pattern|epoch  pattern by pattern (default, the training screen&apos;s), or
+                      whole epochs: every pattern&apos;s change from the same weights, summed
+  --least-squares OUT.txt  the least-squares memory W = D X+: rank, least SSE, the
+                      trained weights&apos; distance to it, eigenvalues, both rate bounds
+  --least-squares-csv OUT.csv  its weights: output,input,weight
+  --least-squares-responses OUT.csv  pattern,output,desired,response
+  --least-squares-sweep-csv OUT.csv  --sweep&apos;s curve on the least-squares weights
+  --eigenvalues-csv OUT.csv  index,eigenvalue: the eigenvalues of X^T X, largest first
+  --predicted-csv OUT.csv  epoch,sse,predicted_sse: the SSE history of a whole-epoch
+                      Delta run beside the SSE its eigenvalues predict
+</source>
+        <translation>
+La théorie à côté de la mémoire entraînée (les sorties pas avec --compare)&#xa0;:
+  --update pattern|epoch  motif par motif (par défaut, comme l&apos;écran d&apos;apprentissage) ou
+                      par époques entières&#xa0;: le changement de chaque motif depuis les mêmes
+                      poids, additionné
+  --least-squares OUT.txt  la mémoire des moindres carrés W = D X+&#xa0;: rang, SCE minimale,
+                      distance des poids entraînés, valeurs propres, les deux bornes du taux
+  --least-squares-csv OUT.csv  ses poids&#xa0;: output,input,weight
+  --least-squares-responses OUT.csv  pattern,output,desired,response
+  --least-squares-sweep-csv OUT.csv  la courbe de --sweep sur les poids des moindres carrés
+  --eigenvalues-csv OUT.csv  index,eigenvalue&#xa0;: les valeurs propres de X^T X, la plus grande
+                      d&apos;abord
+  --predicted-csv OUT.csv  epoch,sse,predicted_sse&#xa0;: l&apos;historique de SCE d&apos;un essai delta par
+                      époques entières à côté de la SCE que prédisent ses valeurs propres
+</translation>
+    </message>
+    <message>
+        <source>--update is pattern or epoch, not &quot;%1&quot;.</source>
+        <translation>--update vaut pattern ou epoch, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>DistMem</name>
@@ -3226,6 +3260,49 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     <message>
         <source>%1 has %2 input and %3 output units, the memory %4 input and %5 output units: only a file of the memory&apos;s sizes can be recalled or trained on with its weights.</source>
         <translation>%1 a %2 unités d&apos;entrée et %3 unités de sortie, la mémoire %4 unités d&apos;entrée et %5 unités de sortie&#xa0;: seul un fichier aux tailles de la mémoire peut être rappelé ou entraîné avec ses poids.</translation>
+    </message>
+</context>
+<context>
+    <name>Theory</name>
+    <message>
+        <source>The predicted SSE is worked out for the Delta rule only.</source>
+        <translation>La SCE prédite n&apos;est calculée que pour la règle delta.</translation>
+    </message>
+    <message>
+        <source>The predicted SSE is worked out for whole-epoch updates only.</source>
+        <translation>La SCE prédite n&apos;est calculée que pour les mises à jour par époque entière.</translation>
+    </message>
+    <message>
+        <source>The predicted SSE starts from zero weights, not from a memory trained on other files.</source>
+        <translation>La SCE prédite part de poids nuls, non d&apos;une mémoire entraînée sur d&apos;autres fichiers.</translation>
+    </message>
+    <message>
+        <source>The problem has more than %1 inputs and more than %1 patterns: its least-squares memory and eigenvalues would take hours to work out.</source>
+        <translation>Le problème a plus de %1 entrées et plus de %1 motifs&#xa0;: calculer sa mémoire des moindres carrés et ses valeurs propres prendrait des heures.</translation>
+    </message>
+    <message>
+        <source>Eigenvalues of X^T X: largest %1, smallest non-zero %2, condition number %3.</source>
+        <translation>Valeurs propres de X^T X&#xa0;: la plus grande %1, la plus petite non nulle %2, conditionnement %3.</translation>
+    </message>
+    <message>
+        <source>Rate bounds of the Delta rule: %1 pattern by pattern (B = 2 / max ||x||^2), %2 for whole-epoch updates (2 / the largest eigenvalue).</source>
+        <translation>Bornes du taux d&apos;apprentissage de la règle delta&#xa0;: %1 motif par motif (B = 2 / max ||x||^2), %2 par époque entière (2 / la plus grande valeur propre).</translation>
+    </message>
+    <message>
+        <source>The least-squares memory W = D X+: of all linear memories the one of least SSE, and of those the one of shortest weights.</source>
+        <translation>La mémoire des moindres carrés W = D X+&#xa0;: de toutes les mémoires linéaires celle de SCE minimale, et parmi elles celle aux poids les plus courts.</translation>
+    </message>
+    <message>
+        <source>Rank of the inputs: %1 of %2 patterns (singular values above %3 times the largest count).</source>
+        <translation>Rang des entrées&#xa0;: %1 sur %2 motifs (comptent les valeurs singulières au-dessus de %3 fois la plus grande).</translation>
+    </message>
+    <message>
+        <source>Least SSE: %1 (zero weights: %2).</source>
+        <translation>SCE minimale&#xa0;: %1 (poids nuls&#xa0;: %2).</translation>
+    </message>
+    <message>
+        <source>Distance of the trained weights to the least-squares weights: %1.</source>
+        <translation>Distance des poids entraînés aux poids des moindres carrés&#xa0;: %1.</translation>
     </message>
 </context>
 <context>

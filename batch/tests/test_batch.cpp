@@ -399,6 +399,25 @@ private slots:
                                                  << "--lang needs a language code, such as de or fr.";
         QTest::newRow("a file before --batch")
             << QStringList{"xor.net", "--batch"} << "Unexpected argument \"xor.net\".";
+        // The theory's options: the kind of update, and the predicted curve only where it is worked out.
+        QTest::newRow("an update of no kind")
+            << xor_ + QStringList{"--update", "batch"} << "--update is pattern or epoch, not \"batch\".";
+        const QStringList predicted{"--predicted-csv", "p.csv"};
+        QTest::newRow("a predicted curve of the Hebb rule")
+            << xor_ + predicted + QStringList{"--update", "epoch"}
+            << "--predicted-csv: The predicted SSE is worked out for the Delta rule only.";
+        QTest::newRow("a predicted curve pattern by pattern")
+            << xor_ + predicted + QStringList{"--rule", "delta"}
+            << "--predicted-csv: The predicted SSE is worked out for whole-epoch updates only.";
+        QTest::newRow("a predicted curve after later files")
+            << xor_ + predicted + QStringList{"--rule", "delta", "--update", "epoch", "--then", "b.net"}
+            << "--predicted-csv: The predicted SSE starts from zero weights";
+        QTest::newRow("a least-squares sweep without a sweep")
+            << xor_ + QStringList{"--least-squares-sweep-csv", "l.csv"}
+            << "--least-squares-sweep-csv goes with --sweep.";
+        QTest::newRow("the least-squares memory in a comparison")
+            << xor_ + QStringList{"--compare", "--run", "hebb:0.1", "--least-squares", "l.txt"}
+            << "--least-squares does not go with --compare.";
     }
     void refusalsNameTheOptionAndItsValue() {
         QFETCH(QStringList, arguments);
@@ -638,9 +657,43 @@ private slots:
         QCOMPARE(o.report, QString("r.txt"));
         QCOMPARE(o.sseCsv, QString("h.csv"));
         QCOMPARE(o.chart, QString("c.SVG"));
+        QCOMPARE(o.update, mnemra::UpdateKind::Pattern);
+
         QVERIFY(batch::ParseCommandLine({"--batch", "a.net", "--sections", ""}).options.sections ==
                 results::ReportSections{});
         QVERIFY(!o.sweep);
+
+        // The theory's options, and the kind of update.
+        line = batch::ParseCommandLine({"--batch",
+                                        "a.net",
+                                        "--rule",
+                                        "delta",
+                                        "--update",
+                                        "EPOCH",
+                                        "--least-squares",
+                                        "l.txt",
+                                        "--least-squares-csv",
+                                        "w.csv",
+                                        "--least-squares-responses",
+                                        "y.csv",
+                                        "--eigenvalues-csv",
+                                        "e.csv",
+                                        "--predicted-csv",
+                                        "p.csv",
+                                        "--sweep",
+                                        "flip",
+                                        "--sweep-csv",
+                                        "s.csv",
+                                        "--least-squares-sweep-csv",
+                                        "ls.csv"});
+        QVERIFY2(line.action == batch::Action::Batch, qPrintable(line.error));
+        QCOMPARE(line.options.update, mnemra::UpdateKind::Epoch);
+        QCOMPARE(line.options.leastSquares, QString("l.txt"));
+        QCOMPARE(line.options.leastSquaresCsv, QString("w.csv"));
+        QCOMPARE(line.options.leastSquaresResponses, QString("y.csv"));
+        QCOMPARE(line.options.eigenvaluesCsv, QString("e.csv"));
+        QCOMPARE(line.options.predictedCsv, QString("p.csv"));
+        QCOMPARE(line.options.leastSquaresSweepCsv, QString("ls.csv"));
 
         // A sweep: its defaults, and every setting given.
         line = batch::ParseCommandLine({"--batch", "a.net", "--sweep", "flip", "--sweep-csv", "s.csv"});

@@ -1,7 +1,9 @@
 // The Gram matrix's eigenvalues with the two rate bounds, and the predicted whole-epoch curve
 // against whole-epoch runs made here with plain loops.
 #include "analysis.h"
+#include "memory.h"
 #include "net_file.h"
+#include "problem_setup.h"
 #include "spectrum.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +165,77 @@ TEST(PredictedEpochSse, FollowsAWholeEpochRunOnEveryExample) {
                     << "epoch " << t + 1;
         }
     }
+}
+
+// The model's own whole-epoch update, as every front end trains with it, on the large example
+// below the epoch's bound and between it and the pattern's bound, where it grows.
+TEST(PredictedEpochSse, FollowsTheModelsWholeEpochUpdate) {
+    for (const std::string& name : ExampleNames()) {
+        const problems::Problem problem = Example(name);
+        const double bound = GramSpectrum(problem).epochBound;
+        for (double rate : {0.5 * bound, 0.99 * bound, 1.1 * bound}) {
+            SCOPED_TRACE(testing::Message() << name << " at " << rate);
+            mnemra::PublicStuff s;
+            Rows inputs, outputs;
+            for (const auto& p : problem.patterns) {
+                inputs.push_back(p.input);
+                outputs.push_back(p.output);
+            }
+            mnemra::testing::SetPatterns(s, inputs, outputs);
+            s.InputUnits.assign(static_cast<std::size_t>(s.NumInputUnits) + 1, {});
+            s.OutputUnits.assign(static_cast<std::size_t>(s.NumOutputUnits) + 1, {});
+            s.Connections.Allocate(s.NumOutputUnits, s.NumInputUnits);
+            s.LearningRule = "Delta";
+            s.LearningRate = rate;
+            const std::vector<double> predicted = PredictedEpochSse(problem, rate, 80);
+            const double first = mnemra::UntrainedSSE(s);
+            for (std::size_t t = 0; t < predicted.size(); ++t) {
+                const double measured = mnemra::TrainEpoch(s, mnemra::UpdateKind::Epoch);
+                ASSERT_NEAR(predicted[t], measured, 1e-11 * std::max(measured, first)) << "epoch " << t + 1;
+            }
+        }
+    }
+}
+
+// The figures the lessons quote: large.net's two bounds and its two runs at 0.009, and the 0/1
+// coding of the digits, whose mean component makes one eigenvalue stand far above the rest.
+TEST(PredictedEpochSse, TheFiguresOfTheLessons) {
+    const problems::Problem large = Example("large.net");
+    const Spectrum s = GramSpectrum(large);
+    EXPECT_NEAR(s.epochBound, 0.0049, 0.00005);
+    EXPECT_DOUBLE_EQ(s.patternBound, 0.01);
+    const double after100 = PredictedEpochSse(large, 0.009, 100).back();
+    EXPECT_NEAR(after100, 7.7e87, 0.05e87);
+
+    Rows inputs, outputs;
+    for (const auto& p : large.patterns) {
+        inputs.push_back(p.input);
+        outputs.push_back(p.output);
+    }
+    for (auto update : {mnemra::UpdateKind::Epoch, mnemra::UpdateKind::Pattern}) {
+        mnemra::PublicStuff r;
+        mnemra::testing::SetPatterns(r, inputs, outputs);
+        r.InputUnits.assign(static_cast<std::size_t>(r.NumInputUnits) + 1, {});
+        r.OutputUnits.assign(static_cast<std::size_t>(r.NumOutputUnits) + 1, {});
+        r.Connections.Allocate(r.NumOutputUnits, r.NumInputUnits);
+        r.LearningRule = "Delta";
+        r.LearningRate = 0.009;
+        double sse = 0.0;
+        for (int epoch = 0; epoch < 100; ++epoch)
+            sse = mnemra::TrainEpoch(r, update);
+        if (update == mnemra::UpdateKind::Epoch)
+            EXPECT_NEAR(sse, after100, 1e-9 * after100);
+        else
+            EXPECT_NEAR(sse, 3.5e-13, 0.05e-13);
+    }
+
+    problems::Problem digits = Example("digits.net");
+    for (auto& p : digits.patterns)
+        for (double& x : p.input)
+            if (x == -1) x = 0;
+    const Spectrum coded = GramSpectrum(digits);
+    EXPECT_NEAR(coded.eigenvalues[0], 60.7, 0.05);
+    EXPECT_NEAR(coded.eigenvalues[1], 9.8, 0.05);
 }
 
 TEST(PredictedEpochSse, EdgesOfTheCount) {

@@ -1,0 +1,63 @@
+// What the theory says, written: the least-squares memory's report and CSVs, the eigenvalues'
+// CSV and the predicted curve beside the measured one, the same bytes for every front end; and
+// the refusals, each a value with one English source text in the table of theory_texts.cpp, which
+// Qt's translation tables hold under the context "Theory".
+#pragma once
+
+#include "least_squares.h"
+#include "problem.h"
+#include "spectrum.h"
+#include "worded.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace theory {
+
+// What the theory cannot be asked for.
+enum class TheoryRefused {
+    PredictionNeedsDeltaRule,   // the predicted curve is the Delta rule's
+    PredictionNeedsWholeEpochs, // ... of whole-epoch updates
+    PredictionNeedsZeroWeights, // ... from zero weights (not a memory trained on other files first)
+    TooLargeToDecompose,        // more than MaxDecomposedSide inputs and patterns both
+};
+
+// The decomposition's work grows as min(N, P)^2 x max(N, P) a sweep: beyond this many on the
+// shorter side it would take hours, and is refused instead.
+constexpr int MaxDecomposedSide = 2048;
+
+// Nothing when the problem can be decomposed, else TooLargeToDecompose.
+std::optional<TheoryRefused> DecompositionRefusal(const problems::Problem& problem);
+
+// A stable name a front end without Qt looks the texts up by ("too-large-to-decompose", ...).
+const char* TheoryRefusedName(TheoryRefused kind);
+std::string WordTheoryRefusal(TheoryRefused kind, const mnemra::TranslateText& translate);
+
+// output,input,weight: W(k, i) for every connection, outputs outer, inputs inner.
+std::string LeastSquaresWeightsCsv(const LeastSquaresMemory& memory);
+// pattern,output,desired,response: the least-squares memory's response to every pattern.
+std::string LeastSquaresResponsesCsv(const LeastSquaresMemory& memory, const problems::Problem& problem);
+// index,eigenvalue: every eigenvalue of X^T X, largest first, index from 1.
+std::string EigenvaluesCsv(const Spectrum& spectrum);
+// epoch,sse,predicted_sse: each measured point (epoch, SSE) beside the curve's value at that
+// epoch (epoch 0: the SSE of zero weights). predicted[t - 1] is the value after epoch t; a point
+// beyond it is left out.
+std::string PredictedSseCsv(const std::vector<std::pair<int, double>>& measured,
+                            const std::vector<double>& predicted, const problems::Problem& problem);
+
+// The SSE of zero weights, sum over the patterns of ||d(p)||^2 in pattern order.
+double ZeroWeightsSse(const problems::Problem& problem);
+
+// The report of the least-squares memory: rank, least SSE, the distance of trained weights when
+// given, the eigenvalues' extremes and condition number, and both rate bounds, one sentence a
+// line, numbers written so that they read back to the same double.
+std::string LeastSquaresReport(const LeastSquaresMemory& memory, const Spectrum& spectrum,
+                               const problems::Problem& problem, std::optional<double> distance,
+                               const mnemra::TranslateText& translate);
+
+// The sentence that states both rate bounds with the eigenvalues: for wherever B is stated.
+std::string BoundsSentence(const Spectrum& spectrum, const mnemra::TranslateText& translate);
+
+} // namespace theory
