@@ -41,8 +41,19 @@ export function recallWords(view: ExploreView, marks: NumberMarks): RecallWords 
 
 export function finalSseWords(view: ExploreView, marks: NumberMarks): string {
   const sse = view.finalSse !== null ? shown(view.finalSse, marks) : view.finalSseFailure ? failureWords(view.finalSseFailure) : '';
+  if (view.leastSquares) {
+    // On the training file this is the least SSE any linear memory reaches.
+    if (view.testFile) return tr(X, 'Cues from the test file %1. SSE of the least-squares weights over its %2 patterns: %3', view.testFile, view.patterns, sse);
+    return tr(X, 'Cues from the training file. SSE of the least-squares weights over its %1 patterns (the least possible): %2', view.patterns, sse);
+  }
   if (view.testFile) return tr(X, 'Cues from the test file %1. SSE of the final weights over its %2 patterns: %3', view.testFile, view.patterns, sse);
   return tr(X, 'Cues from the training file. SSE of the final weights over its %1 patterns: %2', view.patterns, sse);
+}
+
+// How far the trained weights lie from the least-squares ones, while those are explored.
+export function distanceWords(view: ExploreView, marks: NumberMarks): string {
+  if (!view.leastSquares || view.distance === null || view.distance === undefined) return '';
+  return tr(X, 'Distance of the trained weights to these: %1', shown(view.distance, marks));
 }
 
 // Why a request was not done, in the words of the screen's message box.
