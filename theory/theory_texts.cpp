@@ -30,7 +30,7 @@ constexpr std::array<RefusalText, 4> Refusals = {{
          "Theory", "The predicted SSE starts from zero weights, not from a memory trained on other files.")},
     {TheoryRefused::TooLargeToDecompose, "too-large-to-decompose",
      QT_TRANSLATE_NOOP("Theory", "The problem has more than %1 inputs and more than %1 patterns: its "
-                                 "least-squares memory and eigenvalues would take hours to work out.")},
+                                 "least-squares memory and eigenvalues would take too long to work out.")},
 }};
 
 const RefusalText& TextOf(TheoryRefused kind) {

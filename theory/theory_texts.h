@@ -24,8 +24,9 @@ enum class TheoryRefused {
     TooLargeToDecompose,        // more than MaxDecomposedSide inputs and patterns both
 };
 
-// The decomposition's work grows as min(N, P)^2 x max(N, P) a sweep: beyond this many on the
-// shorter side it would take hours, and is refused instead.
+// The decomposition's work grows as min(N, P)^2 x max(N, P) a sweep: 256 inputs and 256 patterns
+// took about a second on the development machine, so 2048 of each some ten minutes; beyond that
+// the work is refused rather than left running for hours.
 constexpr int MaxDecomposedSide = 2048;
 
 // Nothing when the problem can be decomposed, else TooLargeToDecompose.

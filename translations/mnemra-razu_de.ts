@@ -3271,8 +3271,8 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <translation>Die vorhergesagte SSE beginnt bei Nullgewichten, nicht bei einem Speicher, der auf anderen Dateien trainiert wurde.</translation>
     </message>
     <message>
-        <source>The problem has more than %1 inputs and more than %1 patterns: its least-squares memory and eigenvalues would take hours to work out.</source>
-        <translation>Das Problem hat mehr als %1 Eingaben und mehr als %1 Muster: Sein Kleinste-Quadrate-Speicher und seine Eigenwerte zu berechnen, würde Stunden dauern.</translation>
+        <source>The problem has more than %1 inputs and more than %1 patterns: its least-squares memory and eigenvalues would take too long to work out.</source>
+        <translation>Das Problem hat mehr als %1 Eingaben und mehr als %1 Muster: Sein Kleinste-Quadrate-Speicher und seine Eigenwerte zu berechnen, würde zu lange dauern.</translation>
     </message>
     <message>
         <source>Eigenvalues of X^T X: largest %1, smallest non-zero %2, condition number %3.</source>

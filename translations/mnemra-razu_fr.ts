@@ -3277,8 +3277,8 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <translation>La SCE prédite part de poids nuls, non d&apos;une mémoire entraînée sur d&apos;autres fichiers.</translation>
     </message>
     <message>
-        <source>The problem has more than %1 inputs and more than %1 patterns: its least-squares memory and eigenvalues would take hours to work out.</source>
-        <translation>Le problème a plus de %1 entrées et plus de %1 motifs&#xa0;: calculer sa mémoire des moindres carrés et ses valeurs propres prendrait des heures.</translation>
+        <source>The problem has more than %1 inputs and more than %1 patterns: its least-squares memory and eigenvalues would take too long to work out.</source>
+        <translation>Le problème a plus de %1 entrées et plus de %1 motifs&#xa0;: calculer sa mémoire des moindres carrés et ses valeurs propres prendrait trop de temps.</translation>
     </message>
     <message>
         <source>Eigenvalues of X^T X: largest %1, smallest non-zero %2, condition number %3.</source>

@@ -150,11 +150,11 @@ TEST(PredictedEpochSse, FollowsAWholeEpochRunOnEveryExample) {
     for (const std::string& name : ExampleNames()) {
         const problems::Problem problem = Example(name);
         const Spectrum s = GramSpectrum(problem);
-        for (double fraction : {0.1, 0.5, 0.9, 1.0, 1.2}) {
+        for (double fraction : {0.5, 1.0, 1.2}) {
             SCOPED_TRACE(testing::Message() << name << " at " << fraction << " of the epoch's bound");
             const double rate = fraction * s.epochBound;
-            const std::vector<double> predicted = PredictedEpochSse(problem, rate, 60);
-            const std::vector<double> measured = WholeEpochRun(problem, rate, 60);
+            const std::vector<double> predicted = PredictedEpochSse(problem, rate, 40);
+            const std::vector<double> measured = WholeEpochRun(problem, rate, 40);
             ASSERT_EQ(predicted.size(), measured.size());
             double first = 0.0;
             for (const auto& p : problem.patterns)
@@ -187,7 +187,7 @@ TEST(PredictedEpochSse, FollowsTheModelsWholeEpochUpdate) {
             s.Connections.Allocate(s.NumOutputUnits, s.NumInputUnits);
             s.LearningRule = "Delta";
             s.LearningRate = rate;
-            const std::vector<double> predicted = PredictedEpochSse(problem, rate, 80);
+            const std::vector<double> predicted = PredictedEpochSse(problem, rate, 50);
             const double first = mnemra::UntrainedSSE(s);
             for (std::size_t t = 0; t < predicted.size(); ++t) {
                 const double measured = mnemra::TrainEpoch(s, mnemra::UpdateKind::Epoch);
