@@ -9,6 +9,7 @@
 #include "batch_mode.h"
 #include "capacity_command.h"
 #include "command_line.h"
+#include "generalisation_command.h"
 #include "interruption.h"
 #include "private_runtime_dir.h"
 #include "standard_streams.h"
@@ -80,7 +81,7 @@ int main(int argc, char** argv) {
         // Ctrl+C or a kill ends the run as interrupted, never as a success, and takes the folder
         // with it (its destructor does not run then).
         batch::EndOnInterruption(runtimeDir->path());
-    } else if (action == batch::Action::Generate) {
+    } else if (action == batch::Action::Generate || action == batch::Action::Generalisation) {
         // A problem being made is no problem written: Ctrl+C or a kill ends it as interrupted,
         // after a save under way, even when the signal came ignored from the parent.
         batch::EndOnInterruption(QByteArray());
@@ -115,7 +116,7 @@ int main(int argc, char** argv) {
             QCoreApplication::translate("Batch", "--lang is en, de or fr, not \"%1\".").arg(language.code);
     }
     if (commandLine.action == batch::Action::Batch || commandLine.action == batch::Action::Generate ||
-        commandLine.action == batch::Action::Capacity)
+        commandLine.action == batch::Action::Capacity || commandLine.action == batch::Action::Generalisation)
         if (const auto refusal = batch::ThreadsRefusal(qEnvironmentVariable("MNEMRA_THREADS"))) {
             commandLine.action = batch::Action::UsageError;
             commandLine.error = *refusal;
@@ -158,6 +159,10 @@ int main(int argc, char** argv) {
         const int status = batch::RunCapacityCommand(commandLine.capacity, out.stream(), err.stream());
         return batch::StatusAfterWriting(status, out, err);
     }
+    case batch::Action::Generalisation:
+        return batch::StatusAfterWriting(
+            batch::RunGeneralisationCommand(commandLine.generalisation, out.stream(), err.stream()), out,
+            err);
     case batch::Action::Screens:
         break;
     }

@@ -160,6 +160,10 @@ QString UsageText() {
         "       mnemra-razu --capacity [--batch FILE.net | --inputs N --outputs M] --max-patterns PMAX\n"
         "                   [--trials T] [--seed S] [--rate R] [--max-epochs E] [--min-sse S]\n"
         "                   --capacity-csv OUT.csv [--capacity-chart OUT.png|OUT.svg]\n"
+        "       mnemra-razu --generalisation [--inputs N] [--outputs M] [--prototypes K]\n"
+        "                   [--per-prototype E,E,...|FIRST:LAST:STEP] [--noise F] [--coding 01|pm1]\n"
+        "                   [--fresh F] [--rate R] [--epochs E] [--trials T] [--seed S]\n"
+        "                   --generalisation-csv OUT.csv\n"
         "       mnemra-razu --help | --version\n"
         "Each of them also takes --lang CODE.\n");
 }
@@ -242,6 +246,13 @@ QString HelpText() {
                "the pool is the file's patterns, or T (default 20) random +-1 pools of N x M.\n"
                "  --capacity-chart OUT.png  both rules' curves against P with the Hebb rule's\n"
                "                      average for random +-1 patterns dashed (PNG or SVG)\n"
+               "--generalisation trains a fresh memory on E noisy exemplars of each of K prototypes\n"
+               "(as --generate exemplars makes them; default N 40, M 4, K 4, noise 0.3) for each E of\n"
+               "--per-prototype (default 2,4,6,8,10,12,16,20,24,32) with one Hebb epoch, with --epochs\n"
+               "Delta epochs (default 100) at --rate (default 0.01), and as the least-squares memory,\n"
+               "then presents the prototypes and F (default 10) fresh exemplars of each, over T\n"
+               "trials (default 20), and writes per_prototype,patterns,rule,prototype_mean,\n"
+               "prototype_sd,fresh_mean,fresh_sd (the mean and standard deviation over the trials).\n"
                "Numbers are written with a decimal point. With several training files each output\n"
                "name gets the file's base name in front (orthogonal-OUT.txt).\n"
                "\n"
@@ -319,6 +330,13 @@ CommandLine ParseCommandLine(const QStringList& given) {
         result.error = error;
         return result;
     };
+    if (AsksForGeneralisation(arguments)) {
+        auto generalisation = ParseGeneralisation(arguments);
+        if (const auto* error = std::get_if<QString>(&generalisation)) return usage(*error);
+        result.action = Action::Generalisation;
+        result.generalisation = std::get<GeneralisationOptions>(generalisation);
+        return result;
+    }
     if (AsksForCapacity(arguments)) {
         auto capacity = ParseCapacity(arguments);
         if (const auto* error = std::get_if<QString>(&capacity)) return usage(*error);

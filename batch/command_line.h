@@ -4,6 +4,7 @@
 #pragma once
 
 #include "capacity_options.h"
+#include "generalisation_options.h"
 #include "generate_command.h"
 #include "memory.h"
 #include "report_writer.h"
@@ -73,14 +74,15 @@ struct Options {
 // The most runs one comparison takes: the kept runs a chart draws as lines, and its bars.
 constexpr int MaxCompareRuns = 9;
 
-enum class Action { Screens, Help, Version, Batch, Generate, Capacity, UsageError };
+enum class Action { Screens, Help, Version, Batch, Generate, Capacity, Generalisation, UsageError };
 
 struct CommandLine {
     Action action = Action::Screens;
     Options options;
-    GenerateOptions generate; // for Generate
-    CapacityOptions capacity; // for Capacity
-    QString error;            // for UsageError: what is wrong, one sentence
+    GenerateOptions generate;             // for Generate
+    CapacityOptions capacity;             // for Capacity
+    GeneralisationOptions generalisation; // for Generalisation
+    QString error;                        // for UsageError: what is wrong, one sentence
 };
 
 // --lang CODE (or --lang=CODE), which goes with every action: the language of the texts.

@@ -6,6 +6,7 @@
 #include "system_names.h"
 
 #include "capacity.h"
+#include "generalisation.h"
 #include "network_state.h"
 #include "sweep.h"
 
@@ -32,7 +33,8 @@ namespace {
 constexpr double MostInt32 = std::numeric_limits<std::int32_t>::max();
 constexpr double MostCount = mnemra::MaxCount;
 
-constexpr unsigned Batch = BatchCommand, Generate = GenerateCommand, Capacity = CapacityCommand;
+constexpr unsigned Batch = BatchCommand, Generate = GenerateCommand, Capacity = CapacityCommand,
+                   Generalisation = GeneralisationCommand;
 
 // Options that two commands read differently have one row each.
 constexpr OptionRow Rows[] = {
@@ -42,7 +44,7 @@ constexpr OptionRow Rows[] = {
     // The batch mode: --batch is followed by its training files.
     {"--batch", Batch, ValueKind::Flag},
     {"--rule", Batch, ValueKind::Word},
-    {"--rate", Batch | Capacity, ValueKind::Number},
+    {"--rate", Batch | Capacity | Generalisation, ValueKind::Number},
     {"--max-epochs", Batch, ValueKind::Whole, 0, MostInt32},
     {"--min-sse", Batch | Capacity, ValueKind::Number},
     {"--print", Batch, ValueKind::Whole, 1, MostInt32},
@@ -53,7 +55,7 @@ constexpr OptionRow Rows[] = {
     {"--sweep", Batch, ValueKind::Word},
     {"--levels", Batch, ValueKind::Word},
     {"--trials", Batch, ValueKind::Whole, 1, experiments::MaxSweepTrials},
-    {"--seed", Batch | Generate | Capacity, ValueKind::Seed},
+    {"--seed", Batch | Generate | Capacity | Generalisation, ValueKind::Seed},
     {"--sweep-csv", Batch, ValueKind::Output},
     {"--sweep-chart", Batch, ValueKind::Output},
     {"--compare", Batch, ValueKind::Flag},
@@ -71,16 +73,16 @@ constexpr OptionRow Rows[] = {
     {"--predicted-csv", Batch, ValueKind::Output},
     // --generate
     {"--generate", Generate, ValueKind::Word},
-    {"--inputs", Generate | Capacity, ValueKind::Whole, 1, MostCount},
-    {"--outputs", Generate | Capacity, ValueKind::Whole, 1, MostCount},
+    {"--inputs", Generate | Capacity | Generalisation, ValueKind::Whole, 1, MostCount},
+    {"--outputs", Generate | Capacity | Generalisation, ValueKind::Whole, 1, MostCount},
     {"--patterns", Generate, ValueKind::Whole, 1, MostCount},
     {"--auto", Generate, ValueKind::Flag},
     {"--out", Generate, ValueKind::Output},
-    {"--prototypes", Generate, ValueKind::Whole, 1, MostCount},
+    {"--prototypes", Generate | Generalisation, ValueKind::Whole, 1, MostCount},
     {"--per-prototype", Generate, ValueKind::Whole, 1, MostCount},
-    {"--noise", Generate, ValueKind::Number},
+    {"--noise", Generate | Generalisation, ValueKind::Number},
     {"--prototypes-out", Generate, ValueKind::Output},
-    {"--coding", Generate, ValueKind::Word},
+    {"--coding", Generate | Generalisation, ValueKind::Word},
     // --capacity: its pool is a training file after --batch, or random.
     {"--capacity", Capacity, ValueKind::Flag},
     {"--batch", Capacity, ValueKind::Input},
@@ -89,6 +91,13 @@ constexpr OptionRow Rows[] = {
     {"--max-epochs", Capacity, ValueKind::Whole, 0, MostCount},
     {"--capacity-csv", Capacity, ValueKind::Output},
     {"--capacity-chart", Capacity, ValueKind::Output},
+    // --generalisation: its exemplars are the generator's, its counts a list.
+    {"--generalisation", Generalisation, ValueKind::Flag},
+    {"--per-prototype", Generalisation, ValueKind::Word},
+    {"--fresh", Generalisation, ValueKind::Whole, 1, MostCount},
+    {"--epochs", Generalisation, ValueKind::Whole, 1, theory::MaxGeneralisationEpochs},
+    {"--trials", Generalisation, ValueKind::Whole, 1, theory::MaxGeneralisationTrials},
+    {"--generalisation-csv", Generalisation, ValueKind::Output},
 };
 
 } // namespace

@@ -23,10 +23,11 @@ namespace batch {
 
 // The commands, as bits of a row's commands.
 enum CommandBit : unsigned {
-    BatchCommand = 1u,    // --batch FILE.net... (training, sweeps, comparisons)
-    GenerateCommand = 2u, // --generate
-    CapacityCommand = 4u, // --capacity
-    EveryCommand = 7u,
+    BatchCommand = 1u,          // --batch FILE.net... (training, sweeps, comparisons)
+    GenerateCommand = 2u,       // --generate
+    CapacityCommand = 4u,       // --capacity
+    GeneralisationCommand = 8u, // --generalisation
+    EveryCommand = 15u,
 };
 
 enum class ValueKind {

@@ -268,189 +268,6 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
         <translation>Stufe %1 (%2): %3</translation>
     </message>
     <message>
-        <source>Usage: mnemra-razu
-       mnemra-razu --batch FILE.net... [--rule hebb|delta] [--rate R] [--max-epochs N]
-                   [--min-sse S] [--print K] [--report OUT.txt] [--sections LIST]
-                   [--sse-csv OUT.csv] [--chart OUT.png|OUT.svg]
-                   [--sweep flip|zero|noise|lesion|lesion-smallest|weight-noise
-                    [--levels FIRST:LAST:STEP] [--trials T] [--seed S] --sweep-csv OUT.csv
-                    [--sweep-chart OUT.png|OUT.svg]]
-                   [--test TEST.net --test-csv OUT.csv]
-                   [--then LATER.net [--then LATER.net]... [--then-csv OUT.csv]]
-       mnemra-razu --batch FILE.net... --compare --run RULE:RATE [--run RULE:RATE]...
-                   [--max-epochs N] [--min-sse S] [--print K] [--sse-csv OUT.csv]
-                   [--chart OUT.png|OUT.svg]
-       mnemra-razu --generate onehot|hadamard|random|overlap:F --inputs N --outputs M
-                   --patterns P [--seed S] [--auto] [--coding 01|pm1] --out FILE.net
-       mnemra-razu --generate exemplars --inputs N --outputs M --prototypes K
-                   --per-prototype E --noise F [--seed S] [--auto] [--coding 01|pm1]
-                   [--prototypes-out PROTOTYPES.net] --out FILE.net
-       mnemra-razu --capacity [--batch FILE.net | --inputs N --outputs M] --max-patterns PMAX
-                   [--trials T] [--seed S] [--rate R] [--max-epochs E] [--min-sse S]
-                   --capacity-csv OUT.csv [--capacity-chart OUT.png|OUT.svg]
-       mnemra-razu --help | --version
-Each of them also takes --lang CODE.
-</source>
-        <translation>Aufruf: mnemra-razu
-        mnemra-razu --batch FILE.net... [--rule hebb|delta] [--rate R] [--max-epochs N]
-                    [--min-sse S] [--print K] [--report OUT.txt] [--sections LIST]
-                    [--sse-csv OUT.csv] [--chart OUT.png|OUT.svg]
-                    [--sweep flip|zero|noise|lesion|lesion-smallest|weight-noise
-                     [--levels FIRST:LAST:STEP] [--trials T] [--seed S] --sweep-csv OUT.csv
-                     [--sweep-chart OUT.png|OUT.svg]]
-                    [--test TEST.net --test-csv OUT.csv]
-                    [--then LATER.net [--then LATER.net]... [--then-csv OUT.csv]]
-        mnemra-razu --batch FILE.net... --compare --run RULE:RATE [--run RULE:RATE]...
-                    [--max-epochs N] [--min-sse S] [--print K] [--sse-csv OUT.csv]
-                    [--chart OUT.png|OUT.svg]
-        mnemra-razu --generate onehot|hadamard|random|overlap:F --inputs N --outputs M
-                    --patterns P [--seed S] [--auto] [--coding 01|pm1] --out FILE.net
-        mnemra-razu --generate exemplars --inputs N --outputs M --prototypes K
-                    --per-prototype E --noise F [--seed S] [--auto] [--coding 01|pm1]
-                    [--prototypes-out PROTOTYPES.net] --out FILE.net
-        mnemra-razu --capacity [--batch FILE.net | --inputs N --outputs M] --max-patterns PMAX
-                    [--trials T] [--seed S] [--rate R] [--max-epochs E] [--min-sse S]
-                    --capacity-csv OUT.csv [--capacity-chart OUT.png|OUT.svg]
-        mnemra-razu --help | --version
-Jeder Aufruf nimmt auch --lang CODE.
-</translation>
-    </message>
-    <message>
-        <source>
---batch trains each training file from zero weights without any window, with the
-training screen&apos;s defaults unless told otherwise, and writes what the screens would:
-  --rule hebb|delta   learning rule (default %1)
-  --rate R            learning rate (default %2)
-  --max-epochs N      end after N epochs (default %3; 0: no maximum, needs --min-sse)
-  --min-sse S         also end once the total SSE falls below S
-  --print K           a printout and an SSE history point every K epochs (default %4)
-  --report OUT.txt    the results report, as the report screen saves it
-  --sections LIST     the report&apos;s sections, named as the report screen&apos;s boxes:
-                      %6 (or all), joined by commas
-                      (default %5); the digits 0 to 6
-                      for the same sections in that order are read too
-  --sse-csv OUT.csv   the SSE history: epoch,sse
-  --chart OUT.png     the SSE chart as the chart screen draws it (PNG or SVG)
-After training, a degradation sweep of the trained memory (on a copy):
-  --sweep KIND        the damage: flip, zero or noise of each cue, or lesion,
-                      lesion-smallest or weight-noise of the connections
-  --levels F:L:S      the damage levels F, F+S, ... up to L (default 0:1:0.1)
-  --trials T          trials a level, every stored pattern in each (default 20)
-  --seed S            the random draws&apos; seed, a whole number (default 1)
-  --sweep-csv OUT.csv damage,level,mean_cosine,sd_cosine,recalled
-  --sweep-chart OUT.png  the curve as the exploring screen draws it (PNG or SVG)
-With the final weights, on a copy, a test file of the same sizes:
-  --test TEST.net     its patterns are recalled, each as the exploring screen would
-  --test-csv OUT.csv  pattern,sse,cosine,recalled_as (0: recalled as no pattern)
-Files learnt in turn: --then LATER.net (again for more) trains each later file of
-the same sizes on from the weights the one before left, with the same settings;
-the report, the history and the chart are then of the memory at the end.
-  --then-csv OUT.csv  stage,trained_file,tested_file,sse: after every stage (1 is
-                      the training file) the SSE of the final weights on every file
-Runs side by side: --compare trains each file once per --run RULE:RATE (hebb:0.1,
-delta:0.05, ...; at most 9), every other setting the same, each from zero weights;
---sse-csv then writes run,label,epoch,sse for all of them and --chart draws the
-last run&apos;s bars with the others as lines.
---generate writes a problem made from a seed and trains nothing: one-hot or
-Hadamard rows (orthogonal), random +-1 values, or random +-1 values whose patterns
-have the mean cosine F; the desired outputs are made the same way over M units,
-or are the inputs themselves with --auto (then --outputs may be left out).
-exemplars draws K random +-1 prototypes and E noisy exemplars of each, each value
-negated with chance F, with its prototype&apos;s desired output; --prototypes-out
-writes the prototypes as a test file. --coding 01 writes every -1 as 0, pm1
-every 0 as -1, from the same draws.
---capacity stores the first P patterns of a pool in a fresh memory for P = 1..PMAX,
-once with one Hebb epoch and once with the Delta rule (rate and stops as above),
-presents every stored pattern and writes patterns,rule,mean_cosine,sd_cosine,recalled;
-the pool is the file&apos;s patterns, or T (default 20) random +-1 pools of N x M.
-  --capacity-chart OUT.png  both rules&apos; curves against P with the Hebb rule&apos;s
-                      average for random +-1 patterns dashed (PNG or SVG)
-Numbers are written with a decimal point. With several training files each output
-name gets the file&apos;s base name in front (orthogonal-OUT.txt).
-
-Every output is checked before anything is trained: its folder must exist, and
-no output may be a training file or another output. The outputs of one training
-file are saved together or not at all.
-
---lang CODE is the language of the texts (de, fr, en), instead of the system&apos;s
-(LANGUAGE, LC_ALL, LC_MESSAGES, LANG); numbers and CSV headers do not change.
-
-Exit status: 0 success; 1 a file did not load or its run failed (nothing written
-for it); 2 a usage error, or settings or outputs refused (nothing trained).
-</source>
-        <translation>
---batch trainiert jede Trainingsdatei ab Nullgewichten ohne jedes Fenster, mit den
-Vorgaben des Trainingsbildschirms, wenn nicht anders angegeben, und schreibt, was die
-Bildschirme schreiben würden:
-  --rule hebb|delta   Lernregel (Vorgabe %1)
-  --rate R            Lernrate (Vorgabe %2)
-  --max-epochs N      Ende nach N Epochen (Vorgabe %3; 0: kein Maximum,
-                      braucht --min-sse)
-  --min-sse S         außerdem Ende, sobald die gesamte SSE unter S fällt
-  --print K           alle K Epochen ein Zwischenstand und ein Punkt des
-                      SSE-Verlaufs (Vorgabe %4)
-  --report OUT.txt    der Ergebnisbericht, wie ihn der Berichtsbildschirm speichert
-  --sections LIST     die Abschnitte des Berichts, benannt wie die Kästchen des
-                      Berichtsbildschirms: %6 (oder all), durch Kommas
-                      verbunden (Vorgabe %5); auch die Ziffern 0 bis 6 für
-                      dieselben Abschnitte in dieser Reihenfolge werden gelesen
-  --sse-csv OUT.csv   der SSE-Verlauf: epoch,sse
-  --chart OUT.png     das SSE-Diagramm wie im Diagrammbildschirm (PNG oder SVG)
-Nach dem Training eine Schädigungsreihe des trainierten Speichers (an einer Kopie):
-  --sweep KIND        die Schädigung: flip, zero oder noise jedes Hinweisreizes, oder
-                      lesion, lesion-smallest oder weight-noise der Verbindungen
-  --levels F:L:S      die Schädigungsstufen F, F+S, ... bis L (Vorgabe 0:1:0.1)
-  --trials T          Wiederholungen je Stufe, jedes gespeicherte Muster in jeder
-                      (Vorgabe 20)
-  --seed S            der Seed (Startwert) der Zufallsziehungen, eine ganze Zahl
-                      (Vorgabe 1)
-  --sweep-csv OUT.csv damage,level,mean_cosine,sd_cosine,recalled
-  --sweep-chart OUT.png  die Kurve wie im Erkundungsbildschirm (PNG oder SVG)
-Mit den Endgewichten, an einer Kopie, eine Testdatei derselben Größen:
-  --test TEST.net     ihre Muster werden abgerufen, jedes wie im Erkundungsbildschirm
-  --test-csv OUT.csv  pattern,sse,cosine,recalled_as (0: als kein Muster abgerufen)
-Dateien nacheinander gelernt: --then LATER.net (mehrmals für mehr) trainiert jede
-spätere Datei derselben Größen von den Gewichten weiter, die die vorige hinterließ,
-mit denselben Einstellungen; Bericht, Verlauf und Diagramm gelten dann dem Speicher
-am Ende.
-  --then-csv OUT.csv  stage,trained_file,tested_file,sse: nach jeder Stufe (1 ist die
-                      Trainingsdatei) die SSE der Endgewichte auf jeder Datei
-Läufe nebeneinander: --compare trainiert jede Datei einmal je --run RULE:RATE
-(hebb:0.1, delta:0.05, ...; höchstens 9), alle anderen Einstellungen gleich, jeden
-ab Nullgewichten; --sse-csv schreibt dann run,label,epoch,sse für alle, und --chart
-zeichnet die Balken des letzten Laufs und die anderen als Linien.
---generate schreibt ein aus einem Seed erzeugtes Problem und trainiert nichts:
-One-Hot- oder Hadamard-Zeilen (orthogonal), zufällige +-1-Werte oder zufällige
-+-1-Werte, deren Muster den mittleren Kosinus F haben; die Soll-Ausgaben werden
-ebenso über M Einheiten erzeugt oder sind mit --auto die Eingaben selbst (dann darf
---outputs fehlen).
-exemplars zieht K zufällige +-1-Prototypen und je E verrauschte Exemplare, jeder Wert
-mit der Wahrscheinlichkeit F negiert, mit der Soll-Ausgabe ihres Prototyps;
---prototypes-out schreibt die Prototypen als Testdatei. --coding 01 schreibt jede -1
-als 0, pm1 jede 0 als -1, aus denselben Ziehungen.
---capacity speichert die ersten P Muster eines Vorrats in einem frischen Speicher für
-P = 1..PMAX, einmal mit einer Hebb-Epoche und einmal mit der Delta-Regel (Rate und
-Ende wie oben), legt jedes gespeicherte Muster an und schreibt
-patterns,rule,mean_cosine,sd_cosine,recalled; der Vorrat sind die Muster der Datei
-oder T (Vorgabe 20) zufällige +-1-Vorräte von N x M.
-  --capacity-chart OUT.png  die Kurven beider Regeln über P, gestrichelt dazu der
-                      Hebb-Mittelwert für zufällige +-1-Muster (PNG oder SVG)
-Zahlen werden mit Dezimalpunkt geschrieben. Bei mehreren Trainingsdateien bekommt
-jede Ausgabedatei den Basisnamen der Datei vorangestellt (orthogonal-OUT.txt).
-
-Jede Ausgabedatei wird geprüft, bevor irgendetwas trainiert wird: Ihr Ordner muss
-existieren, und keine darf eine Trainingsdatei oder eine andere Ausgabedatei sein.
-Die Ausgabedateien einer Trainingsdatei werden zusammen gespeichert oder gar nicht.
-
---lang CODE ist die Sprache der Texte (de, fr, en) anstelle der des Systems
-(LANGUAGE, LC_ALL, LC_MESSAGES, LANG); Zahlen und CSV-Kopfzeilen ändern sich nicht.
-
-Exit-Status: 0 Erfolg; 1 eine Datei wurde nicht geladen oder ihr Lauf schlug fehl
-(nichts für sie geschrieben); 2 ein Aufruffehler, oder Einstellungen oder
-Ausgabedateien abgelehnt (nichts trainiert).
-</translation>
-    </message>
-    <message>
         <source>--test needs --test-csv to write its recalls to.</source>
         <translation>--test braucht --test-csv, um seine Abrufe zu schreiben.</translation>
     </message>
@@ -569,6 +386,236 @@ Die Theorie neben dem trainierten Speicher (die Ausgaben nicht mit --compare):
     <message>
         <source>--update is pattern or epoch, not &quot;%1&quot;.</source>
         <translation>--update ist pattern oder epoch, nicht &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Usage: mnemra-razu
+       mnemra-razu --batch FILE.net... [--rule hebb|delta] [--rate R] [--max-epochs N]
+                   [--min-sse S] [--print K] [--report OUT.txt] [--sections LIST]
+                   [--sse-csv OUT.csv] [--chart OUT.png|OUT.svg]
+                   [--sweep flip|zero|noise|lesion|lesion-smallest|weight-noise
+                    [--levels FIRST:LAST:STEP] [--trials T] [--seed S] --sweep-csv OUT.csv
+                    [--sweep-chart OUT.png|OUT.svg]]
+                   [--test TEST.net --test-csv OUT.csv]
+                   [--then LATER.net [--then LATER.net]... [--then-csv OUT.csv]]
+       mnemra-razu --batch FILE.net... --compare --run RULE:RATE [--run RULE:RATE]...
+                   [--max-epochs N] [--min-sse S] [--print K] [--sse-csv OUT.csv]
+                   [--chart OUT.png|OUT.svg]
+       mnemra-razu --generate onehot|hadamard|random|overlap:F --inputs N --outputs M
+                   --patterns P [--seed S] [--auto] [--coding 01|pm1] --out FILE.net
+       mnemra-razu --generate exemplars --inputs N --outputs M --prototypes K
+                   --per-prototype E --noise F [--seed S] [--auto] [--coding 01|pm1]
+                   [--prototypes-out PROTOTYPES.net] --out FILE.net
+       mnemra-razu --capacity [--batch FILE.net | --inputs N --outputs M] --max-patterns PMAX
+                   [--trials T] [--seed S] [--rate R] [--max-epochs E] [--min-sse S]
+                   --capacity-csv OUT.csv [--capacity-chart OUT.png|OUT.svg]
+       mnemra-razu --generalisation [--inputs N] [--outputs M] [--prototypes K]
+                   [--per-prototype E,E,...|FIRST:LAST:STEP] [--noise F] [--coding 01|pm1]
+                   [--fresh F] [--rate R] [--epochs E] [--trials T] [--seed S]
+                   --generalisation-csv OUT.csv
+       mnemra-razu --help | --version
+Each of them also takes --lang CODE.
+</source>
+        <translation>Aufruf: mnemra-razu
+        mnemra-razu --batch FILE.net... [--rule hebb|delta] [--rate R] [--max-epochs N]
+                    [--min-sse S] [--print K] [--report OUT.txt] [--sections LIST]
+                    [--sse-csv OUT.csv] [--chart OUT.png|OUT.svg]
+                    [--sweep flip|zero|noise|lesion|lesion-smallest|weight-noise
+                     [--levels FIRST:LAST:STEP] [--trials T] [--seed S] --sweep-csv OUT.csv
+                     [--sweep-chart OUT.png|OUT.svg]]
+                    [--test TEST.net --test-csv OUT.csv]
+                    [--then LATER.net [--then LATER.net]... [--then-csv OUT.csv]]
+        mnemra-razu --batch FILE.net... --compare --run RULE:RATE [--run RULE:RATE]...
+                    [--max-epochs N] [--min-sse S] [--print K] [--sse-csv OUT.csv]
+                    [--chart OUT.png|OUT.svg]
+        mnemra-razu --generate onehot|hadamard|random|overlap:F --inputs N --outputs M
+                    --patterns P [--seed S] [--auto] [--coding 01|pm1] --out FILE.net
+        mnemra-razu --generate exemplars --inputs N --outputs M --prototypes K
+                    --per-prototype E --noise F [--seed S] [--auto] [--coding 01|pm1]
+                    [--prototypes-out PROTOTYPES.net] --out FILE.net
+        mnemra-razu --capacity [--batch FILE.net | --inputs N --outputs M] --max-patterns PMAX
+                    [--trials T] [--seed S] [--rate R] [--max-epochs E] [--min-sse S]
+                    --capacity-csv OUT.csv [--capacity-chart OUT.png|OUT.svg]
+        mnemra-razu --generalisation [--inputs N] [--outputs M] [--prototypes K]
+                    [--per-prototype E,E,...|FIRST:LAST:STEP] [--noise F] [--coding 01|pm1]
+                    [--fresh F] [--rate R] [--epochs E] [--trials T] [--seed S]
+                    --generalisation-csv OUT.csv
+        mnemra-razu --help | --version
+Jeder Aufruf nimmt auch --lang CODE.
+</translation>
+    </message>
+    <message>
+        <source>
+--batch trains each training file from zero weights without any window, with the
+training screen&apos;s defaults unless told otherwise, and writes what the screens would:
+  --rule hebb|delta   learning rule (default %1)
+  --rate R            learning rate (default %2)
+  --max-epochs N      end after N epochs (default %3; 0: no maximum, needs --min-sse)
+  --min-sse S         also end once the total SSE falls below S
+  --print K           a printout and an SSE history point every K epochs (default %4)
+  --report OUT.txt    the results report, as the report screen saves it
+  --sections LIST     the report&apos;s sections, named as the report screen&apos;s boxes:
+                      %6 (or all), joined by commas
+                      (default %5); the digits 0 to 6
+                      for the same sections in that order are read too
+  --sse-csv OUT.csv   the SSE history: epoch,sse
+  --chart OUT.png     the SSE chart as the chart screen draws it (PNG or SVG)
+After training, a degradation sweep of the trained memory (on a copy):
+  --sweep KIND        the damage: flip, zero or noise of each cue, or lesion,
+                      lesion-smallest or weight-noise of the connections
+  --levels F:L:S      the damage levels F, F+S, ... up to L (default 0:1:0.1)
+  --trials T          trials a level, every stored pattern in each (default 20)
+  --seed S            the random draws&apos; seed, a whole number (default 1)
+  --sweep-csv OUT.csv damage,level,mean_cosine,sd_cosine,recalled
+  --sweep-chart OUT.png  the curve as the exploring screen draws it (PNG or SVG)
+With the final weights, on a copy, a test file of the same sizes:
+  --test TEST.net     its patterns are recalled, each as the exploring screen would
+  --test-csv OUT.csv  pattern,sse,cosine,recalled_as (0: recalled as no pattern)
+Files learnt in turn: --then LATER.net (again for more) trains each later file of
+the same sizes on from the weights the one before left, with the same settings;
+the report, the history and the chart are then of the memory at the end.
+  --then-csv OUT.csv  stage,trained_file,tested_file,sse: after every stage (1 is
+                      the training file) the SSE of the final weights on every file
+Runs side by side: --compare trains each file once per --run RULE:RATE (hebb:0.1,
+delta:0.05, ...; at most 9), every other setting the same, each from zero weights;
+--sse-csv then writes run,label,epoch,sse for all of them and --chart draws the
+last run&apos;s bars with the others as lines.
+--generate writes a problem made from a seed and trains nothing: one-hot or
+Hadamard rows (orthogonal), random +-1 values, or random +-1 values whose patterns
+have the mean cosine F; the desired outputs are made the same way over M units,
+or are the inputs themselves with --auto (then --outputs may be left out).
+exemplars draws K random +-1 prototypes and E noisy exemplars of each, each value
+negated with chance F, with its prototype&apos;s desired output; --prototypes-out
+writes the prototypes as a test file. --coding 01 writes every -1 as 0, pm1
+every 0 as -1, from the same draws.
+--capacity stores the first P patterns of a pool in a fresh memory for P = 1..PMAX,
+once with one Hebb epoch and once with the Delta rule (rate and stops as above),
+presents every stored pattern and writes patterns,rule,mean_cosine,sd_cosine,recalled;
+the pool is the file&apos;s patterns, or T (default 20) random +-1 pools of N x M.
+  --capacity-chart OUT.png  both rules&apos; curves against P with the Hebb rule&apos;s
+                      average for random +-1 patterns dashed (PNG or SVG)
+--generalisation trains a fresh memory on E noisy exemplars of each of K prototypes
+(as --generate exemplars makes them; default N 40, M 4, K 4, noise 0.3) for each E of
+--per-prototype (default 2,4,6,8,10,12,16,20,24,32) with one Hebb epoch, with --epochs
+Delta epochs (default 100) at --rate (default 0.01), and as the least-squares memory,
+then presents the prototypes and F (default 10) fresh exemplars of each, over T
+trials (default 20), and writes per_prototype,patterns,rule,prototype_mean,
+prototype_sd,fresh_mean,fresh_sd (the mean and standard deviation over the trials).
+Numbers are written with a decimal point. With several training files each output
+name gets the file&apos;s base name in front (orthogonal-OUT.txt).
+
+Every output is checked before anything is trained: its folder must exist, and
+no output may be a training file or another output. The outputs of one training
+file are saved together or not at all.
+
+--lang CODE is the language of the texts (de, fr, en), instead of the system&apos;s
+(LANGUAGE, LC_ALL, LC_MESSAGES, LANG); numbers and CSV headers do not change.
+
+Exit status: 0 success; 1 a file did not load or its run failed (nothing written
+for it); 2 a usage error, or settings or outputs refused (nothing trained).
+</source>
+        <translation>
+--batch trainiert jede Trainingsdatei ab Nullgewichten ohne jedes Fenster, mit den
+Vorgaben des Trainingsbildschirms, wenn nicht anders angegeben, und schreibt, was die
+Bildschirme schreiben würden:
+  --rule hebb|delta   Lernregel (Vorgabe %1)
+  --rate R            Lernrate (Vorgabe %2)
+  --max-epochs N      Ende nach N Epochen (Vorgabe %3; 0: kein Maximum,
+                      braucht --min-sse)
+  --min-sse S         außerdem Ende, sobald die gesamte SSE unter S fällt
+  --print K           alle K Epochen ein Zwischenstand und ein Punkt des
+                      SSE-Verlaufs (Vorgabe %4)
+  --report OUT.txt    der Ergebnisbericht, wie ihn der Berichtsbildschirm speichert
+  --sections LIST     die Abschnitte des Berichts, benannt wie die Kästchen des
+                      Berichtsbildschirms: %6 (oder all), durch Kommas
+                      verbunden (Vorgabe %5); auch die Ziffern 0 bis 6 für
+                      dieselben Abschnitte in dieser Reihenfolge werden gelesen
+  --sse-csv OUT.csv   der SSE-Verlauf: epoch,sse
+  --chart OUT.png     das SSE-Diagramm wie im Diagrammbildschirm (PNG oder SVG)
+Nach dem Training eine Schädigungsreihe des trainierten Speichers (an einer Kopie):
+  --sweep KIND        die Schädigung: flip, zero oder noise jedes Hinweisreizes, oder
+                      lesion, lesion-smallest oder weight-noise der Verbindungen
+  --levels F:L:S      die Schädigungsstufen F, F+S, ... bis L (Vorgabe 0:1:0.1)
+  --trials T          Wiederholungen je Stufe, jedes gespeicherte Muster in jeder
+                      (Vorgabe 20)
+  --seed S            der Seed (Startwert) der Zufallsziehungen, eine ganze Zahl
+                      (Vorgabe 1)
+  --sweep-csv OUT.csv damage,level,mean_cosine,sd_cosine,recalled
+  --sweep-chart OUT.png  die Kurve wie im Erkundungsbildschirm (PNG oder SVG)
+Mit den Endgewichten, an einer Kopie, eine Testdatei derselben Größen:
+  --test TEST.net     ihre Muster werden abgerufen, jedes wie im Erkundungsbildschirm
+  --test-csv OUT.csv  pattern,sse,cosine,recalled_as (0: als kein Muster abgerufen)
+Dateien nacheinander gelernt: --then LATER.net (mehrmals für mehr) trainiert jede
+spätere Datei derselben Größen von den Gewichten weiter, die die vorige hinterließ,
+mit denselben Einstellungen; Bericht, Verlauf und Diagramm gelten dann dem Speicher
+am Ende.
+  --then-csv OUT.csv  stage,trained_file,tested_file,sse: nach jeder Stufe (1 ist die
+                      Trainingsdatei) die SSE der Endgewichte auf jeder Datei
+Läufe nebeneinander: --compare trainiert jede Datei einmal je --run RULE:RATE
+(hebb:0.1, delta:0.05, ...; höchstens 9), alle anderen Einstellungen gleich, jeden
+ab Nullgewichten; --sse-csv schreibt dann run,label,epoch,sse für alle, und --chart
+zeichnet die Balken des letzten Laufs und die anderen als Linien.
+--generate schreibt ein aus einem Seed erzeugtes Problem und trainiert nichts:
+One-Hot- oder Hadamard-Zeilen (orthogonal), zufällige +-1-Werte oder zufällige
++-1-Werte, deren Muster den mittleren Kosinus F haben; die Soll-Ausgaben werden
+ebenso über M Einheiten erzeugt oder sind mit --auto die Eingaben selbst (dann darf
+--outputs fehlen).
+exemplars zieht K zufällige +-1-Prototypen und je E verrauschte Exemplare, jeder Wert
+mit der Wahrscheinlichkeit F negiert, mit der Soll-Ausgabe ihres Prototyps;
+--prototypes-out schreibt die Prototypen als Testdatei. --coding 01 schreibt jede -1
+als 0, pm1 jede 0 als -1, aus denselben Ziehungen.
+--capacity speichert die ersten P Muster eines Vorrats in einem frischen Speicher für
+P = 1..PMAX, einmal mit einer Hebb-Epoche und einmal mit der Delta-Regel (Rate und
+Ende wie oben), legt jedes gespeicherte Muster an und schreibt
+patterns,rule,mean_cosine,sd_cosine,recalled; der Vorrat sind die Muster der Datei
+oder T (Vorgabe 20) zufällige +-1-Vorräte von N x M.
+  --capacity-chart OUT.png  die Kurven beider Regeln über P, gestrichelt dazu der
+                      Hebb-Mittelwert für zufällige +-1-Muster (PNG oder SVG)
+--generalisation trainiert einen frischen Speicher mit E verrauschten Exemplaren von je
+K Prototypen (wie --generate exemplars sie erzeugt; Vorgabe N 40, M 4, K 4, Rauschen 0.3)
+für jedes E aus --per-prototype (Vorgabe 2,4,6,8,10,12,16,20,24,32): mit einer Hebb-Epoche,
+mit --epochs Delta-Epochen (Vorgabe 100) zur Rate --rate (Vorgabe 0.01) und als Speicher
+der kleinsten Quadrate; dann legt er die Prototypen und F (Vorgabe 10) frische Exemplare
+von jedem an, über T Versuche (Vorgabe 20), und schreibt per_prototype,patterns,rule,
+prototype_mean,prototype_sd,fresh_mean,fresh_sd (Mittelwert und Standardabweichung über
+die Versuche).
+Zahlen werden mit Dezimalpunkt geschrieben. Bei mehreren Trainingsdateien bekommt
+jede Ausgabedatei den Basisnamen der Datei vorangestellt (orthogonal-OUT.txt).
+
+Jede Ausgabedatei wird geprüft, bevor irgendetwas trainiert wird: Ihr Ordner muss
+existieren, und keine darf eine Trainingsdatei oder eine andere Ausgabedatei sein.
+Die Ausgabedateien einer Trainingsdatei werden zusammen gespeichert oder gar nicht.
+
+--lang CODE ist die Sprache der Texte (de, fr, en) anstelle der des Systems
+(LANGUAGE, LC_ALL, LC_MESSAGES, LANG); Zahlen und CSV-Kopfzeilen ändern sich nicht.
+
+Exit-Status: 0 Erfolg; 1 eine Datei wurde nicht geladen oder ihr Lauf schlug fehl
+(nichts für sie geschrieben); 2 ein Aufruffehler, oder Einstellungen oder
+Ausgabedateien abgelehnt (nichts trainiert).
+</translation>
+    </message>
+    <message>
+        <source>The generalisation run is too large for the memory.</source>
+        <translation>Der Generalisierungslauf ist zu groß für den Speicher.</translation>
+    </message>
+    <message>
+        <source>The Delta rule diverged at %1 exemplars per prototype: the rate %2 is above the bound %3 of those patterns.</source>
+        <translation>Die Delta-Regel divergierte bei %1 Exemplaren je Prototyp: Die Rate %2 liegt über der Schranke %3 dieser Muster.</translation>
+    </message>
+    <message>
+        <source>%1: %2 numbers of exemplars per prototype, hebb, delta and least-squares</source>
+        <translation>%1: %2 Anzahlen von Exemplaren je Prototyp, hebb, delta und least-squares</translation>
+    </message>
+    <message>
+        <source>--generalisation goes with --inputs, --outputs, --prototypes, --per-prototype, --noise, --coding, --fresh, --rate, --epochs, --trials, --seed and --generalisation-csv only, not &quot;%1&quot;.</source>
+        <translation>--generalisation gehört nur mit --inputs, --outputs, --prototypes, --per-prototype, --noise, --coding, --fresh, --rate, --epochs, --trials, --seed und --generalisation-csv zusammen, nicht mit &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--per-prototype is a list of whole numbers such as 2,4,8 or a range FIRST:LAST:STEP, not &quot;%1&quot;.</source>
+        <translation>--per-prototype ist eine Liste ganzer Zahlen wie 2,4,8 oder ein Bereich FIRST:LAST:STEP, nicht &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--generalisation needs --generalisation-csv to write its curve to.</source>
+        <translation>--generalisation braucht --generalisation-csv, um seine Kurve zu schreiben.</translation>
     </message>
 </context>
 <context>
@@ -3297,6 +3344,34 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     <message>
         <source>Distance of the trained weights to the least-squares weights: %1.</source>
         <translation>Abstand der trainierten Gewichte zu den Kleinste-Quadrate-Gewichten: %1.</translation>
+    </message>
+    <message>
+        <source>Give at least one number of exemplars per prototype.</source>
+        <translation>Geben Sie mindestens eine Anzahl von Exemplaren je Prototyp an.</translation>
+    </message>
+    <message>
+        <source>A curve takes at most %1 numbers of exemplars per prototype.</source>
+        <translation>Eine Kurve nimmt höchstens %1 Anzahlen von Exemplaren je Prototyp.</translation>
+    </message>
+    <message>
+        <source>The exemplars per prototype must be whole numbers from 1 to %1.</source>
+        <translation>Die Exemplare je Prototyp müssen ganze Zahlen von 1 bis %1 sein.</translation>
+    </message>
+    <message>
+        <source>The fresh exemplars per prototype must be a whole number from 1 to %1.</source>
+        <translation>Die frischen Exemplare je Prototyp müssen eine ganze Zahl von 1 bis %1 sein.</translation>
+    </message>
+    <message>
+        <source>The number of trials must be a whole number from 1 to %1.</source>
+        <translation>Die Zahl der Versuche muss eine ganze Zahl von 1 bis %1 sein.</translation>
+    </message>
+    <message>
+        <source>The learning rate must be a number of at least 0.</source>
+        <translation>Die Lernrate muss eine Zahl von mindestens 0 sein.</translation>
+    </message>
+    <message>
+        <source>The Delta rule&apos;s epochs must be a whole number from 1 to %1.</source>
+        <translation>Die Epochen der Delta-Regel müssen eine ganze Zahl von 1 bis %1 sein.</translation>
     </message>
 </context>
 <context>
