@@ -24,6 +24,8 @@
 #include "random_draws.h"
 #include "screen_names.h"
 #include "screens.h"
+#include "spectrum.h"
+#include "spectrum_text.h"
 #include "sse_chart_export.h"
 #include "training_progress.h"
 #include "training_settings.h"
@@ -215,6 +217,11 @@ shell::FormDesign Design() {
         {"CodingZeroOneOption", Kind::OptionButton, QT_TRANSLATE_NOOP("ProblemEditor", "0/1"), 1980, 330, 960, 285, box, 27, "CodingFrame"},
         //: option of 64 x 19 pixels, one line beside its mark: keep within it
         {"CodingPlusMinusOption", Kind::OptionButton, QT_TRANSLATE_NOOP("ProblemEditor", "+-1"), 3000, 330, 960, 285, box, 28, "CodingFrame"},
+        // Under the coding, in the room the widened screen left: the eigenvalues of X^T X and the
+        // rate bounds they set, beside B as the rate label states it.
+        //: label of 280 x 17 pixels; it wraps at blanks: keep within it
+        {"SpectrumTitle", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "Eigenvalues And Rates"), 12120, 4500, 4200, 255, label, -1, {}, Qt::AlignHCenter | Qt::AlignTop},
+        {"SpectrumLabel", Kind::Label, {}, 12120, 4800, 4200, 2700, box, -1},
     };
     // clang-format on
     d.customFactory = [](const ControlRow& row, QWidget* parent) -> QWidget* {
@@ -517,6 +524,7 @@ void ProblemEditor::ShowAnalysis() {
         map_->setCosines(p * p * n <= MaxRankWork ? problems::InputCosines(problem)
                                                   : std::vector<std::vector<double>>{});
     }
+    ShowSpectrum();
     const double bound = problems::DeltaRateBound(problem);
     rate->setText(
         QCoreApplication::translate("ProblemEditor", problems::RateBoundSentence().c_str()) +
@@ -533,6 +541,24 @@ void ProblemEditor::ShowAnalysis() {
     if (rateBox->text() == proposedRate_) rateBox->setText(proposed);
     proposedRate_ = proposed;
     ClearCapacityOfOtherSizes();
+}
+
+void ProblemEditor::ShowSpectrum() {
+    const problems::Problem& problem = document_.problem();
+    auto* label = get<QLabel>(QStringLiteral("SpectrumLabel"));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const double n = problem.inputs, p = problem.PatternCount();
+    // The decomposition costs what the rank's does: the same limit.
+    if (n * p * std::min(n, p) > MaxRankWork) {
+        label->setText(
+            QString::fromStdString(text::SpectrumTooLargeText(shell::QtTranslation("ProblemEditor"))));
+        return;
+    }
+    const theory::Spectrum spectrum = theory::GramSpectrum(problem);
+    label->setText(shell::SpectrumText({spectrum.rank > 0, spectrum.largest, spectrum.smallestNonZero,
+                                        spectrum.condition, spectrum.patternBound, spectrum.epochBound},
+                                       QLocale()));
 }
 
 std::optional<ProblemEditor::Sizes> ProblemEditor::SizesFromBoxes() {

@@ -79,6 +79,8 @@ private:
     void ShowNaturalColumns();
     void Refresh();
     void ShowAnalysis();
+    // The eigenvalues of X^T X and the rate bounds they set.
+    void ShowSpectrum();
     void SelectPattern(int pattern);
     int CurrentPattern() const;
     void ShowCapacity(std::vector<experiments::CapacityPoint> points, int inputs, int outputs, bool random);

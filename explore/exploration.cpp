@@ -2,6 +2,7 @@
 
 #include "failure.h"
 #include "memory.h"
+#include "problem.h"
 
 #include <algorithm>
 #include <charconv>
@@ -62,13 +63,19 @@ std::optional<std::vector<int>> InputUnitsOf(std::string_view text, int count) {
 }
 
 bool SameMemory(const experiments::MemoryView& a, const experiments::MemoryView& b) {
-    if (a.numInputUnits != b.numInputUnits || a.numOutputUnits != b.numOutputUnits ||
-        a.numPatterns != b.numPatterns)
-        return false;
+    if (!SamePatterns(a, b)) return false;
     const auto same = [](double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; };
     for (int i = 1; i <= a.numInputUnits; ++i)
         for (int k = 1; k <= a.numOutputUnits; ++k)
             if (!same(a.connections(k, i).Weight, b.connections(k, i).Weight)) return false;
+    return true;
+}
+
+bool SamePatterns(const experiments::MemoryView& a, const experiments::MemoryView& b) {
+    if (a.numInputUnits != b.numInputUnits || a.numOutputUnits != b.numOutputUnits ||
+        a.numPatterns != b.numPatterns)
+        return false;
+    const auto same = [](double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; };
     for (int p = 1; p <= a.numPatterns; ++p) {
         for (int i = 1; i <= a.numInputUnits; ++i)
             if (!same(a.inputPatterns(i, p), b.inputPatterns(i, p))) return false;
@@ -76,6 +83,40 @@ bool SameMemory(const experiments::MemoryView& a, const experiments::MemoryView&
             if (!same(a.desiredOutputs(k, p), b.desiredOutputs(k, p))) return false;
     }
     return true;
+}
+
+void ExploredWeights::Follow(const experiments::MemoryView& trained) {
+    if (copy_ && SamePatterns(copy_->View(), trained)) return;
+    best_.reset();
+    copy_.reset();
+    problems::Problem problem;
+    problem.inputs = trained.numInputUnits;
+    problem.outputs = trained.numOutputUnits;
+    problem.patterns.reserve(static_cast<std::size_t>(std::max(0, trained.numPatterns)));
+    for (int p = 1; p <= trained.numPatterns; ++p) {
+        problems::Pattern pattern = problem.ZeroPattern();
+        for (int i = 1; i <= trained.numInputUnits; ++i)
+            pattern.input[static_cast<std::size_t>(i - 1)] = trained.inputPatterns(i, p);
+        for (int k = 1; k <= trained.numOutputUnits; ++k)
+            pattern.output[static_cast<std::size_t>(k - 1)] = trained.desiredOutputs(k, p);
+        problem.patterns.push_back(std::move(pattern));
+    }
+    theory::LeastSquaresMemory best = theory::LeastSquares(problem);
+    experiments::MemoryCopy copy = experiments::CopyOf(trained);
+    theory::CopyWeights(best, copy.connections);
+    best_ = std::move(best);
+    copy_ = std::move(copy);
+}
+
+experiments::MemoryView ExploredWeights::Of(const experiments::MemoryView& trained) {
+    if (!leastSquares_) return trained;
+    Follow(trained);
+    return copy_->View();
+}
+
+double ExploredWeights::Distance(const experiments::MemoryView& trained) {
+    Follow(trained);
+    return theory::WeightDistance(*best_, trained.connections);
 }
 
 Exploration::Exploration(const experiments::MemoryView& trained)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "damage.h"
+#include "least_squares.h"
 #include "presentation.h"
 #include "test_set.h"
 
@@ -31,6 +32,34 @@ std::optional<std::vector<int>> InputUnitsOf(std::string_view text, int count);
 // Whether two memories hold the same counts, weights and patterns, bit for bit: an exploration
 // of one is still an exploration of the other.
 bool SameMemory(const experiments::MemoryView& a, const experiments::MemoryView& b);
+
+// Whether two memories hold the same counts and patterns, bit for bit, whatever their weights.
+bool SamePatterns(const experiments::MemoryView& a, const experiments::MemoryView& b);
+
+// Which weights the exploring screen and the page explore: the trained memory as it stands, or
+// the least-squares memory of its patterns (W = D X+, the least SSE any linear memory reaches on
+// them), worked out again only when the patterns change: a run changes the weights, never the
+// least-squares memory.
+class ExploredWeights {
+public:
+    bool LeastSquares() const { return leastSquares_; }
+    void SetLeastSquares(bool on) { leastSquares_ = on; }
+    // The memory to explore for the trained one: itself, or its patterns with the least-squares
+    // weights, valid until the next call. Too large for the memory is std::bad_alloc; a weight
+    // beyond the range of numbers a RunFailure.
+    experiments::MemoryView Of(const experiments::MemoryView& trained);
+    // How far the trained weights lie from the least-squares ones (the root of the summed squared
+    // differences), worked out for the trained memory's patterns.
+    double Distance(const experiments::MemoryView& trained);
+
+private:
+    void Follow(const experiments::MemoryView& trained);
+
+    bool leastSquares_ = false;
+    // The least-squares memory and the patterns it was worked out for, with those weights.
+    std::optional<theory::LeastSquaresMemory> best_;
+    std::optional<experiments::MemoryCopy> copy_;
+};
 
 class Exploration {
 public:

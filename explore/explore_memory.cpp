@@ -78,9 +78,9 @@ shell::FormDesign Design(mnemra::PublicStuff& network) {
     d.name = shell::screen::ExploreMemory;
     d.caption = QT_TRANSLATE_NOOP("ExploreMemory", "Distributed Memory Program -- Explore The Memory");
     d.clientWidth = 15300;
-    d.clientHeight = 10800;
+    d.clientHeight = 11580;
     d.designWidth = 15420;
-    d.designHeight = 11205;
+    d.designHeight = 11985;
     d.cornerWidth = 390;
     d.cornerHeight = 390;
     // One design row a line.
@@ -176,6 +176,15 @@ shell::FormDesign Design(mnemra::PublicStuff& network) {
         {"FinalSseText", Kind::Label, {}, 7620, 10080, 5760, 660, readout, -1},
         //: button of 113 x 41 pixels; it wraps at blanks: keep within it
         {"Command2", Kind::CommandButton, QT_TRANSLATE_NOOP("ExploreMemory", "Close Form"), 13485, 9960, 1695, 615, FontSpec{Arial, 12, true, true}, 32},
+        // A frame added below the screen as it was: which weights the cues and the curve are
+        // presented to, and how far the trained ones lie from the least-squares ones.
+        //: frame title of 488 x 40 pixels, one line: keep within it
+        {"WeightsFrame", Kind::Frame, QT_TRANSLATE_NOOP("ExploreMemory", "Which Weights"), 120, 10800, 7320, 660, frame, -1},
+        //: option of 192 x 22 pixels, one line beside its mark: keep within it
+        {Member("WeightsKind", 0), Kind::OptionButton, QT_TRANSLATE_NOOP("ExploreMemory", "the trained weights"), 120, 270, 2880, 330, option, 35, "WeightsFrame"},
+        //: option of 296 x 22 pixels, one line beside its mark: keep within it
+        {Member("WeightsKind", 1), Kind::OptionButton, QT_TRANSLATE_NOOP("ExploreMemory", "the least-squares weights W = D X+"), 3000, 270, 4200, 330, option, 36, "WeightsFrame"},
+        {"DistanceText", Kind::Label, {}, 7620, 11070, 5760, 300, option, -1},
         // Shown instead of the drawing while the memory holds no network trained on the loaded
         // problem.
         {"NetworkNotice", Kind::Label, {}, 120, 4050, 7320, 5760, FontSpec{Arial, 12, true}, -1, {}, Qt::AlignCenter, false},
@@ -269,6 +278,7 @@ ExploreMemory::ExploreMemory(mnemra::PublicStuff& network)
     get<QRadioButton>(Member("CueKind", 0))->setChecked(true);
     get<QRadioButton>(Member("WeightKind", 0))->setChecked(true);
     get<QRadioButton>(Member("CurveKind", 0))->setChecked(true);
+    get<QRadioButton>(Member("WeightsKind", 0))->setChecked(true);
 
     auto* status = get<shell::StatusLine>(QStringLiteral("MemoryStatus"));
     status->setBackColor(Qt::white);
@@ -335,6 +345,9 @@ ExploreMemory::ExploreMemory(mnemra::PublicStuff& network)
             &ExploreMemory::TestFile_Click);
     connect(get<QPushButton>(QStringLiteral("TrainingFile")), &QPushButton::clicked, this,
             &ExploreMemory::TrainingFile_Click);
+    for (int i = 0; i < 2; ++i)
+        connect(get<QRadioButton>(Member("WeightsKind", i)), &QRadioButton::clicked, this,
+                &ExploreMemory::WeightsKind_Click);
     shell::CloseWithEscape(get<QPushButton>(QStringLiteral("Command2")));
     // Enter in a box acts as the button of its part of the screen does.
     for (QLineEdit* box :
@@ -400,9 +413,9 @@ void ExploreMemory::FollowMemory() {
         }
         return;
     }
-    const experiments::MemoryView memory = experiments::MemoryOf(st);
-    if (exploration_ && SameMemory(exploration_->Trained(), memory)) return;
     try {
+        const experiments::MemoryView memory = weights_.Of(experiments::MemoryOf(st));
+        if (exploration_ && SameMemory(exploration_->Trained(), memory)) return;
         exploration_ = std::make_unique<Exploration>(memory);
     } catch (const mnemra::RunFailure&) {
         exploration_.reset();
@@ -550,6 +563,7 @@ void ExploreMemory::ShowRecall() {
 void ExploreMemory::ShowSource() {
     auto* text = get<QLabel>(QStringLiteral("FinalSseText"));
     get<QPushButton>(QStringLiteral("TrainingFile"))->setEnabled(testSet_.has_value());
+    ShowDistance();
     if (!exploration_) {
         text->clear();
         return;
@@ -562,8 +576,32 @@ void ExploreMemory::ShowSource() {
     }
     const std::optional<std::string_view> testFile =
         exploration_->OnTestSet() ? std::optional<std::string_view>(testSet_->name) : std::nullopt;
-    text->setText(QString::fromStdString(text::CueSourceText(
-        testFile, exploration_->CuePatterns(), sse.toStdString(), shell::QtTranslation("ExploreMemory"))));
+    text->setText(QString::fromStdString(text::CueSourceText(testFile, exploration_->CuePatterns(),
+                                                             sse.toStdString(), weights_.LeastSquares(),
+                                                             shell::QtTranslation("ExploreMemory"))));
+}
+
+void ExploreMemory::ShowDistance() {
+    auto* text = get<QLabel>(QStringLiteral("DistanceText"));
+    // Only while the exploration runs on the least-squares weights: the trained ones are then the
+    // record's as they stand.
+    if (!exploration_ || !weights_.LeastSquares() || !NetworkBuilt(network_)) {
+        text->clear();
+        return;
+    }
+    text->setText(QString::fromStdString(text::WeightDistanceText(
+        shell::SixDigits(weights_.Distance(experiments::MemoryOf(network_))).toStdString(),
+        shell::QtTranslation("ExploreMemory"))));
+}
+
+void ExploreMemory::WeightsKind_Click() {
+    const bool leastSquares = get<QRadioButton>(Member("WeightsKind", 1))->isChecked();
+    if (leastSquares == weights_.LeastSquares()) return;
+    weights_.SetLeastSquares(leastSquares);
+    // The curve drawn was the other weights': neither shown nor saved as these ones'.
+    ForgetCurve();
+    FollowMemory();
+    ShowRecall();
 }
 
 void ExploreMemory::TestFile_Click() {
@@ -784,6 +822,9 @@ void ExploreMemory::DrawCurve_Click() {
                      .arg(shell::SixDigits(settings.first), shell::SixDigits(settings.last),
                           shell::SixDigits(settings.step)),
                  QString::number(settings.trials), QString::number(settings.seed));
+    if (weights_.LeastSquares())
+        //: follows the curve's printout's first line
+        curveHeading_ += QCoreApplication::translate("ExploreMemory", "; the least-squares weights");
     ShowCurve(settings.damage, std::move(outcome.points));
 }
 

@@ -69,6 +69,10 @@ public:
     // the training file again.
     void TestFile_Click();
     void TrainingFile_Click();
+    // The cues and the curve presented to the trained weights, or to the least-squares memory of
+    // the same patterns.
+    void WeightsKind_Click();
+    bool onLeastSquares() const { return weights_.LeastSquares(); }
 
 protected:
     void Form_Activate() override;
@@ -80,6 +84,8 @@ private:
     void ShowRecall();
     // Where the cues come from, and the SSE of the final weights over those patterns.
     void ShowSource();
+    // How far the trained weights lie from the least-squares ones, while those are explored.
+    void ShowDistance();
     void CueClicked(int first, int last);
     std::optional<double> Amount(const QString& box, experiments::Damage damage, const QString& title);
     // The seed box's whole number, or none; Seed also says so in a message box titled title.
@@ -105,6 +111,7 @@ private:
     widgets::WeightView* view_;
     QChartView* chartView_;
     shell::PointReadout* readout_;
+    ExploredWeights weights_;
     std::unique_ptr<Exploration> exploration_;
     std::optional<Exploration::Recall> recall_;
     QString recallProblem_;

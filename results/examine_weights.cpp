@@ -4,6 +4,7 @@
 #include "chart_colours.h"
 #include "controls.h"
 #include "dialogs.h"
+#include "failure.h"
 #include "network_notice.h"
 #include "network_state.h"
 #include "number_text.h"
@@ -69,6 +70,11 @@ shell::FormDesign Design() {
         {QStringLiteral("ShowWeights"), Kind::OptionButton, QT_TRANSLATE_NOOP("ExamineWeights", "Weights"), 255, 8040, 2400, 300, FontSpec{Arial, 9.75}, 8},
         //: option of 160 x 20 pixels, one line beside its mark: keep within it
         {QStringLiteral("ShowChange"), Kind::OptionButton, QT_TRANSLATE_NOOP("ExamineWeights", "Last change"), 255, 8385, 2400, 300, FontSpec{Arial, 9.75}, 9},
+        // Below them, in the room left at the bottom: the least-squares memory of the same
+        // patterns, and how far the trained weights lie from it.
+        //: option of 160 x 20 pixels, one line beside its mark: keep within it
+        {QStringLiteral("ShowLeastSquares"), Kind::OptionButton, QT_TRANSLATE_NOOP("ExamineWeights", "Least squares"), 255, 8730, 2400, 300, FontSpec{Arial, 9.75}, 10},
+        {QStringLiteral("DistanceText"), Kind::Label, {}, 2760, 8760, 7650, 300, FontSpec{Arial, 9}, -1},
     };
     // clang-format on
     d.customFactory = [](const ControlRow&, QWidget* parent) -> QWidget* {
@@ -146,12 +152,15 @@ ExamineWeights::ExamineWeights()
     get<QRadioButton>(QStringLiteral("ShowWeights"))->setChecked(true);
     connect(get<QRadioButton>(QStringLiteral("ShowChange")), &QRadioButton::toggled, this,
             &ExamineWeights::ShowChange_Click);
+    connect(get<QRadioButton>(QStringLiteral("ShowLeastSquares")), &QRadioButton::toggled, this,
+            &ExamineWeights::ShowChange_Click);
     shell::CloseWithEscape(get<QPushButton>(QStringLiteral("Command2")));
 
     // A run going on with the screen open: its printouts are drawn, a frame at the most, and
     // less often when a large matrix is dear to draw; the run's end is drawn at once.
     follower_ = new RunFollower(this, [this] {
         view_->refresh();
+        ShowDistance();
         follower_->reportDrawingCost(view_->lastPaintMilliseconds());
     });
 
@@ -172,6 +181,7 @@ ExamineWeights::ExamineWeights()
                                    }
                                    upDown->setRange(1, std::max(1, mnemra::State().NumPatterns));
                                    view_->refresh();
+                                   ShowDistance();
                                });
     LoadTimeStep();
 }
@@ -200,11 +210,14 @@ void ExamineWeights::resizeEvent(QResizeEvent* event) {
     setTwipsRect(QStringLiteral("Command2"), at("Command2", Anchor::BottomRight));
     setTwipsRect(QStringLiteral("ShowWeights"), at("ShowWeights", Anchor::BottomLeft));
     setTwipsRect(QStringLiteral("ShowChange"), at("ShowChange", Anchor::BottomLeft));
+    setTwipsRect(QStringLiteral("ShowLeastSquares"), at("ShowLeastSquares", Anchor::BottomLeft));
+    setTwipsRect(QStringLiteral("DistanceText"), at("DistanceText", Anchor::BottomWide));
 }
 
 void ExamineWeights::Form_Activate() {
     // The network may have been rebuilt or trained while another screen was in front.
     view_->refresh();
+    ShowDistance();
 }
 
 void ExamineWeights::PatternOK_Click() {
@@ -256,6 +269,70 @@ void ExamineWeights::PrintWeights_Click() {
 
 void ExamineWeights::ShowChange_Click() {
     view_->setShowChange(get<QRadioButton>(QStringLiteral("ShowChange"))->isChecked());
+    if (get<QRadioButton>(QStringLiteral("ShowLeastSquares"))->isChecked())
+        view_->setPicture([this] { return LeastSquaresPicture(); });
+    else
+        view_->setPicture({});
+    ShowDistance();
+}
+
+const theory::LeastSquaresMemory* ExamineWeights::LeastSquares() {
+    const mnemra::PublicStuff& st = mnemra::State();
+    if (!widgets::TrainedNetworkLoaded(st)) return nullptr;
+    try {
+        problems::Problem problem = problems::ProblemOf(st);
+        // Worked out again only for other patterns: a run changes the weights, never this memory.
+        if (!best_ || !problem.SameBits(bestOf_)) {
+            best_.reset();
+            bestWeights_.Release();
+            theory::LeastSquaresMemory best = theory::LeastSquares(problem);
+            bestWeights_.Allocate(problem.outputs, problem.inputs);
+            theory::CopyWeights(best, bestWeights_);
+            best_ = std::move(best);
+            bestOf_ = std::move(problem);
+        }
+    } catch (const mnemra::RunFailure&) {
+        return nullptr;
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    return &*best_;
+}
+
+widgets::WeightPicture ExamineWeights::LeastSquaresPicture() {
+    widgets::WeightPicture picture;
+    const theory::LeastSquaresMemory* best = LeastSquares();
+    if (!best) return picture;
+    picture.connections = &bestWeights_;
+    picture.inputs = best->inputs;
+    picture.outputs = best->outputs;
+    const int p = view_->pattern();
+    if (p < 1 || p > bestOf_.PatternCount()) return picture;
+    const problems::Pattern& pattern = bestOf_.patterns[static_cast<std::size_t>(p - 1)];
+    picture.cue.assign(1, 0.0);
+    picture.cue.insert(picture.cue.end(), pattern.input.begin(), pattern.input.end());
+    picture.desired.assign(1, 0.0);
+    picture.desired.insert(picture.desired.end(), pattern.output.begin(), pattern.output.end());
+    picture.response.assign(1, 0.0);
+    const auto first = best->responses.begin() + static_cast<std::ptrdiff_t>(p - 1) * best->outputs;
+    picture.response.insert(picture.response.end(), first, first + best->outputs);
+    return picture;
+}
+
+void ExamineWeights::ShowDistance() {
+    auto* text = get<QLabel>(QStringLiteral("DistanceText"));
+    // Worked out only once the student asks for the least-squares memory: until then the screen
+    // costs a run nothing more.
+    const theory::LeastSquaresMemory* best =
+        get<QRadioButton>(QStringLiteral("ShowLeastSquares"))->isChecked() || best_ ? LeastSquares()
+                                                                                    : nullptr;
+    if (!best) {
+        text->clear();
+        return;
+    }
+    text->setText(QCoreApplication::translate("ExamineWeights",
+                                              "Distance of the trained weights to the least squares: %1")
+                      .arg(shell::SixDigits(theory::WeightDistance(*best, mnemra::State().Connections))));
 }
 
 void ExamineWeights::Command2_Click() {

@@ -5,14 +5,14 @@
 #pragma once
 
 #include "form.h"
+#include "least_squares.h"
+#include "network_state.h"
+#include "problem.h"
+#include "weight_view.h"
 
 #include <optional>
 
 class QLineEdit;
-
-namespace widgets {
-class WeightView;
-}
 
 namespace results {
 
@@ -31,7 +31,8 @@ public:
     void PatternOK_Click();
     void PrintWeights_Click();
     void Command2_Click();
-    // The weights, or the change the last learning step made to them, as the choice says.
+    // The weights, the change the last learning step made to them, or the least-squares memory
+    // of the same patterns (W = D X+), as the choice says.
     void ShowChange_Click();
 
 protected:
@@ -41,7 +42,16 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The least-squares memory of the loaded patterns, or none while there is no trained network
+    // (or it cannot be worked out).
+    const theory::LeastSquaresMemory* LeastSquares();
+    widgets::WeightPicture LeastSquaresPicture();
+    void ShowDistance();
+
     QLineEdit* patternBox_;
+    std::optional<theory::LeastSquaresMemory> best_;
+    problems::Problem bestOf_;
+    mnemra::ConnectionTable bestWeights_;
     widgets::WeightView* view_;
     RunFollower* follower_ = nullptr;
 };

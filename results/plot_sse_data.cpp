@@ -5,12 +5,15 @@
 #include "chart_colours.h"
 #include "chart_print.h"
 #include "dialogs.h"
+#include "failure.h"
 #include "kept_run_lines.h"
 #include "kept_runs.h"
+#include "least_squares.h"
 #include "network_notice.h"
 #include "network_state.h"
 #include "number_text.h"
 #include "point_readout.h"
+#include "problem.h"
 #include "run_follower.h"
 #include "screen_names.h"
 #include "screens.h"
@@ -106,6 +109,9 @@ shell::FormDesign Design() {
         {QStringLiteral("KeepThisRun"), Kind::CommandButton, QT_TRANSLATE_NOOP("PlotSSEdata", "Keep This Run"), 7560, 8340, 1692, 390, FontSpec{Arial, 9, true}, 10},
         //: button of 112 x 26 pixels; it wraps at blanks: keep within it
         {QStringLiteral("RemoveKeptRun"), Kind::CommandButton, QT_TRANSLATE_NOOP("PlotSSEdata", "Remove A Run..."), 7560, 8760, 1692, 390, FontSpec{Arial, 9, true}, 11},
+        // Below the scale's check box: the least SSE any linear memory reaches on these patterns.
+        //: check box of 400 x 22 pixels, one line beside its mark: keep within it
+        {QStringLiteral("LeastSse"), Kind::CheckBox, QT_TRANSLATE_NOOP("PlotSSEdata", "Draw the least possible SSE (of the least-squares memory)"), 1440, 8760, 6000, 330, FontSpec{Arial, 10}, 12},
     };
     // clang-format on
     d.customFactory = [](const ControlRow&, QWidget* parent) -> QWidget* {
@@ -141,6 +147,8 @@ PlotSSEdata::PlotSSEdata()
             &PlotSSEdata::LogScale_Click);
     connect(get<QPushButton>(QStringLiteral("KeepThisRun")), &QPushButton::clicked, this,
             &PlotSSEdata::KeepThisRun_Click);
+    connect(get<QCheckBox>(QStringLiteral("LeastSse")), &QCheckBox::toggled, this,
+            [this] { ShowKeptRuns(); });
     connect(get<QPushButton>(QStringLiteral("RemoveKeptRun")), &QPushButton::clicked, this,
             &PlotSSEdata::RemoveKeptRun_Click);
     // A run going on with the chart open: its new history points join the chart as they are
@@ -220,7 +228,8 @@ void PlotSSEdata::FollowHistory() {
     readout_->refresh();
     // The legend names the run's epochs so far; the kept runs are the axes' to take in again.
     if (changed || parts_.lines->currentLabel() != CurrentRunLabel() ||
-        parts_.lines->runs().size() != charts::KeptRunStore::instance().runs().size())
+        parts_.lines->runs().size() !=
+            charts::KeptRunStore::instance().runs().size() + (leastLineDrawn_ ? 1 : 0))
         ShowKeptRuns();
     ShowHistoryLimit();
 }
@@ -238,8 +247,47 @@ void PlotSSEdata::ShowKeptRuns() {
         const int dropped = store.dropUnlike(charts::SizesOf(mnemra::State()));
         if (dropped > 0) droppedNote_ = charts::DroppedRunsNote(dropped);
     }
-    charts::SetKeptRuns(parts_, store.runs(), CurrentRunLabel());
+    std::vector<charts::KeptRun> runs = store.runs();
+    leastLineDrawn_ = false;
+    if (auto line = LeastSseLine()) {
+        runs.push_back(std::move(*line));
+        leastLineDrawn_ = true;
+    }
+    charts::SetKeptRuns(parts_, std::move(runs), CurrentRunLabel());
     FitToPlotWidth();
+}
+
+std::optional<double> PlotSSEdata::LeastSse() {
+    const mnemra::PublicStuff& st = mnemra::State();
+    if (!widgets::TrainedNetworkLoaded(st)) return std::nullopt;
+    try {
+        problems::Problem problem = problems::ProblemOf(st);
+        // Worked out again only for other patterns: a run changes the weights, never this SSE.
+        if (!leastSse_ || !problem.SameBits(leastSseOf_)) {
+            leastSse_.reset();
+            leastSse_ = theory::LeastSquares(problem).sse;
+            leastSseOf_ = std::move(problem);
+        }
+    } catch (const mnemra::RunFailure&) {
+        return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+    return leastSse_;
+}
+
+std::optional<charts::KeptRun> PlotSSEdata::LeastSseLine() {
+    if (!get<QCheckBox>(QStringLiteral("LeastSse"))->isChecked()) return std::nullopt;
+    const mnemra::SseHistory history(mnemra::State());
+    if (history.empty()) return std::nullopt;
+    const std::optional<double> least = LeastSse();
+    if (!least) return std::nullopt;
+    // Level across the run's epochs, named in the legend as the kept runs are.
+    charts::KeptRun line;
+    line.label = QCoreApplication::translate("PlotSSEdata", "least possible SSE");
+    line.points = {{history[0].epoch, *least}, {history.back().epoch, *least}};
+    line.sizes = charts::SizesOf(mnemra::State());
+    return line;
 }
 
 void PlotSSEdata::KeepThisRun_Click() {

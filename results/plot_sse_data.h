@@ -4,11 +4,14 @@
 #pragma once
 
 #include "form.h"
+#include "problem.h"
 #include "sse_chart_export.h"
 
 #include <QCategoryAxis>
 #include <QPoint>
 #include <QStringList>
+
+#include <optional>
 
 class QChart;
 class QChartView;
@@ -76,6 +79,10 @@ private:
     // Draws the kept runs over the bars, after dropping those of other sizes than the loaded
     // problem's.
     void ShowKeptRuns();
+    // The least SSE any linear memory reaches on the loaded patterns (none without a trained
+    // network), and its level line across the run's epochs while the check box asks for it.
+    std::optional<double> LeastSse();
+    std::optional<charts::KeptRun> LeastSseLine();
     // Keeps bars visible and labels readable at the plot's current width.
     void FitToPlotWidth();
     // The bar nearest a point of the chart's viewport (-1 off the plot), and what it says to
@@ -91,6 +98,9 @@ private:
     bool restartPending_ = false;
     // Said under the chart once kept runs were dropped for a problem of other sizes.
     QString droppedNote_;
+    std::optional<double> leastSse_;
+    problems::Problem leastSseOf_;
+    bool leastLineDrawn_ = false;
     RunFollower* follower_ = nullptr;
     shell::PointReadout* readout_ = nullptr;
 };

@@ -34,4 +34,9 @@ QString CirclingText(double rate, int patterns, int inputs, int outputs, double 
                                                      NumberMarksOf(locale), QtTranslation("Experiments")));
 }
 
+QString SpectrumText(const text::SpectrumFigures& figures, const QLocale& locale) {
+    return QString::fromStdString(
+        text::SpectrumText(figures, NumberMarksOf(locale), QtTranslation("ProblemEditor")));
+}
+
 } // namespace shell

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "refusals.h"
+#include "spectrum_text.h"
 
 #include <QLocale>
 #include <QString>
@@ -26,5 +27,8 @@ QString DivergenceText(bool delta, double rate, int patterns, int inputs, int ou
 // What a Delta rate that stayed bounded but ended worse than zero weights does: the rate, the first
 // P where it did with the memory's sizes, and the bound B of those patterns.
 QString CirclingText(double rate, int patterns, int inputs, int outputs, double bound, const QLocale& locale);
+
+// The eigenvalues of X^T X with both rate bounds of the Delta rule, as the editor states them.
+QString SpectrumText(const text::SpectrumFigures& figures, const QLocale& locale);
 
 } // namespace shell

@@ -43,8 +43,22 @@ std::string NoResponseText(std::string_view failure, const mnemra::TranslateText
 }
 
 std::string CueSourceText(std::optional<std::string_view> testFile, int patterns, std::string_view sse,
-                          const mnemra::TranslateText& translate) {
+                          bool leastSquares, const mnemra::TranslateText& translate) {
     const std::string count = PlainInteger(patterns);
+    if (leastSquares) {
+        if (testFile)
+            return WithArguments(
+                Translated(translate,
+                           QT_TRANSLATE_NOOP("ExploreMemory",
+                                             "Cues from the test file %1. SSE of the least-squares "
+                                             "weights over its %2 patterns: %3")),
+                {*testFile, count, sse});
+        return WithArguments(
+            Translated(translate, QT_TRANSLATE_NOOP("ExploreMemory",
+                                                    "Cues from the training file. SSE of the least-squares "
+                                                    "weights over its %1 patterns (the least possible): %2")),
+            {count, sse});
+    }
     if (testFile)
         return WithArguments(
             Translated(translate,
@@ -56,6 +70,13 @@ std::string CueSourceText(std::optional<std::string_view> testFile, int patterns
                    QT_TRANSLATE_NOOP("ExploreMemory", "Cues from the training file. SSE of the final "
                                                       "weights over its %1 patterns: %2")),
         {count, sse});
+}
+
+std::string WeightDistanceText(std::string_view distance, const mnemra::TranslateText& translate) {
+    return WithArguments(
+        Translated(translate,
+                   QT_TRANSLATE_NOOP("ExploreMemory", "Distance of the trained weights to these: %1")),
+        {distance});
 }
 
 std::string CurvePointText(double level, double meanCosine, double sdCosine, double recalled,

@@ -35,11 +35,16 @@ RecallTexts RecallText(const RecallReadout& recall, const NumberMarks& marks,
 // Instead of the readouts when the memory gave no response: the failure in words.
 std::string NoResponseText(std::string_view failure, const mnemra::TranslateText& translate);
 
-// Where the cues come from and the SSE of the final weights over its patterns (sse: the number
+// Where the cues come from and the SSE of the weights explored over its patterns (sse: the number
 // already written, or a failure in words); testFile: the test file's name, nothing for the
-// training file.
+// training file; leastSquares: the least-squares weights are explored, not the trained ones (on
+// the training file their SSE is the least possible, and the sentence says so).
 std::string CueSourceText(std::optional<std::string_view> testFile, int patterns, std::string_view sse,
-                          const mnemra::TranslateText& translate);
+                          bool leastSquares, const mnemra::TranslateText& translate);
+
+// How far the trained weights lie from the least-squares ones (distance: the number already
+// written), shown while those are explored.
+std::string WeightDistanceText(std::string_view distance, const mnemra::TranslateText& translate);
 
 // What the degradation curve says at one level: "Level 0.1: mean cosine 0.93, ...".
 std::string CurvePointText(double level, double meanCosine, double sdCosine, double recalled,

@@ -1037,6 +1037,15 @@ Ausgabedateien abgelehnt (nichts trainiert).
         <source>output %1: no response (%2), desired %3</source>
         <translation>Ausgabe %1: keine Antwort (%2), Soll %3</translation>
     </message>
+    <message>
+        <source>Least squares</source>
+        <extracomment>option of 160 x 20 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>Kleinste Quadrate</translation>
+    </message>
+    <message>
+        <source>Distance of the trained weights to the least squares: %1</source>
+        <translation>Abstand der trainierten Gewichte zu den kleinsten Quadraten: %1</translation>
+    </message>
 </context>
 <context>
     <name>Experiments</name>
@@ -1607,6 +1616,38 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <extracomment>the curve&apos;s printout&apos;s first line: %1 the training file, %2 the damage, %3 the levels as first:last:step, %4 the trials a level, %5 the seed</extracomment>
         <translation>%1: %2, Stufen %3, %4 Wiederholungen je Stufe, Seed %5</translation>
     </message>
+    <message>
+        <source>the trained weights</source>
+        <extracomment>option of 192 x 22 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>die trainierten Gewichte</translation>
+    </message>
+    <message>
+        <source>the least-squares weights W = D X+</source>
+        <extracomment>option of 296 x 22 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>Gewichte kleinster Quadrate W = D X+</translation>
+    </message>
+    <message>
+        <source>Cues from the test file %1. SSE of the least-squares weights over its %2 patterns: %3</source>
+        <translation>Hinweisreize aus der Testdatei %1. SSE der Gewichte kleinster Quadrate über ihre %2 Muster: %3</translation>
+    </message>
+    <message>
+        <source>Cues from the training file. SSE of the least-squares weights over its %1 patterns (the least possible): %2</source>
+        <translation>Hinweisreize aus der Trainingsdatei. SSE der Gewichte kleinster Quadrate über ihre %1 Muster (die kleinste mögliche): %2</translation>
+    </message>
+    <message>
+        <source>Distance of the trained weights to these: %1</source>
+        <translation>Abstand der trainierten Gewichte zu diesen: %1</translation>
+    </message>
+    <message>
+        <source>; the least-squares weights</source>
+        <extracomment>follows the curve&apos;s printout&apos;s first line</extracomment>
+        <translation>; Gewichte kleinster Quadrate</translation>
+    </message>
+    <message>
+        <source>Which Weights</source>
+        <extracomment>frame title of 488 x 40 pixels, one line: keep within it</extracomment>
+        <translation>Welche Gewichte</translation>
+    </message>
 </context>
 <context>
     <name>Network1</name>
@@ -1916,6 +1957,15 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <source>%1, diverged at epoch %2</source>
         <extracomment>a kept run&apos;s label on the SSE chart and in the saved CSV: %1 the rule and rate (&quot;Delta 0.1&quot;), %2 the epoch in which its numbers overflowed</extracomment>
         <translation>%1, divergiert in Epoche %2</translation>
+    </message>
+    <message>
+        <source>Draw the least possible SSE (of the least-squares memory)</source>
+        <extracomment>check box of 400 x 22 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>Kleinste mögliche SSE zeichnen (kleinste Quadrate)</translation>
+    </message>
+    <message>
+        <source>least possible SSE</source>
+        <translation>kleinste mögliche SSE</translation>
     </message>
 </context>
 <context>
@@ -2723,6 +2773,23 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     <message>
         <source>The prototypes could not be saved as %1: %2.</source>
         <translation>Die Prototypen konnten nicht als %1 gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Eigenvalues And Rates</source>
+        <extracomment>label of 280 x 17 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Eigenwerte und Lernraten</translation>
+    </message>
+    <message>
+        <source>Every input is zero: X^T X has no non-zero eigenvalue, and no rate overshoots.</source>
+        <translation>Jede Eingabe ist null: X^T X hat keinen Eigenwert ungleich null, und keine Rate schießt über.</translation>
+    </message>
+    <message>
+        <source>Eigenvalues of X^T X: the largest is %1, the smallest non-zero %2, their ratio (the condition number) %3. The Delta rule overshoots pattern by pattern above B = %4, with whole-epoch updates above 2 / lambda_max = %5.</source>
+        <translation>Eigenwerte von X^T X: der größte ist %1, der kleinste von null verschiedene %2, ihr Verhältnis (die Konditionszahl) %3. Die Delta-Regel schießt musterweise über B = %4 über, mit Änderungen über die ganze Epoche über 2 / lambda_max = %5.</translation>
+    </message>
+    <message>
+        <source>The problem is too large to work out its eigenvalues here.</source>
+        <translation>Das Problem ist zu groß, um seine Eigenwerte hier zu berechnen.</translation>
     </message>
 </context>
 <context>

@@ -1043,6 +1043,15 @@ refusés (rien n&apos;est entraîné).
         <source>output %1: no response (%2), desired %3</source>
         <translation>sortie %1&#xa0;: pas de réponse (%2), désirée %3</translation>
     </message>
+    <message>
+        <source>Least squares</source>
+        <extracomment>option of 160 x 20 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>Moindres carrés</translation>
+    </message>
+    <message>
+        <source>Distance of the trained weights to the least squares: %1</source>
+        <translation>Distance des poids appris aux moindres carrés&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>Experiments</name>
@@ -1613,6 +1622,38 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <extracomment>the curve&apos;s printout&apos;s first line: %1 the training file, %2 the damage, %3 the levels as first:last:step, %4 the trials a level, %5 the seed</extracomment>
         <translation>%1&#xa0;: %2, niveaux %3, %4 tirages par niveau, graine %5</translation>
     </message>
+    <message>
+        <source>the trained weights</source>
+        <extracomment>option of 192 x 22 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>les poids appris</translation>
+    </message>
+    <message>
+        <source>the least-squares weights W = D X+</source>
+        <extracomment>option of 296 x 22 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>les poids des moindres carrés W = D X+</translation>
+    </message>
+    <message>
+        <source>Cues from the test file %1. SSE of the least-squares weights over its %2 patterns: %3</source>
+        <translation>Indices du fichier de test %1. SCE des poids des moindres carrés sur ses %2 motifs&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Cues from the training file. SSE of the least-squares weights over its %1 patterns (the least possible): %2</source>
+        <translation>Indices du fichier d&apos;apprentissage. SCE des poids des moindres carrés sur ses %1 motifs (la plus petite possible)&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Distance of the trained weights to these: %1</source>
+        <translation>Distance des poids appris à ceux-ci&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>; the least-squares weights</source>
+        <extracomment>follows the curve&apos;s printout&apos;s first line</extracomment>
+        <translation>&#xa0;; poids des moindres carrés</translation>
+    </message>
+    <message>
+        <source>Which Weights</source>
+        <extracomment>frame title of 488 x 40 pixels, one line: keep within it</extracomment>
+        <translation>Quels poids</translation>
+    </message>
 </context>
 <context>
     <name>Network1</name>
@@ -1922,6 +1963,15 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <source>%1, diverged at epoch %2</source>
         <extracomment>a kept run&apos;s label on the SSE chart and in the saved CSV: %1 the rule and rate (&quot;Delta 0.1&quot;), %2 the epoch in which its numbers overflowed</extracomment>
         <translation>%1, a divergé à l&apos;époque %2</translation>
+    </message>
+    <message>
+        <source>Draw the least possible SSE (of the least-squares memory)</source>
+        <extracomment>check box of 400 x 22 pixels, one line beside its mark: keep within it</extracomment>
+        <translation>Tracer la plus petite SCE possible (moindres carrés)</translation>
+    </message>
+    <message>
+        <source>least possible SSE</source>
+        <translation>plus petite SCE possible</translation>
     </message>
 </context>
 <context>
@@ -2729,6 +2779,23 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     <message>
         <source>The prototypes could not be saved as %1: %2.</source>
         <translation>Les prototypes n&apos;ont pas pu être enregistrés sous %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Eigenvalues And Rates</source>
+        <extracomment>label of 280 x 17 pixels; it wraps at blanks: keep within it</extracomment>
+        <translation>Valeurs propres et taux</translation>
+    </message>
+    <message>
+        <source>Every input is zero: X^T X has no non-zero eigenvalue, and no rate overshoots.</source>
+        <translation>Toutes les entrées sont nulles&#xa0;: X^T X n&apos;a aucune valeur propre non nulle, et aucun taux ne surcorrige.</translation>
+    </message>
+    <message>
+        <source>Eigenvalues of X^T X: the largest is %1, the smallest non-zero %2, their ratio (the condition number) %3. The Delta rule overshoots pattern by pattern above B = %4, with whole-epoch updates above 2 / lambda_max = %5.</source>
+        <translation>Valeurs propres de X^T X&#xa0;: la plus grande vaut %1, la plus petite non nulle %2, leur rapport (le conditionnement) %3. La règle delta surcorrige motif par motif au-dessus de B = %4, et par époque entière au-dessus de 2 / lambda_max = %5.</translation>
+    </message>
+    <message>
+        <source>The problem is too large to work out its eigenvalues here.</source>
+        <translation>Le problème est trop grand pour calculer ses valeurs propres ici.</translation>
     </message>
 </context>
 <context>

@@ -207,6 +207,25 @@ private slots:
         QCOMPARE(e->findChild<QLineEdit*>(QStringLiteral("CapacityRateBox"))->text(), QStringLiteral("0.16"));
     }
 
+    // Beside B, the eigenvalues of X^T X and the whole-epoch bound they set follow the patterns:
+    // for x1 = (1, -1, 0) and x2 = (-1, 1, 1) the Gram matrix [[2, -2], [-2, 3]] has the
+    // eigenvalues (5 +- sqrt 17) / 2.
+    void theEigenvaluesAndBothBoundsFollowThePatterns() {
+        ProblemEditor* e = Open(Small());
+        auto* spectrum = e->findChild<QLabel*>(QStringLiteral("SpectrumLabel"));
+        QCOMPARE(
+            spectrum->text(),
+            QStringLiteral("Eigenvalues of X^T X: the largest is 4.56, the smallest non-zero 0.438, their "
+                           "ratio (the condition number) 10.4. The Delta rule overshoots pattern by pattern "
+                           "above B = 0.667, with whole-epoch updates above 2 / lambda_max = 0.438."));
+        for (int pattern = 0; pattern < 2; ++pattern)
+            for (int unit = 0; unit < 3; ++unit)
+                e->document().SetValue(Side::Input, pattern, unit, 0);
+        QCOMPARE(
+            spectrum->text(),
+            QStringLiteral("Every input is zero: X^T X has no non-zero eigenvalue, and no rate overshoots."));
+    }
+
     // The capacity run's Delta rate is the problem's own, a quarter of its bound, until the student
     // types another; a rule that diverges is drawn up to where it did with a line there, the other
     // rule whole, and a sentence says which rate diverged and what the bound is.

@@ -4,7 +4,9 @@
 #include "exploration.h"
 
 #include "failure.h"
+#include "least_squares.h"
 #include "memory.h"
+#include "problem.h"
 #include "problem_setup.h"
 
 #include <gtest/gtest.h>
@@ -324,3 +326,76 @@ TEST(Exploration, ATestSetsCuesMeetTheWeightsAsDamagedAndAreRecalledAsStoredPatt
 }
 
 } // namespace
+
+namespace {
+
+// More patterns than inputs: no linear memory recalls them all, and the least-squares memory is
+// the best one can do.
+void Overloaded(mnemra::PublicStuff& s) {
+    Trained(s, 3, 2, 5);
+}
+
+} // namespace
+
+TEST(ExploredWeights, TheTrainedWeightsAreExploredAsTheyStandUntilTheLeastSquaresAreAskedFor) {
+    mnemra::PublicStuff& s = mnemra::State();
+    Overloaded(s);
+    explore::ExploredWeights weights;
+    const experiments::MemoryView trained = experiments::MemoryOf(s);
+    EXPECT_EQ(&weights.Of(trained).connections, &s.Connections);
+
+    const std::vector<unsigned char> before = WeightBytes(s);
+    weights.SetLeastSquares(true);
+    const experiments::MemoryView best = weights.Of(trained);
+    const theory::LeastSquaresMemory expected = theory::LeastSquares(problems::ProblemOf(s));
+    ASSERT_EQ(best.numInputUnits, 3);
+    ASSERT_EQ(best.numOutputUnits, 2);
+    ASSERT_EQ(best.numPatterns, 5);
+    EXPECT_TRUE(explore::SamePatterns(best, trained));
+    for (int k = 1; k <= 2; ++k)
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_TRUE(SameBits(best.connections(k, i).Weight, expected.Weight(k, i))) << k << " " << i;
+    // Explored, it gives the least SSE any linear memory reaches, which lies above zero here and
+    // below the trained weights' SSE.
+    Exploration e(best);
+    EXPECT_DOUBLE_EQ(e.FinalSse(), expected.sse);
+    EXPECT_GT(expected.sse, 0.0);
+    EXPECT_LE(expected.sse, Exploration(trained).FinalSse());
+    // The record is read, never written.
+    EXPECT_EQ(WeightBytes(s), before);
+}
+
+TEST(ExploredWeights, TheLeastSquaresFollowThePatternsNotTheWeights) {
+    mnemra::PublicStuff& s = mnemra::State();
+    Overloaded(s);
+    explore::ExploredWeights weights;
+    weights.SetLeastSquares(true);
+    const mnemra::ConnectionTable* first = &weights.Of(experiments::MemoryOf(s)).connections;
+    const double w = weights.Of(experiments::MemoryOf(s)).connections(1, 1).Weight;
+    // A run goes on: other weights, the same patterns, the same least-squares memory.
+    s.Connections(1, 1).Weight += 1.0;
+    EXPECT_EQ(&weights.Of(experiments::MemoryOf(s)).connections, first);
+    EXPECT_TRUE(SameBits(weights.Of(experiments::MemoryOf(s)).connections(1, 1).Weight, w));
+    // Another desired output: worked out again.
+    s.DesiredOutputs(1, 1) += 1.0;
+    const experiments::MemoryView again = weights.Of(experiments::MemoryOf(s));
+    EXPECT_TRUE(explore::SamePatterns(again, experiments::MemoryOf(s)));
+    const theory::LeastSquaresMemory expected = theory::LeastSquares(problems::ProblemOf(s));
+    EXPECT_TRUE(SameBits(again.connections(1, 1).Weight, expected.Weight(1, 1)));
+}
+
+TEST(ExploredWeights, TheDistanceIsZeroAtTheLeastSquaresAndTheirLengthFromZeroWeights) {
+    mnemra::PublicStuff& s = mnemra::State();
+    Overloaded(s);
+    explore::ExploredWeights weights;
+    const theory::LeastSquaresMemory best = theory::LeastSquares(problems::ProblemOf(s));
+    theory::CopyWeights(best, s.Connections);
+    EXPECT_EQ(weights.Distance(experiments::MemoryOf(s)), 0.0);
+    double length = 0.0;
+    for (int k = 1; k <= 2; ++k)
+        for (int i = 1; i <= 3; ++i) {
+            length += best.Weight(k, i) * best.Weight(k, i);
+            s.Connections(k, i).Weight = 0.0;
+        }
+    EXPECT_DOUBLE_EQ(weights.Distance(experiments::MemoryOf(s)), std::sqrt(length));
+}

@@ -7,9 +7,11 @@
 
 #include "controls.h"
 #include "curve_chart.h"
+#include "least_squares.h"
 #include "memory.h"
 #include "network_state.h"
 #include "number_text.h"
+#include "problem.h"
 #include "problem_setup.h"
 #include "record_bytes.h"
 #include "sweep_chart.h"
@@ -31,6 +33,7 @@
 #include <QTextStream>
 #include <QtTest>
 
+#include <cmath>
 #include <cstring>
 
 using explore::ExploreMemory;
@@ -239,6 +242,65 @@ private slots:
         }
         shell::testing::SetPrintTarget({});
         QVERIFY(before == mnemra::testing::RecordBytes(mnemra::State()));
+    }
+
+    // The least-squares weights take the trained ones' place for the cues and the curve: on the
+    // training file their SSE is the least possible, the curve is theirs, the distance to the
+    // trained weights is said, and the record stays as trained.
+    void theLeastSquaresWeightsAreExploredBesideTheTrainedOnes() {
+        Trained(3, 2, 5); // more patterns than inputs: no memory recalls them all
+        mnemra::PublicStuff& s = mnemra::State();
+        const std::vector<unsigned char> before = mnemra::testing::RecordBytes(s);
+        const theory::LeastSquaresMemory best = theory::LeastSquares(problems::ProblemOf(s));
+        ExploreMemory m(s);
+        m.resize(1100, 800);
+        m.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m));
+        Type(m, "TrialsBox", "2");
+        Click(m, "DrawCurve");
+        QCOMPARE(m.curve().size(), std::size_t(11));
+        QVERIFY(m.get<QLabel>("DistanceText")->text().isEmpty());
+
+        Click(m, Member("WeightsKind", 1));
+        QVERIFY(m.onLeastSquares());
+        // The curve was the trained weights': gone with them.
+        QVERIFY(m.curve().empty());
+        for (int k = 1; k <= 2; ++k)
+            for (int i = 1; i <= 3; ++i)
+                QVERIFY(SameBits(m.exploration()->Trained().connections(k, i).Weight, best.Weight(k, i)));
+        QCOMPARE(m.exploration()->FinalSse(), best.sse);
+        QVERIFY2(m.get<QLabel>("FinalSseText")
+                     ->text()
+                     .endsWith(QStringLiteral("(the least possible): ") + shell::SixDigits(best.sse)),
+                 qPrintable(m.get<QLabel>("FinalSseText")->text()));
+        double squares = 0;
+        for (int k = 1; k <= 2; ++k)
+            for (int i = 1; i <= 3; ++i) {
+                const double d = s.Connections(k, i).Weight - best.Weight(k, i);
+                squares += d * d;
+            }
+        QCOMPARE(m.get<QLabel>("DistanceText")->text(),
+                 QStringLiteral("Distance of the trained weights to these: ") +
+                     shell::SixDigits(std::sqrt(squares)));
+
+        Click(m, "DrawCurve");
+        experiments::SweepSettings settings;
+        settings.damage = experiments::Damage::Flip;
+        settings.trials = 2;
+        settings.seed = 1;
+        experiments::MemoryCopy copy = experiments::CopyOf(experiments::MemoryOf(s));
+        theory::CopyWeights(best, copy.connections);
+        const auto expected = experiments::RunSweep(copy.View(), settings);
+        QCOMPARE(m.curve().size(), expected.size());
+        for (std::size_t l = 0; l < expected.size(); ++l)
+            QVERIFY(SameBits(m.curve()[l].meanCosine, expected[l].meanCosine));
+        QVERIFY(m.curveHeading().endsWith(QStringLiteral("; the least-squares weights")));
+
+        Click(m, Member("WeightsKind", 0));
+        QVERIFY(!m.onLeastSquares());
+        QVERIFY(SameBits(m.exploration()->Trained().connections(1, 1).Weight, s.Connections(1, 1).Weight));
+        QVERIFY(m.get<QLabel>("DistanceText")->text().isEmpty());
+        QVERIFY(before == mnemra::testing::RecordBytes(s));
     }
 
     // A curve of 10,001 levels is drawn as a curve of 11 is, but with a bounded number of bars and

@@ -8,9 +8,12 @@
 
 #include "controls.h"
 #include "dialogs.h"
+#include "least_squares.h"
 #include "memory.h"
 #include "network_state.h"
+#include "number_text.h"
 #include "print_job.h"
+#include "problem.h"
 #include "problem_setup.h"
 #include "run_follower.h"
 #include "training_progress.h"
@@ -23,6 +26,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -123,6 +127,43 @@ private slots:
         QCOMPARE(picture.pixelColor(QPoint(int(negative.left()) + 1, int(negative.center().y()))),
                  WeightView::NegativeColour());
         QCOMPARE(picture.pixelColor(l.matrixSlot(0, 2).center().toPoint()), WeightView::PositiveColour());
+    }
+
+    // Beside the weights and their last change, the least-squares memory of the same patterns:
+    // its weights, its responses, and how far the trained weights lie from it; the record stays.
+    void drawsTheLeastSquaresMemoryAndTheDistanceToIt() {
+        ExamineWeights form;
+        form.show();
+        WeightView* view = form.view();
+        auto* distance = form.get<QLabel>("DistanceText");
+        QVERIFY(distance->text().isEmpty());
+        const mnemra::PublicStuff& s = mnemra::State();
+        const double trained = s.Connections(1, 1).Weight;
+        const theory::LeastSquaresMemory best = theory::LeastSquares(problems::ProblemOf(s));
+
+        form.get<QRadioButton>("ShowLeastSquares")->click();
+        QVERIFY(!view->showChange());
+        // One row per input unit, a column per output unit.
+        for (int i = 1; i <= 4; ++i)
+            for (int k = 1; k <= 3; ++k)
+                QCOMPARE(view->cells()[std::size_t((i - 1) * 3 + (k - 1))].value, best.Weight(k, i));
+        QCOMPARE(view->inputCells(), (std::vector<double>{1, -0.5, 0, 0}));
+        for (int k = 1; k <= 3; ++k) {
+            QCOMPARE(view->responseCells()[k - 1], best.responses[std::size_t(k - 1)]);
+            QCOMPARE(view->desiredCells()[k - 1], double((k + 1) % 3 - 1));
+        }
+        // Two independent patterns: the least-squares memory recalls both exactly.
+        QVERIFY(std::abs(best.sse) < 1e-24);
+        double squares = 0;
+        for (int k = 1; k <= 3; ++k)
+            for (int i = 1; i <= 4; ++i)
+                squares += std::pow(0.1 * k - 0.05 * i - best.Weight(k, i), 2);
+        QCOMPARE(distance->text(), QStringLiteral("Distance of the trained weights to the least squares: ") +
+                                       shell::SixDigits(std::sqrt(squares)));
+        QCOMPARE(s.Connections(1, 1).Weight, trained);
+
+        form.get<QRadioButton>("ShowWeights")->click();
+        QCOMPARE(view->cells()[0].value, trained);
     }
 
     void patternChooser_data() {

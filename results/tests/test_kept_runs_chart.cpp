@@ -10,7 +10,10 @@
 
 #include "kept_run_lines.h"
 #include "kept_runs.h"
+#include "least_squares.h"
 #include "network_state.h"
+#include "problem.h"
+#include "problem_setup.h"
 #include "sse_bars.h"
 #include "sse_history_text.h"
 #include "training_progress.h"
@@ -75,9 +78,9 @@ private slots:
         QCOMPARE(plot.twipsRect("PrintThisGraph"), QRect(1440, 7560, 2292, 732));
         QCOMPARE(plot.twipsRect("CloseThisForm"), QRect(6960, 7560, 2292, 732));
         QCOMPARE(plot.twipsRect("LogScale"), QRect(1440, 8400, 6000, 330));
-        const QStringList names{"Label1",        "SSEgraph",         "PrintThisGraph",
-                                "SaveGraphData", "SaveGraphPicture", "CloseThisForm",
-                                "LogScale",      "KeepThisRun",      "RemoveKeptRun"};
+        const QStringList names{"Label1",           "SSEgraph",      "PrintThisGraph", "SaveGraphData",
+                                "SaveGraphPicture", "CloseThisForm", "LogScale",       "KeepThisRun",
+                                "RemoveKeptRun",    "LeastSse"};
         for (const QString& a : names)
             for (const QString& b : names)
                 if (a != b)
@@ -128,6 +131,35 @@ private slots:
         }
         QVERIFY(!lines->legendRect().isEmpty());
         QVERIFY(plot.chart()->plotArea().contains(lines->legendRect()));
+    }
+
+    // The least SSE any linear memory reaches on the patterns, drawn as a level line across the
+    // run's epochs and named in the legend while the check box asks for it; no run is kept for it.
+    void theLeastPossibleSseIsALevelLineAcrossTheRun() {
+        Run({3, 2, 1}, 20);
+        mnemra::PublicStuff& st = mnemra::State();
+        // Five patterns of two inputs: more than a linear memory recalls exactly.
+        mnemra::testing::SetPatterns(st, {{1, 0}, {0, 1}, {1, 1}, {1, -1}, {2, 1}},
+                                     {{1, 0}, {0, 1}, {0, 0}, {1, 1}, {1, 0}});
+        const double least = theory::LeastSquares(problems::ProblemOf(st)).sse;
+        QVERIFY(least > 0);
+        PlotSSEdata plot;
+        QVERIFY(plot.keptLines()->runs().empty());
+        plot.get<QCheckBox>("LeastSse")->click();
+        QCOMPARE(plot.keptLines()->runs().size(), std::size_t(1));
+        const charts::KeptRun& line = plot.keptLines()->runs().front();
+        QCOMPARE(line.label, QStringLiteral("least possible SSE"));
+        QCOMPARE(line.points.size(), std::size_t(2));
+        QCOMPARE(line.points[0].epoch, 0.0);
+        QCOMPARE(line.points[1].epoch, 20.0);
+        QCOMPARE(line.points[0].sse, least);
+        QCOMPARE(line.points[1].sse, least);
+        QCOMPARE(KeptRunStore::instance().size(), 0);
+        // Following the run draws it once, not once more each time.
+        plot.FollowHistory();
+        QCOMPARE(plot.keptLines()->runs().size(), std::size_t(1));
+        plot.get<QCheckBox>("LeastSse")->click();
+        QVERIFY(plot.keptLines()->runs().empty());
     }
 
     // The saved picture and the clipboard's copy of a printout show the kept run's line.

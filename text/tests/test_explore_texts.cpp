@@ -51,11 +51,22 @@ TEST(RecallText, MarksARecallWrongOnlyWhenAStoredCueCameBackAsAnotherPatternOrNo
 }
 
 TEST(CueSourceText, NamesTheTestFileAsItIsEvenWhenItsNameHoldsAPlaceholder) {
-    EXPECT_EQ(text::CueSourceText(std::nullopt, 4, "0.125", {}),
+    EXPECT_EQ(text::CueSourceText(std::nullopt, 4, "0.125", false, {}),
               "Cues from the training file. SSE of the final weights over its 4 patterns: 0.125");
     EXPECT_EQ(
-        text::CueSourceText(std::string_view("odd %2 %1.net"), 12, "Overflow", {}),
+        text::CueSourceText(std::string_view("odd %2 %1.net"), 12, "Overflow", false, {}),
         "Cues from the test file odd %2 %1.net. SSE of the final weights over its 12 patterns: Overflow");
+}
+
+// On the training file the least-squares weights' SSE is the least possible, and only there does
+// the sentence say so: a test file's patterns were not what those weights were fitted to.
+TEST(CueSourceText, SaysTheLeastPossibleOnlyOfTheTrainingFile) {
+    EXPECT_EQ(text::CueSourceText(std::nullopt, 4, "1", true, {}),
+              "Cues from the training file. SSE of the least-squares weights over its 4 patterns (the least "
+              "possible): 1");
+    EXPECT_EQ(text::CueSourceText(std::string_view("t.net"), 2, "0.5", true, {}),
+              "Cues from the test file t.net. SSE of the least-squares weights over its 2 patterns: 0.5");
+    EXPECT_EQ(text::WeightDistanceText("0.25", {}), "Distance of the trained weights to these: 0.25");
 }
 
 TEST(RefusalTexts, NameTheirLimitsInTheReadersLanguage) {

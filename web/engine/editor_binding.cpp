@@ -210,6 +210,7 @@ public:
             v.set("verdict", a.verdict);
             v.set("rank", a.rank);
             v.set("rate", a.rate);
+            v.set("spectrum", a.spectrum);
             v.set("bound", a.bound);
             v.set("cosines", Numbers(a.cosines));
             return v;

@@ -2,6 +2,8 @@
 
 #include "net_file.h"
 #include "network_state.h"
+#include "spectrum.h"
+#include "spectrum_text.h"
 
 #include <sys/stat.h>
 
@@ -187,6 +189,15 @@ EditorAnalysis EditorSession::Analyse(const problems::Problem& problem,
              ? mnemra::WithArguments(Say(" Here B = %1."), {text::GeneralNumber(ThreeDigits(a.bound), marks)})
              : Say(" Every input is zero, so no rate overshoots.")) +
         ' ' + Say(problems::RateBoundEpochSentence().c_str());
+    // The decomposition costs what the rank's does: the same limit.
+    if (n * p * std::min(n, p) > problems::MaxAnalysisWork) {
+        a.spectrum = text::SpectrumTooLargeText(translate_);
+    } else {
+        const theory::Spectrum s = theory::GramSpectrum(problem);
+        a.spectrum = text::SpectrumText(
+            {s.rank > 0, s.largest, s.smallestNonZero, s.condition, s.patternBound, s.epochBound}, marks,
+            translate_);
+    }
     return a;
 }
 

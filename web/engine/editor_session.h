@@ -46,10 +46,11 @@ struct Generated {
 
 // What the editor says about a problem's input patterns.
 struct EditorAnalysis {
-    std::string verdict; // which rule can learn it, or why the rank is not worked out
-    std::string rank;    // "Rank R = r of P = p patterns.", empty when not worked out
-    std::string rate;    // the Delta rule's rate bound, with B for these patterns
-    double bound = 0;    // B (infinite when every input is zero)
+    std::string verdict;  // which rule can learn it, or why the rank is not worked out
+    std::string rank;     // "Rank R = r of P = p patterns.", empty when not worked out
+    std::string rate;     // the Delta rule's rate bound, with B for these patterns
+    std::string spectrum; // the eigenvalues of X^T X, with both rate bounds
+    double bound = 0;     // B (infinite when every input is zero)
     // cosines[p * P + q]: of input patterns p and q; empty when too costly to work out
     std::vector<double> cosines;
 };

@@ -284,6 +284,8 @@ val ExploreValue(const web::ExploreResult& result) {
     v.set("finalSse", e.finalSse ? val(*e.finalSse) : val::null());
     v.set("finalSseFailure", MaybeFailure(e.finalSseFailure));
     v.set("testFile", e.testFile.empty() ? val::null() : val(e.testFile));
+    v.set("leastSquares", e.leastSquares);
+    v.set("distance", e.distance ? val(*e.distance) : val::null());
     return v;
 }
 
@@ -398,6 +400,20 @@ public:
         });
     }
 
+    val leastSquaresWeights() {
+        return Guarded([&] {
+            const auto a = session_.LeastSquaresWeights();
+            if (!a) return val::null();
+            val v = Object();
+            v.set("inputs", a->inputs);
+            v.set("outputs", a->outputs);
+            v.set("connections", Numbers(a->connections));
+            v.set("distance", a->distance);
+            v.set("sse", a->sse);
+            return v;
+        });
+    }
+
     val report(const val& request) {
         return Guarded([&] { return val(session_.Report(Sections(request), Wording(request))); });
     }
@@ -435,6 +451,10 @@ public:
 
     val restoreWeights() {
         return Guarded([&] { return ExploreValue(session_.RestoreWeights()); });
+    }
+
+    val exploreWeights(bool leastSquares) {
+        return Guarded([&] { return ExploreValue(session_.ExploreWeights(leastSquares)); });
     }
 
     // null when the curve started, else the refusal.
@@ -677,6 +697,8 @@ EMSCRIPTEN_BINDINGS(mnemra_engine) {
         .function("damageWeights", &Engine::damageWeights)
         .function("removeInputUnits", &Engine::removeInputUnits)
         .function("restoreWeights", &Engine::restoreWeights)
+        .function("exploreWeights", &Engine::exploreWeights)
+        .function("leastSquaresWeights", &Engine::leastSquaresWeights)
         .function("startCurve", &Engine::startCurve)
         .function("curveSlice", &Engine::curveSlice)
         .function("cancelCurve", &Engine::cancelCurve)

@@ -280,6 +280,23 @@ WeightsAnswer Session::Weights() const {
     return answer;
 }
 
+std::optional<LeastSquaresAnswer> Session::LeastSquaresWeights() {
+    if (!loaded_) return std::nullopt;
+    const experiments::MemoryView trained = experiments::MemoryOf(record_);
+    weightView_.SetLeastSquares(true);
+    const experiments::MemoryView best = weightView_.Of(trained);
+    LeastSquaresAnswer answer;
+    answer.inputs = best.numInputUnits;
+    answer.outputs = best.numOutputUnits;
+    answer.connections.reserve(std::size_t(best.numInputUnits) * std::size_t(best.numOutputUnits));
+    for (int i = 1; i <= best.numInputUnits; ++i)
+        for (int o = 1; o <= best.numOutputUnits; ++o)
+            answer.connections.push_back(best.connections(o, i).Weight);
+    answer.distance = weightView_.Distance(trained);
+    answer.sse = explore::Exploration(best).FinalSse();
+    return answer;
+}
+
 std::string Session::Report(const text::ReportSections& sections, const text::ReportWording& wording) const {
     const mnemra::PublicStuff& s = record_;
     if (!loaded_) throw mnemra::RunFailure(mnemra::RunFailure::InvalidCall, "Invalid procedure call");
@@ -323,7 +340,7 @@ ExploreRefused Session::Untrained() const {
 
 std::optional<ExploreRefused> Session::FollowMemory() {
     if (!loaded_ || !trained_) return Untrained();
-    const experiments::MemoryView memory = experiments::MemoryOf(record_);
+    const experiments::MemoryView memory = weights_.Of(experiments::MemoryOf(record_));
     if (exploration_ && explore::SameMemory(exploration_->Trained(), memory)) return std::nullopt;
     const int pattern = exploration_ ? exploration_->Pattern() : 1;
     exploration_ = std::make_unique<explore::Exploration>(memory);
@@ -365,6 +382,8 @@ ExploreResult Session::View() {
         v.finalSseFailure = failure;
     }
     if (e.OnTestSet() && testSet_) v.testFile = testSet_->name;
+    v.leastSquares = weights_.LeastSquares();
+    if (v.leastSquares) v.distance = weights_.Distance(experiments::MemoryOf(record_));
     return v;
 }
 
@@ -424,6 +443,17 @@ ExploreResult Session::RemoveInputUnits(const std::string& text) {
         return refusal;
     }
     exploration_->RemoveInputUnits(*units);
+    return View();
+}
+
+ExploreResult Session::ExploreWeights(bool leastSquares) {
+    if (leastSquares != weights_.LeastSquares()) {
+        weights_.SetLeastSquares(leastSquares);
+        // The curve was the other weights': neither shown nor saved as these ones'.
+        sweep_.reset();
+        curve_.clear();
+    }
+    if (auto refused = FollowMemory()) return *refused;
     return View();
 }
 

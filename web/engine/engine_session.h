@@ -70,6 +70,16 @@ struct WeightsAnswer {
     std::vector<double> lastChange;  // same layout; empty before any epoch
 };
 
+// The least-squares memory of the loaded patterns (W = D X+) for the weight view, and how far the
+// trained weights lie from it.
+struct LeastSquaresAnswer {
+    std::int32_t inputs = 0;
+    std::int32_t outputs = 0;
+    std::vector<double> connections; // [i * outputs + o], as WeightsAnswer
+    double distance = 0;
+    double sse = 0; // the least SSE any linear memory reaches on the patterns
+};
+
 // Why an exploring request was not done, for the page to word as the exploring screen does.
 struct ExploreRefused {
     enum class Kind {
@@ -105,7 +115,10 @@ struct ExploreView {
     std::optional<mnemra::RunFailure> recallFailure;
     std::optional<double> finalSse;
     std::optional<mnemra::RunFailure> finalSseFailure;
-    std::string testFile; // the test file the cues come from; empty: the training file
+    std::string testFile;      // the test file the cues come from; empty: the training file
+    bool leastSquares = false; // presented to the least-squares memory of the patterns
+    // how far the trained weights lie from the least-squares ones; none on the trained weights
+    std::optional<double> distance;
 };
 
 using ExploreResult = std::variant<ExploreView, ExploreRefused>;
@@ -151,6 +164,8 @@ public:
     // Pattern from 1. Throws RunFailure (SubscriptOutOfRange) outside the problem's patterns.
     ProbeAnswer Probe(std::int32_t pattern) const;
     WeightsAnswer Weights() const;
+    // Worked out again only when the patterns change; none without a loaded problem.
+    std::optional<LeastSquaresAnswer> LeastSquaresWeights();
     // The report's bytes as the desktop saves them; throws RunFailure when it cannot be written.
     std::string Report(const text::ReportSections& sections, const text::ReportWording& wording) const;
     std::string SseCsv() const;
@@ -168,6 +183,9 @@ public:
     ExploreResult DamageWeights(experiments::Damage kind, double amount, const std::string& seed);
     ExploreResult RemoveInputUnits(const std::string& units);
     ExploreResult RestoreWeights();
+    // The cues and the curve presented to the trained weights, or to the least-squares memory of
+    // the same patterns (W = D X+); the damage done to the copy before goes with it.
+    ExploreResult ExploreWeights(bool leastSquares);
 
     // The degradation curve of the trained memory as it stands, made in slices; nothing when it
     // started. Levels and trials are the boxes' numbers (none: no number). A curve under way is
@@ -245,6 +263,9 @@ private:
     std::unique_ptr<training::TrainingRun> run_;
     int reported_ = 0;     // history points already handed to the page
     bool trained_ = false; // a run has ended since the problem was loaded or the network made new
+    explore::ExploredWeights weights_;
+    // The weight view's, apart from the exploration's choice.
+    explore::ExploredWeights weightView_;
     std::unique_ptr<explore::Exploration> exploration_;
     std::string cueSeed_ = "1";
     std::unique_ptr<experiments::SweepSteps> sweep_;

@@ -10,6 +10,7 @@ import type {
   ExploreRefusal,
   KeptRunValue,
   KeptRunWords,
+  LeastSquaresAnswer,
   LoadResult,
   NumberMarks,
   ProbeAnswer,
@@ -83,6 +84,8 @@ export interface Engine {
   damageWeights(damage: string, amount: number | null, seed: string): EngineAnswer<ExploreNumbers>;
   removeInputUnits(units: string): EngineAnswer<ExploreNumbers>;
   restoreWeights(): EngineAnswer<ExploreNumbers>;
+  exploreWeights(leastSquares: boolean): EngineAnswer<ExploreNumbers>;
+  leastSquaresWeights(): EngineAnswer<LeastSquaresAnswer | null>;
   // null: the curve started; else why not
   startCurve(request: CurveRequest): EngineAnswer<ExploreRefusal | null>;
   // trials for about that many milliseconds (at least one while the curve goes on)

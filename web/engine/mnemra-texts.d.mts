@@ -52,7 +52,8 @@ export interface TextsModule {
   noResponseText(failure: string): string;
   // Where the cues come from (a test file's name, null: the training file) and the final weights'
   // SSE over its patterns, already written.
-  cueSourceText(testFile: string | null, patterns: number, sse: string): string;
+  cueSourceText(testFile: string | null, patterns: number, sse: string, leastSquares: boolean): string;
+  weightDistanceText(distance: string): string;
   curvePointText(point: CurvePoint, marks: NumberMarks): string;
   // A refusal in the exploring screen's or the problem editor's words, by its kind; one the
   // worker's engine worded itself keeps its sentence.

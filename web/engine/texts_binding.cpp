@@ -172,11 +172,15 @@ std::string NoResponseText(const std::string& failure) {
     return text::NoResponseText(failure, Language().Translate("ExploreMemory"));
 }
 
-std::string CueSourceText(const val& testFile, int patterns, const std::string& sse) {
+std::string CueSourceText(const val& testFile, int patterns, const std::string& sse, bool leastSquares) {
     const std::optional<std::string> file =
         testFile.isString() ? std::optional<std::string>(testFile.as<std::string>()) : std::nullopt;
     return text::CueSourceText(file ? std::optional<std::string_view>(*file) : std::nullopt, patterns, sse,
-                               Language().Translate("ExploreMemory"));
+                               leastSquares, Language().Translate("ExploreMemory"));
+}
+
+std::string WeightDistanceText(const std::string& distance) {
+    return text::WeightDistanceText(distance, Language().Translate("ExploreMemory"));
 }
 
 std::string CurvePointText(const val& point, const val& marks) {
@@ -258,6 +262,7 @@ EMSCRIPTEN_BINDINGS(mnemra_texts) {
     emscripten::function("recallTexts", &RecallTexts);
     emscripten::function("noResponseText", &NoResponseText);
     emscripten::function("cueSourceText", &CueSourceText);
+    emscripten::function("weightDistanceText", &WeightDistanceText);
     emscripten::function("curvePointText", &CurvePointText);
     emscripten::function("exploreRefusalText", &ExploreRefusalText);
     emscripten::function("capacityRefusalText", &CapacityRefusalText);

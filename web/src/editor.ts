@@ -153,6 +153,7 @@ export function mountEditor(engine: EditorClient, page: EditorPage): ProblemEdit
     showText($('e-verdict'), analysis?.verdict ?? '');
     showText($('e-rank'), analysis?.rank ?? '');
     showText($('e-rate'), analysis?.rate ?? '');
+    showText($('e-spectrum'), analysis?.spectrum ?? '');
     drawCosines();
   }
 

@@ -37,7 +37,13 @@ export function recallWords(view: ExploreView, marks: NumberMarks): RecallWords 
 
 export function finalSseWords(view: ExploreView, marks: NumberMarks): string {
   const sse = view.finalSse !== null ? shown(view.finalSse, marks) : view.finalSseFailure ? failureWords(view.finalSseFailure) : '';
-  return texts().cueSourceText(view.testFile ? view.testFile : null, view.patterns, sse);
+  return texts().cueSourceText(view.testFile ? view.testFile : null, view.patterns, sse, !!view.leastSquares);
+}
+
+// How far the trained weights lie from the least-squares ones, while those are explored.
+export function distanceWords(view: ExploreView, marks: NumberMarks): string {
+  if (!view.leastSquares || view.distance === null || view.distance === undefined) return '';
+  return texts().weightDistanceText(shown(view.distance, marks));
 }
 
 // Why a request was not done, in the words of the screen's message box: the engine's.

@@ -11,6 +11,7 @@ import {
   curvePointWords,
   curveTitle,
   failureWords,
+  distanceWords,
   finalSseWords,
   levelTitle,
   nextCell,
@@ -166,6 +167,7 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
     $('x-recalled').textContent = readouts.recalled;
     $('x-recalled').classList.toggle('wrong', readouts.wrong);
     $('x-final').textContent = view ? finalSseWords(view, marks()) : '';
+    $('x-distance').textContent = view ? distanceWords(view, marks()) : '';
     $('x-picture-box').hidden = !view;
     if (!view) {
       cells.replaceChildren();
@@ -287,6 +289,15 @@ export function mountExplore(engine: EngineClient, fileName: () => string): Expl
     if (held && !CueDamageKinds.includes(held.damage)) held = undefined;
     void ask(() => engine.restoreWeights());
   });
+  for (const choice of document.querySelectorAll<HTMLInputElement>('input[name="x-weights"]'))
+    choice.addEventListener('change', () => {
+      held = undefined;
+      // The curve was the other weights': neither shown nor saved as these ones'.
+      curve = [];
+      curveHeld = undefined;
+      drawCurve();
+      void ask(() => engine.exploreWeights(checked('x-weights') === 'least-squares'));
+    });
   // The input units box chooses its own kind of damage when it is typed in.
   input('x-units').addEventListener('input', () => {
     input('x-kind-units').checked = true;

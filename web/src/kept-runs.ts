@@ -17,6 +17,8 @@ export interface KeptRunsPage {
   running: () => boolean;
   hasHistory: () => boolean; // the current run has printouts to keep
   onAnotherFile: () => boolean; // the current network went on from another file's weights
+  // Lines drawn beside the kept runs that are no run (the least possible SSE), after them.
+  otherLines?: () => KeptRunValue[];
 
   redraw: () => void;
   save: (fileName: string, text: string) => void;
@@ -58,9 +60,10 @@ export class KeptRuns {
 
   // What the chart draws over the current run: the kept runs with the legend's words.
   overlay(): ChartOverlay | undefined {
-    if (this.runs.length === 0) return undefined;
+    const runs = [...this.runs, ...(this.page.otherLines?.() ?? [])];
+    if (runs.length === 0) return undefined;
     return {
-      runs: this.runs,
+      runs,
       currentLine: tr('PlotSSEdata', 'Bars: this run (%1)', this.currentLabel),
       note: this.page.onAnotherFile()
         ? tr('WebPage', 'This run went on from the weights another file left, not from zero weights as a new network does.')

@@ -3,7 +3,7 @@
 // the bundle's entry that calls it.
 
 import { download } from './download';
-import type { EngineClient, ProblemInfo, ReportSections, SettingsEntry, SsePoint, WeightsAnswer } from './engine/api';
+import type { EngineClient, KeptRunValue, LeastSquaresAnswer, ProblemInfo, ReportSections, SettingsEntry, SsePoint, WeightsAnswer } from './engine/api';
 import tables from 'mnemra:translations';
 import examples from 'mnemra:examples';
 import { engineIsFake, openEngine } from 'mnemra:engine';
@@ -93,6 +93,8 @@ interface PageState {
   // The printout the chart's readout names when the pointer is elsewhere (null: the last one).
   chartCursor: number | null;
   weights: WeightsAnswer | null;
+  // The least-squares memory of the loaded patterns, fetched while the view shows it.
+  leastSquares: LeastSquaresAnswer | null;
   hinton: HintonLayout | null;
   weightCursor: { row: number; column: number };
   // The language the rate and minimum error boxes were last written in.
@@ -132,6 +134,7 @@ export function startPage(): void {
     shownChart: [],
     chartCursor: null,
     weights: null,
+    leastSquares: null,
     hinton: null,
     weightCursor: { row: 0, column: 0 },
     boxesLanguage: null,
@@ -716,11 +719,24 @@ export function startPage(): void {
 
   // ---------------------------------------------------------------- weights
 
+  // The least SSE any linear memory reaches on the loaded patterns, level across the run's epochs,
+  // while the chart's check box asks for it.
+  function leastSseLine(): KeptRunValue[] {
+    if (!input('least-sse').checked || !state.leastSquares || state.history.length === 0) return [];
+    const sse = state.leastSquares.sse;
+    const first = state.history[0].epoch;
+    const last = state.history[state.history.length - 1].epoch;
+    return [{ label: tr('PlotSSEdata', 'least possible SSE'), points: [{ epoch: first, sse }, { epoch: last, sse }] }];
+  }
+
   async function refreshWeights(): Promise<void> {
     try {
       state.weights = state.problem ? await engine.weights() : null;
+      const asked = input('show-least-squares').checked || input('least-sse').checked;
+      state.leastSquares = state.problem && asked ? await engine.leastSquaresWeights() : null;
     } catch (e) {
       state.weights = null;
+      state.leastSquares = null;
       warn(() => ['', failureText(e)]);
     }
     drawWeights();
@@ -728,6 +744,7 @@ export function startPage(): void {
 
   function shownValues(): number[] {
     if (!state.weights) return [];
+    if (input('show-least-squares').checked) return state.leastSquares?.connections ?? [];
     return input('show-change').checked ? state.weights.lastChange : state.weights.connections;
   }
 
@@ -736,6 +753,9 @@ export function startPage(): void {
     const E = (text: string, ...args: (string | number)[]): string => tr('ExamineWeights', text, ...args);
     const values = shownValues();
     const note = $('weights-note');
+    $('weights-distance').textContent = state.leastSquares && input('show-least-squares').checked
+      ? E('Distance of the trained weights to the least squares: %1', sixDigits(state.leastSquares.distance, marks()))
+      : '';
     const width = Math.max(200, canvas.parentElement!.clientWidth - 10);
     if (!state.weights || state.weights.inputs * state.weights.outputs === 0 || values.length === 0) {
       state.hinton = null;
@@ -955,6 +975,8 @@ export function startPage(): void {
     button('stop').addEventListener('click', () => engine.stop());
     button('reset').addEventListener('click', () => void resetNetwork());
     input('log').addEventListener('change', drawChart);
+    // The least-squares memory is asked for when its SSE is to be drawn.
+    input('least-sse').addEventListener('change', () => void refreshWeights().then(drawChart));
     $('chart').addEventListener('pointermove', chartPointer);
     $('chart').addEventListener('pointerleave', () => sayPoint(cursorIndex(state.chartCursor, state.history.length)));
     $('chart').addEventListener('keydown', chartKey);
@@ -972,10 +994,10 @@ export function startPage(): void {
       $<HTMLTextAreaElement>('probe-text').value = '';
     });
     // The other kind of value at the cursor: said, as a key's move is.
-    for (const id of ['show-weights', 'show-change'])
+    for (const id of ['show-weights', 'show-change', 'show-least-squares'])
       input(id).addEventListener('change', () => {
-        drawWeights();
-        weightsReadout.say();
+        // The least-squares memory is asked for when it is to be shown.
+        void (id === 'show-least-squares' ? refreshWeights() : Promise.resolve(drawWeights())).then(() => weightsReadout.say());
       });
     const canvas = $<HTMLCanvasElement>('hinton');
     canvas.addEventListener('keydown', hintonKey);
@@ -1048,6 +1070,7 @@ export function startPage(): void {
     running: () => state.running,
     hasHistory: () => state.history.length > 0,
     onAnotherFile: () => state.onAnotherFile,
+    otherLines: () => leastSseLine(),
     redraw: drawChart,
     save: (name, text) => download(name, new Blob([text], { type: 'text/csv' })),
     baseName,

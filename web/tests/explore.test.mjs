@@ -40,6 +40,19 @@ test('the recall in the screen\'s words: own pattern, another (marked), none, no
   assert.equal(words.finalSseWords(view(recall()), EN), 'Cues from the training file. SSE of the final weights over its 4 patterns: 0.125');
 });
 
+test('on the least-squares weights the final SSE is named theirs and the distance is said, in each language', () => {
+  const best = view(recall(), { leastSquares: true, distance: 0.25, finalSse: 0.5 });
+  i18n.setLanguage('en');
+  assert.equal(words.finalSseWords(best, EN), 'Cues from the training file. SSE of the least-squares weights over its 4 patterns (the least possible): 0.5');
+  assert.equal(words.finalSseWords({ ...best, testFile: 'test.net' }, EN), 'Cues from the test file test.net. SSE of the least-squares weights over its 4 patterns: 0.5');
+  assert.equal(words.distanceWords(best, EN), 'Distance of the trained weights to these: 0.25');
+  // On the trained weights no distance is said.
+  assert.equal(words.distanceWords(view(recall()), EN), '');
+  i18n.setLanguage('de');
+  assert.equal(words.distanceWords(best, DE), 'Abstand der trainierten Gewichte zu diesen: 0,25');
+  i18n.setLanguage('en');
+});
+
 test('every refusal gets the screen\'s sentence, the curve\'s own with its numbers in place', () => {
   const refused = (refusal, change = {}) => ({ kind: 'refused', refusal, count: 0, fraction: false, sentence: '', trainingFile: '', ...change });
   i18n.setLanguage('en');

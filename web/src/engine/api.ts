@@ -100,6 +100,16 @@ export interface WeightsAnswer {
   lastChange: number[];
 }
 
+// The least-squares memory of the loaded patterns (W = D X+), for the weight view: its weights in
+// WeightsAnswer's layout, how far the trained weights lie from them, and the least SSE.
+export interface LeastSquaresAnswer {
+  inputs: number;
+  outputs: number;
+  connections: number[];
+  distance: number;
+  sse: number;
+}
+
 // The seven designed sections of the report, in the report's order, 1 = ticked: general
 // information, responses, errors, weights, input patterns, desired outputs, SSE history. The
 // report screen opens with the first four ticked.
@@ -168,6 +178,8 @@ export interface ExploreView {
   finalSse: number | null; // the SSE of the undamaged weights over every pattern
   finalSseFailure: RunFailureValue | null;
   testFile?: string | null; // the test file the cues come from; null: the training file
+  leastSquares?: boolean; // presented to the least-squares memory of the same patterns (W = D X+)
+  distance?: number | null; // of the trained weights to the least-squares ones; null: not asked
 }
 
 // Why an exploring request was not done, for the page to word as the exploring screen does.
@@ -246,6 +258,7 @@ export interface TrainingCalls {
   history(): SsePoint[];
   probe(pattern: number): ProbeAnswer; // pattern counts from 1
   weights(): WeightsAnswer;
+  leastSquaresWeights(): LeastSquaresAnswer | null; // null: no problem loaded
   report(request: ReportRequest): string; // the report's bytes as the desktop saves them
   sseCsv(): string; // the SSE history's CSV as the desktop saves it
 
@@ -258,6 +271,9 @@ export interface TrainingCalls {
   damageWeights(damage: WeightDamage, amount: number | null, seed: string): ExploreAnswer;
   removeInputUnits(units: string): ExploreAnswer; // the text of the input units box
   restoreWeights(): ExploreAnswer;
+  // The cues and the curve presented to the trained weights, or to the least-squares memory of
+  // the same patterns; the damage done before goes with the weights it was done to.
+  exploreWeights(leastSquares: boolean): ExploreAnswer;
   // The degradation curve of the trained memory, in slices in the worker; onProgress hears how
   // far it has come after each slice.
   curve(request: CurveRequest, onProgress: Progress<CurveProgress>): CurveEnd;
@@ -378,6 +394,8 @@ export interface EditorAnalysis {
   verdict: string;
   rank: string; // empty when the rank is not worked out
   rate: string;
+  // the eigenvalues of X^T X and both rate bounds, pattern by pattern and whole-epoch
+  spectrum: string;
   bound: number;
   cosines: number[]; // [p * patterns + q]; empty when not worked out
 }

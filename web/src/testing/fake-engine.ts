@@ -122,6 +122,9 @@ function standIns(): Partial<EngineClient> {
       const connections = Array.from({ length: inputs * outputs }, (_, i) => Math.sin(i + 1) * (epoch > 0 ? 1 : 0));
       return { inputs, outputs, connections, lastChange: epoch > 0 ? lastChange : [] };
     },
+    async leastSquaresWeights() {
+      return { inputs, outputs, connections: Array.from({ length: inputs * outputs }, () => 0), distance: 0, sse: 0 };
+    },
     async report(request: ReportRequest): Promise<string> {
       return `FAKE ENGINE: no real report.\r\r\n${request.phrases.title}\r\r\n${request.phrases.trainingFile}${fileName}\r\r\n`;
     },
@@ -135,6 +138,7 @@ function standIns(): Partial<EngineClient> {
     damageWeights: async () => notExplored(),
     removeInputUnits: async () => notExplored(),
     restoreWeights: async () => notExplored(),
+    exploreWeights: async () => notExplored(),
     curve: async () => notExplored(),
     curveCsv: async () => notExplored(),
     async currentRunLabel(): Promise<string> {
@@ -177,7 +181,7 @@ function standIns(): Partial<EngineClient> {
       return { kind: 'refused', sentence: 'FAKE ENGINE: nothing is generated.' };
     },
     async analyse(): Promise<EditorAnalysis> {
-      return { verdict: 'FAKE ENGINE', rank: '', rate: '', bound: 0, cosines: [] };
+      return { verdict: 'FAKE ENGINE', rank: '', rate: '', spectrum: '', bound: 0, cosines: [] };
     },
     async openProblem(): Promise<EditAnswer> {
       return { kind: 'refused', sentence: 'FAKE ENGINE: nothing is read.' };

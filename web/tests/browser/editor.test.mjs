@@ -219,6 +219,12 @@ test("a dependent problem's rank and rate bound are said in the desktop editor's
         said(language, "That is one pattern's bound: over an epoch the steps add up, and a rate near B can leave the SSE high; B / 4 is safe."),
       ].join('');
       assert.equal(await page.textContent('#e-rate'), rate);
+      // The Gram matrix [[2, 1, 3], [1, 2, 3], [3, 3, 6]] has the eigenvalues 9 (along (1, 1, 2)),
+      // 1 (along (1, -1, 0)) and 0: whole-epoch updates overshoot above 2 / 9.
+      const decimal = (text) => (language === 'en' ? text : text.replace('.', ','));
+      const spectrum = said(language, 'Eigenvalues of X^T X: the largest is %1, the smallest non-zero %2, their ratio (the condition number) %3. The Delta rule overshoots pattern by pattern above B = %4, with whole-epoch updates above 2 / lambda_max = %5.')
+        .replace('%1', '9').replace('%2', '1').replace('%3', '9').replace('%4', bound).replace('%5', decimal('0.222'));
+      assert.equal(await page.textContent('#e-spectrum'), spectrum);
       // The map's readout: patterns 1 and 3 have the cosine 3 / (sqrt 2 sqrt 6) = 0.866.
       await page.focus('#e-cosines');
       await page.keyboard.press('ArrowRight');

@@ -82,6 +82,30 @@ test("the degradation curve's CSV is --sweep's bytes for the same memory, damage
   }
 });
 
+// The same curve on the least-squares weights of the same patterns is batch mode's
+// --least-squares-sweep-csv, and the distance of the trained weights to them is said.
+test("the curve on the least-squares weights is --least-squares-sweep-csv's bytes", { skip }, async (t) => {
+  for (const c of [curves[0], curves[1]]) {
+    const label = `${c.from}-${c.language}-${c.example}-least-squares-${c.curve.damage}`;
+    await t.test(label, async () => {
+      const { context, page, problems } = await opened(c.from, c.language);
+      await chooseExample(page, c.example);
+      await enterSettings(page, c.settings, c.language);
+      await train(page);
+      await page.check('input[name="x-weights"][value="least-squares"]');
+      await page.waitForFunction(() => document.getElementById('x-distance').textContent !== '');
+      await drawCurve(page, c.curve, c.language);
+      assert.equal(await page.isHidden('#x-curve-message'), true, `${label}: ${await page.textContent('#x-curve-message')}`);
+      const got = await saveCurveCsv(page);
+      const args = [...sweepArguments(c.settings, c.curve), '--least-squares-sweep-csv', 'least.csv'];
+      const want = await desktopRun(c.example, args, ['least.csv'], c.language);
+      await sameBytes(got.bytes, want['least.csv'], `${label}-least.csv`);
+      assert.deepEqual(problems, []);
+      await context.close();
+    });
+  }
+});
+
 test('Cancel ends a long curve at once, the page paints while it runs, and the curve before stays', { skip }, async () => {
   const { context, page, problems } = await opened('served', 'en');
   await chooseExample(page, 'large.net');
