@@ -168,10 +168,6 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
         <translation>Unbekannte Option &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>--run takes RULE:RATE, hebb or delta and a number, not &quot;%1&quot;.</source>
-        <translation>--run nimmt RULE:RATE, hebb oder delta und eine Zahl, nicht &quot;%1&quot;.</translation>
-    </message>
-    <message>
         <source>--rule is hebb or delta, not &quot;%1&quot;.</source>
         <translation>--rule ist hebb oder delta, nicht &quot;%1&quot;.</translation>
     </message>
@@ -236,10 +232,6 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
         <translation>--seed braucht eine ganze Zahl von 0 bis 18446744073709551615, nicht &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>--capacity goes with --batch, --inputs, --outputs, --max-patterns, --trials, --seed, --rate, --max-epochs, --min-sse, --capacity-csv and --capacity-chart only, not &quot;%1&quot;.</source>
-        <translation>--capacity gehört nur mit --batch, --inputs, --outputs, --max-patterns, --trials, --seed, --rate, --max-epochs, --min-sse, --capacity-csv und --capacity-chart zusammen, nicht mit &quot;%1&quot;.</translation>
-    </message>
-    <message>
         <source>--capacity-chart writes a .png or a .svg file, not &quot;%1&quot;.</source>
         <translation>--capacity-chart schreibt eine .png- oder eine .svg-Datei, nicht &quot;%1&quot;.</translation>
     </message>
@@ -266,189 +258,6 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
     <message>
         <source>stage %1 (%2): %3</source>
         <translation>Stufe %1 (%2): %3</translation>
-    </message>
-    <message>
-        <source>Usage: mnemra-razu
-       mnemra-razu --batch FILE.net... [--rule hebb|delta] [--rate R] [--max-epochs N]
-                   [--min-sse S] [--print K] [--report OUT.txt] [--sections LIST]
-                   [--sse-csv OUT.csv] [--chart OUT.png|OUT.svg]
-                   [--sweep flip|zero|noise|lesion|lesion-smallest|weight-noise
-                    [--levels FIRST:LAST:STEP] [--trials T] [--seed S] --sweep-csv OUT.csv
-                    [--sweep-chart OUT.png|OUT.svg]]
-                   [--test TEST.net --test-csv OUT.csv]
-                   [--then LATER.net [--then LATER.net]... [--then-csv OUT.csv]]
-       mnemra-razu --batch FILE.net... --compare --run RULE:RATE [--run RULE:RATE]...
-                   [--max-epochs N] [--min-sse S] [--print K] [--sse-csv OUT.csv]
-                   [--chart OUT.png|OUT.svg]
-       mnemra-razu --generate onehot|hadamard|random|overlap:F --inputs N --outputs M
-                   --patterns P [--seed S] [--auto] [--coding 01|pm1] --out FILE.net
-       mnemra-razu --generate exemplars --inputs N --outputs M --prototypes K
-                   --per-prototype E --noise F [--seed S] [--auto] [--coding 01|pm1]
-                   [--prototypes-out PROTOTYPES.net] --out FILE.net
-       mnemra-razu --capacity [--batch FILE.net | --inputs N --outputs M] --max-patterns PMAX
-                   [--trials T] [--seed S] [--rate R] [--max-epochs E] [--min-sse S]
-                   --capacity-csv OUT.csv [--capacity-chart OUT.png|OUT.svg]
-       mnemra-razu --help | --version
-Each of them also takes --lang CODE.
-</source>
-        <translation>Aufruf: mnemra-razu
-        mnemra-razu --batch FILE.net... [--rule hebb|delta] [--rate R] [--max-epochs N]
-                    [--min-sse S] [--print K] [--report OUT.txt] [--sections LIST]
-                    [--sse-csv OUT.csv] [--chart OUT.png|OUT.svg]
-                    [--sweep flip|zero|noise|lesion|lesion-smallest|weight-noise
-                     [--levels FIRST:LAST:STEP] [--trials T] [--seed S] --sweep-csv OUT.csv
-                     [--sweep-chart OUT.png|OUT.svg]]
-                    [--test TEST.net --test-csv OUT.csv]
-                    [--then LATER.net [--then LATER.net]... [--then-csv OUT.csv]]
-        mnemra-razu --batch FILE.net... --compare --run RULE:RATE [--run RULE:RATE]...
-                    [--max-epochs N] [--min-sse S] [--print K] [--sse-csv OUT.csv]
-                    [--chart OUT.png|OUT.svg]
-        mnemra-razu --generate onehot|hadamard|random|overlap:F --inputs N --outputs M
-                    --patterns P [--seed S] [--auto] [--coding 01|pm1] --out FILE.net
-        mnemra-razu --generate exemplars --inputs N --outputs M --prototypes K
-                    --per-prototype E --noise F [--seed S] [--auto] [--coding 01|pm1]
-                    [--prototypes-out PROTOTYPES.net] --out FILE.net
-        mnemra-razu --capacity [--batch FILE.net | --inputs N --outputs M] --max-patterns PMAX
-                    [--trials T] [--seed S] [--rate R] [--max-epochs E] [--min-sse S]
-                    --capacity-csv OUT.csv [--capacity-chart OUT.png|OUT.svg]
-        mnemra-razu --help | --version
-Jeder Aufruf nimmt auch --lang CODE.
-</translation>
-    </message>
-    <message>
-        <source>
---batch trains each training file from zero weights without any window, with the
-training screen&apos;s defaults unless told otherwise, and writes what the screens would:
-  --rule hebb|delta   learning rule (default %1)
-  --rate R            learning rate (default %2)
-  --max-epochs N      end after N epochs (default %3; 0: no maximum, needs --min-sse)
-  --min-sse S         also end once the total SSE falls below S
-  --print K           a printout and an SSE history point every K epochs (default %4)
-  --report OUT.txt    the results report, as the report screen saves it
-  --sections LIST     the report&apos;s sections, named as the report screen&apos;s boxes:
-                      %6 (or all), joined by commas
-                      (default %5); the digits 0 to 6
-                      for the same sections in that order are read too
-  --sse-csv OUT.csv   the SSE history: epoch,sse
-  --chart OUT.png     the SSE chart as the chart screen draws it (PNG or SVG)
-After training, a degradation sweep of the trained memory (on a copy):
-  --sweep KIND        the damage: flip, zero or noise of each cue, or lesion,
-                      lesion-smallest or weight-noise of the connections
-  --levels F:L:S      the damage levels F, F+S, ... up to L (default 0:1:0.1)
-  --trials T          trials a level, every stored pattern in each (default 20)
-  --seed S            the random draws&apos; seed, a whole number (default 1)
-  --sweep-csv OUT.csv damage,level,mean_cosine,sd_cosine,recalled
-  --sweep-chart OUT.png  the curve as the exploring screen draws it (PNG or SVG)
-With the final weights, on a copy, a test file of the same sizes:
-  --test TEST.net     its patterns are recalled, each as the exploring screen would
-  --test-csv OUT.csv  pattern,sse,cosine,recalled_as (0: recalled as no pattern)
-Files learnt in turn: --then LATER.net (again for more) trains each later file of
-the same sizes on from the weights the one before left, with the same settings;
-the report, the history and the chart are then of the memory at the end.
-  --then-csv OUT.csv  stage,trained_file,tested_file,sse: after every stage (1 is
-                      the training file) the SSE of the final weights on every file
-Runs side by side: --compare trains each file once per --run RULE:RATE (hebb:0.1,
-delta:0.05, ...; at most 9), every other setting the same, each from zero weights;
---sse-csv then writes run,label,epoch,sse for all of them and --chart draws the
-last run&apos;s bars with the others as lines.
---generate writes a problem made from a seed and trains nothing: one-hot or
-Hadamard rows (orthogonal), random +-1 values, or random +-1 values whose patterns
-have the mean cosine F; the desired outputs are made the same way over M units,
-or are the inputs themselves with --auto (then --outputs may be left out).
-exemplars draws K random +-1 prototypes and E noisy exemplars of each, each value
-negated with chance F, with its prototype&apos;s desired output; --prototypes-out
-writes the prototypes as a test file. --coding 01 writes every -1 as 0, pm1
-every 0 as -1, from the same draws.
---capacity stores the first P patterns of a pool in a fresh memory for P = 1..PMAX,
-once with one Hebb epoch and once with the Delta rule (rate and stops as above),
-presents every stored pattern and writes patterns,rule,mean_cosine,sd_cosine,recalled;
-the pool is the file&apos;s patterns, or T (default 20) random +-1 pools of N x M.
-  --capacity-chart OUT.png  both rules&apos; curves against P with the Hebb rule&apos;s
-                      average for random +-1 patterns dashed (PNG or SVG)
-Numbers are written with a decimal point. With several training files each output
-name gets the file&apos;s base name in front (orthogonal-OUT.txt).
-
-Every output is checked before anything is trained: its folder must exist, and
-no output may be a training file or another output. The outputs of one training
-file are saved together or not at all.
-
---lang CODE is the language of the texts (de, fr, en), instead of the system&apos;s
-(LANGUAGE, LC_ALL, LC_MESSAGES, LANG); numbers and CSV headers do not change.
-
-Exit status: 0 success; 1 a file did not load or its run failed (nothing written
-for it); 2 a usage error, or settings or outputs refused (nothing trained).
-</source>
-        <translation>
---batch trainiert jede Trainingsdatei ab Nullgewichten ohne jedes Fenster, mit den
-Vorgaben des Trainingsbildschirms, wenn nicht anders angegeben, und schreibt, was die
-Bildschirme schreiben würden:
-  --rule hebb|delta   Lernregel (Vorgabe %1)
-  --rate R            Lernrate (Vorgabe %2)
-  --max-epochs N      Ende nach N Epochen (Vorgabe %3; 0: kein Maximum,
-                      braucht --min-sse)
-  --min-sse S         außerdem Ende, sobald die gesamte SSE unter S fällt
-  --print K           alle K Epochen ein Zwischenstand und ein Punkt des
-                      SSE-Verlaufs (Vorgabe %4)
-  --report OUT.txt    der Ergebnisbericht, wie ihn der Berichtsbildschirm speichert
-  --sections LIST     die Abschnitte des Berichts, benannt wie die Kästchen des
-                      Berichtsbildschirms: %6 (oder all), durch Kommas
-                      verbunden (Vorgabe %5); auch die Ziffern 0 bis 6 für
-                      dieselben Abschnitte in dieser Reihenfolge werden gelesen
-  --sse-csv OUT.csv   der SSE-Verlauf: epoch,sse
-  --chart OUT.png     das SSE-Diagramm wie im Diagrammbildschirm (PNG oder SVG)
-Nach dem Training eine Schädigungsreihe des trainierten Speichers (an einer Kopie):
-  --sweep KIND        die Schädigung: flip, zero oder noise jedes Hinweisreizes, oder
-                      lesion, lesion-smallest oder weight-noise der Verbindungen
-  --levels F:L:S      die Schädigungsstufen F, F+S, ... bis L (Vorgabe 0:1:0.1)
-  --trials T          Wiederholungen je Stufe, jedes gespeicherte Muster in jeder
-                      (Vorgabe 20)
-  --seed S            der Seed (Startwert) der Zufallsziehungen, eine ganze Zahl
-                      (Vorgabe 1)
-  --sweep-csv OUT.csv damage,level,mean_cosine,sd_cosine,recalled
-  --sweep-chart OUT.png  die Kurve wie im Erkundungsbildschirm (PNG oder SVG)
-Mit den Endgewichten, an einer Kopie, eine Testdatei derselben Größen:
-  --test TEST.net     ihre Muster werden abgerufen, jedes wie im Erkundungsbildschirm
-  --test-csv OUT.csv  pattern,sse,cosine,recalled_as (0: als kein Muster abgerufen)
-Dateien nacheinander gelernt: --then LATER.net (mehrmals für mehr) trainiert jede
-spätere Datei derselben Größen von den Gewichten weiter, die die vorige hinterließ,
-mit denselben Einstellungen; Bericht, Verlauf und Diagramm gelten dann dem Speicher
-am Ende.
-  --then-csv OUT.csv  stage,trained_file,tested_file,sse: nach jeder Stufe (1 ist die
-                      Trainingsdatei) die SSE der Endgewichte auf jeder Datei
-Läufe nebeneinander: --compare trainiert jede Datei einmal je --run RULE:RATE
-(hebb:0.1, delta:0.05, ...; höchstens 9), alle anderen Einstellungen gleich, jeden
-ab Nullgewichten; --sse-csv schreibt dann run,label,epoch,sse für alle, und --chart
-zeichnet die Balken des letzten Laufs und die anderen als Linien.
---generate schreibt ein aus einem Seed erzeugtes Problem und trainiert nichts:
-One-Hot- oder Hadamard-Zeilen (orthogonal), zufällige +-1-Werte oder zufällige
-+-1-Werte, deren Muster den mittleren Kosinus F haben; die Soll-Ausgaben werden
-ebenso über M Einheiten erzeugt oder sind mit --auto die Eingaben selbst (dann darf
---outputs fehlen).
-exemplars zieht K zufällige +-1-Prototypen und je E verrauschte Exemplare, jeder Wert
-mit der Wahrscheinlichkeit F negiert, mit der Soll-Ausgabe ihres Prototyps;
---prototypes-out schreibt die Prototypen als Testdatei. --coding 01 schreibt jede -1
-als 0, pm1 jede 0 als -1, aus denselben Ziehungen.
---capacity speichert die ersten P Muster eines Vorrats in einem frischen Speicher für
-P = 1..PMAX, einmal mit einer Hebb-Epoche und einmal mit der Delta-Regel (Rate und
-Ende wie oben), legt jedes gespeicherte Muster an und schreibt
-patterns,rule,mean_cosine,sd_cosine,recalled; der Vorrat sind die Muster der Datei
-oder T (Vorgabe 20) zufällige +-1-Vorräte von N x M.
-  --capacity-chart OUT.png  die Kurven beider Regeln über P, gestrichelt dazu der
-                      Hebb-Mittelwert für zufällige +-1-Muster (PNG oder SVG)
-Zahlen werden mit Dezimalpunkt geschrieben. Bei mehreren Trainingsdateien bekommt
-jede Ausgabedatei den Basisnamen der Datei vorangestellt (orthogonal-OUT.txt).
-
-Jede Ausgabedatei wird geprüft, bevor irgendetwas trainiert wird: Ihr Ordner muss
-existieren, und keine darf eine Trainingsdatei oder eine andere Ausgabedatei sein.
-Die Ausgabedateien einer Trainingsdatei werden zusammen gespeichert oder gar nicht.
-
---lang CODE ist die Sprache der Texte (de, fr, en) anstelle der des Systems
-(LANGUAGE, LC_ALL, LC_MESSAGES, LANG); Zahlen und CSV-Kopfzeilen ändern sich nicht.
-
-Exit-Status: 0 Erfolg; 1 eine Datei wurde nicht geladen oder ihr Lauf schlug fehl
-(nichts für sie geschrieben); 2 ein Aufruffehler, oder Einstellungen oder
-Ausgabedateien abgelehnt (nichts trainiert).
-</translation>
     </message>
     <message>
         <source>--test needs --test-csv to write its recalls to.</source>
@@ -569,6 +378,208 @@ Die Theorie neben dem trainierten Speicher (die Ausgaben nicht mit --compare):
     <message>
         <source>--update is pattern or epoch, not &quot;%1&quot;.</source>
         <translation>--update ist pattern oder epoch, nicht &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--capacity goes with --batch, --inputs, --outputs, --max-patterns, --trials, --seed, --rate, --max-epochs, --min-sse, --update, --capacity-csv and --capacity-chart only, not &quot;%1&quot;.</source>
+        <translation>--capacity gehört nur mit --batch, --inputs, --outputs, --max-patterns, --trials, --seed, --rate, --max-epochs, --min-sse, --update, --capacity-csv und --capacity-chart zusammen, nicht mit &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Usage: mnemra-razu
+       mnemra-razu --batch FILE.net... [--rule hebb|delta] [--rate R] [--max-epochs N]
+                   [--min-sse S] [--print K] [--report OUT.txt] [--sections LIST]
+                   [--sse-csv OUT.csv] [--chart OUT.png|OUT.svg]
+                   [--sweep flip|zero|noise|lesion|lesion-smallest|weight-noise
+                    [--levels FIRST:LAST:STEP] [--trials T] [--seed S] --sweep-csv OUT.csv
+                    [--sweep-chart OUT.png|OUT.svg]]
+                   [--test TEST.net --test-csv OUT.csv]
+                   [--then LATER.net [--then LATER.net]... [--then-csv OUT.csv]]
+       mnemra-razu --batch FILE.net... --compare --run RULE:RATE [--run RULE:RATE]...
+                   [--max-epochs N] [--min-sse S] [--print K] [--sse-csv OUT.csv]
+                   [--chart OUT.png|OUT.svg]
+       mnemra-razu --generate onehot|hadamard|random|overlap:F --inputs N --outputs M
+                   --patterns P [--seed S] [--auto] [--coding 01|pm1] --out FILE.net
+       mnemra-razu --generate exemplars --inputs N --outputs M --prototypes K
+                   --per-prototype E --noise F [--seed S] [--auto] [--coding 01|pm1]
+                   [--prototypes-out PROTOTYPES.net] --out FILE.net
+       mnemra-razu --capacity [--batch FILE.net | --inputs N --outputs M] --max-patterns PMAX
+                   [--trials T] [--seed S] [--rate R] [--max-epochs E] [--min-sse S]
+                   [--update pattern|epoch] --capacity-csv OUT.csv
+                   [--capacity-chart OUT.png|OUT.svg]
+       mnemra-razu --help | --version
+Each of them also takes --lang CODE.
+</source>
+        <translation>Aufruf: mnemra-razu
+        mnemra-razu --batch FILE.net... [--rule hebb|delta] [--rate R] [--max-epochs N]
+                    [--min-sse S] [--print K] [--report OUT.txt] [--sections LIST]
+                    [--sse-csv OUT.csv] [--chart OUT.png|OUT.svg]
+                    [--sweep flip|zero|noise|lesion|lesion-smallest|weight-noise
+                     [--levels FIRST:LAST:STEP] [--trials T] [--seed S] --sweep-csv OUT.csv
+                     [--sweep-chart OUT.png|OUT.svg]]
+                    [--test TEST.net --test-csv OUT.csv]
+                    [--then LATER.net [--then LATER.net]... [--then-csv OUT.csv]]
+        mnemra-razu --batch FILE.net... --compare --run RULE:RATE [--run RULE:RATE]...
+                    [--max-epochs N] [--min-sse S] [--print K] [--sse-csv OUT.csv]
+                    [--chart OUT.png|OUT.svg]
+        mnemra-razu --generate onehot|hadamard|random|overlap:F --inputs N --outputs M
+                    --patterns P [--seed S] [--auto] [--coding 01|pm1] --out FILE.net
+        mnemra-razu --generate exemplars --inputs N --outputs M --prototypes K
+                    --per-prototype E --noise F [--seed S] [--auto] [--coding 01|pm1]
+                    [--prototypes-out PROTOTYPES.net] --out FILE.net
+        mnemra-razu --capacity [--batch FILE.net | --inputs N --outputs M] --max-patterns PMAX
+                    [--trials T] [--seed S] [--rate R] [--max-epochs E] [--min-sse S]
+                    [--update pattern|epoch] --capacity-csv OUT.csv
+                    [--capacity-chart OUT.png|OUT.svg]
+        mnemra-razu --help | --version
+Jeder Aufruf nimmt auch --lang CODE.
+</translation>
+    </message>
+    <message>
+        <source>
+--batch trains each training file from zero weights without any window, with the
+training screen&apos;s defaults unless told otherwise, and writes what the screens would:
+  --rule hebb|delta   learning rule (default %1)
+  --rate R            learning rate (default %2)
+  --max-epochs N      end after N epochs (default %3; 0: no maximum, needs --min-sse)
+  --min-sse S         also end once the total SSE falls below S
+  --print K           a printout and an SSE history point every K epochs (default %4)
+  --report OUT.txt    the results report, as the report screen saves it
+  --sections LIST     the report&apos;s sections, named as the report screen&apos;s boxes:
+                      %6 (or all), joined by commas
+                      (default %5); the digits 0 to 6
+                      for the same sections in that order are read too
+  --sse-csv OUT.csv   the SSE history: epoch,sse
+  --chart OUT.png     the SSE chart as the chart screen draws it (PNG or SVG)
+After training, a degradation sweep of the trained memory (on a copy):
+  --sweep KIND        the damage: flip, zero or noise of each cue, or lesion,
+                      lesion-smallest or weight-noise of the connections
+  --levels F:L:S      the damage levels F, F+S, ... up to L (default 0:1:0.1)
+  --trials T          trials a level, every stored pattern in each (default 20)
+  --seed S            the random draws&apos; seed, a whole number (default 1)
+  --sweep-csv OUT.csv damage,level,mean_cosine,sd_cosine,recalled
+  --sweep-chart OUT.png  the curve as the exploring screen draws it (PNG or SVG)
+With the final weights, on a copy, a test file of the same sizes:
+  --test TEST.net     its patterns are recalled, each as the exploring screen would
+  --test-csv OUT.csv  pattern,sse,cosine,recalled_as (0: recalled as no pattern)
+Files learnt in turn: --then LATER.net (again for more) trains each later file of
+the same sizes on from the weights the one before left, with the same settings;
+the report, the history and the chart are then of the memory at the end.
+  --then-csv OUT.csv  stage,trained_file,tested_file,sse: after every stage (1 is
+                      the training file) the SSE of the final weights on every file
+Runs side by side: --compare trains each file once per --run RULE:RATE (hebb:0.1,
+delta:0.05, ...; at most 9), every other setting the same, each from zero weights;
+--sse-csv then writes run,label,epoch,sse for all of them and --chart draws the
+last run&apos;s bars with the others as lines. A --run RULE:RATE:epoch (or :pattern)
+takes that update whatever --update says; a whole-epoch run&apos;s label says so
+(&quot;Delta 0.009 by whole epochs, 100 epochs&quot;).
+--generate writes a problem made from a seed and trains nothing: one-hot or
+Hadamard rows (orthogonal), random +-1 values, or random +-1 values whose patterns
+have the mean cosine F; the desired outputs are made the same way over M units,
+or are the inputs themselves with --auto (then --outputs may be left out).
+exemplars draws K random +-1 prototypes and E noisy exemplars of each, each value
+negated with chance F, with its prototype&apos;s desired output; --prototypes-out
+writes the prototypes as a test file. --coding 01 writes every -1 as 0, pm1
+every 0 as -1, from the same draws.
+--capacity stores the first P patterns of a pool in a fresh memory for P = 1..PMAX,
+once with one Hebb epoch and once with the Delta rule (rate and stops as above),
+presents every stored pattern and writes patterns,rule,mean_cosine,sd_cosine,recalled;
+the pool is the file&apos;s patterns, or T (default 20) random +-1 pools of N x M.
+  --update epoch      both rules by whole epochs (see below); a divergence is then
+                      judged against the whole-epoch bound 2 / the largest eigenvalue
+  --capacity-chart OUT.png  both rules&apos; curves against P with the Hebb rule&apos;s
+                      average for random +-1 patterns dashed (PNG or SVG)
+Numbers are written with a decimal point. With several training files each output
+name gets the file&apos;s base name in front (orthogonal-OUT.txt).
+
+Every output is checked before anything is trained: its folder must exist, and
+no output may be a training file or another output. The outputs of one training
+file are saved together or not at all.
+
+--lang CODE is the language of the texts (de, fr, en), instead of the system&apos;s
+(LANGUAGE, LC_ALL, LC_MESSAGES, LANG); numbers and CSV headers do not change.
+
+Exit status: 0 success; 1 a file did not load or its run failed (nothing written
+for it); 2 a usage error, or settings or outputs refused (nothing trained).
+</source>
+        <translation>
+--batch trainiert jede Trainingsdatei ab Nullgewichten ohne jedes Fenster, mit den
+Vorgaben des Trainingsbildschirms, wenn nicht anders angegeben, und schreibt, was die
+Bildschirme schreiben würden:
+  --rule hebb|delta   Lernregel (Vorgabe %1)
+  --rate R            Lernrate (Vorgabe %2)
+  --max-epochs N      Ende nach N Epochen (Vorgabe %3; 0: kein Maximum,
+                      braucht --min-sse)
+  --min-sse S         außerdem Ende, sobald die gesamte SSE unter S fällt
+  --print K           alle K Epochen ein Zwischenstand und ein Punkt des
+                      SSE-Verlaufs (Vorgabe %4)
+  --report OUT.txt    der Ergebnisbericht, wie ihn der Berichtsbildschirm speichert
+  --sections LIST     die Abschnitte des Berichts, benannt wie die Kästchen des
+                      Berichtsbildschirms: %6 (oder all), durch Kommas
+                      verbunden (Vorgabe %5); auch die Ziffern 0 bis 6 für
+                      dieselben Abschnitte in dieser Reihenfolge werden gelesen
+  --sse-csv OUT.csv   der SSE-Verlauf: epoch,sse
+  --chart OUT.png     das SSE-Diagramm wie im Diagrammbildschirm (PNG oder SVG)
+Nach dem Training eine Schädigungsreihe des trainierten Speichers (an einer Kopie):
+  --sweep KIND        die Schädigung: flip, zero oder noise jedes Hinweisreizes, oder
+                      lesion, lesion-smallest oder weight-noise der Verbindungen
+  --levels F:L:S      die Schädigungsstufen F, F+S, ... bis L (Vorgabe 0:1:0.1)
+  --trials T          Wiederholungen je Stufe, jedes gespeicherte Muster in jeder
+                      (Vorgabe 20)
+  --seed S            der Seed (Startwert) der Zufallsziehungen, eine ganze Zahl
+                      (Vorgabe 1)
+  --sweep-csv OUT.csv damage,level,mean_cosine,sd_cosine,recalled
+  --sweep-chart OUT.png  die Kurve wie im Erkundungsbildschirm (PNG oder SVG)
+Mit den Endgewichten, an einer Kopie, eine Testdatei derselben Größen:
+  --test TEST.net     ihre Muster werden abgerufen, jedes wie im Erkundungsbildschirm
+  --test-csv OUT.csv  pattern,sse,cosine,recalled_as (0: als kein Muster abgerufen)
+Dateien nacheinander gelernt: --then LATER.net (mehrmals für mehr) trainiert jede
+spätere Datei derselben Größen von den Gewichten weiter, die die vorige hinterließ,
+mit denselben Einstellungen; Bericht, Verlauf und Diagramm gelten dann dem Speicher
+am Ende.
+  --then-csv OUT.csv  stage,trained_file,tested_file,sse: nach jeder Stufe (1 ist die
+                      Trainingsdatei) die SSE der Endgewichte auf jeder Datei
+Läufe nebeneinander: --compare trainiert jede Datei einmal je --run RULE:RATE
+(hebb:0.1, delta:0.05, ...; höchstens 9), alle anderen Einstellungen gleich, jeden
+ab Nullgewichten; --sse-csv schreibt dann run,label,epoch,sse für alle, und --chart
+zeichnet die Balken des letzten Laufs und die anderen als Linien. Ein
+--run RULE:RATE:epoch (oder :pattern) nimmt diese Aktualisierung, was auch --update
+sagt; die Beschriftung eines Laufs mit ganzen Epochen sagt es
+(&quot;Delta 0.009 by whole epochs, 100 epochs&quot;).
+--generate schreibt ein aus einem Seed erzeugtes Problem und trainiert nichts:
+One-Hot- oder Hadamard-Zeilen (orthogonal), zufällige +-1-Werte oder zufällige
++-1-Werte, deren Muster den mittleren Kosinus F haben; die Soll-Ausgaben werden
+ebenso über M Einheiten erzeugt oder sind mit --auto die Eingaben selbst (dann darf
+--outputs fehlen).
+exemplars zieht K zufällige +-1-Prototypen und je E verrauschte Exemplare, jeder Wert
+mit der Wahrscheinlichkeit F negiert, mit der Soll-Ausgabe ihres Prototyps;
+--prototypes-out schreibt die Prototypen als Testdatei. --coding 01 schreibt jede -1
+als 0, pm1 jede 0 als -1, aus denselben Ziehungen.
+--capacity speichert die ersten P Muster eines Vorrats in einem frischen Speicher für
+P = 1..PMAX, einmal mit einer Hebb-Epoche und einmal mit der Delta-Regel (Rate und
+Ende wie oben), legt jedes gespeicherte Muster an und schreibt
+patterns,rule,mean_cosine,sd_cosine,recalled; der Vorrat sind die Muster der Datei
+oder T (Vorgabe 20) zufällige +-1-Vorräte von N x M.
+  --update epoch      beide Regeln mit ganzen Epochen (siehe unten); eine Divergenz
+                      wird dann an der Schranke 2 / größter Eigenwert gemessen
+  --capacity-chart OUT.png  die Kurven beider Regeln über P, gestrichelt dazu der
+                      Hebb-Mittelwert für zufällige +-1-Muster (PNG oder SVG)
+Zahlen werden mit Dezimalpunkt geschrieben. Bei mehreren Trainingsdateien bekommt
+jede Ausgabedatei den Basisnamen der Datei vorangestellt (orthogonal-OUT.txt).
+
+Jede Ausgabedatei wird geprüft, bevor irgendetwas trainiert wird: Ihr Ordner muss
+existieren, und keine darf eine Trainingsdatei oder eine andere Ausgabedatei sein.
+Die Ausgabedateien einer Trainingsdatei werden zusammen gespeichert oder gar nicht.
+
+--lang CODE ist die Sprache der Texte (de, fr, en) anstelle der des Systems
+(LANGUAGE, LC_ALL, LC_MESSAGES, LANG); Zahlen und CSV-Kopfzeilen ändern sich nicht.
+
+Exit-Status: 0 Erfolg; 1 eine Datei wurde nicht geladen oder ihr Lauf schlug fehl
+(nichts für sie geschrieben); 2 ein Aufruffehler, oder Einstellungen oder
+Ausgabedateien abgelehnt (nichts trainiert).
+</translation>
+    </message>
+    <message>
+        <source>--run takes RULE:RATE[:pattern|epoch], hebb or delta and a number, not &quot;%1&quot;.</source>
+        <translation>--run nimmt RULE:RATE[:pattern|epoch], hebb oder delta und eine Zahl, nicht &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1036,6 +1047,14 @@ Die Theorie neben dem trainierten Speicher (die Ausgaben nicht mit --compare):
     <message>
         <source>The Delta rule at rate %1 stayed bounded, but at %2 its final weights give a larger error than zero weights do: pattern by pattern at this rate the weights circle without settling, away from the least SSE (which is never above that of zero weights). A smaller rate, with enough epochs, circles nearer it; these patterns give the rate bound B = 2 / max ||x||^2 = %3.</source>
         <translation>Die Delta-Regel mit Lernrate %1 blieb beschränkt, aber bei %2 ergeben ihre Endgewichte einen größeren Fehler als Nullgewichte: Musterweise kreisen die Gewichte bei dieser Lernrate, ohne zur Ruhe zu kommen, abseits des kleinsten SSE (der nie über dem von Nullgewichten liegt). Eine kleinere Lernrate kreist mit genug Epochen näher an ihm; diese Muster ergeben die Ratenschranke B = 2 / max ||x||^2 = %3.</translation>
+    </message>
+    <message>
+        <source>The Delta rule at rate %1 with whole-epoch updates diverged at %2: its error grew instead of shrinking. These patterns give the rate bound 2 / the largest eigenvalue of X^T X = %3; a rate of a quarter of it or below, such as %4, is safe.</source>
+        <translation>Die Delta-Regel mit Lernrate %1 ist bei Aktualisierung je ganzer Epoche bei %2 divergiert: Ihr Fehler ist gewachsen, statt zu schrumpfen. Diese Muster ergeben die Ratenschranke 2 / größter Eigenwert von X^T X = %3; eine Lernrate von einem Viertel davon oder darunter, etwa %4, ist sicher.</translation>
+    </message>
+    <message>
+        <source>The Delta rule at rate %1 with whole-epoch updates did not visibly grow, but at %2 its final weights give a larger error than zero weights do: the rate is above these patterns&apos; rate bound 2 / the largest eigenvalue of X^T X = %3, and the weights grow slowly along the first eigenvector. Below the bound the error shrinks every epoch.</source>
+        <translation>Die Delta-Regel mit Lernrate %1 ist bei Aktualisierung je ganzer Epoche nicht sichtbar gewachsen, aber bei %2 ergeben ihre Endgewichte einen größeren Fehler als Nullgewichte: Die Lernrate liegt über der Ratenschranke dieser Muster, 2 / größter Eigenwert von X^T X = %3, und die Gewichte wachsen langsam entlang des ersten Eigenvektors. Unter der Schranke schrumpft der Fehler in jeder Epoche.</translation>
     </message>
 </context>
 <context>
@@ -3230,6 +3249,10 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     <message>
         <source>Distance of the trained weights to the least-squares weights: %1.</source>
         <translation>Abstand der trainierten Gewichte zu den Kleinste-Quadrate-Gewichten: %1.</translation>
+    </message>
+    <message>
+        <source>At rate %1 an epoch multiplies the SSE, in the long run, by at most %2 for whole-epoch updates (max |1 - rate lambda|^2) and by %3 pattern by pattern (the squared spectral radius of the epoch&apos;s map on the span of the inputs); above 1 it grows.</source>
+        <translation>Bei Lernrate %1 multipliziert eine Epoche die SSE auf lange Sicht mit höchstens %2 bei Aktualisierung je ganzer Epoche (max |1 - Rate lambda|^2) und mit %3 Muster für Muster (das Quadrat des Spektralradius der Abbildung einer Epoche auf dem Spann der Eingaben); über 1 wächst sie.</translation>
     </message>
 </context>
 <context>

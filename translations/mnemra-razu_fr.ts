@@ -168,10 +168,6 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
         <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <source>--run takes RULE:RATE, hebb or delta and a number, not &quot;%1&quot;.</source>
-        <translation>--run prend RULE:RATE, hebb ou delta et un nombre, pas «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
         <source>--rule is hebb or delta, not &quot;%1&quot;.</source>
         <translation>--rule vaut hebb ou delta, pas «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -236,10 +232,6 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
         <translation>--seed demande un nombre entier de 0 à 18446744073709551615, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <source>--capacity goes with --batch, --inputs, --outputs, --max-patterns, --trials, --seed, --rate, --max-epochs, --min-sse, --capacity-csv and --capacity-chart only, not &quot;%1&quot;.</source>
-        <translation>--capacity ne va qu&apos;avec --batch, --inputs, --outputs, --max-patterns, --trials, --seed, --rate, --max-epochs, --min-sse, --capacity-csv et --capacity-chart, pas avec «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
         <source>--capacity-chart writes a .png or a .svg file, not &quot;%1&quot;.</source>
         <translation>--capacity-chart écrit un fichier .png ou .svg, pas «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -266,193 +258,6 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
     <message>
         <source>stage %1 (%2): %3</source>
         <translation>étape %1 (%2)&#xa0;: %3</translation>
-    </message>
-    <message>
-        <source>Usage: mnemra-razu
-       mnemra-razu --batch FILE.net... [--rule hebb|delta] [--rate R] [--max-epochs N]
-                   [--min-sse S] [--print K] [--report OUT.txt] [--sections LIST]
-                   [--sse-csv OUT.csv] [--chart OUT.png|OUT.svg]
-                   [--sweep flip|zero|noise|lesion|lesion-smallest|weight-noise
-                    [--levels FIRST:LAST:STEP] [--trials T] [--seed S] --sweep-csv OUT.csv
-                    [--sweep-chart OUT.png|OUT.svg]]
-                   [--test TEST.net --test-csv OUT.csv]
-                   [--then LATER.net [--then LATER.net]... [--then-csv OUT.csv]]
-       mnemra-razu --batch FILE.net... --compare --run RULE:RATE [--run RULE:RATE]...
-                   [--max-epochs N] [--min-sse S] [--print K] [--sse-csv OUT.csv]
-                   [--chart OUT.png|OUT.svg]
-       mnemra-razu --generate onehot|hadamard|random|overlap:F --inputs N --outputs M
-                   --patterns P [--seed S] [--auto] [--coding 01|pm1] --out FILE.net
-       mnemra-razu --generate exemplars --inputs N --outputs M --prototypes K
-                   --per-prototype E --noise F [--seed S] [--auto] [--coding 01|pm1]
-                   [--prototypes-out PROTOTYPES.net] --out FILE.net
-       mnemra-razu --capacity [--batch FILE.net | --inputs N --outputs M] --max-patterns PMAX
-                   [--trials T] [--seed S] [--rate R] [--max-epochs E] [--min-sse S]
-                   --capacity-csv OUT.csv [--capacity-chart OUT.png|OUT.svg]
-       mnemra-razu --help | --version
-Each of them also takes --lang CODE.
-</source>
-        <translation>Usage&#xa0;: mnemra-razu
-        mnemra-razu --batch FILE.net... [--rule hebb|delta] [--rate R] [--max-epochs N]
-                    [--min-sse S] [--print K] [--report OUT.txt] [--sections LIST]
-                    [--sse-csv OUT.csv] [--chart OUT.png|OUT.svg]
-                    [--sweep flip|zero|noise|lesion|lesion-smallest|weight-noise
-                     [--levels FIRST:LAST:STEP] [--trials T] [--seed S] --sweep-csv OUT.csv
-                     [--sweep-chart OUT.png|OUT.svg]]
-                    [--test TEST.net --test-csv OUT.csv]
-                    [--then LATER.net [--then LATER.net]... [--then-csv OUT.csv]]
-        mnemra-razu --batch FILE.net... --compare --run RULE:RATE [--run RULE:RATE]...
-                    [--max-epochs N] [--min-sse S] [--print K] [--sse-csv OUT.csv]
-                    [--chart OUT.png|OUT.svg]
-        mnemra-razu --generate onehot|hadamard|random|overlap:F --inputs N --outputs M
-                    --patterns P [--seed S] [--auto] [--coding 01|pm1] --out FILE.net
-        mnemra-razu --generate exemplars --inputs N --outputs M --prototypes K
-                    --per-prototype E --noise F [--seed S] [--auto] [--coding 01|pm1]
-                    [--prototypes-out PROTOTYPES.net] --out FILE.net
-        mnemra-razu --capacity [--batch FILE.net | --inputs N --outputs M] --max-patterns PMAX
-                    [--trials T] [--seed S] [--rate R] [--max-epochs E] [--min-sse S]
-                    --capacity-csv OUT.csv [--capacity-chart OUT.png|OUT.svg]
-        mnemra-razu --help | --version
-Chacune accepte aussi --lang CODE.
-</translation>
-    </message>
-    <message>
-        <source>
---batch trains each training file from zero weights without any window, with the
-training screen&apos;s defaults unless told otherwise, and writes what the screens would:
-  --rule hebb|delta   learning rule (default %1)
-  --rate R            learning rate (default %2)
-  --max-epochs N      end after N epochs (default %3; 0: no maximum, needs --min-sse)
-  --min-sse S         also end once the total SSE falls below S
-  --print K           a printout and an SSE history point every K epochs (default %4)
-  --report OUT.txt    the results report, as the report screen saves it
-  --sections LIST     the report&apos;s sections, named as the report screen&apos;s boxes:
-                      %6 (or all), joined by commas
-                      (default %5); the digits 0 to 6
-                      for the same sections in that order are read too
-  --sse-csv OUT.csv   the SSE history: epoch,sse
-  --chart OUT.png     the SSE chart as the chart screen draws it (PNG or SVG)
-After training, a degradation sweep of the trained memory (on a copy):
-  --sweep KIND        the damage: flip, zero or noise of each cue, or lesion,
-                      lesion-smallest or weight-noise of the connections
-  --levels F:L:S      the damage levels F, F+S, ... up to L (default 0:1:0.1)
-  --trials T          trials a level, every stored pattern in each (default 20)
-  --seed S            the random draws&apos; seed, a whole number (default 1)
-  --sweep-csv OUT.csv damage,level,mean_cosine,sd_cosine,recalled
-  --sweep-chart OUT.png  the curve as the exploring screen draws it (PNG or SVG)
-With the final weights, on a copy, a test file of the same sizes:
-  --test TEST.net     its patterns are recalled, each as the exploring screen would
-  --test-csv OUT.csv  pattern,sse,cosine,recalled_as (0: recalled as no pattern)
-Files learnt in turn: --then LATER.net (again for more) trains each later file of
-the same sizes on from the weights the one before left, with the same settings;
-the report, the history and the chart are then of the memory at the end.
-  --then-csv OUT.csv  stage,trained_file,tested_file,sse: after every stage (1 is
-                      the training file) the SSE of the final weights on every file
-Runs side by side: --compare trains each file once per --run RULE:RATE (hebb:0.1,
-delta:0.05, ...; at most 9), every other setting the same, each from zero weights;
---sse-csv then writes run,label,epoch,sse for all of them and --chart draws the
-last run&apos;s bars with the others as lines.
---generate writes a problem made from a seed and trains nothing: one-hot or
-Hadamard rows (orthogonal), random +-1 values, or random +-1 values whose patterns
-have the mean cosine F; the desired outputs are made the same way over M units,
-or are the inputs themselves with --auto (then --outputs may be left out).
-exemplars draws K random +-1 prototypes and E noisy exemplars of each, each value
-negated with chance F, with its prototype&apos;s desired output; --prototypes-out
-writes the prototypes as a test file. --coding 01 writes every -1 as 0, pm1
-every 0 as -1, from the same draws.
---capacity stores the first P patterns of a pool in a fresh memory for P = 1..PMAX,
-once with one Hebb epoch and once with the Delta rule (rate and stops as above),
-presents every stored pattern and writes patterns,rule,mean_cosine,sd_cosine,recalled;
-the pool is the file&apos;s patterns, or T (default 20) random +-1 pools of N x M.
-  --capacity-chart OUT.png  both rules&apos; curves against P with the Hebb rule&apos;s
-                      average for random +-1 patterns dashed (PNG or SVG)
-Numbers are written with a decimal point. With several training files each output
-name gets the file&apos;s base name in front (orthogonal-OUT.txt).
-
-Every output is checked before anything is trained: its folder must exist, and
-no output may be a training file or another output. The outputs of one training
-file are saved together or not at all.
-
---lang CODE is the language of the texts (de, fr, en), instead of the system&apos;s
-(LANGUAGE, LC_ALL, LC_MESSAGES, LANG); numbers and CSV headers do not change.
-
-Exit status: 0 success; 1 a file did not load or its run failed (nothing written
-for it); 2 a usage error, or settings or outputs refused (nothing trained).
-</source>
-        <translation>
---batch entraîne chaque fichier d&apos;apprentissage à partir de poids nuls, sans aucune
-fenêtre, avec les valeurs par défaut de l&apos;écran d&apos;apprentissage sauf indication
-contraire, et écrit ce que les écrans écriraient&#xa0;:
-  --rule hebb|delta   règle d&apos;apprentissage (par défaut %1)
-  --rate R            taux d&apos;apprentissage (par défaut %2)
-  --max-epochs N      arrêt après N époques (par défaut %3&#xa0;; 0&#xa0;: pas de maximum,
-                      demande alors --min-sse)
-  --min-sse S         arrêt aussi dès que la SCE totale passe sous S
-  --print K           un affichage et un point de l&apos;historique de la SCE toutes les
-                      K époques (par défaut %4)
-  --report OUT.txt    le rapport des résultats, tel que l&apos;écran du rapport l&apos;enregistre
-  --sections LIST     les sections du rapport (les cases de l&apos;écran du rapport)&#xa0;:
-                      %6 (ou all), séparées par des virgules
-                      (par défaut %5)&#xa0;; les chiffres 0 à 6
-                      pour les mêmes sections dans cet ordre sont aussi acceptés
-  --sse-csv OUT.csv   l&apos;historique de la SCE&#xa0;: epoch,sse
-  --chart OUT.png     le graphique de la SCE tel que l&apos;écran du graphique le dessine
-                      (PNG ou SVG)
-Après l&apos;apprentissage, un balayage de dégradation de la mémoire entraînée (sur une
-copie)&#xa0;:
-  --sweep KIND        le dommage&#xa0;: flip, zero ou noise sur chaque indice, ou lesion,
-                      lesion-smallest ou weight-noise sur les connexions
-  --levels F:L:S      les niveaux de dommage F, F+S, ... jusqu&apos;à L (par défaut 0:1:0.1)
-  --trials T          tirages par niveau, chacun avec tous les motifs stockés
-                      (par défaut 20)
-  --seed S            la graine des tirages aléatoires, un nombre entier (par défaut 1)
-  --sweep-csv OUT.csv damage,level,mean_cosine,sd_cosine,recalled
-  --sweep-chart OUT.png  la courbe telle que l&apos;écran d&apos;exploration la dessine
-                      (PNG ou SVG)
-Avec les poids finaux, sur une copie, un fichier de test de mêmes tailles&#xa0;:
-  --test TEST.net     ses motifs sont rappelés, chacun comme l&apos;écran d&apos;exploration
-  --test-csv OUT.csv  pattern,sse,cosine,recalled_as (0&#xa0;: rappelé comme aucun motif)
-Fichiers appris tour à tour&#xa0;: --then LATER.net (répété pour d&apos;autres) entraîne chaque
-fichier suivant de mêmes tailles à partir des poids laissés par le précédent, avec
-les mêmes réglages&#xa0;; le rapport, l&apos;historique et le graphique sont alors ceux de la
-mémoire à la fin.
-  --then-csv OUT.csv  stage,trained_file,tested_file,sse&#xa0;: après chaque étape (1 est
-                      le fichier d&apos;apprentissage) la SCE des poids finaux sur chaque fichier
-Essais côte à côte&#xa0;: --compare entraîne chaque fichier une fois par --run RULE:RATE
-(hebb:0.1, delta:0.05, ...&#xa0;; 9 au plus), tous les autres réglages identiques, chacun
-à partir de poids nuls&#xa0;; --sse-csv écrit alors run,label,epoch,sse pour tous et
---chart dessine les barres du dernier essai et les autres sous forme de lignes.
---generate écrit un problème construit à partir d&apos;une graine et n&apos;entraîne rien&#xa0;:
-lignes one-hot ou de Hadamard (orthogonales), valeurs aléatoires +-1, ou valeurs
-aléatoires +-1 dont les motifs ont le cosinus moyen F&#xa0;; les sorties désirées sont
-construites de la même façon sur M unités, ou sont les entrées elles-mêmes avec
---auto (--outputs peut alors être omis).
-exemplars tire K prototypes aléatoires +-1 et E exemplaires bruités de chacun, chaque
-valeur niée avec la probabilité F, avec la sortie désirée de leur prototype&#xa0;;
---prototypes-out écrit les prototypes comme fichier de test. --coding 01 écrit chaque
--1 comme 0, pm1 chaque 0 comme -1, à partir des mêmes tirages.
---capacity stocke les P premiers motifs d&apos;un réservoir dans une mémoire neuve pour
-P = 1..PMAX, une fois avec une époque de Hebb et une fois avec la règle delta (taux
-et arrêts comme ci-dessus), présente chaque motif stocké et écrit
-patterns,rule,mean_cosine,sd_cosine,recalled&#xa0;; le réservoir est formé des motifs du
-fichier, ou de T (par défaut 20) réservoirs aléatoires +-1 de N x M.
-  --capacity-chart OUT.png  les courbes des deux règles selon P, avec en tirets la
-                      moyenne de Hebb pour des motifs aléatoires +-1 (PNG ou SVG)
-Les nombres sont écrits avec un point décimal. Avec plusieurs fichiers
-d&apos;apprentissage, chaque nom de sortie est précédé du nom de base du fichier
-(orthogonal-OUT.txt).
-
-Chaque sortie est vérifiée avant tout apprentissage&#xa0;: son dossier doit exister, et
-aucune sortie ne peut être un fichier d&apos;apprentissage ou une autre sortie. Les
-sorties d&apos;un même fichier d&apos;apprentissage sont enregistrées toutes ensemble ou pas
-du tout.
-
---lang CODE est la langue des textes (de, fr, en), au lieu de celle du système
-(LANGUAGE, LC_ALL, LC_MESSAGES, LANG)&#xa0;; les nombres et les en-têtes CSV ne changent pas.
-
-Code de sortie&#xa0;: 0 succès&#xa0;; 1 un fichier ne s&apos;est pas chargé ou son apprentissage a
-échoué (rien n&apos;est écrit pour lui)&#xa0;; 2 erreur d&apos;utilisation, ou réglages ou sorties
-refusés (rien n&apos;est entraîné).
-</translation>
     </message>
     <message>
         <source>--test needs --test-csv to write its recalls to.</source>
@@ -575,6 +380,212 @@ La théorie à côté de la mémoire entraînée (les sorties pas avec --compare
     <message>
         <source>--update is pattern or epoch, not &quot;%1&quot;.</source>
         <translation>--update vaut pattern ou epoch, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--capacity goes with --batch, --inputs, --outputs, --max-patterns, --trials, --seed, --rate, --max-epochs, --min-sse, --update, --capacity-csv and --capacity-chart only, not &quot;%1&quot;.</source>
+        <translation>--capacity ne va qu&apos;avec --batch, --inputs, --outputs, --max-patterns, --trials, --seed, --rate, --max-epochs, --min-sse, --update, --capacity-csv et --capacity-chart, pas avec «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Usage: mnemra-razu
+       mnemra-razu --batch FILE.net... [--rule hebb|delta] [--rate R] [--max-epochs N]
+                   [--min-sse S] [--print K] [--report OUT.txt] [--sections LIST]
+                   [--sse-csv OUT.csv] [--chart OUT.png|OUT.svg]
+                   [--sweep flip|zero|noise|lesion|lesion-smallest|weight-noise
+                    [--levels FIRST:LAST:STEP] [--trials T] [--seed S] --sweep-csv OUT.csv
+                    [--sweep-chart OUT.png|OUT.svg]]
+                   [--test TEST.net --test-csv OUT.csv]
+                   [--then LATER.net [--then LATER.net]... [--then-csv OUT.csv]]
+       mnemra-razu --batch FILE.net... --compare --run RULE:RATE [--run RULE:RATE]...
+                   [--max-epochs N] [--min-sse S] [--print K] [--sse-csv OUT.csv]
+                   [--chart OUT.png|OUT.svg]
+       mnemra-razu --generate onehot|hadamard|random|overlap:F --inputs N --outputs M
+                   --patterns P [--seed S] [--auto] [--coding 01|pm1] --out FILE.net
+       mnemra-razu --generate exemplars --inputs N --outputs M --prototypes K
+                   --per-prototype E --noise F [--seed S] [--auto] [--coding 01|pm1]
+                   [--prototypes-out PROTOTYPES.net] --out FILE.net
+       mnemra-razu --capacity [--batch FILE.net | --inputs N --outputs M] --max-patterns PMAX
+                   [--trials T] [--seed S] [--rate R] [--max-epochs E] [--min-sse S]
+                   [--update pattern|epoch] --capacity-csv OUT.csv
+                   [--capacity-chart OUT.png|OUT.svg]
+       mnemra-razu --help | --version
+Each of them also takes --lang CODE.
+</source>
+        <translation>Usage&#xa0;: mnemra-razu
+        mnemra-razu --batch FILE.net... [--rule hebb|delta] [--rate R] [--max-epochs N]
+                    [--min-sse S] [--print K] [--report OUT.txt] [--sections LIST]
+                    [--sse-csv OUT.csv] [--chart OUT.png|OUT.svg]
+                    [--sweep flip|zero|noise|lesion|lesion-smallest|weight-noise
+                     [--levels FIRST:LAST:STEP] [--trials T] [--seed S] --sweep-csv OUT.csv
+                     [--sweep-chart OUT.png|OUT.svg]]
+                    [--test TEST.net --test-csv OUT.csv]
+                    [--then LATER.net [--then LATER.net]... [--then-csv OUT.csv]]
+        mnemra-razu --batch FILE.net... --compare --run RULE:RATE [--run RULE:RATE]...
+                    [--max-epochs N] [--min-sse S] [--print K] [--sse-csv OUT.csv]
+                    [--chart OUT.png|OUT.svg]
+        mnemra-razu --generate onehot|hadamard|random|overlap:F --inputs N --outputs M
+                    --patterns P [--seed S] [--auto] [--coding 01|pm1] --out FILE.net
+        mnemra-razu --generate exemplars --inputs N --outputs M --prototypes K
+                    --per-prototype E --noise F [--seed S] [--auto] [--coding 01|pm1]
+                    [--prototypes-out PROTOTYPES.net] --out FILE.net
+        mnemra-razu --capacity [--batch FILE.net | --inputs N --outputs M] --max-patterns PMAX
+                    [--trials T] [--seed S] [--rate R] [--max-epochs E] [--min-sse S]
+                    [--update pattern|epoch] --capacity-csv OUT.csv
+                    [--capacity-chart OUT.png|OUT.svg]
+        mnemra-razu --help | --version
+Chacune accepte aussi --lang CODE.
+</translation>
+    </message>
+    <message>
+        <source>
+--batch trains each training file from zero weights without any window, with the
+training screen&apos;s defaults unless told otherwise, and writes what the screens would:
+  --rule hebb|delta   learning rule (default %1)
+  --rate R            learning rate (default %2)
+  --max-epochs N      end after N epochs (default %3; 0: no maximum, needs --min-sse)
+  --min-sse S         also end once the total SSE falls below S
+  --print K           a printout and an SSE history point every K epochs (default %4)
+  --report OUT.txt    the results report, as the report screen saves it
+  --sections LIST     the report&apos;s sections, named as the report screen&apos;s boxes:
+                      %6 (or all), joined by commas
+                      (default %5); the digits 0 to 6
+                      for the same sections in that order are read too
+  --sse-csv OUT.csv   the SSE history: epoch,sse
+  --chart OUT.png     the SSE chart as the chart screen draws it (PNG or SVG)
+After training, a degradation sweep of the trained memory (on a copy):
+  --sweep KIND        the damage: flip, zero or noise of each cue, or lesion,
+                      lesion-smallest or weight-noise of the connections
+  --levels F:L:S      the damage levels F, F+S, ... up to L (default 0:1:0.1)
+  --trials T          trials a level, every stored pattern in each (default 20)
+  --seed S            the random draws&apos; seed, a whole number (default 1)
+  --sweep-csv OUT.csv damage,level,mean_cosine,sd_cosine,recalled
+  --sweep-chart OUT.png  the curve as the exploring screen draws it (PNG or SVG)
+With the final weights, on a copy, a test file of the same sizes:
+  --test TEST.net     its patterns are recalled, each as the exploring screen would
+  --test-csv OUT.csv  pattern,sse,cosine,recalled_as (0: recalled as no pattern)
+Files learnt in turn: --then LATER.net (again for more) trains each later file of
+the same sizes on from the weights the one before left, with the same settings;
+the report, the history and the chart are then of the memory at the end.
+  --then-csv OUT.csv  stage,trained_file,tested_file,sse: after every stage (1 is
+                      the training file) the SSE of the final weights on every file
+Runs side by side: --compare trains each file once per --run RULE:RATE (hebb:0.1,
+delta:0.05, ...; at most 9), every other setting the same, each from zero weights;
+--sse-csv then writes run,label,epoch,sse for all of them and --chart draws the
+last run&apos;s bars with the others as lines. A --run RULE:RATE:epoch (or :pattern)
+takes that update whatever --update says; a whole-epoch run&apos;s label says so
+(&quot;Delta 0.009 by whole epochs, 100 epochs&quot;).
+--generate writes a problem made from a seed and trains nothing: one-hot or
+Hadamard rows (orthogonal), random +-1 values, or random +-1 values whose patterns
+have the mean cosine F; the desired outputs are made the same way over M units,
+or are the inputs themselves with --auto (then --outputs may be left out).
+exemplars draws K random +-1 prototypes and E noisy exemplars of each, each value
+negated with chance F, with its prototype&apos;s desired output; --prototypes-out
+writes the prototypes as a test file. --coding 01 writes every -1 as 0, pm1
+every 0 as -1, from the same draws.
+--capacity stores the first P patterns of a pool in a fresh memory for P = 1..PMAX,
+once with one Hebb epoch and once with the Delta rule (rate and stops as above),
+presents every stored pattern and writes patterns,rule,mean_cosine,sd_cosine,recalled;
+the pool is the file&apos;s patterns, or T (default 20) random +-1 pools of N x M.
+  --update epoch      both rules by whole epochs (see below); a divergence is then
+                      judged against the whole-epoch bound 2 / the largest eigenvalue
+  --capacity-chart OUT.png  both rules&apos; curves against P with the Hebb rule&apos;s
+                      average for random +-1 patterns dashed (PNG or SVG)
+Numbers are written with a decimal point. With several training files each output
+name gets the file&apos;s base name in front (orthogonal-OUT.txt).
+
+Every output is checked before anything is trained: its folder must exist, and
+no output may be a training file or another output. The outputs of one training
+file are saved together or not at all.
+
+--lang CODE is the language of the texts (de, fr, en), instead of the system&apos;s
+(LANGUAGE, LC_ALL, LC_MESSAGES, LANG); numbers and CSV headers do not change.
+
+Exit status: 0 success; 1 a file did not load or its run failed (nothing written
+for it); 2 a usage error, or settings or outputs refused (nothing trained).
+</source>
+        <translation>
+--batch entraîne chaque fichier d&apos;apprentissage à partir de poids nuls, sans aucune
+fenêtre, avec les valeurs par défaut de l&apos;écran d&apos;apprentissage sauf indication
+contraire, et écrit ce que les écrans écriraient&#xa0;:
+  --rule hebb|delta   règle d&apos;apprentissage (par défaut %1)
+  --rate R            taux d&apos;apprentissage (par défaut %2)
+  --max-epochs N      arrêt après N époques (par défaut %3&#xa0;; 0&#xa0;: pas de maximum,
+                      demande alors --min-sse)
+  --min-sse S         arrêt aussi dès que la SCE totale passe sous S
+  --print K           un affichage et un point de l&apos;historique de la SCE toutes les
+                      K époques (par défaut %4)
+  --report OUT.txt    le rapport des résultats, tel que l&apos;écran du rapport l&apos;enregistre
+  --sections LIST     les sections du rapport (les cases de l&apos;écran du rapport)&#xa0;:
+                      %6 (ou all), séparées par des virgules
+                      (par défaut %5)&#xa0;; les chiffres 0 à 6
+                      pour les mêmes sections dans cet ordre sont aussi acceptés
+  --sse-csv OUT.csv   l&apos;historique de la SCE&#xa0;: epoch,sse
+  --chart OUT.png     le graphique de la SCE tel que l&apos;écran du graphique le dessine
+                      (PNG ou SVG)
+Après l&apos;apprentissage, un balayage de dégradation de la mémoire entraînée (sur une
+copie)&#xa0;:
+  --sweep KIND        le dommage&#xa0;: flip, zero ou noise sur chaque indice, ou lesion,
+                      lesion-smallest ou weight-noise sur les connexions
+  --levels F:L:S      les niveaux de dommage F, F+S, ... jusqu&apos;à L (par défaut 0:1:0.1)
+  --trials T          tirages par niveau, chacun avec tous les motifs stockés
+                      (par défaut 20)
+  --seed S            la graine des tirages aléatoires, un nombre entier (par défaut 1)
+  --sweep-csv OUT.csv damage,level,mean_cosine,sd_cosine,recalled
+  --sweep-chart OUT.png  la courbe telle que l&apos;écran d&apos;exploration la dessine
+                      (PNG ou SVG)
+Avec les poids finaux, sur une copie, un fichier de test de mêmes tailles&#xa0;:
+  --test TEST.net     ses motifs sont rappelés, chacun comme l&apos;écran d&apos;exploration
+  --test-csv OUT.csv  pattern,sse,cosine,recalled_as (0&#xa0;: rappelé comme aucun motif)
+Fichiers appris tour à tour&#xa0;: --then LATER.net (répété pour d&apos;autres) entraîne chaque
+fichier suivant de mêmes tailles à partir des poids laissés par le précédent, avec
+les mêmes réglages&#xa0;; le rapport, l&apos;historique et le graphique sont alors ceux de la
+mémoire à la fin.
+  --then-csv OUT.csv  stage,trained_file,tested_file,sse&#xa0;: après chaque étape (1 est
+                      le fichier d&apos;apprentissage) la SCE des poids finaux sur chaque fichier
+Essais côte à côte&#xa0;: --compare entraîne chaque fichier une fois par --run RULE:RATE
+(hebb:0.1, delta:0.05, ...&#xa0;; 9 au plus), tous les autres réglages identiques, chacun
+à partir de poids nuls&#xa0;; --sse-csv écrit alors run,label,epoch,sse pour tous et
+--chart dessine les barres du dernier essai et les autres sous forme de lignes.
+Un --run RULE:RATE:epoch (ou :pattern) prend cette mise à jour quoi que dise
+--update&#xa0;; l&apos;étiquette d&apos;un essai par époques entières le dit
+(&quot;Delta 0.009 by whole epochs, 100 epochs&quot;).
+--generate écrit un problème construit à partir d&apos;une graine et n&apos;entraîne rien&#xa0;:
+lignes one-hot ou de Hadamard (orthogonales), valeurs aléatoires +-1, ou valeurs
+aléatoires +-1 dont les motifs ont le cosinus moyen F&#xa0;; les sorties désirées sont
+construites de la même façon sur M unités, ou sont les entrées elles-mêmes avec
+--auto (--outputs peut alors être omis).
+exemplars tire K prototypes aléatoires +-1 et E exemplaires bruités de chacun, chaque
+valeur niée avec la probabilité F, avec la sortie désirée de leur prototype&#xa0;;
+--prototypes-out écrit les prototypes comme fichier de test. --coding 01 écrit chaque
+-1 comme 0, pm1 chaque 0 comme -1, à partir des mêmes tirages.
+--capacity stocke les P premiers motifs d&apos;un réservoir dans une mémoire neuve pour
+P = 1..PMAX, une fois avec une époque de Hebb et une fois avec la règle delta (taux
+et arrêts comme ci-dessus), présente chaque motif stocké et écrit
+patterns,rule,mean_cosine,sd_cosine,recalled&#xa0;; le réservoir est formé des motifs du
+fichier, ou de T (par défaut 20) réservoirs aléatoires +-1 de N x M.
+  --update epoch      les deux règles par époques entières (voir plus bas)&#xa0;; une
+                      divergence est alors jugée à la borne 2 / la plus grande valeur propre
+  --capacity-chart OUT.png  les courbes des deux règles selon P, avec en tirets la
+                      moyenne de Hebb pour des motifs aléatoires +-1 (PNG ou SVG)
+Les nombres sont écrits avec un point décimal. Avec plusieurs fichiers
+d&apos;apprentissage, chaque nom de sortie est précédé du nom de base du fichier
+(orthogonal-OUT.txt).
+
+Chaque sortie est vérifiée avant tout apprentissage&#xa0;: son dossier doit exister, et
+aucune sortie ne peut être un fichier d&apos;apprentissage ou une autre sortie. Les
+sorties d&apos;un même fichier d&apos;apprentissage sont enregistrées toutes ensemble ou pas
+du tout.
+
+--lang CODE est la langue des textes (de, fr, en), au lieu de celle du système
+(LANGUAGE, LC_ALL, LC_MESSAGES, LANG)&#xa0;; les nombres et les en-têtes CSV ne changent pas.
+
+Code de sortie&#xa0;: 0 succès&#xa0;; 1 un fichier ne s&apos;est pas chargé ou son apprentissage a
+échoué (rien n&apos;est écrit pour lui)&#xa0;; 2 erreur d&apos;utilisation, ou réglages ou sorties
+refusés (rien n&apos;est entraîné).
+</translation>
+    </message>
+    <message>
+        <source>--run takes RULE:RATE[:pattern|epoch], hebb or delta and a number, not &quot;%1&quot;.</source>
+        <translation>--run prend RULE:RATE[:pattern|epoch], hebb ou delta et un nombre, pas «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -1042,6 +1053,14 @@ La théorie à côté de la mémoire entraînée (les sorties pas avec --compare
     <message>
         <source>The Delta rule at rate %1 stayed bounded, but at %2 its final weights give a larger error than zero weights do: pattern by pattern at this rate the weights circle without settling, away from the least SSE (which is never above that of zero weights). A smaller rate, with enough epochs, circles nearer it; these patterns give the rate bound B = 2 / max ||x||^2 = %3.</source>
         <translation>La règle delta au taux %1 est restée bornée, mais à %2 ses poids finaux donnent une erreur plus grande que des poids nuls&#xa0;: motif par motif à ce taux, les poids tournent sans se poser, à l&apos;écart du plus petit SSE (qui n&apos;est jamais au-dessus de celui des poids nuls). Un taux plus petit, avec assez d&apos;époques, tourne plus près de lui&#xa0;; ces motifs donnent la borne de taux B = 2 / max ||x||^2 = %3.</translation>
+    </message>
+    <message>
+        <source>The Delta rule at rate %1 with whole-epoch updates diverged at %2: its error grew instead of shrinking. These patterns give the rate bound 2 / the largest eigenvalue of X^T X = %3; a rate of a quarter of it or below, such as %4, is safe.</source>
+        <translation>La règle delta au taux %1 par époques entières a divergé à %2&#xa0;: son erreur a grandi au lieu de diminuer. Ces motifs donnent la borne de taux 2 / la plus grande valeur propre de X^T X = %3&#xa0;; un taux d&apos;un quart de celle-ci ou moins, par exemple %4, est sûr.</translation>
+    </message>
+    <message>
+        <source>The Delta rule at rate %1 with whole-epoch updates did not visibly grow, but at %2 its final weights give a larger error than zero weights do: the rate is above these patterns&apos; rate bound 2 / the largest eigenvalue of X^T X = %3, and the weights grow slowly along the first eigenvector. Below the bound the error shrinks every epoch.</source>
+        <translation>La règle delta au taux %1 par époques entières n&apos;a pas grandi visiblement, mais à %2 ses poids finaux donnent une erreur plus grande que des poids nuls&#xa0;: le taux est au-dessus de la borne de taux de ces motifs, 2 / la plus grande valeur propre de X^T X = %3, et les poids grandissent lentement le long du premier vecteur propre. Sous la borne, l&apos;erreur diminue à chaque époque.</translation>
     </message>
 </context>
 <context>
@@ -3236,6 +3255,10 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     <message>
         <source>Distance of the trained weights to the least-squares weights: %1.</source>
         <translation>Distance des poids entraînés aux poids des moindres carrés&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>At rate %1 an epoch multiplies the SSE, in the long run, by at most %2 for whole-epoch updates (max |1 - rate lambda|^2) and by %3 pattern by pattern (the squared spectral radius of the epoch&apos;s map on the span of the inputs); above 1 it grows.</source>
+        <translation>Au taux %1, une époque multiplie la SCE, à la longue, par au plus %2 par époque entière (max |1 - taux lambda|^2) et par %3 motif par motif (le carré du rayon spectral de l&apos;application d&apos;une époque sur l&apos;espace engendré par les entrées)&#xa0;; au-dessus de 1 elle grandit.</translation>
     </message>
 </context>
 <context>
