@@ -12,10 +12,12 @@
 // machine shared with other work the wall clock mostly says how long the others kept the work
 // waiting; the CPU time says what it cost.
 //
-//   node web/bench/page-speed.mjs [seconds per shape] [--load N]      (2 by default)
+//   node web/bench/page-speed.mjs [seconds per shape] [--load N] [--epochs]      (2 by default)
 //
 // --load N keeps N more processes busy on the machine all the while (each a loop that never
 // waits), so that the ratios are also measured on a machine that another program loads.
+// --epochs times the two shapes' epochs alone (page, module under node, native), a minute
+// instead of several while the kernels are tuned.
 //
 // Needs build-web/ (tools/build-web.sh) and build/bin/engine_speed (its target in bench/).
 import { chromium } from 'playwright-core';
@@ -32,7 +34,8 @@ import { chooseExample, enterSettings, train } from '../tests/browser/page.mjs';
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const loadIndex = process.argv.indexOf('--load');
 const loaders = loadIndex >= 0 ? Number(process.argv[loadIndex + 1]) : 0;
-const plain = process.argv.slice(2).filter((a, k, all) => a !== '--load' && all[k - 1] !== '--load');
+const epochsOnly = process.argv.includes('--epochs');
+const plain = process.argv.slice(2).filter((a, k, all) => a !== '--load' && all[k - 1] !== '--load' && a !== '--epochs');
 const seconds = Number(plain[0] ?? 2);
 const singleFile = join(root, 'build-web', 'mnemra-razu.html');
 const site = join(root, 'build-web', 'site');
@@ -50,7 +53,7 @@ const spread = (values, digits = 1) => `${Math.min(...values).toFixed(digits)} t
 // The native engine on one thread (engine_speed): milliseconds an epoch of each shape by the
 // wall clock and in CPU time, and the default curve of large.net (milliseconds of one, its CSV's hash).
 function native() {
-  const run = spawnSync(nativeSpeed, [String(seconds), largeNet], { encoding: 'utf8' });
+  const run = spawnSync(nativeSpeed, [String(seconds), ...(epochsOnly ? [] : [largeNet])], { encoding: 'utf8' });
   if (run.status !== 0) throw new Error(`engine_speed failed: ${run.stderr}`);
   const epochs = new Map();
   for (const shape of shapes) {
@@ -59,6 +62,7 @@ function native() {
     const steps = shape.inputs * shape.outputs * shape.patterns;
     epochs.set(shape.name, { wall: (1000 * steps) / wall, cpu: (1000 * steps) / cpu });
   }
+  if (epochsOnly) return { epochs };
   const sweep = /median ([\d.]+) ms, ([\d.]+) ms of CPU time \(CSV hash ([0-9a-f]+)\)/.exec(run.stdout);
   if (!sweep) throw new Error(`engine_speed drew no curve: ${run.stdout}`);
   return { epochs, curve: { wall: Number(sweep[1]), cpu: Number(sweep[2]), hash: sweep[3] } };
@@ -275,11 +279,11 @@ try {
     inPage.set(shape.name, { wall: of('wall'), cpu: of('cpu'), others: of('others'), cpus: runs.map((r) => r.cpu) });
   }
   await page.context().close();
-  const { boxes, curves } = await pageCurves(browser, address);
+  const { boxes, curves } = epochsOnly ? {} : await pageCurves(browser, address);
   const largeShape = shapes[1].name;
   const studentEpochs = Math.max(500, Math.round((seconds * 2000) / nativeBefore.epochs.get(largeShape).wall));
   const students = [];
-  for (let n = 0; n < 3; ++n) students.push(await studentRun(browser, address, studentEpochs));
+  for (let n = 0; n < (epochsOnly ? 0 : 3); ++n) students.push(await studentRun(browser, address, studentEpochs));
   const underNode = moduleEpochs();
   const nativeAfter = native();
 
@@ -301,40 +305,43 @@ try {
     );
   }
 
-  {
-    const n = { wall: (nativeBefore.epochs.get(largeShape).wall + nativeAfter.epochs.get(largeShape).wall) / 2, cpu: (nativeBefore.epochs.get(largeShape).cpu + nativeAfter.epochs.get(largeShape).cpu) / 2 };
-    const of = (key) => median(students.map((s) => s[key]));
-    console.log(`\na student's run of large.net from the page's Start (Delta 0.002, ${studentEpochs} epochs, a printout every 10, drawn), ms an epoch, median of 3:`);
-    console.log(`  page ${of('wall').toFixed(3)} wall (${spread(students.map((s) => s.wall), 3)}), ${of('cpu').toFixed(3)} worker CPU, ${of('others').toFixed(3)} CPU of the browser's other threads;` +
-      ` page/native ${(of('wall') / n.wall).toFixed(2)} wall, ${(of('cpu') / n.cpu).toFixed(2)} CPU`);
+  // The curves, a student's run, the opening times and the file's size.
+  if (!epochsOnly) {
+    {
+      const n = { wall: (nativeBefore.epochs.get(largeShape).wall + nativeAfter.epochs.get(largeShape).wall) / 2, cpu: (nativeBefore.epochs.get(largeShape).cpu + nativeAfter.epochs.get(largeShape).cpu) / 2 };
+      const of = (key) => median(students.map((s) => s[key]));
+      console.log(`\na student's run of large.net from the page's Start (Delta 0.002, ${studentEpochs} epochs, a printout every 10, drawn), ms an epoch, median of 3:`);
+      console.log(`  page ${of('wall').toFixed(3)} wall (${spread(students.map((s) => s.wall), 3)}), ${of('cpu').toFixed(3)} worker CPU, ${of('others').toFixed(3)} CPU of the browser's other threads;` +
+        ` page/native ${(of('wall') / n.wall).toFixed(2)} wall, ${(of('cpu') / n.cpu).toFixed(2)} CPU`);
+    }
+
+    const nativeCurve = { wall: (nativeBefore.curve.wall + nativeAfter.curve.wall) / 2, cpu: (nativeBefore.curve.cpu + nativeAfter.curve.cpu) / 2 };
+    const later = curves.slice(1);
+    const same = curves.every((c) => hashOf(c.csv) === nativeBefore.curve.hash);
+    console.log(`\ndegradation curve of large.net (${boxes.damage} ${boxes.levels}, ${boxes.trials} trials, seed ${boxes.seed}; Delta 0.002, 500 epochs), ms:`);
+    console.log(`  native, one thread: ${nativeCurve.wall.toFixed(1)} wall, ${nativeCurve.cpu.toFixed(1)} CPU` +
+      ` (${nativeBefore.curve.wall.toFixed(1)}/${nativeBefore.curve.cpu.toFixed(1)} before, ${nativeAfter.curve.wall.toFixed(1)}/${nativeAfter.curve.cpu.toFixed(1)} after)`);
+    console.log(`  page, first curve: ${curves[0].wall.toFixed(1)} wall, ${curves[0].cpu.toFixed(1)} worker CPU:` +
+      ` page/native ${(curves[0].wall / nativeCurve.wall).toFixed(2)} wall, ${(curves[0].cpu / nativeCurve.cpu).toFixed(2)} CPU`);
+    const mw = median(later.map((c) => c.wall));
+    const mc = median(later.map((c) => c.cpu));
+    console.log(`  page, the next ${later.length} (median): ${mw.toFixed(1)} wall (${spread(later.map((c) => c.wall))}), ${mc.toFixed(1)} worker CPU` +
+      ` (${spread(later.map((c) => c.cpu))}): page/native ${(mw / nativeCurve.wall).toFixed(2)} wall, ${(mc / nativeCurve.cpu).toFixed(2)} CPU`);
+    console.log(`  the browser's other threads meanwhile: ${median(curves.map((c) => c.others)).toFixed(1)} ms of CPU a curve (median)`);
+    console.log(`  the same CSV as the native curve (the batch mode's --sweep bytes): ${same ? 'yes' : 'NO'}`);
+    const longest = Math.max(...curves.map((c) => c.longestFrame));
+    const longTasks = curves.flatMap((c) => c.longTasks);
+    console.log(`  while the curves ran: ${curves.reduce((s, c) => s + c.frames, 0)} frames, the longest time between two ${longest.toFixed(1)} ms` +
+      ` (per curve ${curves.map((c) => c.longestFrame.toFixed(0)).join(', ')}); main-thread tasks over 50 ms: ${longTasks.length}` +
+      `${longTasks.length ? ` (longest ${Math.max(...longTasks).toFixed(0)} ms)` : ''}`);
+
+    const served = await openTimes(browser, address);
+    const fromFile = await openTimes(browser, pathToFileURL(singleFile).href);
+    console.log(`\nopening to ready to train (median of 5, by the page's clock): served ${openWords(served)}`);
+    console.log(`  the single file from file:// ${openWords(fromFile)}`);
+    const bytes = readFileSync(singleFile);
+    console.log(`single file: ${statSync(singleFile).size} bytes, gzip -9 ${gzipSync(bytes, { level: 9 }).length} bytes`);
   }
-
-  const nativeCurve = { wall: (nativeBefore.curve.wall + nativeAfter.curve.wall) / 2, cpu: (nativeBefore.curve.cpu + nativeAfter.curve.cpu) / 2 };
-  const later = curves.slice(1);
-  const same = curves.every((c) => hashOf(c.csv) === nativeBefore.curve.hash);
-  console.log(`\ndegradation curve of large.net (${boxes.damage} ${boxes.levels}, ${boxes.trials} trials, seed ${boxes.seed}; Delta 0.002, 500 epochs), ms:`);
-  console.log(`  native, one thread: ${nativeCurve.wall.toFixed(1)} wall, ${nativeCurve.cpu.toFixed(1)} CPU` +
-    ` (${nativeBefore.curve.wall.toFixed(1)}/${nativeBefore.curve.cpu.toFixed(1)} before, ${nativeAfter.curve.wall.toFixed(1)}/${nativeAfter.curve.cpu.toFixed(1)} after)`);
-  console.log(`  page, first curve: ${curves[0].wall.toFixed(1)} wall, ${curves[0].cpu.toFixed(1)} worker CPU:` +
-    ` page/native ${(curves[0].wall / nativeCurve.wall).toFixed(2)} wall, ${(curves[0].cpu / nativeCurve.cpu).toFixed(2)} CPU`);
-  const mw = median(later.map((c) => c.wall));
-  const mc = median(later.map((c) => c.cpu));
-  console.log(`  page, the next ${later.length} (median): ${mw.toFixed(1)} wall (${spread(later.map((c) => c.wall))}), ${mc.toFixed(1)} worker CPU` +
-    ` (${spread(later.map((c) => c.cpu))}): page/native ${(mw / nativeCurve.wall).toFixed(2)} wall, ${(mc / nativeCurve.cpu).toFixed(2)} CPU`);
-  console.log(`  the browser's other threads meanwhile: ${median(curves.map((c) => c.others)).toFixed(1)} ms of CPU a curve (median)`);
-  console.log(`  the same CSV as the native curve (the batch mode's --sweep bytes): ${same ? 'yes' : 'NO'}`);
-  const longest = Math.max(...curves.map((c) => c.longestFrame));
-  const longTasks = curves.flatMap((c) => c.longTasks);
-  console.log(`  while the curves ran: ${curves.reduce((s, c) => s + c.frames, 0)} frames, the longest time between two ${longest.toFixed(1)} ms` +
-    ` (per curve ${curves.map((c) => c.longestFrame.toFixed(0)).join(', ')}); main-thread tasks over 50 ms: ${longTasks.length}` +
-    `${longTasks.length ? ` (longest ${Math.max(...longTasks).toFixed(0)} ms)` : ''}`);
-
-  const served = await openTimes(browser, address);
-  const fromFile = await openTimes(browser, pathToFileURL(singleFile).href);
-  console.log(`\nopening to ready to train (median of 5, by the page's clock): served ${openWords(served)}`);
-  console.log(`  the single file from file:// ${openWords(fromFile)}`);
-  const bytes = readFileSync(singleFile);
-  console.log(`single file: ${statSync(singleFile).size} bytes, gzip -9 ${gzipSync(bytes, { level: 9 }).length} bytes`);
 } finally {
   await browser.close();
   server.kill();

@@ -372,8 +372,10 @@ export function startPage(): void {
   }
 
   // A status line of a caption and a number, the number kept on one line: a narrow line would
-  // otherwise break -8.20E-10 after its minus sign. Written only when it changed, as it is
-  // every frame of a run.
+  // otherwise break -8.20E-10 after its minus sign. Only a number longer than its whole box (a
+  // diverged run's total, in the desktop's fixed form with 128 digits) breaks, inside the box,
+  // instead of running over the next status line. Written only when it changed, as it is every
+  // frame of a run.
   function showLine(element: HTMLElement, caption: string, number: string | null): void {
     if (element.textContent === (number === null ? '' : caption + number)) return;
     if (number === null) {
@@ -381,7 +383,7 @@ export function startPage(): void {
       return;
     }
     const kept = document.createElement('span');
-    kept.className = 'nowrap';
+    kept.className = 'whole-number';
     kept.textContent = number;
     element.replaceChildren(caption, kept);
   }

@@ -2,13 +2,15 @@
 // probe, the exploring part and its curve on the weights as they stand, never "no trained
 // network"), a problem opened, dropped or handed over by the editor meanwhile is refused with a
 // sentence, the keyboard's focus goes to Stop and back, Keep This Run's box names no run before one
-// has ended and no snapshot of one under way, and the status numbers stay whole on a narrow line.
+// has ended and no snapshot of one under way, and the status numbers stay whole on a narrow line,
+// and inside their own line where one is wider than it.
 // The states are checked and pictured at 360 and 1920 px in three languages.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { examplesDir } from './desktop.mjs';
+import { screenshots } from './harness.mjs';
 import { pageFixture, chooseExample, enterSettings, runEnded, state } from './page.mjs';
 
 const pages = pageFixture();
@@ -133,6 +135,23 @@ test('"Train This Problem" during a run says why it is not loaded and puts Stop 
   }
 });
 
+// Where a status line's number lies: the lines its text takes, and whether every piece of it stays
+// inside the status line's own box (a number running out of it runs over the next status line).
+function numberLaidOut(page, id) {
+  return page.evaluate((id) => {
+    const number = document.querySelector(`#${id} .whole-number`);
+    if (!number) return null;
+    const range = document.createRange();
+    range.selectNodeContents(number);
+    const pieces = [...range.getClientRects()];
+    const box = document.getElementById(id).getBoundingClientRect();
+    return {
+      lines: new Set(pieces.map((r) => Math.round(r.top))).size,
+      inside: pieces.every((r) => r.left >= box.left - 0.5 && r.right <= box.right + 0.5),
+    };
+  }, id);
+}
+
 // At 1366 px the status lines stand side by side: the change in SSE keeps its number on one line.
 test('the status numbers are never broken inside, at 1366 and 360 px', { skip }, async () => {
   const { context, page, problems } = await opened('served', 'en');
@@ -145,17 +164,44 @@ test('the status numbers are never broken inside, at 1366 and 360 px', { skip },
     for (const width of [1366, 360]) {
       await page.setViewportSize({ width, height: 768 });
       for (const id of ['status-sse', 'status-change']) {
-        const lines = await page.evaluate((id) => {
-          const number = document.querySelector(`#${id} .nowrap`);
-          if (!number) return -1;
-          const tops = new Set([...number.getClientRects()].map((r) => Math.round(r.top)));
-          return tops.size;
-        }, id);
-        assert.equal(lines, 1, `${id} at ${width} px: its number on ${lines} lines`);
+        const number = await numberLaidOut(page, id);
+        assert.ok(number, `${id}: no number`);
+        assert.equal(number.lines, 1, `${id} at ${width} px: its number on ${number.lines} lines`);
+        assert.ok(number.inside, `${id} at ${width} px: its number runs out of its box`);
       }
     }
     assert.deepEqual(problems, []);
   } finally {
     await context.close();
+  }
+});
+
+// large.net at Delta 0.02 grows for 100 epochs without overflowing: its total SSE of 4.9e127 in
+// the desktop's fixed form is wider than a status line at 1920 px and than the page at 360 px.
+test('a total SSE wider than its status line breaks inside its own box, at 1920 and 360 px', { skip }, async (t) => {
+  for (const language of ['en', 'fr']) {
+    await t.test(language, async () => {
+      const { context, page, problems } = await opened('served', language);
+      try {
+        await chooseExample(page, 'large.net');
+        await enterSettings(page, { rule: 'delta', rate: 0.02, maxEpochs: 100, print: 10 }, language);
+        await page.click('#start');
+        await page.waitForFunction(() => document.getElementById('status-epochs').textContent.replace(/\D/g, '') === '100', null, { timeout: 60_000 });
+        await runEnded(page, 20_000);
+        assert.ok((await page.textContent('#status-sse')).replace(/\D/g, '').length > 100, 'the total in its fixed form');
+        for (const width of [1920, 360]) {
+          await page.setViewportSize({ width, height: 900 });
+          for (const id of ['status-sse', 'status-change']) {
+            const number = await numberLaidOut(page, id);
+            assert.ok(number, `${id}: no number`);
+            assert.ok(number.inside, `${id} at ${width} px: its number runs out of its box`);
+          }
+        }
+        await screenshots(page, `during-run-wide-total-${language}`);
+        assert.deepEqual(problems, []);
+      } finally {
+        await context.close();
+      }
+    });
   }
 });
