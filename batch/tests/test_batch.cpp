@@ -797,7 +797,8 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("\n1,\"Delta 0.05, 20 epochs\",0,")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("\n2,\"Delta 0.05 by whole epochs, 20 epochs\",0,")),
                  qPrintable(text));
-        QVERIFY(o.out.contains(QStringLiteral("correlated.net: Delta 0.05 by whole epochs, total SSE")));
+        QVERIFY(o.out.contains(
+            QStringLiteral("correlated.net: Delta 0.05 by whole epochs, 20 epochs, total SSE")));
         // The same run by --update: the same rows, and a pattern run named so is unmarked.
         const auto u =
             Batch({"--batch", file, "--compare", "--run", "delta:0.05:pattern", "--run", "delta:0.05",
