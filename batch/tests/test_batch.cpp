@@ -1411,7 +1411,7 @@ private slots:
             << "--sweep is flip, zero, noise, lesion, lesion-smallest or weight-noise, not \"bend\".";
         QTest::newRow("a run of no known rule")
             << QStringList{"--batch", "x.net", "--compare", "--run", "oja:1"} << 2 << ""
-            << "--run takes RULE:RATE, hebb or delta and a number, not \"oja:1\".";
+            << "--run takes RULE:RATE[:pattern|epoch], hebb or delta and a number, not \"oja:1\".";
         QTest::newRow("a sweep chart without a sweep")
             << QStringList{"--batch", "x.net", "--sweep-chart", "s.svg"} << 2 << ""
             << "--sweep-chart goes with --sweep.";
