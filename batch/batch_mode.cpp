@@ -252,6 +252,17 @@ PlannedOutput Picture(const QString& path, std::function<QByteArray()> draw) {
     return PlannedOutput{path, QByteArray(), std::move(draw)};
 }
 
+// The words of a comparison's labels: a whole-epoch run says so after its settings ("Delta 0.009
+// by whole epochs, 100 epochs"); a pattern-by-pattern run keeps the label it always had.
+text::KeptRunWords CompareWords(mnemra::UpdateKind update) {
+    text::KeptRunWords words = charts::KeptRunWordsInEnglish();
+    if (update == mnemra::UpdateKind::Epoch)
+        for (std::string* w : {&words.oneEpoch, &words.epochs, &words.divergedAt})
+            if (const auto at = w->find("%1"); at != std::string::npos)
+                w->replace(at, 2, "%1 by whole epochs");
+    return words;
+}
+
 // One training file trained once per run setting, each from zero weights, every other option
 // the same. A run that overflows is kept as diverged; any other failure fails the file.
 FileWork PrepareComparison(const QString& file, const Options& o, bool several, mnemra::PublicStuff& s,
@@ -263,6 +274,7 @@ FileWork PrepareComparison(const QString& file, const Options& o, bool several, 
             Options one = o;
             one.rule = setting.rule;
             one.rate = setting.rate;
+            one.update = setting.update.value_or(o.update);
             const auto problem = TrainFile(file, one, s, turn);
             if (problem && !problem->overflow) {
                 work.failure = problem->message;
@@ -272,7 +284,7 @@ FileWork PrepareComparison(const QString& file, const Options& o, bool several, 
             if (problem) diverged = s.EpochCount;
             // The labels are data for other programs: a point and English words in every
             // language, as the file has always been written.
-            runs.push_back(charts::RunOf(s, diverged, QLocale::c(), charts::KeptRunWordsInEnglish()));
+            runs.push_back(charts::RunOf(s, diverged, QLocale::c(), CompareWords(one.update)));
             work.lines << QCoreApplication::translate("Batch", "%1: %2, total SSE %3\n")
                               .arg(shell::NameFromBytes(QByteArray::fromStdString(s.TrainingFileName)),
                                    runs.back().label, QLocale::c().toString(s.TotalSSE, 'g', 15));
@@ -364,11 +376,15 @@ std::optional<QString> AddTheoryOutputs(const QString& file, const Options& o, b
     if (needsMemory) memory = theory::LeastSquares(problem);
     if (!o.leastSquares.isEmpty()) {
         const theory::Spectrum spectrum = theory::GramSpectrum(problem);
+        // The epochs' factors are the Delta rule's, at the rate it trained with.
+        std::optional<theory::EpochFactors> factors;
+        if (o.rule == training::RuleName(training::Rule::Delta))
+            factors = theory::EpochFactorsAt(problem, spectrum, o.rate);
         work.outputs.push_back(
             {OutputPath(o.leastSquares, file, several),
              QByteArray::fromStdString(theory::LeastSquaresReport(
                  *memory, spectrum, problem, theory::WeightDistance(*memory, s.Connections),
-                 shell::QtTranslation("Theory"))),
+                 shell::QtTranslation("Theory"), factors)),
              {}});
     }
     if (!o.leastSquaresCsv.isEmpty())

@@ -98,14 +98,15 @@ int RunCapacityCommand(const CapacityOptions& o, QTextStream& out, QTextStream& 
         if (const auto at = experiments::FirstDivergence(points, rule)) {
             say(shell::DivergenceText(rule == experiments::CapacityRule::Delta, o.settings.rate, at->patterns,
                                       inputs, outputUnits, at->bound, experiments::SafeDeltaRate(at->bound),
-                                      QLocale::c()));
+                                      QLocale::c(), o.settings.update));
             diverged = true;
         }
     if (diverged) return 1;
     // A bounded Delta rule that ends worse than zero weights is measured like any other point; the
     // sentence says what the rate does to it.
     if (const auto at = experiments::FirstWorseThanZeroWeights(points))
-        say(shell::CirclingText(o.settings.rate, at->patterns, inputs, outputUnits, at->bound, QLocale::c()));
+        say(shell::CirclingText(o.settings.rate, at->patterns, inputs, outputUnits, at->bound, QLocale::c(),
+                                o.settings.update));
     const std::string csv = experiments::CapacityCsv(points);
     std::vector<shell::FileToSave> files{{o.csv, QByteArray(csv.data(), static_cast<qsizetype>(csv.size()))}};
     if (!o.chart.isEmpty()) {

@@ -32,7 +32,8 @@ std::variant<CapacityOptions, QString> ParseCapacity(const QStringList& argument
         arguments, CapacityCommand,
         QCoreApplication::translate(
             "Batch", "--capacity goes with --batch, --inputs, --outputs, --max-patterns, --trials, "
-                     "--seed, --rate, --max-epochs, --min-sse, --capacity-csv and --capacity-chart only, "
+                     "--seed, --rate, --max-epochs, --min-sse, --update, --capacity-csv and --capacity-chart "
+                     "only, "
                      "not \"%1\"."),
         nullptr);
     if (const QString* refusal = std::get_if<QString>(&read)) return *refusal;
@@ -51,6 +52,14 @@ std::variant<CapacityOptions, QString> ParseCapacity(const QStringList& argument
             o.chart = value;
         } else if (arg == QStringLiteral("--batch")) {
             o.file = value;
+        } else if (arg == QStringLiteral("--update")) {
+            if (value == QStringLiteral("pattern"))
+                o.settings.update = mnemra::UpdateKind::Pattern;
+            else if (value == QStringLiteral("epoch"))
+                o.settings.update = mnemra::UpdateKind::Epoch;
+            else
+                return QCoreApplication::translate("Batch", "--update is pattern or epoch, not \"%1\".")
+                    .arg(value);
         } else if (arg == QStringLiteral("--capacity-csv")) {
             o.csv = value;
         } else if (arg == QStringLiteral("--seed")) {

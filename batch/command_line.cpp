@@ -74,14 +74,23 @@ std::optional<std::string> RuleOfName(const QString& name) {
     return std::nullopt;
 }
 
-// "delta:0.05"
+// "delta:0.05", or "delta:0.05:epoch" for a run of its own kind of update.
 std::optional<RunSetting> ParseRunSetting(const QString& text) {
     const QStringList parts = text.split(QLatin1Char(':'));
-    if (parts.size() != 2) return std::nullopt;
+    if (parts.size() != 2 && parts.size() != 3) return std::nullopt;
     const auto rule = RuleOfName(parts[0].trimmed());
     const auto rate = CNumber(parts[1]);
     if (!rule || !rate) return std::nullopt;
-    return RunSetting{*rule, *rate};
+    RunSetting run{*rule, *rate, std::nullopt};
+    if (parts.size() == 3) {
+        if (parts[2] == QStringLiteral("pattern"))
+            run.update = mnemra::UpdateKind::Pattern;
+        else if (parts[2] == QStringLiteral("epoch"))
+            run.update = mnemra::UpdateKind::Epoch;
+        else
+            return std::nullopt;
+    }
+    return run;
 }
 
 // What --compare and --run ask of the rest of the command line, or nothing when it fits.
@@ -159,7 +168,8 @@ QString UsageText() {
         "                   [--prototypes-out PROTOTYPES.net] --out FILE.net\n"
         "       mnemra-razu --capacity [--batch FILE.net | --inputs N --outputs M] --max-patterns PMAX\n"
         "                   [--trials T] [--seed S] [--rate R] [--max-epochs E] [--min-sse S]\n"
-        "                   --capacity-csv OUT.csv [--capacity-chart OUT.png|OUT.svg]\n"
+        "                   [--update pattern|epoch] --capacity-csv OUT.csv\n"
+        "                   [--capacity-chart OUT.png|OUT.svg]\n"
         "       mnemra-razu --generalisation [--inputs N] [--outputs M] [--prototypes K]\n"
         "                   [--per-prototype E,E,...|FIRST:LAST:STEP] [--noise F] [--coding 01|pm1]\n"
         "                   [--fresh F] [--rate R] [--epochs E] [--trials T] [--seed S]\n"
@@ -231,7 +241,9 @@ QString HelpText() {
                "Runs side by side: --compare trains each file once per --run RULE:RATE (hebb:0.1,\n"
                "delta:0.05, ...; at most 9), every other setting the same, each from zero weights;\n"
                "--sse-csv then writes run,label,epoch,sse for all of them and --chart draws the\n"
-               "last run's bars with the others as lines.\n"
+               "last run's bars with the others as lines. A --run RULE:RATE:epoch (or :pattern)\n"
+               "takes that update whatever --update says; a whole-epoch run's label says so\n"
+               "(\"Delta 0.009 by whole epochs, 100 epochs\").\n"
                "--generate writes a problem made from a seed and trains nothing: one-hot or\n"
                "Hadamard rows (orthogonal), random +-1 values, or random +-1 values whose patterns\n"
                "have the mean cosine F; the desired outputs are made the same way over M units,\n"
@@ -244,6 +256,8 @@ QString HelpText() {
                "once with one Hebb epoch and once with the Delta rule (rate and stops as above),\n"
                "presents every stored pattern and writes patterns,rule,mean_cosine,sd_cosine,recalled;\n"
                "the pool is the file's patterns, or T (default 20) random +-1 pools of N x M.\n"
+               "  --update epoch      both rules by whole epochs (see below); a divergence is then\n"
+               "                      judged against the whole-epoch bound 2 / the largest eigenvalue\n"
                "  --capacity-chart OUT.png  both rules' curves against P with the Hebb rule's\n"
                "                      average for random +-1 patterns dashed (PNG or SVG)\n"
                "--generalisation trains a fresh memory on E noisy exemplars of each of K prototypes\n"
@@ -371,7 +385,8 @@ CommandLine ParseCommandLine(const QStringList& given) {
             const auto run = ParseRunSetting(value);
             if (!run)
                 return usage(QCoreApplication::translate(
-                                 "Batch", "--run takes RULE:RATE, hebb or delta and a number, not \"%1\".")
+                                 "Batch", "--run takes RULE:RATE[:pattern|epoch], hebb or delta and a "
+                                          "number, not \"%1\".")
                                  .arg(ShownValue(value)));
             o.runs.push_back(*run);
         } else if (arg == QStringLiteral("--then")) {

@@ -20,10 +20,12 @@
 
 namespace batch {
 
-// One run of a comparison: its rule ("Hebb" or "Delta") and rate.
+// One run of a comparison: its rule ("Hebb" or "Delta") and rate, and its kind of update when
+// the run names one (else --update's).
 struct RunSetting {
     std::string rule;
     double rate = 0;
+    std::optional<mnemra::UpdateKind> update = std::nullopt;
     bool operator==(const RunSetting&) const = default;
 };
 

@@ -64,7 +64,7 @@ constexpr OptionRow Rows[] = {
     {"--test-csv", Batch, ValueKind::Output},
     {"--then", Batch, ValueKind::Input, 0, 0, true},
     {"--then-csv", Batch, ValueKind::Output},
-    {"--update", Batch, ValueKind::Word},
+    {"--update", Batch | Capacity, ValueKind::Word},
     {"--least-squares", Batch, ValueKind::Output},
     {"--least-squares-csv", Batch, ValueKind::Output},
     {"--least-squares-responses", Batch, ValueKind::Output},

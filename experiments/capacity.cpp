@@ -6,6 +6,7 @@
 #include "presentation.h"
 #include "random_draws.h"
 #include "shortest_double.h"
+#include "singular_values_of_inputs.h"
 #include "worker_threads.h"
 
 #include <algorithm>
@@ -107,7 +108,7 @@ public:
         // moves a response by its rounding.
         Ready(hebb, inputs, desired, nI, nO, patterns, CapacityRule::Hebb, settings.rate > 0 ? 1.0 : 0.0);
         try {
-            mnemra::TrainEpoch(hebb);
+            mnemra::TrainEpoch(hebb, settings.update);
             Measure(hebb, 0);
         } catch (const mnemra::RunFailure& failure) {
             if (failure.number != mnemra::RunFailure::Overflow) throw;
@@ -124,7 +125,7 @@ public:
             if (before_.empty())
                 before_.assign(static_cast<std::size_t>(nI_) * static_cast<std::size_t>(nO_), 0.0);
             for (long long ran = 0;;) {
-                mnemra::TrainEpoch(delta_);
+                mnemra::TrainEpoch(delta_, settings_.update);
                 ++epochs_;
                 const double moved = MovedSince(before_, delta_.Connections, nI_, nO_);
                 if (epochs_ > 1) leastMoved_ = std::min(leastMoved_, lastMoved_);
@@ -140,8 +141,7 @@ public:
                 Measure(delta_, 1);
                 result_.worseThanZeroWeights =
                     mnemra::UntrainedSSE(delta_) > ZeroWeightsSSE(delta_.DesiredOutputs, nO_, patterns_);
-                if (result_.worseThanZeroWeights)
-                    result_.worseBound = DeltaRateBound(delta_.InputPatterns, nI_, patterns_);
+                if (result_.worseThanZeroWeights) result_.worseBound = Bound(delta_);
             }
         } catch (const mnemra::RunFailure& failure) {
             if (failure.number != mnemra::RunFailure::Overflow) throw;
@@ -173,18 +173,28 @@ private:
     void Diverged(const mnemra::PublicStuff& s, int r) {
         result_.diverged[r] = true;
         result_.rules[r] = CosineTally();
-        result_.bound = DeltaRateBound(s.InputPatterns, nI_, patterns_);
+        result_.bound = Bound(s);
+    }
+
+    // The rate bound of these patterns for the run's kind of update, worked out once (for whole
+    // epochs it takes a decomposition, and only a unit that needs it pays for it).
+    // Both rules' records hold the same patterns.
+    double Bound(const mnemra::PublicStuff& s) {
+        if (!bound_) bound_ = DeltaRateBound(s.InputPatterns, nI_, patterns_, settings_.update);
+        return *bound_;
     }
 
     // Whether the Delta weights grew without end, as far as the run can tell short of an overflow
-    // (docs/definitions.md): the rate is above the bound B of these patterns, and the last epoch
+    // (docs/definitions.md): the rate is above the bound of these patterns, and the last epoch
     // moved the weights more than twice as far as the epoch that moved them least before it. At a
     // rate up to B a step never lengthens the difference between two sets of weights (it scales
     // the part along x by 1 - rate x ||x||^2, at most 1 in size, and keeps the rest), so no epoch
     // can move them further than the epoch before did: a bounded run there is never called so.
-    bool Grown() const {
+    // A whole-epoch step multiplies that difference by I - rate X^T X, at most 1 in size up to
+    // 2 / the largest eigenvalue: the same holds with that bound.
+    bool Grown() {
         if (epochs_ < 2) return false;
-        if (!(settings_.rate > DeltaRateBound(delta_.InputPatterns, nI_, patterns_))) return false;
+        if (!(settings_.rate > Bound(delta_))) return false;
         return lastMoved_ > GrowthSeen * leastMoved_;
     }
     static constexpr double GrowthSeen = 2.0;
@@ -196,6 +206,7 @@ private:
     double lastMoved_ = 0.0;     // how far the last epoch moved them
     double leastMoved_ = std::numeric_limits<double>::infinity(); // the least of the epochs before
     long long epochs_ = 0;                                        // the Delta rule's
+    std::optional<double> bound_;                                 // once Bound() worked it out
     bool done_ = false;
     UnitResult result_;
 };
@@ -400,8 +411,14 @@ std::uint64_t CapacityMemoryBytes(int nI, int nO, const CapacitySettings& s, boo
     // weights kept from before each epoch.
     const double network = static_cast<double>(mnemra::TrainingMemoryBytes(nI, nO, s.maxPatterns));
     const double pool = madePools ? (nI + 1.0 + nO + 1.0) * slots * sizeof(double) : 0.0;
-    const double worker = pool + 2 * network + (nO + 1.0) * (most + 4) * sizeof(double) +
-                          static_cast<double>(nI) * nO * sizeof(double);
+    double worker = pool + 2 * network + (nO + 1.0) * (most + 4) * sizeof(double) +
+                    static_cast<double>(nI) * nO * sizeof(double);
+    // Whole epochs: the bound's decomposition, a copy of the P inputs, the rotated side and the
+    // rotations (min(N, P) squared).
+    if (s.update == mnemra::UpdateKind::Epoch) {
+        const double shorter = std::min<double>(nI, most);
+        worker += (2.0 * nI * most + shorter * shorter) * sizeof(double);
+    }
     // The results: the trials under way, one unit a P each, and the curve's tallies.
     const double t = std::max(threads, 1);
     const double results = (t + 1) * most * sizeof(UnitResult) + 2 * most * sizeof(CosineTally);
@@ -585,6 +602,11 @@ double DeltaRateBound(const mnemra::Table2D<double>& inputs, int nI, int count) 
     }
     if (largest == 0.0) return std::numeric_limits<double>::infinity();
     return 2.0 / largest / largest;
+}
+
+double DeltaRateBound(const mnemra::Table2D<double>& inputs, int nI, int count, mnemra::UpdateKind update) {
+    return update == mnemra::UpdateKind::Epoch ? EpochRateBound(inputs, nI, count)
+                                               : DeltaRateBound(inputs, nI, count);
 }
 
 double SafeDeltaRate(double bound) {

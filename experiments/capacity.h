@@ -6,6 +6,7 @@
 // or random +-1 patterns drawn afresh for each of T trials.
 #pragma once
 
+#include "memory.h"
 #include "network_state.h"
 #include "refusals.h"
 #include "run_outcome.h"
@@ -29,6 +30,11 @@ struct CapacitySettings {
     // every pattern's response once the epoch is over, not the SSE summed during the epoch, which
     // at rate 1 / ||x||^2 is each pattern's error right after its own step).
     std::optional<double> minSSE;
+    // How both rules' epochs change the weights. The Hebb rule's one epoch from zero weights is the
+    // same memory either way; the Delta rule's whole-epoch steps have their own rate bound,
+    // 2 / the largest eigenvalue of X^T X (EpochRateBound), which is then the bound of every
+    // point and of the divergence test.
+    mnemra::UpdateKind update = mnemra::UpdateKind::Pattern;
 };
 
 enum class CapacityRule { Hebb, Delta };
@@ -43,7 +49,8 @@ struct CapacityPoint {
     // docs/definitions.md: its training or a response overflowed, or (the Delta rule) at a rate
     // above the bound of these patterns its last epoch moved the weights more than twice as far
     // as the epoch that moved them least. The three numbers are then NaN (no number), and bound is
-    // the rate bound 2 / max ||x||^2 of the P patterns it diverged on (of the earliest such trial).
+    // the rate bound of the P patterns it diverged on (of the earliest such trial): 2 / max ||x||^2
+    // pattern by pattern, 2 / the largest eigenvalue of X^T X for whole-epoch updates.
     bool diverged = false;
     double bound = 0.0;
     // The Delta rule did not diverge, but in some trial the SSE of its final weights is above the
@@ -65,6 +72,11 @@ std::optional<CapacityPoint> FirstDivergence(const std::vector<CapacityPoint>& p
 // Infinite when every input is zero (or there is none). The squares are summed on values scaled
 // by a power of two, so inputs beyond 1e154 still give their bound.
 double DeltaRateBound(const mnemra::Table2D<double>& inputs, int numInputUnits, int count);
+
+// The bound of that kind of update: DeltaRateBound pattern by pattern, EpochRateBound
+// (singular_values_of_inputs.h) for whole epochs.
+double DeltaRateBound(const mnemra::Table2D<double>& inputs, int numInputUnits, int count,
+                      mnemra::UpdateKind update);
 
 // A Delta rate safely below the bound for a whole epoch, not one pattern only: a quarter of the
 // bound, rounded down to two significant digits so that it reads well in a box. Half the bound

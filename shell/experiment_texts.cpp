@@ -22,16 +22,17 @@ QString ReadableNumber(double value, const QLocale& locale) {
 }
 
 QString DivergenceText(bool delta, double rate, int patterns, int inputs, int outputs, double bound,
-                       double safeRate, const QLocale& locale) {
+                       double safeRate, const QLocale& locale, mnemra::UpdateKind update) {
     return QString::fromStdString(text::DivergenceText(delta, rate, {patterns, inputs, outputs}, bound,
                                                        safeRate, NumberMarksOf(locale),
-                                                       QtTranslation("Experiments")));
+                                                       QtTranslation("Experiments"), update));
 }
 
-QString CirclingText(double rate, int patterns, int inputs, int outputs, double bound,
-                     const QLocale& locale) {
+QString CirclingText(double rate, int patterns, int inputs, int outputs, double bound, const QLocale& locale,
+                     mnemra::UpdateKind update) {
     return QString::fromStdString(text::CirclingText(rate, {patterns, inputs, outputs}, bound,
-                                                     NumberMarksOf(locale), QtTranslation("Experiments")));
+                                                     NumberMarksOf(locale), QtTranslation("Experiments"),
+                                                     update));
 }
 
 QString SpectrumText(const text::SpectrumFigures& figures, const QLocale& locale) {

@@ -2,6 +2,7 @@
 // engine, in the student's language.
 #pragma once
 
+#include "memory.h"
 #include "refusals.h"
 #include "spectrum_text.h"
 
@@ -20,13 +21,16 @@ QString ReadableNumber(double value, const QLocale& locale);
 
 // What a rule that diverged did, and what to do about it: the rule ("Hebb" or "Delta"), its rate,
 // the patterns it stored with the memory's sizes, and the rate bound B = 2 / max ||x||^2 of those
-// patterns with the safe rate for it (SafeDeltaRate).
+// patterns with the safe rate for it (SafeDeltaRate); for whole-epoch updates their bound
+// 2 / the largest eigenvalue of X^T X.
 QString DivergenceText(bool delta, double rate, int patterns, int inputs, int outputs, double bound,
-                       double safeRate, const QLocale& locale);
+                       double safeRate, const QLocale& locale,
+                       mnemra::UpdateKind update = mnemra::UpdateKind::Pattern);
 
 // What a Delta rate that stayed bounded but ended worse than zero weights does: the rate, the first
 // P where it did with the memory's sizes, and the bound B of those patterns.
-QString CirclingText(double rate, int patterns, int inputs, int outputs, double bound, const QLocale& locale);
+QString CirclingText(double rate, int patterns, int inputs, int outputs, double bound, const QLocale& locale,
+                     mnemra::UpdateKind update = mnemra::UpdateKind::Pattern);
 
 // The eigenvalues of X^T X with both rate bounds of the Delta rule, as the editor states them.
 QString SpectrumText(const text::SpectrumFigures& figures, const QLocale& locale);

@@ -30,7 +30,8 @@ std::string SizeText(const CapacitySize& at, const mnemra::TranslateText& transl
 } // namespace
 
 std::string DivergenceText(bool delta, double rate, const CapacitySize& at, double bound, double safeRate,
-                           const NumberMarks& marks, const mnemra::TranslateText& translate) {
+                           const NumberMarks& marks, const mnemra::TranslateText& translate,
+                           mnemra::UpdateKind update) {
     using mnemra::Translated;
     const std::string rateText = GeneralNumber(rate, marks);
     const std::string size = SizeText(at, translate);
@@ -41,6 +42,15 @@ std::string DivergenceText(bool delta, double rate, const CapacitySize& at, doub
                                          "The Hebb rule at rate %1 overflowed at %2: its weights or "
                                          "responses left the range of numbers. Try a smaller rate.")),
             {rateText, size});
+    if (update == mnemra::UpdateKind::Epoch)
+        return mnemra::WithArguments(
+            Translated(translate, QT_TRANSLATE_NOOP(
+                                      "Experiments",
+                                      "The Delta rule at rate %1 with whole-epoch updates diverged at %2: "
+                                      "its error grew instead of shrinking. These patterns give the rate "
+                                      "bound 2 / the largest eigenvalue of X^T X = %3; a rate of a quarter "
+                                      "of it or below, such as %4, is safe.")),
+            {rateText, size, ReadableNumber(bound, marks), GeneralNumber(safeRate, marks)});
     return mnemra::WithArguments(
         Translated(translate, QT_TRANSLATE_NOOP(
                                   "Experiments",
@@ -51,7 +61,20 @@ std::string DivergenceText(bool delta, double rate, const CapacitySize& at, doub
 }
 
 std::string CirclingText(double rate, const CapacitySize& at, double bound, const NumberMarks& marks,
-                         const mnemra::TranslateText& translate) {
+                         const mnemra::TranslateText& translate, mnemra::UpdateKind update) {
+    // Whole epochs below their bound bring the error down every epoch: a run ends worse than zero
+    // weights only above it, its growth too slow for the divergence test to have seen it.
+    if (update == mnemra::UpdateKind::Epoch)
+        return mnemra::WithArguments(
+            mnemra::Translated(
+                translate,
+                QT_TRANSLATE_NOOP("Experiments",
+                                  "The Delta rule at rate %1 with whole-epoch updates did not visibly grow, "
+                                  "but at %2 its final weights give a larger error than zero weights do: "
+                                  "the rate is above these patterns' rate bound 2 / the largest eigenvalue "
+                                  "of X^T X = %3, and the weights grow slowly along the first eigenvector. "
+                                  "Below the bound the error shrinks every epoch.")),
+            {GeneralNumber(rate, marks), SizeText(at, translate), ReadableNumber(bound, marks)});
     return mnemra::WithArguments(
         mnemra::Translated(
             translate, QT_TRANSLATE_NOOP(

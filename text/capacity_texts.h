@@ -3,6 +3,7 @@
 // translation of the English source texts (the context "Experiments").
 #pragma once
 
+#include "memory.h"
 #include "number_formats.h"
 #include "worded.h"
 
@@ -18,13 +19,17 @@ struct CapacitySize {
 };
 
 // What a rule that diverged did, and what to do about it: the Hebb rule's overflow, or the Delta
-// rule's divergence with the patterns' rate bound B = 2 / max ||x||^2 and the safe rate for it.
+// rule's divergence with the patterns' rate bound and the safe rate for it. The bound is named as
+// the run's kind of update has it: B = 2 / max ||x||^2 pattern by pattern, 2 / the largest
+// eigenvalue of X^T X for whole epochs.
 std::string DivergenceText(bool delta, double rate, const CapacitySize& at, double bound, double safeRate,
-                           const NumberMarks& marks, const mnemra::TranslateText& translate);
+                           const NumberMarks& marks, const mnemra::TranslateText& translate,
+                           mnemra::UpdateKind update = mnemra::UpdateKind::Pattern);
 
 // What a Delta rate that stayed bounded but ended worse than zero weights does, with the first
-// size where it did and the bound B of those patterns.
+// size where it did and the bound of those patterns for the run's kind of update.
 std::string CirclingText(double rate, const CapacitySize& at, double bound, const NumberMarks& marks,
-                         const mnemra::TranslateText& translate);
+                         const mnemra::TranslateText& translate,
+                         mnemra::UpdateKind update = mnemra::UpdateKind::Pattern);
 
 } // namespace text

@@ -41,4 +41,23 @@ Spectrum GramSpectrum(const problems::Problem& problem);
 // A negative count of epochs gives no values.
 std::vector<double> PredictedEpochSse(const problems::Problem& problem, double rate, int epochs);
 
+// The most a whole epoch at this rate multiplies the SSE by, on the span of the inputs (where the
+// error moves at all): max (1 - rate lambda)^2 over the eigenvalues that count, reached at the
+// largest or the smallest of them. 0 when none counts.
+double WholeEpochFactor(const Spectrum& spectrum, double rate);
+
+// The same for the designed pattern-by-pattern epochs: the squared spectral radius of the epoch
+// map W -> W (I - rate x(1) x(1)^T) ... (I - rate x(P) x(P)^T), restricted to the span of the
+// inputs (the rest of every row never moves). The map is taken as the r x r matrix A = U^T M U on
+// the orthonormal basis U of the span (the r left singular vectors that count), and its spectral
+// radius as the limit of ||A^(2^m)||^(1/2^m): A squared again and again, each square divided by
+// its Frobenius norm nu(m), so rho = sqrt(nu(0) sqrt(nu(1) sqrt(nu(2) ...))), taken until the
+// square no longer changes (then B^2 = nu B and the rest is nu) or at most 64 times. This
+// converges whatever the dominant eigenvalues are, a complex pair included, with no random start,
+// and uses only additions, multiplications, divisions and square roots in a fixed order, so it has
+// the same bits on every platform. The SSE of a long run then shrinks by about this factor an
+// epoch (lesson 3's large.net: 0.753 at rate 0.002). 0 when no singular value counts; infinity
+// when the map overflows the doubles.
+double PatternEpochFactor(const problems::Problem& problem, double rate);
+
 } // namespace theory

@@ -120,7 +120,12 @@ std::string PredictedSseCsv(const std::vector<std::pair<int, double>>& measured,
     return out;
 }
 
-std::string BoundsSentence(const Spectrum& spectrum, const mnemra::TranslateText& translate) {
+EpochFactors EpochFactorsAt(const problems::Problem& problem, const Spectrum& spectrum, double rate) {
+    return {rate, WholeEpochFactor(spectrum, rate), PatternEpochFactor(problem, rate)};
+}
+
+std::string BoundsSentence(const Spectrum& spectrum, const mnemra::TranslateText& translate,
+                           const std::optional<EpochFactors>& factors) {
     std::string text = mnemra::WithArguments(
         mnemra::Translated(
             translate, QT_TRANSLATE_NOOP("Theory", "Eigenvalues of X^T X: largest %1, smallest non-zero %2, "
@@ -134,12 +139,24 @@ std::string BoundsSentence(const Spectrum& spectrum, const mnemra::TranslateText
                                                        "(2 / the largest eigenvalue).")),
         {Number(spectrum.patternBound), Number(spectrum.epochBound)});
     text += '\n';
+    if (factors) {
+        text += mnemra::WithArguments(
+            mnemra::Translated(
+                translate, QT_TRANSLATE_NOOP(
+                               "Theory", "At rate %1 an epoch multiplies the SSE, in the long run, by at "
+                                         "most %2 for whole-epoch updates (max |1 - rate lambda|^2) and by "
+                                         "%3 pattern by pattern (the squared spectral radius of the "
+                                         "epoch's map on the span of the inputs); above 1 it grows.")),
+            {Number(factors->rate), Number(factors->wholeEpoch), Number(factors->patternByPattern)});
+        text += '\n';
+    }
     return text;
 }
 
 std::string LeastSquaresReport(const LeastSquaresMemory& memory, const Spectrum& spectrum,
                                const problems::Problem& problem, std::optional<double> distance,
-                               const mnemra::TranslateText& translate) {
+                               const mnemra::TranslateText& translate,
+                               const std::optional<EpochFactors>& factors) {
     auto line = [&](const char* source, std::initializer_list<std::string_view> arguments) {
         return mnemra::WithArguments(mnemra::Translated(translate, source), arguments) + '\n';
     };
@@ -157,7 +174,7 @@ std::string LeastSquaresReport(const LeastSquaresMemory& memory, const Spectrum&
         out += line(QT_TRANSLATE_NOOP("Theory", "Distance of the trained weights to the least-squares "
                                                 "weights: %1."),
                     {Number(*distance)});
-    out += BoundsSentence(spectrum, translate);
+    out += BoundsSentence(spectrum, translate, factors);
     return out;
 }
 

@@ -51,14 +51,27 @@ std::string PredictedSseCsv(const std::vector<std::pair<int, double>>& measured,
 // The SSE of zero weights, sum over the patterns of ||d(p)||^2 in pattern order.
 double ZeroWeightsSse(const problems::Problem& problem);
 
+// What an epoch of the Delta rule at one rate does to the error, at the most, for each kind of
+// update: WholeEpochFactor and PatternEpochFactor.
+struct EpochFactors {
+    double rate = 0.0;
+    double wholeEpoch = 0.0;
+    double patternByPattern = 0.0;
+};
+EpochFactors EpochFactorsAt(const problems::Problem& problem, const Spectrum& spectrum, double rate);
+
 // The report of the least-squares memory: rank, least SSE, the distance of trained weights when
-// given, the eigenvalues' extremes and condition number, and both rate bounds, one sentence a
-// line, numbers written so that they read back to the same double.
+// given, the eigenvalues' extremes and condition number, both rate bounds, and the epochs' factors
+// at a rate when given, one sentence a line, numbers written so that they read back to the same
+// double.
 std::string LeastSquaresReport(const LeastSquaresMemory& memory, const Spectrum& spectrum,
                                const problems::Problem& problem, std::optional<double> distance,
-                               const mnemra::TranslateText& translate);
+                               const mnemra::TranslateText& translate,
+                               const std::optional<EpochFactors>& factors = std::nullopt);
 
-// The sentence that states both rate bounds with the eigenvalues: for wherever B is stated.
-std::string BoundsSentence(const Spectrum& spectrum, const mnemra::TranslateText& translate);
+// The sentence that states both rate bounds with the eigenvalues: for wherever B is stated; with
+// a rate's factors a line more, both kinds of epoch side by side.
+std::string BoundsSentence(const Spectrum& spectrum, const mnemra::TranslateText& translate,
+                           const std::optional<EpochFactors>& factors = std::nullopt);
 
 } // namespace theory

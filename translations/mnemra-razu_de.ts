@@ -168,10 +168,6 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
         <translation>Unbekannte Option &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>--run takes RULE:RATE, hebb or delta and a number, not &quot;%1&quot;.</source>
-        <translation>--run nimmt RULE:RATE, hebb oder delta und eine Zahl, nicht &quot;%1&quot;.</translation>
-    </message>
-    <message>
         <source>--rule is hebb or delta, not &quot;%1&quot;.</source>
         <translation>--rule ist hebb oder delta, nicht &quot;%1&quot;.</translation>
     </message>
@@ -230,10 +226,6 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
     <message>
         <source>--seed needs a whole number from 0 to 18446744073709551615, not &quot;%1&quot;.</source>
         <translation>--seed braucht eine ganze Zahl von 0 bis 18446744073709551615, nicht &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>--capacity goes with --batch, --inputs, --outputs, --max-patterns, --trials, --seed, --rate, --max-epochs, --min-sse, --capacity-csv and --capacity-chart only, not &quot;%1&quot;.</source>
-        <translation>--capacity gehört nur mit --batch, --inputs, --outputs, --max-patterns, --trials, --seed, --rate, --max-epochs, --min-sse, --capacity-csv und --capacity-chart zusammen, nicht mit &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>--capacity-chart writes a .png or a .svg file, not &quot;%1&quot;.</source>
@@ -412,6 +404,10 @@ Die Theorie neben dem trainierten Speicher (die Ausgaben nicht mit --compare):
         <translation>--update ist pattern oder epoch, nicht &quot;%1&quot;.</translation>
     </message>
     <message>
+        <source>--capacity goes with --batch, --inputs, --outputs, --max-patterns, --trials, --seed, --rate, --max-epochs, --min-sse, --update, --capacity-csv and --capacity-chart only, not &quot;%1&quot;.</source>
+        <translation>--capacity gehört nur mit --batch, --inputs, --outputs, --max-patterns, --trials, --seed, --rate, --max-epochs, --min-sse, --update, --capacity-csv und --capacity-chart zusammen, nicht mit &quot;%1&quot;.</translation>
+    </message>
+    <message>
         <source>Usage: mnemra-razu
        mnemra-razu --batch FILE.net... [--rule hebb|delta] [--rate R] [--max-epochs N]
                    [--min-sse S] [--print K] [--report OUT.txt] [--sections LIST]
@@ -431,7 +427,8 @@ Die Theorie neben dem trainierten Speicher (die Ausgaben nicht mit --compare):
                    [--prototypes-out PROTOTYPES.net] --out FILE.net
        mnemra-razu --capacity [--batch FILE.net | --inputs N --outputs M] --max-patterns PMAX
                    [--trials T] [--seed S] [--rate R] [--max-epochs E] [--min-sse S]
-                   --capacity-csv OUT.csv [--capacity-chart OUT.png|OUT.svg]
+                   [--update pattern|epoch] --capacity-csv OUT.csv
+                   [--capacity-chart OUT.png|OUT.svg]
        mnemra-razu --generalisation [--inputs N] [--outputs M] [--prototypes K]
                    [--per-prototype E,E,...|FIRST:LAST:STEP] [--noise F] [--coding 01|pm1]
                    [--fresh F] [--rate R] [--epochs E] [--trials T] [--seed S]
@@ -458,7 +455,8 @@ Each of them also takes --lang CODE.
                     [--prototypes-out PROTOTYPES.net] --out FILE.net
         mnemra-razu --capacity [--batch FILE.net | --inputs N --outputs M] --max-patterns PMAX
                     [--trials T] [--seed S] [--rate R] [--max-epochs E] [--min-sse S]
-                    --capacity-csv OUT.csv [--capacity-chart OUT.png|OUT.svg]
+                    [--update pattern|epoch] --capacity-csv OUT.csv
+                    [--capacity-chart OUT.png|OUT.svg]
         mnemra-razu --generalisation [--inputs N] [--outputs M] [--prototypes K]
                     [--per-prototype E,E,...|FIRST:LAST:STEP] [--noise F] [--coding 01|pm1]
                     [--fresh F] [--rate R] [--epochs E] [--trials T] [--seed S]
@@ -502,7 +500,9 @@ the report, the history and the chart are then of the memory at the end.
 Runs side by side: --compare trains each file once per --run RULE:RATE (hebb:0.1,
 delta:0.05, ...; at most 9), every other setting the same, each from zero weights;
 --sse-csv then writes run,label,epoch,sse for all of them and --chart draws the
-last run&apos;s bars with the others as lines.
+last run&apos;s bars with the others as lines. A --run RULE:RATE:epoch (or :pattern)
+takes that update whatever --update says; a whole-epoch run&apos;s label says so
+(&quot;Delta 0.009 by whole epochs, 100 epochs&quot;).
 --generate writes a problem made from a seed and trains nothing: one-hot or
 Hadamard rows (orthogonal), random +-1 values, or random +-1 values whose patterns
 have the mean cosine F; the desired outputs are made the same way over M units,
@@ -515,6 +515,8 @@ every 0 as -1, from the same draws.
 once with one Hebb epoch and once with the Delta rule (rate and stops as above),
 presents every stored pattern and writes patterns,rule,mean_cosine,sd_cosine,recalled;
 the pool is the file&apos;s patterns, or T (default 20) random +-1 pools of N x M.
+  --update epoch      both rules by whole epochs (see below); a divergence is then
+                      judged against the whole-epoch bound 2 / the largest eigenvalue
   --capacity-chart OUT.png  both rules&apos; curves against P with the Hebb rule&apos;s
                       average for random +-1 patterns dashed (PNG or SVG)
 --generalisation trains a fresh memory on E noisy exemplars of each of K prototypes
@@ -577,7 +579,10 @@ am Ende.
 Läufe nebeneinander: --compare trainiert jede Datei einmal je --run RULE:RATE
 (hebb:0.1, delta:0.05, ...; höchstens 9), alle anderen Einstellungen gleich, jeden
 ab Nullgewichten; --sse-csv schreibt dann run,label,epoch,sse für alle, und --chart
-zeichnet die Balken des letzten Laufs und die anderen als Linien.
+zeichnet die Balken des letzten Laufs und die anderen als Linien. Ein
+--run RULE:RATE:epoch (oder :pattern) nimmt diese Aktualisierung, was auch --update
+sagt; die Beschriftung eines Laufs mit ganzen Epochen sagt es
+(&quot;Delta 0.009 by whole epochs, 100 epochs&quot;).
 --generate schreibt ein aus einem Seed erzeugtes Problem und trainiert nichts:
 One-Hot- oder Hadamard-Zeilen (orthogonal), zufällige +-1-Werte oder zufällige
 +-1-Werte, deren Muster den mittleren Kosinus F haben; die Soll-Ausgaben werden
@@ -592,6 +597,8 @@ P = 1..PMAX, einmal mit einer Hebb-Epoche und einmal mit der Delta-Regel (Rate u
 Ende wie oben), legt jedes gespeicherte Muster an und schreibt
 patterns,rule,mean_cosine,sd_cosine,recalled; der Vorrat sind die Muster der Datei
 oder T (Vorgabe 20) zufällige +-1-Vorräte von N x M.
+  --update epoch      beide Regeln mit ganzen Epochen (siehe unten); eine Divergenz
+                      wird dann an der Schranke 2 / größter Eigenwert gemessen
   --capacity-chart OUT.png  die Kurven beider Regeln über P, gestrichelt dazu der
                       Hebb-Mittelwert für zufällige +-1-Muster (PNG oder SVG)
 --generalisation trainiert einen frischen Speicher mit E verrauschten Exemplaren von je
@@ -640,6 +647,8 @@ Ausgabedateien abgelehnt (nichts trainiert).
     <message>
         <source>--generalisation needs --generalisation-csv to write its curve to.</source>
         <translation>--generalisation braucht --generalisation-csv, um seine Kurve zu schreiben.</translation>
+        <source>--run takes RULE:RATE[:pattern|epoch], hebb or delta and a number, not &quot;%1&quot;.</source>
+        <translation>--run nimmt RULE:RATE[:pattern|epoch], hebb oder delta und eine Zahl, nicht &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1136,6 +1145,12 @@ Ausgabedateien abgelehnt (nichts trainiert).
     <message>
         <source>%1 outputs</source>
         <translation>%1 Ausgaben</translation>
+        <source>The Delta rule at rate %1 with whole-epoch updates diverged at %2: its error grew instead of shrinking. These patterns give the rate bound 2 / the largest eigenvalue of X^T X = %3; a rate of a quarter of it or below, such as %4, is safe.</source>
+        <translation>Die Delta-Regel mit Lernrate %1 ist bei Aktualisierung je ganzer Epoche bei %2 divergiert: Ihr Fehler ist gewachsen, statt zu schrumpfen. Diese Muster ergeben die Ratenschranke 2 / größter Eigenwert von X^T X = %3; eine Lernrate von einem Viertel davon oder darunter, etwa %4, ist sicher.</translation>
+    </message>
+    <message>
+        <source>The Delta rule at rate %1 with whole-epoch updates did not visibly grow, but at %2 its final weights give a larger error than zero weights do: the rate is above these patterns&apos; rate bound 2 / the largest eigenvalue of X^T X = %3, and the weights grow slowly along the first eigenvector. Below the bound the error shrinks every epoch.</source>
+        <translation>Die Delta-Regel mit Lernrate %1 ist bei Aktualisierung je ganzer Epoche nicht sichtbar gewachsen, aber bei %2 ergeben ihre Endgewichte einen größeren Fehler als Nullgewichte: Die Lernrate liegt über der Ratenschranke dieser Muster, 2 / größter Eigenwert von X^T X = %3, und die Gewichte wachsen langsam entlang des ersten Eigenvektors. Unter der Schranke schrumpft der Fehler in jeder Epoche.</translation>
     </message>
 </context>
 <context>
@@ -3440,6 +3455,8 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     <message>
         <source>The Delta rule&apos;s epochs must be a whole number from 1 to %1.</source>
         <translation>Die Epochen der Delta-Regel müssen eine ganze Zahl von 1 bis %1 sein.</translation>
+        <source>At rate %1 an epoch multiplies the SSE, in the long run, by at most %2 for whole-epoch updates (max |1 - rate lambda|^2) and by %3 pattern by pattern (the squared spectral radius of the epoch&apos;s map on the span of the inputs); above 1 it grows.</source>
+        <translation>Bei Lernrate %1 multipliziert eine Epoche die SSE auf lange Sicht mit höchstens %2 bei Aktualisierung je ganzer Epoche (max |1 - Rate lambda|^2) und mit %3 Muster für Muster (das Quadrat des Spektralradius der Abbildung einer Epoche auf dem Spann der Eingaben); über 1 wächst sie.</translation>
     </message>
 </context>
 <context>

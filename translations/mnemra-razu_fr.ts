@@ -168,10 +168,6 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
         <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <source>--run takes RULE:RATE, hebb or delta and a number, not &quot;%1&quot;.</source>
-        <translation>--run prend RULE:RATE, hebb ou delta et un nombre, pas «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
         <source>--rule is hebb or delta, not &quot;%1&quot;.</source>
         <translation>--rule vaut hebb ou delta, pas «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -230,10 +226,6 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
     <message>
         <source>--seed needs a whole number from 0 to 18446744073709551615, not &quot;%1&quot;.</source>
         <translation>--seed demande un nombre entier de 0 à 18446744073709551615, pas «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>--capacity goes with --batch, --inputs, --outputs, --max-patterns, --trials, --seed, --rate, --max-epochs, --min-sse, --capacity-csv and --capacity-chart only, not &quot;%1&quot;.</source>
-        <translation>--capacity ne va qu&apos;avec --batch, --inputs, --outputs, --max-patterns, --trials, --seed, --rate, --max-epochs, --min-sse, --capacity-csv et --capacity-chart, pas avec «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--capacity-chart writes a .png or a .svg file, not &quot;%1&quot;.</source>
@@ -414,6 +406,10 @@ La théorie à côté de la mémoire entraînée (les sorties pas avec --compare
         <translation>--update vaut pattern ou epoch, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
+        <source>--capacity goes with --batch, --inputs, --outputs, --max-patterns, --trials, --seed, --rate, --max-epochs, --min-sse, --update, --capacity-csv and --capacity-chart only, not &quot;%1&quot;.</source>
+        <translation>--capacity ne va qu&apos;avec --batch, --inputs, --outputs, --max-patterns, --trials, --seed, --rate, --max-epochs, --min-sse, --update, --capacity-csv et --capacity-chart, pas avec «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
         <source>Usage: mnemra-razu
        mnemra-razu --batch FILE.net... [--rule hebb|delta] [--rate R] [--max-epochs N]
                    [--min-sse S] [--print K] [--report OUT.txt] [--sections LIST]
@@ -433,7 +429,8 @@ La théorie à côté de la mémoire entraînée (les sorties pas avec --compare
                    [--prototypes-out PROTOTYPES.net] --out FILE.net
        mnemra-razu --capacity [--batch FILE.net | --inputs N --outputs M] --max-patterns PMAX
                    [--trials T] [--seed S] [--rate R] [--max-epochs E] [--min-sse S]
-                   --capacity-csv OUT.csv [--capacity-chart OUT.png|OUT.svg]
+                   [--update pattern|epoch] --capacity-csv OUT.csv
+                   [--capacity-chart OUT.png|OUT.svg]
        mnemra-razu --generalisation [--inputs N] [--outputs M] [--prototypes K]
                    [--per-prototype E,E,...|FIRST:LAST:STEP] [--noise F] [--coding 01|pm1]
                    [--fresh F] [--rate R] [--epochs E] [--trials T] [--seed S]
@@ -460,7 +457,8 @@ Each of them also takes --lang CODE.
                     [--prototypes-out PROTOTYPES.net] --out FILE.net
         mnemra-razu --capacity [--batch FILE.net | --inputs N --outputs M] --max-patterns PMAX
                     [--trials T] [--seed S] [--rate R] [--max-epochs E] [--min-sse S]
-                    --capacity-csv OUT.csv [--capacity-chart OUT.png|OUT.svg]
+                    [--update pattern|epoch] --capacity-csv OUT.csv
+                    [--capacity-chart OUT.png|OUT.svg]
         mnemra-razu --generalisation [--inputs N] [--outputs M] [--prototypes K]
                     [--per-prototype E,E,...|FIRST:LAST:STEP] [--noise F] [--coding 01|pm1]
                     [--fresh F] [--rate R] [--epochs E] [--trials T] [--seed S]
@@ -504,7 +502,9 @@ the report, the history and the chart are then of the memory at the end.
 Runs side by side: --compare trains each file once per --run RULE:RATE (hebb:0.1,
 delta:0.05, ...; at most 9), every other setting the same, each from zero weights;
 --sse-csv then writes run,label,epoch,sse for all of them and --chart draws the
-last run&apos;s bars with the others as lines.
+last run&apos;s bars with the others as lines. A --run RULE:RATE:epoch (or :pattern)
+takes that update whatever --update says; a whole-epoch run&apos;s label says so
+(&quot;Delta 0.009 by whole epochs, 100 epochs&quot;).
 --generate writes a problem made from a seed and trains nothing: one-hot or
 Hadamard rows (orthogonal), random +-1 values, or random +-1 values whose patterns
 have the mean cosine F; the desired outputs are made the same way over M units,
@@ -517,6 +517,8 @@ every 0 as -1, from the same draws.
 once with one Hebb epoch and once with the Delta rule (rate and stops as above),
 presents every stored pattern and writes patterns,rule,mean_cosine,sd_cosine,recalled;
 the pool is the file&apos;s patterns, or T (default 20) random +-1 pools of N x M.
+  --update epoch      both rules by whole epochs (see below); a divergence is then
+                      judged against the whole-epoch bound 2 / the largest eigenvalue
   --capacity-chart OUT.png  both rules&apos; curves against P with the Hebb rule&apos;s
                       average for random +-1 patterns dashed (PNG or SVG)
 --generalisation trains a fresh memory on E noisy exemplars of each of K prototypes
@@ -582,6 +584,9 @@ Essais côte à côte : --compare entraîne chaque fichier une fois par --run R
 (hebb:0.1, delta:0.05, ... ; 9 au plus), tous les autres réglages identiques, chacun
 à partir de poids nuls ; --sse-csv écrit alors run,label,epoch,sse pour tous et
 --chart dessine les barres du dernier essai et les autres sous forme de lignes.
+Un --run RULE:RATE:epoch (ou :pattern) prend cette mise à jour quoi que dise
+--update ; l&apos;étiquette d&apos;un essai par époques entières le dit
+(&quot;Delta 0.009 by whole epochs, 100 epochs&quot;).
 --generate écrit un problème construit à partir d&apos;une graine et n&apos;entraîne rien :
 lignes one-hot ou de Hadamard (orthogonales), valeurs aléatoires +-1, ou valeurs
 aléatoires +-1 dont les motifs ont le cosinus moyen F ; les sorties désirées sont
@@ -596,6 +601,8 @@ P = 1..PMAX, une fois avec une époque de Hebb et une fois avec la règle delta 
 et arrêts comme ci-dessus), présente chaque motif stocké et écrit
 patterns,rule,mean_cosine,sd_cosine,recalled ; le réservoir est formé des motifs du
 fichier, ou de T (par défaut 20) réservoirs aléatoires +-1 de N x M.
+  --update epoch      les deux règles par époques entières (voir plus bas) ; une
+                      divergence est alors jugée à la borne 2 / la plus grande valeur propre
   --capacity-chart OUT.png  les courbes des deux règles selon P, avec en tirets la
                       moyenne de Hebb pour des motifs aléatoires +-1 (PNG ou SVG)
 --generalisation entraîne une mémoire neuve sur E exemplaires bruités de chacun de K
@@ -646,6 +653,8 @@ refusés (rien n&apos;est entraîné).
     <message>
         <source>--generalisation needs --generalisation-csv to write its curve to.</source>
         <translation>--generalisation a besoin de --generalisation-csv pour y écrire sa courbe.</translation>
+        <source>--run takes RULE:RATE[:pattern|epoch], hebb or delta and a number, not &quot;%1&quot;.</source>
+        <translation>--run prend RULE:RATE[:pattern|epoch], hebb ou delta et un nombre, pas «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1151,12 @@ refusés (rien n&apos;est entraîné).
     <message>
         <source>%1 outputs</source>
         <translation>%1 sorties</translation>
+        <source>The Delta rule at rate %1 with whole-epoch updates diverged at %2: its error grew instead of shrinking. These patterns give the rate bound 2 / the largest eigenvalue of X^T X = %3; a rate of a quarter of it or below, such as %4, is safe.</source>
+        <translation>La règle delta au taux %1 par époques entières a divergé à %2&#xa0;: son erreur a grandi au lieu de diminuer. Ces motifs donnent la borne de taux 2 / la plus grande valeur propre de X^T X = %3&#xa0;; un taux d&apos;un quart de celle-ci ou moins, par exemple %4, est sûr.</translation>
+    </message>
+    <message>
+        <source>The Delta rule at rate %1 with whole-epoch updates did not visibly grow, but at %2 its final weights give a larger error than zero weights do: the rate is above these patterns&apos; rate bound 2 / the largest eigenvalue of X^T X = %3, and the weights grow slowly along the first eigenvector. Below the bound the error shrinks every epoch.</source>
+        <translation>La règle delta au taux %1 par époques entières n&apos;a pas grandi visiblement, mais à %2 ses poids finaux donnent une erreur plus grande que des poids nuls&#xa0;: le taux est au-dessus de la borne de taux de ces motifs, 2 / la plus grande valeur propre de X^T X = %3, et les poids grandissent lentement le long du premier vecteur propre. Sous la borne, l&apos;erreur diminue à chaque époque.</translation>
     </message>
 </context>
 <context>
@@ -3446,6 +3461,8 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     <message>
         <source>The Delta rule&apos;s epochs must be a whole number from 1 to %1.</source>
         <translation>Les époques de la règle Delta doivent être un nombre entier de 1 à %1.</translation>
+        <source>At rate %1 an epoch multiplies the SSE, in the long run, by at most %2 for whole-epoch updates (max |1 - rate lambda|^2) and by %3 pattern by pattern (the squared spectral radius of the epoch&apos;s map on the span of the inputs); above 1 it grows.</source>
+        <translation>Au taux %1, une époque multiplie la SCE, à la longue, par au plus %2 par époque entière (max |1 - taux lambda|^2) et par %3 motif par motif (le carré du rayon spectral de l&apos;application d&apos;une époque sur l&apos;espace engendré par les entrées)&#xa0;; au-dessus de 1 elle grandit.</translation>
     </message>
 </context>
 <context>

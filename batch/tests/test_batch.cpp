@@ -738,6 +738,18 @@ private slots:
                  std::vector<batch::RunSetting>{{"Hebb", 0.1}, {"Delta", 0.05}, {"Delta", 0.2}}));
         QCOMPARE(line.options.maxEpochs, 20.0);
         QVERIFY(!batch::ParseCommandLine({"--batch", "a.net"}).options.compare);
+        // A run may name its own kind of update; anything else there is refused.
+        const auto kinds = batch::ParseCommandLine(
+            {"--batch", "a.net", "--compare", "--run", "delta:0.1:epoch", "--run", "delta:0.1:pattern"});
+        QCOMPARE(kinds.action, batch::Action::Batch);
+        QVERIFY(kinds.options.runs.at(0).update == mnemra::UpdateKind::Epoch);
+        QVERIFY(kinds.options.runs.at(1).update == mnemra::UpdateKind::Pattern);
+        for (const char* wrong : {"delta:0.1:batch", "delta:0.1:epoch:2", "delta:0.1:"}) {
+            const auto refused = batch::ParseCommandLine({"--batch", "a.net", "--compare", "--run", wrong});
+            QCOMPARE(refused.action, batch::Action::UsageError);
+            QVERIFY2(refused.error.contains(QStringLiteral("--run takes RULE:RATE[:pattern|epoch]")),
+                     qPrintable(refused.error));
+        }
         // Each run's settings as the training screen would check them.
         auto refused = line.options;
         refused.runs.push_back({"Delta", -1});
@@ -781,6 +793,40 @@ private slots:
         }
         QVERIFY(rest.isEmpty());
         QVERIFY(!QImage(chart).isNull());
+    }
+
+    // Whole-epoch runs say so in their labels, pattern-by-pattern ones keep theirs, whether the
+    // kind is the run's own or --update's; each run's rows are those of the same run alone.
+    void aComparisonLabelsItsWholeEpochRuns() {
+        const QString file = MNEMRA_EXAMPLES "/correlated.net";
+        const QString csv = path("kinds.csv"), again = path("kinds-again.csv");
+        const auto o = Batch({"--batch", file, "--compare", "--run", "delta:0.05", "--run",
+                              "delta:0.05:epoch", "--max-epochs", "20", "--print", "5", "--sse-csv", csv});
+        QVERIFY2(o.status == 0, qPrintable(o.err));
+        const QString text = QString::fromUtf8(ReadAll(csv));
+        QVERIFY2(text.contains(QStringLiteral("\n1,\"Delta 0.05, 20 epochs\",0,")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("\n2,\"Delta 0.05 by whole epochs, 20 epochs\",0,")),
+                 qPrintable(text));
+        QVERIFY(o.out.contains(
+            QStringLiteral("correlated.net: Delta 0.05 by whole epochs, 20 epochs, total SSE")));
+        // The same run by --update: the same rows, and a pattern run named so is unmarked.
+        const auto u =
+            Batch({"--batch", file, "--compare", "--run", "delta:0.05:pattern", "--run", "delta:0.05",
+                   "--update", "epoch", "--max-epochs", "20", "--print", "5", "--sse-csv", again});
+        QVERIFY2(u.status == 0, qPrintable(u.err));
+        QCOMPARE(ReadAll(again), ReadAll(csv));
+        // The whole-epoch rows are the whole-epoch run's alone.
+        const QString alone = path("kinds-alone.csv");
+        QCOMPARE(Batch({"--batch", file, "--rule", "delta", "--rate", "0.05", "--update", "epoch",
+                        "--max-epochs", "20", "--print", "5", "--sse-csv", alone})
+                     .status,
+                 0);
+        QList<QByteArray> rows = ReadAll(alone).split('\n');
+        rows = rows.mid(1, rows.size() - 2);
+        for (const QByteArray& row : rows)
+            QVERIFY2(text.contains(QStringLiteral("\n2,\"Delta 0.05 by whole epochs, 20 epochs\",") +
+                                   QString::fromUtf8(row) + QLatin1Char('\n')),
+                     row.constData());
     }
 
     // A run that overflows is one of the comparison, marked as diverged where it did; the others
@@ -1402,7 +1448,7 @@ private slots:
             << "--sweep is flip, zero, noise, lesion, lesion-smallest or weight-noise, not \"bend\".";
         QTest::newRow("a run of no known rule")
             << QStringList{"--batch", "x.net", "--compare", "--run", "oja:1"} << 2 << ""
-            << "--run takes RULE:RATE, hebb or delta and a number, not \"oja:1\".";
+            << "--run takes RULE:RATE[:pattern|epoch], hebb or delta and a number, not \"oja:1\".";
         QTest::newRow("a sweep chart without a sweep")
             << QStringList{"--batch", "x.net", "--sweep-chart", "s.svg"} << 2 << ""
             << "--sweep-chart goes with --sweep.";

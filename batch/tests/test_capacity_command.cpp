@@ -94,6 +94,9 @@ private slots:
         QTest::newRow("a rate beyond the doubles")
             << pool + QStringList{"--rate", "1e400", "--capacity-csv", "c.csv"}
             << "--rate needs a number, not \"1e400\".";
+        QTest::newRow("an update of another kind")
+            << pool + QStringList{"--update", "batch", "--capacity-csv", "c.csv"}
+            << "--update is pattern or epoch, not \"batch\".";
         QTest::newRow("trials of a fraction")
             << pool + QStringList{"--trials", "2.5", "--capacity-csv", "c.csv"}
             << "--trials needs a whole number from 1 to 100000, not \"2.5\".";
@@ -142,6 +145,33 @@ private slots:
         QCOMPARE(poolFile.readAll().toStdString(),
                  experiments::CapacityCsv(experiments::RunCapacity(
                      s.InputPatterns, s.DesiredOutputs, s.NumInputUnits, s.NumOutputUnits, screen)));
+    }
+
+    // Whole epochs: the library's curve for the same settings, and not the pattern-by-pattern one.
+    void wholeEpochsAreTheLibrarysCurve() {
+        QTemporaryDir dir;
+        const QString csv = dir.filePath("epoch.csv");
+        QProcess program;
+        program.start(MNEMRA_PROGRAM, {"--capacity", "--inputs", "12", "--outputs", "6", "--max-patterns",
+                                       "5", "--trials", "3", "--seed", "9", "--rate", "0.02", "--max-epochs",
+                                       "30", "--update", "epoch", "--capacity-csv", csv});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(program.readAllStandardError(), QByteArray());
+        experiments::CapacitySettings settings;
+        settings.maxPatterns = 5;
+        settings.trials = 3;
+        settings.seed = 9;
+        settings.rate = 0.02;
+        settings.maxEpochs = 30;
+        const std::string byPattern =
+            experiments::CapacityCsv(experiments::RunRandomCapacity(12, 6, settings));
+        settings.update = mnemra::UpdateKind::Epoch;
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const std::string written = file.readAll().toStdString();
+        QCOMPARE(written, experiments::CapacityCsv(experiments::RunRandomCapacity(12, 6, settings)));
+        QVERIFY(written != byPattern);
     }
 
     // The chart as PNG and as SVG, beside its CSV: both rules, the bars and the dashed curve, and
@@ -268,6 +298,15 @@ private slots:
             << QStringList{"--capacity", "--inputs", "64", "--outputs",      "64",         "--max-patterns",
                            "24",         "--trials", "2",  "--capacity-csv", "@DIR@/c.csv"}
             << 1 << "The Delta rule at rate 0.1 diverged at P = 1 (64 inputs, 64 outputs)";
+        // 8 random +-1 inputs: 0.2 is below B = 0.25 but above the whole-epoch bound of 12
+        // patterns (their X^T X has a trace of 96 on at most 8 eigenvalues): the bound said is that one.
+        QTest::newRow("a rate above the whole-epoch bound")
+            << QStringList{"--capacity", "--inputs",       "8",     "--outputs",
+                           "3",          "--max-patterns", "12",    "--trials",
+                           "3",          "--seed",         "9",     "--rate",
+                           "0.2",        "--update",       "epoch", "--capacity-csv",
+                           "@DIR@/c.csv"}
+            << 1 << "with whole-epoch updates diverged at P = ";
         // The Hebb rule's directions are measured without the rate; the Delta rule's weights overflow.
         QTest::newRow("an absurd rate")
             << QStringList{"--capacity",

@@ -29,6 +29,23 @@ TEST(CapacityTexts, EnglishSentencesAsBatchModeWritesThem) {
               "2 / max ||x||^2 = 0.667.");
 }
 
+// Whole-epoch runs name their own bound; the Hebb rule's overflow is the same sentence either way.
+TEST(CapacityTexts, WholeEpochRunsNameTheirBound) {
+    const auto epoch = mnemra::UpdateKind::Epoch;
+    EXPECT_EQ(text::DivergenceText(true, 0.009, {40, 80, 10}, 0.0049, 0.0012, English, {}, epoch),
+              "The Delta rule at rate 0.009 with whole-epoch updates diverged at P = 40 (80 inputs, 10 "
+              "outputs): its error grew instead of shrinking. These patterns give the rate bound 2 / the "
+              "largest eigenvalue of X^T X = 0.0049; a rate of a quarter of it or below, such as 0.0012, is "
+              "safe.");
+    EXPECT_EQ(text::DivergenceText(false, 1e308, {3, 64, 8}, 0.5, 0.12, English, {}, epoch),
+              text::DivergenceText(false, 1e308, {3, 64, 8}, 0.5, 0.12, English, {}));
+    EXPECT_EQ(text::CirclingText(0.5, {2, 3, 1}, 0.4, English, {}, epoch),
+              "The Delta rule at rate 0.5 with whole-epoch updates did not visibly grow, but at P = 2 (3 "
+              "inputs, 1 outputs) its final weights give a larger error than zero weights do: the rate is "
+              "above these patterns' rate bound 2 / the largest eigenvalue of X^T X = 0.4, and the weights "
+              "grow slowly along the first eigenvector. Below the bound the error shrinks every epoch.");
+}
+
 // A reader's translation replaces every source text, and the arguments land where the
 // translation puts them, in the reader's marks.
 TEST(CapacityTexts, TranslatedWithTheArgumentsWhereTheTranslationPutsThem) {

@@ -63,6 +63,57 @@ def whole_epoch_run(x, d, rate, epochs):
     return sse
 
 
+def pattern_epoch_factor(x, rate, rank):
+    n, p = x.shape
+    if rank == 0:
+        return 0.0
+    m = np.eye(n)
+    for q in range(p):
+        m = m @ (np.eye(n) - rate * np.outer(x[:, q], x[:, q]))
+    u = np.linalg.svd(x)[0][:, :rank]
+    return float(np.abs(np.linalg.eigvals(u.T @ m @ u)).max() ** 2)
+
+
+def check_factors(name, report, x, rate, counted):
+    found = re.search(r"At rate (\S+) an epoch multiplies the SSE, in the long run, by at most (\S+) for "
+                      r"whole-epoch updates .*? and by (\S+) pattern by pattern", report)
+    if not found:
+        fail(name, "no epoch factors in the report")
+        return
+    if float(found.group(1)) != rate:
+        fail(name, f"factors at rate {found.group(1)} against {rate!r}")
+    whole = float(max((1 - rate * counted) ** 2)) if len(counted) else 0.0
+    if abs(float(found.group(2)) - whole) > 1e-12 * max(whole, 1.0):
+        fail(name, f"whole-epoch factor {found.group(2)} against {whole!r}")
+    pattern = pattern_epoch_factor(x, rate, len(counted))
+    if abs(float(found.group(3)) - pattern) > 1e-9 * max(pattern, 1.0):
+        fail(name, f"pattern-by-pattern factor {found.group(3)} against {pattern!r}")
+
+
+def check_lesson_factors(program, examples, out):
+    """Lesson 3's factors on large.net, pattern by pattern: 0.7532 at rate 0.002, 0.708 at
+    0.009, 1.52 at 0.011 (numpy's), each checked to the digits quoted and to 1e-9."""
+    path = os.path.join(examples, "large.net")
+    x, _ = load(path)
+    n, p = x.shape
+    tolerance = max(2.0**-26, max(n, p) * 2.0**-52)
+    rank = np.linalg.matrix_rank(x, tol=tolerance * np.linalg.svd(x, compute_uv=False).max())
+    for rate, quoted, digits in ((0.002, 0.7532, 4), (0.009, 0.708, 3), (0.011, 1.52, 2)):
+        report_file = os.path.join(out, f"large.{rate}.txt")
+        run(program, ["--batch", path, "--rule", "delta", "--rate", repr(rate), "--max-epochs", "1",
+                      "--least-squares", report_file])
+        report = open(report_file).read()
+        found = re.search(r"and by (\S+) pattern by pattern", report)
+        expected = pattern_epoch_factor(x, rate, rank)
+        if not found:
+            fail("large.net", f"no pattern-by-pattern factor at rate {rate}")
+            continue
+        got = float(found.group(1))
+        if abs(got - expected) > 1e-9 * expected or round(got, digits) != quoted:
+            fail("large.net", f"pattern-by-pattern factor at {rate}: {got!r} against numpy's {expected!r} "
+                              f"(lesson: {quoted})")
+
+
 def check(program, path, out):
     name = os.path.basename(path)
     x, d = load(path)
@@ -143,6 +194,11 @@ def check(program, path, out):
         if abs(float(bounds.group(2)) - epoch_bound) > 1e-12 * epoch_bound:
             fail(name, f"epoch bound {bounds.group(2)} against {epoch_bound!r}")
 
+    # The epochs' factors at the run's rate: the whole epoch's max (1 - rate lambda)^2 over the
+    # eigenvalues that count, and the pattern-by-pattern epoch map's squared spectral radius on the
+    # span of the inputs, from numpy's general eigenvalues of that map.
+    check_factors(name, report, x, rate, eigenvalues[:rank])
+
     # The predicted curve and the measured run, below the epoch's bound and above it, where the
     # SSE grows every epoch: relative to the larger of the value and the SSE of zero weights.
     for csv_file, fraction, epochs in ((files["p"], 0.5, 60), (files["p2"], 1.1, 40)):
@@ -197,6 +253,8 @@ def main():
             try:
                 check(program, path, out)
                 check_runs_of_every_kind(program, path, out)
+                if os.path.basename(path) == "large.net":
+                    check_lesson_factors(program, examples, out)
             except RuntimeError as error:
                 fail(os.path.basename(path), str(error))
     for line in failures:

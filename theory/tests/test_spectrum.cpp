@@ -255,3 +255,57 @@ TEST(PredictedEpochSse, EdgesOfTheCount) {
 
 } // namespace
 } // namespace theory
+
+namespace theory {
+namespace {
+
+// The epoch's factors where they are known in closed form. One pattern: the span is x's line and
+// a step scales it by 1 - rate ||x||^2. Two unit inputs at an angle theta at rate 2: each step is
+// a reflection, the epoch a rotation by 2 theta, whose eigenvalues are the complex pair
+// e^(+-2 i theta): the factor is 1 exactly as far as rounding goes, and a power iteration on one
+// vector would never settle. At rate 1 each step is a projection, and the epoch's one non-zero
+// eigenvalue is the trace, cos^2 theta.
+TEST(EpochFactors, ClosedForms) {
+    const double c = std::cos(0.3), s = std::sin(0.3);
+    struct Case {
+        const char* name;
+        problems::Problem problem;
+        double rate;
+        double pattern;
+        double whole;
+    };
+    const std::vector<Case> cases = {
+        {"one pattern", Make({{1, 2, 2}}, {{1}}), 0.05, (1 - 0.45) * (1 - 0.45), (1 - 0.45) * (1 - 0.45)},
+        {"two reflections: a rotation", Make({{1, 0}, {c, s}}, {{1}, {0}}), 2.0, 1.0,
+         (1 - 2 * (1 + c)) * (1 - 2 * (1 + c))},
+        {"two projections", Make({{1, 0}, {c, s}}, {{1}, {0}}), 1.0, std::pow(c, 4), c * c},
+        {"orthogonal: the worst pattern", Make({{2, 0}, {0, 1}}, {{1}, {1}}), 0.3, 0.49, 0.49},
+        {"every input zero", Make({{0, 0}, {0, 0}}, {{1}, {1}}), 0.4, 0.0, 0.0},
+        {"more patterns than inputs, all on one line", Make({{1}, {1}, {1}}, {{1}, {0}, {1}}), 0.5,
+         0.125 * 0.125, 0.25},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        EXPECT_NEAR(PatternEpochFactor(k.problem, k.rate), k.pattern, 1e-14);
+        EXPECT_NEAR(WholeEpochFactor(GramSpectrum(k.problem), k.rate), k.whole, 1e-14);
+    }
+}
+
+// Lesson 3's figures on large.net, pattern by pattern (numpy's eigenvalues of the same map give
+// 0.75323, 0.70814 and 1.52280; the last two are complex pairs): the long run's factor an epoch,
+// below the bound, near it and above it. The same bits however often asked.
+TEST(EpochFactors, TheFiguresOfLessonThree) {
+    const problems::Problem large = Example("large.net");
+    EXPECT_NEAR(PatternEpochFactor(large, 0.002), 0.753230609930762, 1e-12);
+    EXPECT_NEAR(PatternEpochFactor(large, 0.009), 0.7081445191173015, 1e-12);
+    EXPECT_NEAR(PatternEpochFactor(large, 0.011), 1.5228011462856026, 1e-12);
+    EXPECT_EQ(PatternEpochFactor(large, 0.009), PatternEpochFactor(large, 0.009));
+    // The whole epoch at 0.009 is above its bound, 0.0049: the SSE grows by about 3 an epoch.
+    const Spectrum spectrum = GramSpectrum(large);
+    const double f = 1 - 0.009 * spectrum.largest;
+    EXPECT_EQ(WholeEpochFactor(spectrum, 0.009), f * f);
+    EXPECT_GT(WholeEpochFactor(spectrum, 0.009), 1.0);
+}
+
+} // namespace
+} // namespace theory
