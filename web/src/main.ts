@@ -30,6 +30,7 @@ import { mountExplore } from './explore';
 import { mountEditor } from './editor';
 import type { LinkState } from './link';
 import { mountCapacity } from './capacity';
+import { mountGeneralisation } from './generalisation';
 import { EngineError } from './engine/protocol';
 import { mountTestFile } from './testfile';
 import { cursorFrame, cursorIndex, movedCursor } from './chart-cursor';
@@ -165,6 +166,7 @@ export function startPage(): void {
   });
 
   const capacity = mountCapacity(engine, () => (state.problem ? { ...state.problem, text: state.problemText } : null));
+  const generalisation = mountGeneralisation(engine);
   // The readouts under the pointer, said to a screen reader only when a key moves their cursor.
   const chartReadout = new Readout($('chart-point'), $('chart-said'));
   const weightsReadout = new Readout($('weights-readout'), $('weights-said'));
@@ -202,6 +204,7 @@ export function startPage(): void {
     testFile.translate();
     editor.translate();
     capacity.translate();
+    generalisation.translate();
   }
 
   // The boxes keep their numbers when the language changes: a box still holding the number it held
@@ -1001,6 +1004,7 @@ export function startPage(): void {
         explorer.redraw();
         editor.redraw();
         capacity.redraw();
+        generalisation.redraw();
       }, 100);
     });
     window.matchMedia('(prefers-color-scheme: dark)').addEventListener('change', () => {
@@ -1008,6 +1012,7 @@ export function startPage(): void {
       drawWeights();
       explorer.redraw();
       capacity.redraw();
+      generalisation.redraw();
     });
     button('copy-link').addEventListener('click', () =>
       void copyLink(state.exampleShown, explorer.damageShown(), state.generatorShown, explorer.curveShown(), capacity.linkState()),
