@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test stage: the main suite first (its summary
-# is the first signal), then the ARM check, the WebAssembly build of the engine, the web page in
-# a browser, the screens read over a real accessibility bus, the sanitizer suite, the thread
-# sanitizer, fuzzing and the format check.
+# is the first signal), then the ARM check, the Python module and its notebooks, the WebAssembly
+# build of the engine, the web page in a browser, the screens read over a real accessibility bus,
+# the sanitizer suite, the thread sanitizer, fuzzing and the format check.
 # Every stage runs even when an earlier one failed; the script fails if any of them failed.
 set -uo pipefail
 cd "$(dirname "$0")"
@@ -31,6 +31,7 @@ main_suite() {
 
 stage "main suite" main_suite
 stage "ARM check" tools/check-aarch64.sh
+stage "Python module" tools/check-python.sh
 stage "WebAssembly" tools/check-wasm.sh
 stage "web page" tools/check-web.sh
 stage "accessibility bus" tools/check-a11y-bus.sh

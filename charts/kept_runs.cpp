@@ -18,38 +18,15 @@ QString RunSettingsText(const std::string& rule, double rate, const QLocale& loc
     return QString::fromStdString(text::RunSettingsText(rule, rate, shell::NumberMarksOf(locale)));
 }
 
-namespace {
-
-// The label's words as the code writes them; the chart screen and the web page look them up
-// under the chart screen's context.
-struct KeptRunSources {
-    const char* oneEpoch;
-    const char* epochs;
-    const char* divergedAt;
-};
-const KeptRunSources LabelSources = {
-    //: a kept run's label on the SSE chart and in the saved CSV: %1 the rule and rate ("Delta 0.1"),
-    //: after a run of one epoch
-    QT_TRANSLATE_NOOP("PlotSSEdata", "%1, 1 epoch"),
-    //: a kept run's label on the SSE chart and in the saved CSV: %1 the rule and rate ("Delta 0.1"),
-    //: %2 the number of epochs trained (never 1)
-    QT_TRANSLATE_NOOP("PlotSSEdata", "%1, %2 epochs"),
-    //: a kept run's label on the SSE chart and in the saved CSV: %1 the rule and rate ("Delta 0.1"),
-    //: %2 the epoch in which its numbers overflowed
-    QT_TRANSLATE_NOOP("PlotSSEdata", "%1, diverged at epoch %2"),
-};
-
-} // namespace
-
+// The label's words are the engine's (history_text.cpp); the chart screen and the web page look
+// them up under the chart screen's context.
 text::KeptRunWords KeptRunWordsInLanguage() {
-    const auto say = [](const char* source) {
-        return QCoreApplication::translate("PlotSSEdata", source).toStdString();
-    };
-    return {say(LabelSources.oneEpoch), say(LabelSources.epochs), say(LabelSources.divergedAt)};
+    return text::KeptRunWordsIn(
+        [](const char* source) { return QCoreApplication::translate("PlotSSEdata", source).toStdString(); });
 }
 
 text::KeptRunWords KeptRunWordsInEnglish() {
-    return {LabelSources.oneEpoch, LabelSources.epochs, LabelSources.divergedAt};
+    return text::KeptRunWordsIn({});
 }
 
 QString KeptRunLabel(const std::string& rule, double rate, std::int32_t epochs,

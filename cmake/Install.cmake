@@ -10,6 +10,9 @@
 #   <prefix>/share/doc/mnemra-razu/{copyright,changelog.gz} the licence and the changes, as
 #                                                         Debian keeps them
 #   <prefix>/share/doc/mnemra-razu/lessons/               the lesson book and its pictures
+#   <prefix>/share/doc/mnemra-razu/notebooks/             the lessons' notebooks (python/)
+#   <prefix>/lib/python3/dist-packages/mnemra_razu/       the Python module, where Debian's python3
+#                                                         finds it (python/CMakeLists.txt)
 #   <prefix>/share/doc/mnemra-razu/mnemra-razu.html       the web page its links open (WebPage.cmake)
 #   <prefix>/lib/mnemra-razu/uninstall                    the uninstaller, off the PATH,
 #   <prefix>/lib/mnemra-razu/ST6UNST.EXE                  the tool it starts, and
@@ -25,6 +28,8 @@ set(MNEMRA_PRIVATE_DIR lib/mnemra-razu)
 set(MNEMRA_EXAMPLES_DIR share/mnemra-razu/examples)
 set(MNEMRA_LESSONS_DIR share/doc/mnemra-razu/lessons)
 set(MNEMRA_TRANSLATIONS_DIR share/mnemra-razu/translations)
+set(MNEMRA_NOTEBOOKS_DIR share/doc/mnemra-razu/notebooks)
+set(MNEMRA_PYTHON_INSTALL_DIR lib/python3/dist-packages/mnemra_razu)
 set(MNEMRA_ICON_SIZES 16 32 48 64 128 256)
 set(MNEMRA_DATA_DIR ${CMAKE_SOURCE_DIR}/data)
 
@@ -39,7 +44,8 @@ set(MNEMRA_INSTALL_FOLDERS
     bin lib ${MNEMRA_PRIVATE_DIR} share share/applications share/metainfo share/mnemra-razu
     ${MNEMRA_EXAMPLES_DIR} ${MNEMRA_TRANSLATIONS_DIR} share/icons share/icons/hicolor share/icons/hicolor/scalable
     share/icons/hicolor/scalable/apps share/man share/man/man1 share/doc share/doc/mnemra-razu
-    ${MNEMRA_LESSONS_DIR} ${MNEMRA_LESSONS_DIR}/pictures)
+    ${MNEMRA_LESSONS_DIR} ${MNEMRA_LESSONS_DIR}/pictures ${MNEMRA_NOTEBOOKS_DIR} lib/python3 lib/python3/dist-packages
+    ${MNEMRA_PYTHON_INSTALL_DIR})
 foreach(size ${MNEMRA_ICON_SIZES})
   list(APPEND MNEMRA_INSTALL_FOLDERS share/icons/hicolor/${size}x${size}
        share/icons/hicolor/${size}x${size}/apps)
@@ -156,6 +162,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins")
 # Qt's own texts (the standard buttons of message boxes, the file dialog) in the student's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# The Python module is for Debian's python3 with numpy, its notebooks for matplotlib and Jupyter;
+# the program runs without any of them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "${CPACK_DEBIAN_PACKAGE_RECOMMENDS}, python3, python3-numpy")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "python3-matplotlib, python3-tqdm, jupyter-notebook")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
 # Only the program's part: build folder, project, component, folder inside the package.

@@ -54,40 +54,8 @@ struct RecordNetwork {
 } // namespace
 
 text::ReportPhrases ReportPhrasesInLanguage() {
-    text::ReportPhrases say;
-    say.title = QCoreApplication::translate("Report", "Distributed Associative Memory Program").toStdString();
-    say.trainingFile = QCoreApplication::translate("Report", "Results Of Training With File: ").toStdString();
-    say.dateOfAnalysis = QCoreApplication::translate("Report", "Date Of Analysis: ").toStdString();
-    say.timeOfAnalysis = QCoreApplication::translate("Report", "Time Of Analysis: ").toStdString();
-    say.learningRule = QCoreApplication::translate("Report", "Learning rule: ").toStdString();
-    say.learningRate = QCoreApplication::translate("Report", "Learning rate: ").toStdString();
-    say.completedAfter = QCoreApplication::translate("Report", "Training completed after ").toStdString();
-    say.epochs = QCoreApplication::translate("Report", " epochs").toStdString();
-    say.responsesHeading =
-        QCoreApplication::translate("Report", "Network Responses To Each Input Pattern:").toStdString();
-    say.sseAfterTraining =
-        QCoreApplication::translate("Report", "After training, sum of squared error was: ").toStdString();
-    say.errorsHeading =
-        QCoreApplication::translate("Report", "Network Response Errors To Each Input Pattern:").toStdString();
-    say.weightsHeading =
-        QCoreApplication::translate("Report",
-                                    "Connection weights from input units (rows) to output units (columns):")
-            .toStdString();
-    //: a column heading of the weight table: the output unit's number follows; keep it short
-    say.outputColumn = QCoreApplication::translate("Report", "Out ").toStdString();
-    //: a row heading of the weight table: the input unit's number follows; keep it short
-    say.inputRow = QCoreApplication::translate("Report", "INP ").toStdString();
-    say.inputsHeading = QCoreApplication::translate("Report", "The set of input patterns was:").toStdString();
-    say.outputsHeading =
-        QCoreApplication::translate("Report", "The set of desired outputs was:").toStdString();
-    say.historyHeading =
-        QCoreApplication::translate("Report", "Network SSE as a function of sweeps of training was:")
-            .toStdString();
-    say.sweepsColumn = QCoreApplication::translate("Report", "Sweeps").toStdString();
-    say.sseColumn = QCoreApplication::translate("Report", "Network SSE").toStdString();
-    //: begins a row of the report's tables; the pattern's number follows
-    say.patternRow = QCoreApplication::translate("Report", "Pattern ").toStdString();
-    return say;
+    return text::ReportPhrasesIn(
+        [](const char* source) { return QCoreApplication::translate("Report", source).toStdString(); });
 }
 
 text::ReportWording ReportWordingOf(const QDate& date, const QTime& time, const QLocale& locale) {

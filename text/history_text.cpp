@@ -5,7 +5,27 @@
 
 #include <cmath>
 
+// Marks a text for Qt's lupdate, which collects the program's texts from every source file and
+// this one too; the engine needs nothing of Qt, so here the mark is the text itself.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
 namespace text {
+
+KeptRunWords KeptRunWordsIn(const mnemra::TranslateText& translate) {
+    return {
+        //: a kept run's label on the SSE chart and in the saved CSV: %1 the rule and rate ("Delta 0.1"),
+        //: after a run of one epoch
+        mnemra::Translated(translate, QT_TRANSLATE_NOOP("PlotSSEdata", "%1, 1 epoch")),
+        //: a kept run's label on the SSE chart and in the saved CSV: %1 the rule and rate ("Delta 0.1"),
+        //: %2 the number of epochs trained (never 1)
+        mnemra::Translated(translate, QT_TRANSLATE_NOOP("PlotSSEdata", "%1, %2 epochs")),
+        //: a kept run's label on the SSE chart and in the saved CSV: %1 the rule and rate ("Delta 0.1"),
+        //: %2 the epoch in which its numbers overflowed
+        mnemra::Translated(translate, QT_TRANSLATE_NOOP("PlotSSEdata", "%1, diverged at epoch %2")),
+    };
+}
 
 std::string WithValues(std::string_view sentence, std::initializer_list<std::string_view> values) {
     std::string out;

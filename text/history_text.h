@@ -6,6 +6,7 @@
 
 #include "number_formats.h"
 #include "sse_history.h"
+#include "worded.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -41,6 +42,11 @@ struct KeptRunWords {
     std::string epochs;     // "%1, %2 epochs"
     std::string divergedAt; // "%1, diverged at epoch %2"
 };
+
+// The words given by translate for each English source text (in the table of history_text.cpp,
+// which Qt's translation tables hold under the chart screen's context "PlotSSEdata"); nothing set
+// is English, as the long CSV writes its labels for other programs.
+KeptRunWords KeptRunWordsIn(const mnemra::TranslateText& translate);
 
 // A run's label from its settings: "Delta 0.1, 200 epochs", or "Delta 0.1, diverged at epoch 7"
 // for a run that overflowed in that epoch, in the caller's words and number marks.

@@ -2,7 +2,44 @@
 
 #include <algorithm>
 
+// Marks a text for Qt's lupdate, which collects the program's texts from every source file and
+// this one too; the engine needs nothing of Qt, so here the mark is the text itself.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
 namespace text {
+
+ReportPhrases ReportPhrasesIn(const mnemra::TranslateText& translate) {
+    const auto say = [&translate](const char* source) { return mnemra::Translated(translate, source); };
+    ReportPhrases p;
+    p.title = say(QT_TRANSLATE_NOOP("Report", "Distributed Associative Memory Program"));
+    p.trainingFile = say(QT_TRANSLATE_NOOP("Report", "Results Of Training With File: "));
+    p.dateOfAnalysis = say(QT_TRANSLATE_NOOP("Report", "Date Of Analysis: "));
+    p.timeOfAnalysis = say(QT_TRANSLATE_NOOP("Report", "Time Of Analysis: "));
+    p.learningRule = say(QT_TRANSLATE_NOOP("Report", "Learning rule: "));
+    p.learningRate = say(QT_TRANSLATE_NOOP("Report", "Learning rate: "));
+    p.completedAfter = say(QT_TRANSLATE_NOOP("Report", "Training completed after "));
+    p.epochs = say(QT_TRANSLATE_NOOP("Report", " epochs"));
+    p.responsesHeading = say(QT_TRANSLATE_NOOP("Report", "Network Responses To Each Input Pattern:"));
+    p.sseAfterTraining = say(QT_TRANSLATE_NOOP("Report", "After training, sum of squared error was: "));
+    p.errorsHeading = say(QT_TRANSLATE_NOOP("Report", "Network Response Errors To Each Input Pattern:"));
+    p.weightsHeading = say(
+        QT_TRANSLATE_NOOP("Report", "Connection weights from input units (rows) to output units (columns):"));
+    //: a column heading of the weight table: the output unit's number follows; keep it short
+    p.outputColumn = say(QT_TRANSLATE_NOOP("Report", "Out "));
+    //: a row heading of the weight table: the input unit's number follows; keep it short
+    p.inputRow = say(QT_TRANSLATE_NOOP("Report", "INP "));
+    p.inputsHeading = say(QT_TRANSLATE_NOOP("Report", "The set of input patterns was:"));
+    p.outputsHeading = say(QT_TRANSLATE_NOOP("Report", "The set of desired outputs was:"));
+    p.historyHeading =
+        say(QT_TRANSLATE_NOOP("Report", "Network SSE as a function of sweeps of training was:"));
+    p.sweepsColumn = say(QT_TRANSLATE_NOOP("Report", "Sweeps"));
+    p.sseColumn = say(QT_TRANSLATE_NOOP("Report", "Network SSE"));
+    //: begins a row of the report's tables; the pattern's number follows
+    p.patternRow = say(QT_TRANSLATE_NOOP("Report", "Pattern "));
+    return p;
+}
 
 namespace {
 

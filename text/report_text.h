@@ -8,6 +8,7 @@
 #include "network_state.h"
 #include "number_formats.h"
 #include "sse_history.h"
+#include "worded.h"
 
 #include <array>
 #include <cstdint>
@@ -55,6 +56,11 @@ struct ReportPhrases {
     std::string sseColumn;        // "Network SSE"
     std::string patternRow;       // "Pattern ", the pattern's number follows
 };
+
+// The report's phrases given by translate for each English source text (in the table of
+// report_text.cpp, which Qt's translation tables hold under the context "Report"); nothing set is
+// English, as the report is written for other programs and for a front end without translations.
+ReportPhrases ReportPhrasesIn(const mnemra::TranslateText& translate);
 
 // Everything the report says in words: the phrases, the date and time of the analysis as the
 // region writes them, and the region's number marks.

@@ -27,9 +27,7 @@ std::variant<TrainingSet, QString> LoadPatternSet(const QString& path) {
 
 std::optional<QString> OtherSizesSentence(const TrainingSet& set, int memoryInputs, int memoryOutputs) {
     if (set.numInputUnits == memoryInputs && set.numOutputUnits == memoryOutputs) return std::nullopt;
-    return QCoreApplication::translate("TestFile", "%1 has %2 input and %3 output units, the memory %4 input "
-                                                   "and %5 output units: only a file of the memory's sizes "
-                                                   "can be recalled or trained on with its weights.")
+    return QCoreApplication::translate("TestFile", OtherSizesSource())
         .arg(shell::NameFromBytes(QByteArray::fromStdString(set.name)))
         .arg(set.numInputUnits)
         .arg(set.numOutputUnits)

@@ -12,22 +12,6 @@
 
 namespace training {
 
-// A refusal the student can mend: the message box's title and sentence, and the safe value the
-// screen writes back so that the next press is accepted.
-struct SettingsWarning {
-    using Setting = SettingsRefused::Kind;
-    const char* title;    // the message box's title: the setting's name
-    const char* sentence; // the one sentence the student reads
-    Setting setting;      // where the safe value goes
-    // MaxEpochs: the epochs written into the box (1); Rate: the rate written into the box and
-    // the record (0.1). StopRules has no number: both stop rules are switched on.
-    double safeValue = 0;
-};
-
-// A refusal in words: the one place they are chosen. The texts are the untranslated sources;
-// translate them in the training screen's context (DistMem).
-SettingsWarning Worded(const SettingsRefused& refused);
-
 // A maximum number of epochs that is not above zero, or that rounds to no epoch at all (it
 // could never be reached), while the maximum-epochs rule is on.
 std::optional<SettingsWarning> MaxEpochsWarning(bool useMaxEpochs, double sweeps);

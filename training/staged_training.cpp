@@ -5,7 +5,28 @@
 
 #include <stdexcept>
 
+// Marks a text for Qt's lupdate, which collects the program's texts from every source file and
+// this one too; the engine needs nothing of Qt, so here the mark is the text itself.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
 namespace training {
+
+const char* OtherSizesSource() {
+    return QT_TRANSLATE_NOOP("TestFile", "%1 has %2 input and %3 output units, the memory %4 input "
+                                         "and %5 output units: only a file of the memory's sizes "
+                                         "can be recalled or trained on with its weights.");
+}
+
+std::optional<std::string> OtherSizesText(const TrainingSet& set, int memoryInputs, int memoryOutputs,
+                                          const mnemra::TranslateText& translate) {
+    if (set.numInputUnits == memoryInputs && set.numOutputUnits == memoryOutputs) return std::nullopt;
+    return mnemra::WithArguments(mnemra::Translated(translate, OtherSizesSource()),
+                                 {set.name, std::to_string(set.numInputUnits),
+                                  std::to_string(set.numOutputUnits), std::to_string(memoryInputs),
+                                  std::to_string(memoryOutputs)});
+}
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "memory.h"
 #include "network_state.h"
 #include "test_set.h"
+#include "worded.h"
 
 #include <optional>
 #include <string>
@@ -40,6 +41,14 @@ bool SameSizes(const mnemra::PublicStuff& record, const TrainingSet& set);
 // with NewNetwork 0: the next run continues from the present weights. The sizes must be the
 // record's (SameSizes); others are a RunFailure (SubscriptOutOfRange) and change nothing.
 void TakePatterns(mnemra::PublicStuff& record, const TrainingSet& set);
+
+// The English source text of the sentence for a file whose sizes are not the memory's (Qt's tables
+// hold it under the context "TestFile"): %1 the file's name, %2 and %3 its input and output units,
+// %4 and %5 the memory's.
+const char* OtherSizesSource();
+// That sentence in the reader's language, or nothing when the set has the memory's sizes.
+std::optional<std::string> OtherSizesText(const TrainingSet& set, int memoryInputs, int memoryOutputs,
+                                          const mnemra::TranslateText& translate);
 
 // The SSE of the final weights after a stage, on one set: stage 1 is the first set's training.
 struct StageSse {

@@ -46,9 +46,14 @@ for path in \
     ./usr/share/doc/mnemra-razu/changelog.gz \
     ./usr/share/doc/mnemra-razu/lessons/README.md \
     ./usr/share/doc/mnemra-razu/lessons/01-orthogonal-hebb.md \
-    ./usr/share/doc/mnemra-razu/lessons/pictures/orthogonal-hebb.png; do
+    ./usr/share/doc/mnemra-razu/lessons/pictures/orthogonal-hebb.png \
+    ./usr/share/doc/mnemra-razu/notebooks/01-first-training.ipynb \
+    ./usr/lib/python3/dist-packages/mnemra_razu/__init__.py; do
     grep -qxF "$path" "$work/contents" || fail "$path is not in the package"
 done
+# The Python module's compiled part, for the python3 it was built for.
+grep -qE '^\./usr/lib/python3/dist-packages/mnemra_razu/_engine\.cpython-[0-9]+-.*\.so$' "$work/contents" ||
+    fail "the Python module's compiled part is not in the package"
 # The package manager removes a package: the uninstaller, its tool and its log stay out.
 if grep -E 'lib/mnemra-razu|/uninstall$|ST6UNST' "$work/contents"; then
     fail "the uninstaller's files are in the package"

@@ -108,6 +108,8 @@ private slots:
             "share/doc/mnemra-razu/lessons/README.md",
             "share/doc/mnemra-razu/lessons/01-orthogonal-hebb.md",
             "share/doc/mnemra-razu/lessons/pictures/orthogonal-hebb.png",
+            "share/doc/mnemra-razu/notebooks/01-first-training.ipynb",
+            "lib/python3/dist-packages/mnemra_razu/__init__.py",
             "lib/mnemra-razu/uninstall",
             "lib/mnemra-razu/ST6UNST.EXE",
             "lib/mnemra-razu/ST6UNST.LOG",
