@@ -61,7 +61,7 @@ export function layoutGeneralisation(
   const titleSize = small ? 13 : 16;
   const labelSize = small ? 11 : 12;
   const titleLines = addTitle(shapes, tr(W, 'Mean Cosine Of The Prototypes Against The Exemplars Per Prototype'), width, titleSize, colours.text, measure);
-  const legendTop = titleLines * (titleSize + 4) + 14;
+  const legendTop = titleLines * (titleSize + 4) + 22;
   RULES.forEach((rule, k) => {
     const x = 16 + k * Math.max(120, (width - 32) / 3);
     shapes.push({ kind: 'line', x1: x, y1: legendTop, x2: x + 2 * labelSize, y2: legendTop, stroke: colours.rules[rule], width: 2 });
@@ -74,14 +74,16 @@ export function layoutGeneralisation(
   const last = counts.length > 0 ? Math.max(...counts) : 1;
   const xLeft = Math.max(0, first - 1);
   const xRight = last > xLeft ? last : xLeft + 1;
+  // Cosines from 0 (or the lowest below it, to a tick) to 1, a tick every 0.2.
   const lowest = Math.min(0, ...shown.map((p) => p.prototypeMean));
-  const yBottom = Math.floor(lowest * 10 - 1e-9) / 10;
+  const yBottom = Math.floor(lowest * 5 - 1e-9) / 5;
   const yTop = 1;
   const X = (v: number) => plot.left + ((v - xLeft) / (xRight - xLeft)) * (plot.right - plot.left);
   const Y = (v: number) => plot.bottom - ((v - yBottom) / (yTop - yBottom)) * (plot.bottom - plot.top);
-  const yTicks = linearTicks(yTop - yBottom, 5).map((t) => Number((t + yBottom).toPrecision(12)));
+  const yTicks: number[] = [];
+  for (let k = 0; yBottom + k * 0.2 <= yTop + 1e-9; ++k) yTicks.push(Number((yBottom + k * 0.2).toPrecision(12)));
   addAxes(shapes, plot, yTicks.map(Y), yTicks.map(value), labelSize, colours);
-  for (const t of linearTicks(xRight, 8).filter((t) => t >= xLeft)) {
+  for (const t of linearTicks(xRight, 8).filter((t) => t >= xLeft && t <= xRight)) {
     shapes.push({ kind: 'line', x1: X(t), y1: plot.bottom, x2: X(t), y2: plot.bottom + 4, stroke: colours.axis });
     shapes.push({ kind: 'text', x: X(t), y: plot.bottom + 6 + labelSize, text: plainInteger(t), size: labelSize, align: 'middle', fill: colours.text });
   }
