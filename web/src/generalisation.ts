@@ -61,13 +61,20 @@ export function layoutGeneralisation(
   const titleSize = small ? 13 : 16;
   const labelSize = small ? 11 : 12;
   const titleLines = addTitle(shapes, tr(W, 'Mean Cosine Of The Prototypes Against The Exemplars Per Prototype'), width, titleSize, colours.text, measure);
-  const legendTop = titleLines * (titleSize + 4) + 22;
-  RULES.forEach((rule, k) => {
-    const x = 16 + k * Math.max(120, (width - 32) / 3);
-    shapes.push({ kind: 'line', x1: x, y1: legendTop, x2: x + 2 * labelSize, y2: legendTop, stroke: colours.rules[rule], width: 2 });
-    shapes.push({ kind: 'text', x: x + 2 * labelSize + 6, y: legendTop + labelSize / 3, text: ruleName(rule), size: labelSize, align: 'start', fill: colours.text });
-  });
-  const plot = { left: 64, right: width - 20, top: legendTop + 2 * labelSize, bottom: height - 48 };
+  // The legend: a line of each rule's colour and its name, as many a row as fit.
+  let legendY = titleLines * (titleSize + 4) + 22;
+  let x = 16;
+  for (const rule of RULES) {
+    const room = 2 * labelSize + 6 + measure(ruleName(rule), labelSize) + 24;
+    if (x > 16 && x + room > width - 8) {
+      x = 16;
+      legendY += labelSize + 8;
+    }
+    shapes.push({ kind: 'line', x1: x, y1: legendY, x2: x + 2 * labelSize, y2: legendY, stroke: colours.rules[rule], width: 2 });
+    shapes.push({ kind: 'text', x: x + 2 * labelSize + 6, y: legendY + labelSize / 3, text: ruleName(rule), size: labelSize, align: 'start', fill: colours.text });
+    x += room;
+  }
+  const plot = { left: 64, right: width - 20, top: legendY + 2 * labelSize, bottom: height - 48 };
   const shown = points.filter((p) => Number.isFinite(p.prototypeMean));
   const counts = points.map((p) => p.perPrototype);
   const first = counts.length > 0 ? Math.min(...counts) : 0;
@@ -76,7 +83,7 @@ export function layoutGeneralisation(
   const xRight = last > xLeft ? last : xLeft + 1;
   // Cosines from 0 (or the lowest below it, to a tick) to 1, a tick every 0.2.
   const lowest = Math.min(0, ...shown.map((p) => p.prototypeMean));
-  const yBottom = Math.floor(lowest * 5 - 1e-9) / 5;
+  const yBottom = Math.floor(lowest * 5) / 5;
   const yTop = 1;
   const X = (v: number) => plot.left + ((v - xLeft) / (xRight - xLeft)) * (plot.right - plot.left);
   const Y = (v: number) => plot.bottom - ((v - yBottom) / (yTop - yBottom)) * (plot.bottom - plot.top);
