@@ -78,7 +78,7 @@ async function measure(page, timeout = 120_000) {
 const saveCsv = (page) => downloadBytes(page, () => page.click('#gen-save-csv'));
 const messageLines = async (page) => ((await page.isHidden('#gen-message')) ? [] : (await page.textContent('#gen-message')).split('\n'));
 
-// Small runs of a few seconds: a list and a range of counts, both codings of the rate, a seed that
+// Small runs of a few seconds: a list and a range of counts, the rate typed in English and German, a seed that
 // is not the box's first (the largest too), from the served folder and the single file.
 const curves = [
   { from: 'served', language: 'en', settings: { inputs: 12, outputs: 3, prototypes: 3, noise: 0.2, perPrototype: '1,2,4,12,16', fresh: 4, rate: 0.02, epochs: 30, trials: 3, seed: '7' } },
@@ -112,7 +112,8 @@ test("the generalisation CSV is --generalisation's bytes for the same settings a
   }
 });
 
-// The curve's own refusal, as batch mode words it: the same sentence in the same language.
+// The curve's own refusal, as batch mode words it: the same sentence in the same language (a
+// count of 0 passes the list's reading and is refused by the curve's check).
 const refused = { inputs: 8, outputs: 2, prototypes: 2, noise: 0.2, perPrototype: '2,0', fresh: 2, rate: 0.01, epochs: 10, trials: 2, seed: '1' };
 
 test("a refused setting is said in the batch program's sentence, and the curve before stays", { skip }, async (t) => {
@@ -127,9 +128,11 @@ test("a refused setting is said in the batch program's sentence, and the curve b
       const want = await batchGeneralisation(refused, language);
       assert.equal(want.status, 2, want.said.join('\n'));
       assert.equal(want.csv, null);
-      assert.equal(want.said.length, 1);
-      if (language === 'en') assert.deepEqual(want.said, ['The exemplars per prototype must be whole numbers from 1 to 32767.']);
-      assert.deepEqual(await messageLines(page), want.said);
+      // Batch mode's sentence comes first, its usage after it.
+      const sentence = want.said[0];
+      if (language === 'en') assert.equal(sentence, 'The exemplars per prototype must be whole numbers from 1 to 32767.');
+      else assert.notEqual(sentence, 'The exemplars per prototype must be whole numbers from 1 to 32767.', 'said in English on the German page');
+      assert.deepEqual(await messageLines(page), [sentence]);
       await sameBytes((await saveCsv(page)).bytes, before, `${language}-refused-curve-before.csv`);
       assert.deepEqual(problems, []);
       await context.close();
