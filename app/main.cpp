@@ -11,6 +11,7 @@
 #include "command_line.h"
 #include "generalisation_command.h"
 #include "interruption.h"
+#include "option_values.h"
 #include "private_runtime_dir.h"
 #include "standard_streams.h"
 
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QTextStream>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -38,6 +40,49 @@ QIcon ProgramIcon() {
     for (int size : {16, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/icons/" MNEMRA_APP_ID "-%1.png").arg(size), QSize(size, size));
     return icon;
+}
+
+// While the screens' application is made: Qt's platform messages held back, and its fatal end
+// (a display named that cannot be reached) turned into a sentence and an exit status instead of
+// an abort and a core dump. Held messages are passed on once the application stands.
+struct HeldPlatformMessage {
+    QtMsgType type;
+    QString category;
+    QString text;
+};
+std::vector<HeldPlatformMessage> heldPlatformMessages;
+QtMessageHandler beforeHolding = nullptr;
+
+void HoldPlatformMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        // Said in English: no language is loaded before the application stands.
+        const QByteArray display = qgetenv("DISPLAY");
+        const QByteArray which =
+            display.isEmpty() ? QByteArray("No display") : "The display \"" + display + '"';
+        const QByteArray sentence = "mnemra-razu: " + which +
+                                    " could not be reached to show the screens on; --batch, --generate and "
+                                    "--capacity need none.\n";
+        [[maybe_unused]] const auto written = ::write(STDERR_FILENO, sentence.constData(), sentence.size());
+        std::_Exit(1);
+    }
+    if (context.category && QByteArray(context.category).startsWith("qt.qpa")) {
+        heldPlatformMessages.push_back({type, QString::fromLatin1(context.category), text});
+        return;
+    }
+    if (beforeHolding) beforeHolding(type, context, text);
+}
+
+std::unique_ptr<QCoreApplication> MakeScreensApplication(int& argc, char** argv) {
+    beforeHolding = qInstallMessageHandler(HoldPlatformMessages);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(beforeHolding);
+    for (const HeldPlatformMessage& m : heldPlatformMessages) {
+        const QByteArray category = m.category.toLatin1();
+        const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
+        if (beforeHolding) beforeHolding(m.type, context, m.text);
+    }
+    heldPlatformMessages.clear();
+    return application;
 }
 
 } // namespace
@@ -94,8 +139,10 @@ int main(int argc, char** argv) {
     const bool noDisplay = action == batch::Action::Screens && !platformGiven &&
                            qEnvironmentVariableIsEmpty("DISPLAY") &&
                            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    if ((draws || action == batch::Action::Screens) && !noDisplay)
+    if (draws && !noDisplay)
         application = std::make_unique<QApplication>(qtArgc, qtArgv.data());
+    else if (action == batch::Action::Screens && !noDisplay)
+        application = MakeScreensApplication(qtArgc, qtArgv.data());
     else
         application = std::make_unique<QCoreApplication>(qtArgc, qtArgv.data());
     // Before anything is read again: the messages of a refused command line are in the
@@ -112,8 +159,8 @@ int main(int argc, char** argv) {
                                       installed)
                    .isEmpty())) {
         commandLine.action = batch::Action::UsageError;
-        commandLine.error =
-            QCoreApplication::translate("Batch", "--lang is en, de or fr, not \"%1\".").arg(language.code);
+        commandLine.error = QCoreApplication::translate("Batch", "--lang is en, de or fr, not \"%1\".")
+                                .arg(batch::ShownValue(language.code));
     }
     if (commandLine.action == batch::Action::Batch || commandLine.action == batch::Action::Generate ||
         commandLine.action == batch::Action::Capacity || commandLine.action == batch::Action::Generalisation)

@@ -300,8 +300,9 @@ FileWork PrepareComparison(const QString& file, const Options& o, bool several, 
 
 // A file read beside the training file, of the memory's sizes: its patterns, or the sentence
 // that says why not.
-std::variant<training::TrainingSet, QString> SetBeside(const QString& file, const mnemra::PublicStuff& s) {
-    auto loaded = training::LoadPatternSet(file);
+std::variant<training::TrainingSet, QString> SetBeside(const QString& file, const mnemra::PublicStuff& s,
+                                                       mnemra::LoadRole role) {
+    auto loaded = training::LoadPatternSet(file, role);
     if (auto* set = std::get_if<training::TrainingSet>(&loaded))
         if (const auto other = training::OtherSizesSentence(*set, s.NumInputUnits, s.NumOutputUnits))
             return *other;
@@ -318,7 +319,7 @@ std::optional<QString> TrainLaterFiles(const QString& trainingFile, const Option
     std::vector<training::TrainingSet> sets{training::SetOf(s)};
     sets.front().name = shell::NameBytes(trainingFile).toStdString();
     for (const QString& file : o.thenFiles) {
-        auto set = SetBeside(file, s);
+        auto set = SetBeside(file, s, mnemra::LoadRole::Later);
         if (const QString* problem = std::get_if<QString>(&set)) return *problem;
         sets.push_back(std::move(std::get<training::TrainingSet>(set)));
         sets.back().name = shell::NameBytes(file).toStdString();
@@ -445,7 +446,7 @@ FileWork PrepareOne(const QString& file, const Options& o, bool several, mnemra:
         }
         if (!o.testFile.isEmpty()) {
             // With the final weights, on a copy: the memory and its patterns stay as trained.
-            auto set = SetBeside(o.testFile, s);
+            auto set = SetBeside(o.testFile, s, mnemra::LoadRole::Test);
             if (const QString* problem = std::get_if<QString>(&set)) {
                 work.failure = *problem;
                 return work;

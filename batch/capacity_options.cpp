@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 
+#include <climits>
 #include <optional>
 #include <set>
 
@@ -46,7 +47,7 @@ std::variant<CapacityOptions, QString> ParseCapacity(const QStringList& argument
             if (!charts::PictureFormatOf(value))
                 return QCoreApplication::translate(
                            "Batch", "--capacity-chart writes a .png or a .svg file, not \"%1\".")
-                    .arg(value);
+                    .arg(ShownValue(value));
             o.chart = value;
         } else if (arg == QStringLiteral("--batch")) {
             o.file = value;
@@ -58,7 +59,7 @@ std::variant<CapacityOptions, QString> ParseCapacity(const QStringList& argument
             const double n = option.number;
             if (n < 0)
                 return QCoreApplication::translate("Batch", "%1 needs a number of at least 0, not \"%2\".")
-                    .arg(arg, value);
+                    .arg(arg, ShownValue(value));
             if (arg == QStringLiteral("--rate"))
                 o.settings.rate = n;
             else
@@ -96,7 +97,7 @@ std::variant<CapacityOptions, QString> ParseCapacity(const QStringList& argument
     if (!o.chart.isEmpty() && shell::FileKey(o.chart) == shell::FileKey(o.csv))
         return QCoreApplication::translate(
                    "Batch", "--capacity-csv and --capacity-chart name one file, %1; give them two names.")
-            .arg(o.csv);
+            .arg(ShownValue(o.csv, PATH_MAX));
     if (const auto refusal = experiments::CapacityRefusal(o.settings, o.settings.maxPatterns))
         return shell::CapacityRefusalText(*refusal);
     return o;

@@ -134,7 +134,7 @@ std::optional<QString> ThreadsRefusal(const QString& value) {
         return std::nullopt;
     return QCoreApplication::translate("Batch", "MNEMRA_THREADS is a whole number from 1 to %1, not \"%2\".")
         .arg(MostThreads)
-        .arg(value.size() > 40 ? value.left(40) + QStringLiteral("...") : value);
+        .arg(ShownValue(value));
 }
 
 QString UsageText() {
@@ -372,7 +372,7 @@ CommandLine ParseCommandLine(const QStringList& given) {
             if (!run)
                 return usage(QCoreApplication::translate(
                                  "Batch", "--run takes RULE:RATE, hebb or delta and a number, not \"%1\".")
-                                 .arg(value));
+                                 .arg(ShownValue(value)));
             o.runs.push_back(*run);
         } else if (arg == QStringLiteral("--then")) {
             o.thenFiles << value;
@@ -380,8 +380,8 @@ CommandLine ParseCommandLine(const QStringList& given) {
             if (const auto rule = RuleOfName(value))
                 o.rule = *rule;
             else
-                return usage(
-                    QCoreApplication::translate("Batch", "--rule is hebb or delta, not \"%1\".").arg(value));
+                return usage(QCoreApplication::translate("Batch", "--rule is hebb or delta, not \"%1\".")
+                                 .arg(ShownValue(value)));
         } else if (arg == QStringLiteral("--rate")) {
             o.rate = option.number;
         } else if (arg == QStringLiteral("--min-sse")) {
@@ -399,7 +399,7 @@ CommandLine ParseCommandLine(const QStringList& given) {
                                  "not \"%2\".")
                                  .arg(SectionNames({1, 1, 1, 1, 1, 1, 1})
                                           .replace(QLatin1Char(','), QStringLiteral(", ")),
-                                      value));
+                                      ShownValue(value)));
             o.sections = *sections;
         } else if (arg == QStringLiteral("--sweep")) {
             const auto damage = experiments::DamageOfName(value.toStdString());
@@ -407,7 +407,7 @@ CommandLine ParseCommandLine(const QStringList& given) {
                 return usage(QCoreApplication::translate(
                                  "Batch", "--sweep is flip, zero, noise, lesion, lesion-smallest or "
                                           "weight-noise, not \"%1\".")
-                                 .arg(value));
+                                 .arg(ShownValue(value)));
             sweep.damage = *damage;
         } else if (arg == QStringLiteral("--levels")) {
             const QStringList parts = value.split(QLatin1Char(':'));
@@ -420,7 +420,7 @@ CommandLine ParseCommandLine(const QStringList& given) {
             if (!first || !last || !step)
                 return usage(QCoreApplication::translate(
                                  "Batch", "--levels takes FIRST:LAST:STEP, three numbers, not \"%1\".")
-                                 .arg(value));
+                                 .arg(ShownValue(value)));
             sweep.first = *first;
             sweep.last = *last;
             sweep.step = *step;
@@ -437,7 +437,7 @@ CommandLine ParseCommandLine(const QStringList& given) {
             if (!charts::PictureFormatOf(value))
                 return usage(
                     QCoreApplication::translate("Batch", "%1 writes a .png or a .svg file, not \"%2\".")
-                        .arg(arg, value));
+                        .arg(arg, ShownValue(value)));
             (arg == QStringLiteral("--chart") ? o.chart : o.sweepChart) = value;
         } else if (arg == QStringLiteral("--sweep-csv")) {
             o.sweepCsv = value;
@@ -454,7 +454,7 @@ CommandLine ParseCommandLine(const QStringList& given) {
                 o.update = mnemra::UpdateKind::Epoch;
             else
                 return usage(QCoreApplication::translate("Batch", "--update is pattern or epoch, not \"%1\".")
-                                 .arg(value));
+                                 .arg(ShownValue(value)));
         } else if (arg == QStringLiteral("--least-squares")) {
             o.leastSquares = value;
         } else if (arg == QStringLiteral("--least-squares-csv")) {
@@ -487,7 +487,8 @@ CommandLine ParseCommandLine(const QStringList& given) {
                              .arg(QString::fromLatin1(option)));
     if (sweepGiven) {
         if (const auto refusal = experiments::SweepRefusal(sweep))
-            return usage(QStringLiteral("--levels %1: %2").arg(levels, shell::SweepRefusalText(*refusal)));
+            return usage(
+                QStringLiteral("--levels %1: %2").arg(ShownValue(levels), shell::SweepRefusalText(*refusal)));
         o.sweep = sweep;
     }
     if (o.testFile.isEmpty() != o.testCsv.isEmpty())

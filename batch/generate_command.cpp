@@ -4,6 +4,7 @@
 #include "memory_check.h"
 #include "option_table.h"
 #include "option_values.h"
+#include "terminal_progress.h"
 
 #include "atomic_save.h"
 #include "net_file.h"
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <climits>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -70,7 +72,7 @@ std::variant<GenerateOptions, QString> ParseGenerate(const QStringList& argument
                 return QCoreApplication::translate(
                            "Batch", "--generate is onehot, hadamard, random, overlap:F (F a number from 0 to "
                                     "1) or exemplars, not \"%1\".")
-                    .arg(value);
+                    .arg(ShownValue(value));
             o.request.kind = *kind;
         } else if (arg == QStringLiteral("--coding")) {
             if (value == QStringLiteral("01"))
@@ -78,7 +80,8 @@ std::variant<GenerateOptions, QString> ParseGenerate(const QStringList& argument
             else if (value == QStringLiteral("pm1"))
                 o.request.coding = problems::Coding::PlusMinusOne;
             else
-                return QCoreApplication::translate("Batch", "--coding is 01 or pm1, not \"%1\".").arg(value);
+                return QCoreApplication::translate("Batch", "--coding is 01 or pm1, not \"%1\".")
+                    .arg(ShownValue(value));
         } else if (arg == QStringLiteral("--noise")) {
             o.request.noise = option.number; // a finite number: read by the table
         } else if (arg == QStringLiteral("--prototypes-out")) {
@@ -145,7 +148,7 @@ int RunGenerate(const GenerateOptions& o, QTextStream& out, QTextStream& err) {
         err << QStringLiteral("mnemra-razu: ")
             << QCoreApplication::translate("Batch",
                                            "The outputs %1 and %2 are one file; give them different names.")
-                   .arg(outputs[0], outputs[1])
+                   .arg(ShownValue(outputs[0], PATH_MAX), ShownValue(outputs[1], PATH_MAX))
             << Qt::endl;
         return 2;
     }
@@ -171,10 +174,17 @@ int RunGenerate(const GenerateOptions& o, QTextStream& out, QTextStream& err) {
         made.push_back(std::move(std::get<problems::Problem>(problem)));
     }
     // The exemplars and their prototypes are saved together: both or neither.
+    // A large problem's text takes minutes: on a terminal its rows are counted as they are written
+    // (Ctrl+C ends it, nothing saved).
+    TerminalProgress progress(err);
+    const auto tell = progress.Teller();
     std::vector<shell::FileToSave> files;
     for (std::size_t n = 0; n < made.size(); ++n)
         files.push_back(
-            {outputs[static_cast<qsizetype>(n)], QByteArray::fromStdString(problems::NetText(made[n]))});
+            {outputs[static_cast<qsizetype>(n)],
+             QByteArray::fromStdString(problems::NetText(made[n], [&tell](long long done, long long all) {
+                 if (tell) tell(done, all);
+             }))});
     // Its lines are said before an interruption during the save may end the run: the files are there.
     const UninterruptedSave saving;
     if (const auto failure = shell::SaveFilesTogether(files)) {
@@ -184,12 +194,19 @@ int RunGenerate(const GenerateOptions& o, QTextStream& out, QTextStream& err) {
             << Qt::endl;
         return 1;
     }
+    // A count with its noun, one or several (a generated problem has at least one of each).
+    const auto counted = [](int count, const char* one, const char* several) {
+        return QCoreApplication::translate("Batch", count == 1 ? one : several).arg(count);
+    };
     for (std::size_t n = 0; n < made.size(); ++n)
-        out << QCoreApplication::translate("Batch", "%1: %2 patterns, %3 inputs, %4 outputs")
-                   .arg(QFileInfo(outputs[static_cast<qsizetype>(n)]).fileName())
-                   .arg(made[n].PatternCount())
-                   .arg(made[n].inputs)
-                   .arg(made[n].outputs)
+        out << QCoreApplication::translate("Batch", "%1: %2, %3, %4")
+                   .arg(QFileInfo(outputs[static_cast<qsizetype>(n)]).fileName(),
+                        counted(made[n].PatternCount(), QT_TRANSLATE_NOOP("Batch", "%1 pattern"),
+                                QT_TRANSLATE_NOOP("Batch", "%1 patterns")),
+                        counted(made[n].inputs, QT_TRANSLATE_NOOP("Batch", "%1 input"),
+                                QT_TRANSLATE_NOOP("Batch", "%1 inputs")),
+                        counted(made[n].outputs, QT_TRANSLATE_NOOP("Batch", "%1 output"),
+                                QT_TRANSLATE_NOOP("Batch", "%1 outputs")))
             << Qt::endl;
     return 0;
 }

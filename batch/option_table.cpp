@@ -163,10 +163,11 @@ std::optional<QString> OutputRefusal(const QString& path) {
         }
         return QCoreApplication::translate("Batch",
                                            "The folder %1 of the output %2 does not exist; create it first.")
-            .arg(QDir::cleanPath(folder), path);
+            .arg(ShownValue(QDir::cleanPath(folder), PATH_MAX), ShownValue(path, PATH_MAX));
     }
     auto cannot = [&path](const QString& problem) {
-        return QCoreApplication::translate("Batch", "The output %1 cannot be saved: %2.").arg(path, problem);
+        return QCoreApplication::translate("Batch", "The output %1 cannot be saved: %2.")
+            .arg(ShownValue(path, PATH_MAX), problem);
     };
     if (const auto problem = shell::SaveTargetProblem(path)) return cannot(*problem);
     // An existing file the user may not write is not replaced by the save either.
@@ -206,22 +207,23 @@ std::variant<GivenArguments, QString> ReadArguments(const QStringList& arguments
                 return QCoreApplication::translate(
                            "Batch", "\"%1\" is the option -%2 with one hyphen; write -%2, or ./%1 for a "
                                     "file of that name.")
-                    .arg(argument, SplitOption(argument).name);
+                    .arg(ShownValue(argument), ShownValue(SplitOption(argument).name));
             if (!operandsTaken)
-                return QCoreApplication::translate("Batch", "Unexpected argument \"%1\".").arg(argument);
+                return QCoreApplication::translate("Batch", "Unexpected argument \"%1\".")
+                    .arg(ShownValue(argument));
             given.operands << argument;
             continue;
         }
         const OptionWord word = SplitOption(argument);
         const OptionRow* row = FindOption(word.name, command);
-        if (!row) return QString(elsewhere).arg(word.name);
+        if (!row) return QString(elsewhere).arg(ShownValue(word.name));
         const QString name = word.name;
         if (!row->repeats && !seen.insert(name).second)
             return QCoreApplication::translate("Batch", "%1 is given twice.").arg(name);
         if (row->kind == ValueKind::Flag) {
             if (word.value)
                 return QCoreApplication::translate("Batch", "%1 takes no value, not \"%2\".")
-                    .arg(name, *word.value);
+                    .arg(name, ShownValue(*word.value));
             given.options.push_back({row, QString()});
             if (operandsAfter && name == QLatin1String(operandsAfter)) operandsTaken = true;
             continue;
@@ -231,7 +233,7 @@ std::variant<GivenArguments, QString> ReadArguments(const QStringList& arguments
         if (!word.value && i + 1 < arguments.size() && arguments[i + 1].startsWith(QStringLiteral("--")))
             return QCoreApplication::translate(
                        "Batch", "%1 needs a value, not the option %2 (write %1=%2 if that is the value).")
-                .arg(name, arguments[i + 1]);
+                .arg(name, ShownValue(arguments[i + 1]));
         const std::optional<QString> value = OptionValue(word, arguments, i);
         if (!value) return QCoreApplication::translate("Batch", "%1 needs a value.").arg(name);
         double number = 0;
@@ -240,7 +242,7 @@ std::variant<GivenArguments, QString> ReadArguments(const QStringList& arguments
             number = CNumber(*value).value_or(0);
             if (!CNumber(*value))
                 return QCoreApplication::translate("Batch", "%1 needs a number, not \"%2\".")
-                    .arg(name, *value);
+                    .arg(name, ShownValue(*value));
             break;
         case ValueKind::Whole:
             number = WholeOf(*value, row->least, row->most).value_or(0);
@@ -250,7 +252,7 @@ std::variant<GivenArguments, QString> ReadArguments(const QStringList& arguments
                     .arg(name)
                     .arg(static_cast<qint64>(row->least))
                     .arg(static_cast<qint64>(row->most))
-                    .arg(*value);
+                    .arg(ShownValue(*value));
             break;
         case ValueKind::Seed:
             if (!SeedOf(*value)) return SeedRefusal(*value);

@@ -73,10 +73,18 @@ std::optional<std::uint64_t> SeedOf(const QString& text) {
     return static_cast<std::uint64_t>(*n);
 }
 
+QString ShownValue(const QString& value, qsizetype most) {
+    if (value.size() <= most) return value;
+    qsizetype kept = most - 3;
+    // Never half a character: a pair of surrogates stays whole or goes.
+    if (value.at(kept - 1).isHighSurrogate() && value.at(kept).isLowSurrogate()) --kept;
+    return value.left(kept) + QStringLiteral("...");
+}
+
 QString SeedRefusal(const QString& text) {
     return QCoreApplication::translate(
                "Batch", "--seed needs a whole number from 0 to 18446744073709551615, not \"%1\".")
-        .arg(text);
+        .arg(ShownValue(text));
 }
 
 } // namespace batch

@@ -32,6 +32,12 @@ bool WrittenWhole(const QString& text);
 // A seed: a whole number from 0 to 2^64 - 1, written in digits, or as any other whole number is
 // written ("1e3", "1.0", "+5") up to 2^53, where a double holds every whole number exactly.
 std::optional<std::uint64_t> SeedOf(const QString& text);
+// A value as a refusal quotes it back: one longer than most characters (a file pasted where a
+// number belonged) is cut there and ends in "...", as the loader cuts a value from a file. A
+// file's name is quoted up to the longest path the system takes.
+inline constexpr qsizetype MostShownCharacters = 80;
+QString ShownValue(const QString& value, qsizetype most = MostShownCharacters);
+
 // The sentence for a seed that is none.
 QString SeedRefusal(const QString& text);
 

@@ -2,13 +2,28 @@
 
 #include <QDir>
 #include <QFile>
+#include <QtGlobal>
 
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include <stdlib.h>
 
 namespace batch {
+
+namespace {
+
+QtMessageHandler passedOn = nullptr;
+
+// Qt's lines about the runtime folder it fell back to (not set, could not be made, not private);
+// every other message goes on as before.
+void WithoutRuntimeFolderComplaints(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg && text.startsWith(QLatin1String("QStandardPaths: "))) return;
+    if (passedOn) passedOn(type, context, text);
+}
+
+} // namespace
 
 PrivateRuntimeDir::PrivateRuntimeDir() {
     // TMPDIR when it is a folder this user may make one in (not one missing, nor /proc), else the
@@ -27,10 +42,14 @@ PrivateRuntimeDir::PrivateRuntimeDir() {
         ::setenv("XDG_RUNTIME_DIR", path_.constData(), 1);
         return;
     }
+    passedOn = qInstallMessageHandler(WithoutRuntimeFolderComplaints);
 }
 
 PrivateRuntimeDir::~PrivateRuntimeDir() {
-    if (!path_.isEmpty()) QDir(QFile::decodeName(path_)).removeRecursively();
+    if (!path_.isEmpty())
+        QDir(QFile::decodeName(path_)).removeRecursively();
+    else if (passedOn)
+        qInstallMessageHandler(std::exchange(passedOn, nullptr));
 }
 
 } // namespace batch

@@ -13,7 +13,8 @@ namespace batch {
 class PrivateRuntimeDir {
 public:
     // Makes the folder and points XDG_RUNTIME_DIR at it; create before the application object.
-    // Where no folder can be made the environment is left as it was.
+    // Where no folder can be made the environment is left as it was, and Qt's own complaints
+    // about the runtime folder are kept off the error stream: the run needs none.
     PrivateRuntimeDir();
     ~PrivateRuntimeDir();
     PrivateRuntimeDir(const PrivateRuntimeDir&) = delete;

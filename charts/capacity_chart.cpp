@@ -68,6 +68,10 @@ CapacityChart BuildCapacityChart(const std::vector<CapacityPoint>& points, int n
             .arg(CapacityChartTitle(numInputUnits).toHtmlEscaped(), HebbAverageNote().toHtmlEscaped()));
     c.axisX = parts.axisX;
     c.axisY = parts.axisY;
+    // Up to seven entries (the deviations, two curves a rule, a rule that diverged, the average)
+    // do not fit side by side under the plot, where Qt would cut every label short: one above the
+    // other beside it, each is read whole.
+    c.chart->legend()->setAlignment(Qt::AlignRight);
 
     int most = 1;
     double bottom = 0;

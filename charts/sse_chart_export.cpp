@@ -276,6 +276,23 @@ void FitSseChart(SseChart& c, double plotWidth) {
     const double rowWidth = plotWidth / std::max(1.0, c.axisX->max() - c.axisX->min());
     const int gap = static_cast<int>(std::clamp(std::ceil(slot / rowWidth), 1.0, double(std::max(rows, 1))));
     std::vector<EpochTick> ticks = EpochTicks(c.rowEpochs, gap);
+    // A kept run longer than this one widens the axis past the last bar: the epochs are marked on
+    // there, as far apart as the last two ticks, at the epochs its line is drawn at (the last two
+    // rows' spacing carried on), as far as the longest line goes.
+    if (rows >= 2 && !ticks.empty() && c.lines) {
+        const double lastRow = rows - 1.0;
+        double furthest = lastRow;
+        for (const KeptRun& run : c.lines->runs())
+            for (const mnemra::SsePoint point : run.points)
+                furthest = std::max(furthest, EpochPosition(c.rowEpochs, point.epoch));
+        const double rowStep =
+            c.rowEpochs[static_cast<std::size_t>(rows - 1)] - c.rowEpochs[static_cast<std::size_t>(rows - 2)];
+        const double tickGap = ticks.size() >= 2 ? ticks.back().position - ticks[ticks.size() - 2].position
+                                                 : static_cast<double>(gap);
+        if (rowStep > 0 && tickGap > 0)
+            for (double p = ticks.back().position + tickGap; p <= furthest + 1e-9; p += tickGap)
+                if (p > lastRow) ticks.push_back({c.rowEpochs.back() + (p - lastRow) * rowStep, p});
+    }
     bool relabelled = false;
     if (ticks != c.ticks || c.ticks.empty()) {
         relabelled = true;
@@ -288,8 +305,8 @@ void FitSseChart(SseChart& c, double plotWidth) {
         for (std::size_t n = 0; n < c.ticks.size(); ++n) {
             const EpochTick& tick = c.ticks[n];
             const int row = static_cast<int>(tick.position);
-            const bool onRow =
-                row == tick.position && tick.epoch == c.rowEpochs[static_cast<std::size_t>(row)];
+            const bool onRow = row == tick.position && row < rows &&
+                               tick.epoch == c.rowEpochs[static_cast<std::size_t>(row)];
             if (onRow) c.labelRows.push_back(row);
             // Epoch numbers never repeat in a history; should one do so, it still gets its label.
             QString label = onRow ? c.rowLabels[row] : shell::GeneralNumber(tick.epoch, locale);

@@ -13,6 +13,7 @@
 #include "dialogs.h"
 #include "editor_link.h"
 #include "experiment_texts.h"
+#include "explore_texts.h"
 #include "failure.h"
 #include "generators.h"
 #include "long_work.h"
@@ -169,9 +170,9 @@ shell::FormDesign Design() {
         {"CapacityMaxBox", Kind::TextBox, {}, 7320, 315, 720, 315, box, 37, "CapacityFrame"},
         //: label of 44 x 19 pixels; it wraps at blanks: keep within it
         {"CapacityRateLabel", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "Rate:"), 8100, 330, 660, 285, label, -1, "CapacityFrame", right},
-        {"CapacityRateBox", Kind::TextBox, {}, 8820, 315, 780, 315, box, 38, "CapacityFrame"},
-        //: label of 56 x 19 pixels; it wraps at blanks: keep within it
-        {"CapacityEpochsLabel", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "Epochs:"), 9660, 330, 840, 285, label, -1, "CapacityFrame", right},
+        {"CapacityRateBox", Kind::TextBox, {}, 8820, 315, 720, 315, box, 38, "CapacityFrame"},
+        //: label of 60 x 19 pixels; it wraps at blanks: keep within it
+        {"CapacityEpochsLabel", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "Epochs:"), 9600, 330, 900, 285, label, -1, "CapacityFrame", right},
         {"CapacityEpochsBox", Kind::TextBox, {}, 10560, 315, 780, 315, box, 39, "CapacityFrame"},
         //: label of 612 x 30 pixels in small print; it wraps at blanks: keep within it
         {"CapacityHint", Kind::Label, QT_TRANSLATE_NOOP("ProblemEditor", "For P = 1 to the largest, a fresh memory stores the first P patterns: once by one Hebb epoch, once by the Delta rule at the rate for at most the epochs given. Generated pools are the chosen generator's, of the problem's sizes."), 120, 720, 9180, 450, FontSpec{Arial, 8.25}, -1, "CapacityFrame"},
@@ -308,6 +309,10 @@ ProblemEditor::ProblemEditor()
         const training::TrainingSettings screen;
         get<QLineEdit>(QStringLiteral("CapacityEpochsBox"))->setText(shell::GeneralNumber(screen.maxEpochs));
     }
+    // The design writes these defaults with a point; the boxes show the student's decimal mark,
+    // in which they are read back.
+    get<QLineEdit>(QStringLiteral("OverlapBox"))->setText(shell::GeneralNumber(0.5));
+    get<QLineEdit>(QStringLiteral("NoiseBox"))->setText(shell::GeneralNumber(0.3));
     get<QLabel>(QStringLiteral("CapacityHint"))->setWordWrap(true);
     get<QLabel>(QStringLiteral("CapacityNote"))->setWordWrap(true);
     grid_->setDocument(&document_);
@@ -416,6 +421,8 @@ void ProblemEditor::TakeOffer() {
     }
     // Another problem: Largest P takes its number of patterns whatever the box held.
     followedPatterns_ = get<QLineEdit>(QStringLiteral("CapacityMaxBox"))->text();
+    // And its own safe rate, whatever rate was typed for the one before.
+    proposedRate_ = get<QLineEdit>(QStringLiteral("CapacityRateBox"))->text();
     document_.Reset(offer->problem);
     ShowNaturalColumns();
     SelectPattern(0);
@@ -525,6 +532,7 @@ void ProblemEditor::ShowAnalysis() {
     const QString proposed = shell::GeneralNumber(experiments::SafeDeltaRate(bound));
     if (rateBox->text() == proposedRate_) rateBox->setText(proposed);
     proposedRate_ = proposed;
+    ClearCapacityOfOtherSizes();
 }
 
 std::optional<ProblemEditor::Sizes> ProblemEditor::SizesFromBoxes() {
@@ -533,9 +541,8 @@ std::optional<ProblemEditor::Sizes> ProblemEditor::SizesFromBoxes() {
     const auto patterns = Count(get<QLineEdit>(QStringLiteral("PatternsBox"))->text(), 1);
     if (inputs && outputs && patterns) return Sizes{*inputs, *outputs, *patterns};
     shell::MsgBox(
-        QCoreApplication::translate("ProblemEditor",
-                                    "The numbers of units and patterns must be whole numbers from 1 to %1.")
-            .arg(shell::PlainInteger(mnemra::MaxCount)),
+        QString::fromStdString(text::CapacityBoxRefusalText(text::CapacityBoxRefusal::Units, mnemra::MaxCount,
+                                                            shell::QtTranslation("ProblemEditor"))),
         shell::Icon::Warning);
     return std::nullopt;
 }
@@ -649,6 +656,8 @@ void ProblemEditor::Generate_Click() {
         prototypes = std::move(std::get<problems::Problem>(drawn));
     }
     prototypes_ = std::move(prototypes);
+    // A problem made anew is offered its own safe rate, whatever rate was typed for the one before.
+    proposedRate_ = get<QLineEdit>(QStringLiteral("CapacityRateBox"))->text();
     document_.Replace(std::get<problems::Problem>(made),
                       QCoreApplication::translate("ProblemEditor", "Generate"));
     SelectPattern(0);
@@ -811,9 +820,8 @@ void ProblemEditor::RunCapacity_Click() {
     settings.rate = *rate;
     const auto epochs = Count(get<QLineEdit>(QStringLiteral("CapacityEpochsBox"))->text(), 1);
     if (!epochs) {
-        warn(QCoreApplication::translate(
-                 "ProblemEditor", "The most epochs of the Delta rule must be a whole number from 1 to %1.")
-                 .arg(shell::PlainInteger(mnemra::MaxCount)));
+        warn(QString::fromStdString(text::CapacityBoxRefusalText(
+            text::CapacityBoxRefusal::Epochs, mnemra::MaxCount, shell::QtTranslation("ProblemEditor"))));
         return;
     }
     settings.maxEpochs = *epochs;
@@ -839,6 +847,7 @@ void ProblemEditor::RunCapacity_Click() {
     }
     experiments::CapacityOutcome outcome;
     std::optional<QString> failure;
+    bool tooLarge = false;
     const int threads = mnemra::WorkerThreads();
     const bool done = shell::RunWithProgress(
         this, title,
@@ -856,17 +865,18 @@ void ProblemEditor::RunCapacity_Click() {
                 // The memory's failures are named in English; the error report's texts translate them.
                 failure = shell::WordedFailure(f);
             } catch (const std::bad_alloc&) {
-                failure = //: stands for %1 in "The capacity could not be measured: %1."
-                    QCoreApplication::translate("ProblemEditor", "it is too large for the memory");
+                tooLarge = true;
             }
         });
-    if (failure) {
-        warn(QCoreApplication::translate("ProblemEditor", "The capacity could not be measured: %1.")
-                 .arg(*failure));
+    if (tooLarge || failure) {
+        const mnemra::TranslateText translate = shell::QtTranslation("ProblemEditor");
+        warn(QString::fromStdString(
+            tooLarge ? text::CapacityBoxRefusalText(text::CapacityBoxRefusal::TooLarge, 0, translate)
+                     : text::CapacityFailureText(failure->toStdString(), translate)));
         return;
     }
     if (!done || outcome.cancelled) return; // cancelled: the chart before stays as it was
-    ShowCapacity(std::move(outcome.points), problem->inputs, random);
+    ShowCapacity(std::move(outcome.points), problem->inputs, problem->outputs, random);
     // A rule that diverged is marked on the chart; the sentence says at which rate and what the
     // bound is. So does one for a bounded Delta rule that ended worse than zero weights.
     QStringList diverged;
@@ -881,14 +891,24 @@ void ProblemEditor::RunCapacity_Click() {
     if (!diverged.isEmpty()) warn(diverged.join(QChar(13)));
 }
 
-void ProblemEditor::ShowCapacity(std::vector<experiments::CapacityPoint> points, int inputs, bool random) {
+void ProblemEditor::ShowCapacity(std::vector<experiments::CapacityPoint> points, int inputs, int outputs,
+                                 bool random) {
     capacity_ = std::move(points);
+    capacitySizes_ = {inputs, outputs};
     QChart* const replaced = chartView_->chart();
     chartView_->setChart(charts::BuildCapacityChart(capacity_, inputs, random, font()).chart);
     delete replaced;
     widgets::FollowPalette(chartView_);
     chartView_->setVisible(true);
     get<QLabel>(QStringLiteral("CapacityNote"))->setVisible(false);
+}
+
+void ProblemEditor::ClearCapacityOfOtherSizes() {
+    const problems::Problem& problem = document_.problem();
+    if (capacity_.empty() || capacitySizes_ == std::pair{problem.inputs, problem.outputs}) return;
+    capacity_.clear();
+    chartView_->setVisible(false);
+    get<QLabel>(QStringLiteral("CapacityNote"))->setVisible(true);
 }
 
 bool ProblemEditor::RefusedWithoutCapacity(const QString& title) {

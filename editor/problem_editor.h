@@ -81,7 +81,9 @@ private:
     void ShowAnalysis();
     void SelectPattern(int pattern);
     int CurrentPattern() const;
-    void ShowCapacity(std::vector<experiments::CapacityPoint> points, int inputs, bool random);
+    void ShowCapacity(std::vector<experiments::CapacityPoint> points, int inputs, int outputs, bool random);
+    // The curve of a problem of other sizes says nothing of this one: it goes, and the note is back.
+    void ClearCapacityOfOtherSizes();
     bool RefusedWithoutCapacity(const QString& title);
     QString SuggestedPath(const QString& name) const;
     // The generator chosen in its frame, with its seed and overlap, sizes left out; a seed that is
@@ -94,6 +96,7 @@ private:
     CosineMap* map_;
     QChartView* chartView_ = nullptr;
     std::vector<experiments::CapacityPoint> capacity_;
+    std::pair<int, int> capacitySizes_{0, 0}; // the inputs and outputs the curve was measured with
     QString proposedRate_;     // the capacity rate last proposed for the problem, as the box showed it
     QString followedPatterns_; // the number of patterns Largest P last followed, as the box showed it
     bool closing_ = false;

@@ -8,6 +8,7 @@
 #include "curve_chart.h"
 #include "dialogs.h"
 #include "experiment_texts.h"
+#include "explore_texts.h"
 #include "failure.h"
 #include "long_work.h"
 #include "network_notice.h"
@@ -40,10 +41,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace explore {
 
 namespace {
+
+// A refusal of the screen's boxes, in the engine's words.
+QString Said(text::ExploreRefusal refusal, long long count = 0) {
+    return QString::fromStdString(
+        text::ExploreRefusalText(refusal, count, shell::QtTranslation("ExploreMemory")));
+}
 
 using experiments::Damage;
 using shell::ControlRow;
@@ -345,6 +355,13 @@ ExploreMemory::ExploreMemory(mnemra::PublicStuff& network)
     connect(get<QRadioButton>(Member("WeightKind", 3)), &QRadioButton::toggled,
             get<QLineEdit>(QStringLiteral("WeightAmountBox")), &QWidget::setDisabled);
 
+    // The design writes these defaults with a point; the boxes show the student's decimal mark,
+    // in which they are read back.
+    get<QLineEdit>(QStringLiteral("WeightAmountBox"))->setText(shell::GeneralNumber(0.1));
+    get<QLineEdit>(QStringLiteral("LevelsBox"))
+        ->setText(
+            QStringList{shell::GeneralNumber(0), shell::GeneralNumber(1), shell::GeneralNumber(0.1)}.join(
+                QLatin1Char(':')));
     chartView_->setVisible(false);
 
     FollowMemory();
@@ -434,13 +451,8 @@ std::optional<double> ExploreMemory::Amount(const QString& text, Damage damage, 
     const std::optional<std::string> refusal =
         amount ? AmountRefusal(damage, *amount) : std::optional<std::string>(std::string());
     if (!refusal) return amount;
-    Warn(experiments::LevelIsFraction(damage)
-             ? QCoreApplication::translate(
-                   "ExploreMemory", "Please enter an amount from 0 to 1: the fraction of values to damage.")
-             : QCoreApplication::translate(
-                   "ExploreMemory",
-                   "Please enter an amount of 0 or more: the noise's standard deviation as a "
-                   "multiple of the root mean square."),
+    Warn(Said(experiments::LevelIsFraction(damage) ? text::ExploreRefusal::FractionAmount
+                                                   : text::ExploreRefusal::NoiseAmount),
          title);
     return std::nullopt;
 }
@@ -454,9 +466,7 @@ std::optional<std::uint64_t> ExploreMemory::SeedInBox() const {
 
 std::optional<std::uint64_t> ExploreMemory::Seed(const QString& title) {
     if (const auto seed = SeedInBox()) return seed;
-    Warn(QCoreApplication::translate("ExploreMemory",
-                                     "Please enter a seed: a whole number from 0 to 18446744073709551615."),
-         title);
+    Warn(Said(text::ExploreRefusal::Seed), title);
     return std::nullopt;
 }
 
@@ -517,32 +527,18 @@ void ExploreMemory::ShowRecall() {
     QPalette palette = recalled->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     if (recall_) {
-        cosine->setText(QCoreApplication::translate("ExploreMemory", "cosine(A, D): %1")
-                            .arg(shell::SixDigits(recall_->cosine)));
-        sse->setText(QCoreApplication::translate("ExploreMemory", "pattern SSE: %1")
-                         .arg(shell::SixDigits(recall_->sse)));
-        if (!recall_->nearest) {
-            recalled->setText(QCoreApplication::translate("ExploreMemory", "recalled as no pattern"));
-            palette.setColor(QPalette::WindowText, QColor(170, 0, 0));
-        } else if (recall_->fromTestSet) {
-            // A test pattern has no stored pattern of its own: which one it is recalled as is the
-            // answer, not a fault.
-            recalled->setText(QCoreApplication::translate("ExploreMemory", "recalled as pattern %1")
-                                  .arg(*recall_->nearest));
-        } else if (recall_->recalledOwn()) {
-            recalled->setText(QCoreApplication::translate("ExploreMemory", "recalled as pattern %1")
-                                  .arg(*recall_->nearest));
-        } else {
-            // Another pattern's output came back: marked, since the memory got it wrong.
-            recalled->setText(QCoreApplication::translate("ExploreMemory", "recalled as pattern %1 (!)")
-                                  .arg(*recall_->nearest));
-            palette.setColor(QPalette::WindowText, QColor(170, 0, 0));
-        }
+        const text::RecallTexts said = text::RecallText(
+            {recall_->cosine, recall_->sse, recall_->nearest, recall_->recalledOwn(), recall_->fromTestSet},
+            shell::NumberMarksOf(), shell::QtTranslation("ExploreMemory"));
+        cosine->setText(QString::fromStdString(said.cosine));
+        sse->setText(QString::fromStdString(said.sse));
+        recalled->setText(QString::fromStdString(said.recalled));
+        if (said.wrong) palette.setColor(QPalette::WindowText, QColor(170, 0, 0));
     } else {
-        cosine->setText(
-            recallProblem_.isEmpty()
-                ? QString()
-                : QCoreApplication::translate("ExploreMemory", "No response: %1").arg(recallProblem_));
+        cosine->setText(recallProblem_.isEmpty()
+                            ? QString()
+                            : QString::fromStdString(text::NoResponseText(
+                                  recallProblem_.toStdString(), shell::QtTranslation("ExploreMemory"))));
         sse->clear();
         recalled->clear();
     }
@@ -564,18 +560,10 @@ void ExploreMemory::ShowSource() {
     } catch (const mnemra::RunFailure& failure) {
         sse = shell::WordedFailure(failure);
     }
-    text->setText(exploration_->OnTestSet()
-                      ? QCoreApplication::translate("ExploreMemory",
-                                                    "Cues from the test file %1. SSE of the final weights "
-                                                    "over its %2 patterns: %3")
-                            .arg(QString::fromStdString(testSet_->name))
-                            .arg(exploration_->CuePatterns())
-                            .arg(sse)
-                      : QCoreApplication::translate("ExploreMemory",
-                                                    "Cues from the training file. SSE of the final weights "
-                                                    "over its %1 patterns: %2")
-                            .arg(exploration_->CuePatterns())
-                            .arg(sse));
+    const std::optional<std::string_view> testFile =
+        exploration_->OnTestSet() ? std::optional<std::string_view>(testSet_->name) : std::nullopt;
+    text->setText(QString::fromStdString(text::CueSourceText(
+        testFile, exploration_->CuePatterns(), sse.toStdString(), shell::QtTranslation("ExploreMemory"))));
 }
 
 void ExploreMemory::TestFile_Click() {
@@ -588,7 +576,7 @@ void ExploreMemory::TestFile_Click() {
                            {QCoreApplication::translate("ExploreMemory", "Training files (*.net)"),
                             QCoreApplication::translate("ExploreMemory", "All files (*)")});
     if (path.isEmpty()) return;
-    auto loaded = training::LoadPatternSet(path);
+    auto loaded = training::LoadPatternSet(path, mnemra::LoadRole::Test);
     if (const QString* problem = std::get_if<QString>(&loaded)) {
         Warn(*problem, title);
         return;
@@ -692,10 +680,7 @@ void ExploreMemory::DamageWeights_Click() {
         const auto units = InputUnitsOf(get<QLineEdit>(QStringLiteral("InputUnitsBox"))->text().toStdString(),
                                         exploration_->Inputs());
         if (!units) {
-            Warn(QCoreApplication::translate("ExploreMemory",
-                                             "Please list input units from 1 to %1, such as 1, 4-6.")
-                     .arg(exploration_->Inputs()),
-                 title);
+            Warn(Said(text::ExploreRefusal::InputUnits, exploration_->Inputs()), title);
             return;
         }
         exploration_->RemoveInputUnits(*units);
@@ -746,14 +731,10 @@ void ExploreMemory::DrawCurve_Click() {
         using Kind = experiments::SweepRequestRefused::Kind;
         switch (refused->kind) {
         case Kind::Levels:
-            Warn(QCoreApplication::translate("ExploreMemory",
-                                             "Please enter the levels as first:last:step, such as 0:1:0.1."),
-                 title);
+            Warn(Said(text::ExploreRefusal::Levels), title);
             break;
         case Kind::Trials:
-            Warn(QCoreApplication::translate("ExploreMemory", "Please enter a number of trials from 1 to %1.")
-                     .arg(experiments::MaxSweepTrials),
-                 title);
+            Warn(Said(text::ExploreRefusal::Trials, experiments::MaxSweepTrials), title);
             break;
         case Kind::Seed:
             Seed(title);
@@ -848,24 +829,20 @@ int ExploreMemory::CurvePointAt(QPoint viewportPoint) const {
 QString ExploreMemory::CurvePointText(int index) const {
     if (index < 0 || index >= static_cast<int>(curve_.size())) return {};
     const experiments::SweepPoint& p = curve_[static_cast<std::size_t>(index)];
-    //: what the curve says at the point under the pointer; read aloud and shown beside it
-    return QCoreApplication::translate("ExploreMemory",
-                                       "Level %1: mean cosine %2, standard deviation %3, recalled %4")
-        .arg(shell::SixDigits(p.level), shell::SixDigits(p.meanCosine), shell::SixDigits(p.sdCosine),
-             shell::SixDigits(p.recalled));
+    return QString::fromStdString(text::CurvePointText(p.level, p.meanCosine, p.sdCosine, p.recalled,
+                                                       shell::NumberMarksOf(),
+                                                       shell::QtTranslation("ExploreMemory")));
 }
 
 bool ExploreMemory::RefusedWithoutCurve(const QString& title) {
     if (widgets::RefusedWithoutTrainedNetwork(network_, title)) return true;
     if (!curve_.empty()) return false;
-    Warn(QCoreApplication::translate("ExploreMemory",
-                                     "There is no curve yet: choose a damage and Draw The Curve first."),
-         title);
+    Warn(Said(text::ExploreRefusal::NoCurve), title);
     return true;
 }
 
 QString ExploreMemory::StartDirectory() const {
-    return lastDirectory_.isEmpty() ? QDir::currentPath() : lastDirectory_;
+    return lastDirectory_.isEmpty() ? shell::TrainingProgress::instance().startFolder() : lastDirectory_;
 }
 
 void ExploreMemory::SaveCurveData_Click() {

@@ -18,19 +18,24 @@ namespace {
 
 enum class Frame { Opened, Loaded, Placed };
 
-// The frames of the sentence: %1 the file's name as shown; %2 what was wrong (Opened, Loaded) or
-// what was being read (Placed), then %3 the line, %4 the column and %5 what was wrong.
-const char* FrameText(Frame frame) {
-    switch (frame) {
-    case Frame::Opened:
-        return QT_TRANSLATE_NOOP("Shell", "The training file \"%1\" could not be opened: %2.");
-    case Frame::Loaded:
-        return QT_TRANSLATE_NOOP("Shell", "The training file \"%1\" could not be loaded: %2.");
-    case Frame::Placed:
-        break;
-    }
-    return QT_TRANSLATE_NOOP("Shell",
-                             "The training file \"%1\" could not be loaded: %2 (line %3, column %4) %5.");
+// The frames of the sentence, one set for each role the file was read in: %1 the file's name as
+// shown; %2 what was wrong (Opened, Loaded) or what was being read (Placed), then %3 the line,
+// %4 the column and %5 what was wrong.
+const char* FrameText(Frame frame, LoadRole role) {
+    static const char* const Frames[3][3] = {
+        {QT_TRANSLATE_NOOP("Shell", "The training file \"%1\" could not be opened: %2."),
+         QT_TRANSLATE_NOOP("Shell", "The training file \"%1\" could not be loaded: %2."),
+         QT_TRANSLATE_NOOP("Shell",
+                           "The training file \"%1\" could not be loaded: %2 (line %3, column %4) %5.")},
+        {QT_TRANSLATE_NOOP("Shell", "The test file \"%1\" could not be opened: %2."),
+         QT_TRANSLATE_NOOP("Shell", "The test file \"%1\" could not be loaded: %2."),
+         QT_TRANSLATE_NOOP("Shell", "The test file \"%1\" could not be loaded: %2 (line %3, column %4) %5.")},
+        {QT_TRANSLATE_NOOP("Shell", "The later file \"%1\" could not be opened: %2."),
+         QT_TRANSLATE_NOOP("Shell", "The later file \"%1\" could not be loaded: %2."),
+         QT_TRANSLATE_NOOP("Shell",
+                           "The later file \"%1\" could not be loaded: %2 (line %3, column %4) %5.")},
+    };
+    return Frames[static_cast<int>(role)][static_cast<int>(frame)];
 }
 
 // Every kind: its stable name, its frame, and the English source of what was wrong. A kind that
@@ -211,7 +216,7 @@ std::string WordLoadError(const LoadError& e, const TranslateText& translate) {
         break;
     }
     const std::string name = ShownText(e.fileName);
-    const std::string frame = Translated(translate, FrameText(kind.frame));
+    const std::string frame = Translated(translate, FrameText(kind.frame, e.role));
     if (kind.frame != Frame::Placed) return WithArguments(frame, {name, problem});
     const std::string place = WithArguments(Translated(translate, PlaceText(e.place)),
                                             {std::to_string(e.unit), std::to_string(e.pattern)});

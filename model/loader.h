@@ -46,9 +46,14 @@ enum class LoadPlace {
     DesiredOutput, // unit, pattern
 };
 
+// What the file was read as, which its sentence names it by: the problem to train, a file of
+// patterns to recall with the trained weights, or one trained on later with them.
+enum class LoadRole { Training, Test, Later };
+
 struct LoadError {
     LoadErrorKind kind = LoadErrorKind::CannotOpen;
-    std::string fileName; // without directory, as the file system has it
+    LoadRole role = LoadRole::Training; // set by the caller; the loader reads every file alike
+    std::string fileName;               // without directory, as the file system has it
     LoadPlace place = LoadPlace::File;
     int unit = 0; // InputValue, DesiredOutput: 1-based
     int pattern = 0;

@@ -181,6 +181,13 @@ void AppendShortestDouble(std::string& out, double v) {
         out += "inf";
     } else if (v == 0) {
         out += '0';
+    } else if (const double a = std::fabs(v); a < 10000 && a == std::floor(a)) {
+        // A small whole number (a generated pattern's sign, a count): its digits, which the search
+        // below would find too, at a small part of its cost. Larger ones are left to the search,
+        // which writes 100000 in the exponent form.
+        char digits[8];
+        const char* end = std::to_chars(digits, digits + sizeof digits, static_cast<int>(a)).ptr;
+        out.append(digits, static_cast<std::size_t>(end - digits));
     } else {
         const CLocaleScope c;
         AppendPositive(out, std::fabs(v));

@@ -18,17 +18,20 @@ void AppendRow(std::string& text, const std::vector<double>& values) {
 
 } // namespace
 
-std::string NetText(const Problem& problem) {
+std::string NetText(const Problem& problem, const std::function<void(long long, long long)>& progress) {
     // A row of the wrong length would shift every later value into another place.
     if (!problem.Consistent())
         throw std::logic_error("NetText: a pattern does not match the problem's sizes");
     std::string text = std::to_string(problem.outputs) + ',' + std::to_string(problem.secondHeaderValue) +
                        ',' + std::to_string(problem.inputs) + ',' + std::to_string(problem.PatternCount()) +
                        '\n';
-    for (const Pattern& p : problem.patterns)
-        AppendRow(text, p.input);
-    for (const Pattern& p : problem.patterns)
-        AppendRow(text, p.output);
+    const long long rows = 2LL * static_cast<long long>(problem.patterns.size());
+    long long done = 0;
+    for (const bool inputs : {true, false})
+        for (const Pattern& p : problem.patterns) {
+            AppendRow(text, inputs ? p.input : p.output);
+            if (progress) progress(++done, rows);
+        }
     return text;
 }
 

@@ -8,6 +8,7 @@
 #include "loader.h"
 #include "problem.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -15,7 +16,10 @@
 namespace problems {
 
 // The training file's text of a consistent problem (saving it is the caller's: problem_save.h).
-std::string NetText(const Problem& problem);
+// A large problem takes a while to write: progress, when given, hears the rows written so far and
+// all of them (two a pattern) after every row.
+std::string NetText(const Problem& problem,
+                    const std::function<void(long long done, long long total)>& progress = {});
 
 // Reads the training file at path with the program's own loader: exactly the values a load into
 // the record would give.

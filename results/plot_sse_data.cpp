@@ -316,7 +316,7 @@ void PlotSSEdata::ShowHistoryLimit() {
 }
 
 QString PlotSSEdata::StartDirectory() const {
-    return lastDirectory_.isEmpty() ? QDir::currentPath() : lastDirectory_;
+    return lastDirectory_.isEmpty() ? shell::TrainingProgress::instance().startFolder() : lastDirectory_;
 }
 
 void PlotSSEdata::SaveGraphData_Click() {

@@ -191,11 +191,11 @@ void ProbeNetwork::TestFile_Click() {
     const QString title = QCoreApplication::translate("ProbeNetwork", "Probe A Test File");
     if (widgets::RefusedWithoutTrainedNetwork(mnemra::State(), title)) return;
     const QString path =
-        shell::OpenFileBox(title, QDir::currentPath(),
+        shell::OpenFileBox(title, shell::TrainingProgress::instance().startFolder(),
                            {QCoreApplication::translate("ProbeNetwork", "Training files (*.net)"),
                             QCoreApplication::translate("ProbeNetwork", "All files (*)")});
     if (path.isEmpty()) return;
-    auto loaded = training::LoadPatternSet(path);
+    auto loaded = training::LoadPatternSet(path, mnemra::LoadRole::Test);
     if (const QString* problem = std::get_if<QString>(&loaded)) {
         shell::MsgBox(*problem, shell::Icon::Warning, shell::Buttons::Ok, title);
         return;

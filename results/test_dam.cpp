@@ -7,6 +7,7 @@
 #include "pattern_file.h"
 #include "screen_names.h"
 #include "screens.h"
+#include "training_progress.h"
 
 #include "network_state.h"
 
@@ -183,7 +184,7 @@ void TestDAM::TrainOnAnotherFile_Click() {
         QCoreApplication::translate("TestDAM", "Train On Another File, Keeping The Weights");
     mnemra::PublicStuff& state = mnemra::State();
     if (widgets::RefusedWithoutTrainedNetwork(state, title)) return;
-    const QString path = OpenFileBox(title, QDir::currentPath(),
+    const QString path = OpenFileBox(title, shell::TrainingProgress::instance().startFolder(),
                                      {QCoreApplication::translate("TestDAM", "Training files (*.net)"),
                                       QCoreApplication::translate("TestDAM", "All files (*)")});
     if (path.isEmpty()) return;

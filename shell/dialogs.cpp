@@ -1,5 +1,7 @@
 #include "dialogs.h"
 
+#include "mnemonics.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -34,6 +36,18 @@ void KeepLinesWhole(QMessageBox& box, const QString& text) {
     label->setMinimumWidth(std::max(0, std::min(widest + 2 * label->margin() + 4, hardLimit - 120)));
 }
 
+// Every button of a box answers Alt and a letter, in whatever language its standard text came:
+// Qt marks Yes and No but not Save, Discard or Cancel.
+void MarkButtonLetters(QMessageBox& box) {
+    const QList<QAbstractButton*> buttons = box.buttons();
+    QStringList captions;
+    for (const QAbstractButton* b : buttons)
+        captions << VisibleCaption(b->text());
+    const std::vector<int> at = ChooseMnemonics(captions);
+    for (qsizetype i = 0; i < buttons.size(); ++i)
+        buttons[i]->setText(MarkMnemonic(captions[i], at[static_cast<std::size_t>(i)]));
+}
+
 class RealDialogs : public Dialogs {
 public:
     Answer message(const MessageRequest& r) override {
@@ -63,6 +77,7 @@ public:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
             box.setDefaultButton(r.defaultButton == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
             box.setEscapeButton(QMessageBox::No);
+            MarkButtonLetters(box);
             return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
         }
         if (r.buttons == Buttons::YesNoCancel || r.buttons == Buttons::SaveDiscardCancel) {
@@ -74,6 +89,7 @@ public:
             const bool secondDefault = r.defaultButton == Answer::No || r.defaultButton == Answer::Discard;
             box.setDefaultButton(firstDefault ? first : secondDefault ? second : QMessageBox::Cancel);
             box.setEscapeButton(QMessageBox::Cancel);
+            MarkButtonLetters(box);
             const int pressed = box.exec();
             if (pressed == first) return yesNo ? Answer::Yes : Answer::Save;
             if (pressed == second) return yesNo ? Answer::No : Answer::Discard;

@@ -71,6 +71,7 @@ Form* Screens::show(const QString& name) {
         if (const QScreen* screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen())
             form->FitInto(screen->availableGeometry().size());
     }
+    putAway_.erase(name);
     form->show();
     form->raise();
     form->activateWindow();
@@ -91,10 +92,37 @@ void Screens::unload(const QString& name) {
 
 void Screens::forget(const QString& name) {
     loaded_.erase(name);
-    if (loaded_.empty()) emit lastUnloaded();
+    putAway_.erase(name);
+    if (loaded_.empty())
+        emit lastUnloaded();
+    else
+        unloadIfOnlyPutAwayRemain();
+}
+
+void Screens::putAway(const QString& name) {
+    Form* form = find(name);
+    if (!form) return;
+    putAway_.insert(name);
+    form->hide();
+    unloadIfOnlyPutAwayRemain();
+}
+
+// Nothing left on the desktop to come back through: the program ends as when its last screen goes.
+void Screens::unloadIfOnlyPutAwayRemain() {
+    for (const auto& [n, f] : loaded_)
+        if (!putAway_.count(n)) return;
+    unloadAll();
+}
+
+QStringList Screens::othersShown(const QString& name) const {
+    QStringList names;
+    for (const auto& [n, f] : loaded_)
+        if (n != name && !putAway_.count(n)) names << n;
+    return names;
 }
 
 void Screens::unloadAll() {
+    putAway_.clear();
     const QStringList names = loadedNames();
     for (const QString& n : names) {
         Form* form = find(n);

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 namespace shell {
@@ -47,6 +48,13 @@ public:
     void unload(const QString& name);
     // Every screen closes at once, nothing asked: the "Exit" buttons.
     void unloadAll();
+    // Hides the screen and keeps it loaded, as it stands, for the program to show again; a put
+    // away screen does not keep the program running: once every loaded screen is put away, they
+    // are unloaded and the program ends. Showing it takes it out again.
+    void putAway(const QString& name);
+    bool isPutAway(const QString& name) const { return putAway_.count(name) != 0; }
+    // The loaded screens not put away, other than the one named.
+    QStringList othersShown(const QString& name) const;
     QStringList loadedNames() const;
 
 signals:
@@ -54,8 +62,10 @@ signals:
 
 private:
     void forget(const QString& name);
+    void unloadIfOnlyPutAwayRemain();
     std::map<QString, Factory> factories_;
     std::map<QString, Form*> loaded_;
+    std::set<QString> putAway_;
 };
 
 } // namespace shell

@@ -3,6 +3,8 @@
 #include "atomic_save.h"
 #include "network_state.h"
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QVariant>
 
 namespace shell {
@@ -52,6 +54,12 @@ void TrainingProgress::announceProblemLoaded(const QString& path) {
 void TrainingProgress::announceNetworkReset() {
     resetSinceRun_ = true;
     emit networkReset();
+}
+
+QString TrainingProgress::startFolder() const {
+    if (loadedTrainingFile_.isEmpty()) return QDir::currentPath();
+    const QString folder = QFileInfo(loadedTrainingFile_).absolutePath();
+    return QFileInfo(folder).isDir() ? folder : QDir::currentPath();
 }
 
 bool TrainingProgress::isLoadedTrainingFile(const QString& path) const {

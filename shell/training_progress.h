@@ -58,6 +58,10 @@ public:
     void announceNetworkReset();
     // The training file loaded last, as the start screen named it; empty before the first.
     const QString& loadedTrainingFile() const { return loadedTrainingFile_; }
+    // The folder the screens' file dialogs open in until the student has chosen one of their own:
+    // the loaded training file's, where the student keeps that problem's files; the program's
+    // current folder before any file was loaded.
+    QString startFolder() const;
     // Whether path, by any of its names (a link, a hard link, "./"), is the loaded training
     // file: the screens' saves must never write over the student's problem.
     bool isLoadedTrainingFile(const QString& path) const;

@@ -255,6 +255,9 @@ void Network1::OpenLessons_Click() {
 
 void Network1::NextPage_Click() {
     mnemra::State().NewNetwork = 1;
+    // A training screen put away behind the menu holds the problem before's settings: each
+    // problem starts on a freshly loaded one, with the designed defaults.
+    if (Screens::instance().isPutAway(screen::DistMem)) Screens::instance().unload(screen::DistMem);
     Screens::instance().show(screen::DistMem);
     Screens::instance().unload(designName());
 }

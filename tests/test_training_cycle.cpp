@@ -303,6 +303,76 @@ private slots:
         QVERIFY(ended.count() >= 1);
     }
 
+    // The training screen's close box with the menu open puts the screen away as it stands, so
+    // that keeping the weights continues from its settings; as the last window it asks first.
+    void closingTheTrainingScreenKeepsTheWayToContinue() {
+        ScriptedDialogs boxes;
+        Screens& screens = Screens::instance();
+        mnemra::PublicStuff& s = mnemra::State();
+        screens.show("Network1");
+        LoadFile("cycle.net");
+        Click("Network1", "NextPage");
+        Settle();
+        Screen("DistMem")->activate();
+        Screen("DistMem")->get<QRadioButton>("OptionDelta")->setChecked(true);
+        SetText("DistMem", "LRateBox", "0.2");
+        SetText("DistMem", "SweepsBox", "30");
+        Click("DistMem", "StartTraining");
+        QCOMPARE(s.EpochCount, 30);
+        const double trained = s.Connections(1, 1).Weight;
+        QVERIFY(trained != 0.0);
+        Click("DistMem", "TestRecall");
+
+        Screen("DistMem")->close(); // the window's close box
+        Settle();
+        QVERIFY(boxes.messages.empty()); // the menu is still there: nothing ends, nothing to ask
+        QVERIFY(screens.isLoaded("DistMem"));
+        QVERIFY(screens.isPutAway("DistMem"));
+        QVERIFY(!Screen("DistMem")->isVisible());
+
+        Choose("ContinueList", 1);
+        Settle();
+        QVERIFY(Screen("DistMem")->isVisible());
+        QVERIFY(!screens.isPutAway("DistMem"));
+        QCOMPARE(s.Connections(1, 1).Weight, trained);
+        QVERIFY(Screen("DistMem")->get<QRadioButton>("OptionDelta")->isChecked());
+        QCOMPARE(Screen("DistMem")->get<QLineEdit>("LRateBox")->text(), QStringLiteral("0.2"));
+        QVERIFY(Screen("DistMem")->control("Picture1(1)")->isVisible());
+        Click("DistMem", "Continue");
+        QCOMPARE(s.EpochCount, 60);
+        QCOMPARE(s.LearningRule, std::string("Delta"));
+
+        // Put away behind the menu, then the menu closed: nothing is left to come back through.
+        Click("DistMem", "TestRecall");
+        Screen("DistMem")->close();
+        QSignalSpy ended(&screens, &Screens::lastUnloaded);
+        Screen("TestDAM")->close();
+        Settle();
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(screens.loadedNames().isEmpty());
+
+        // The training screen alone: its close box asks, and No keeps everything.
+        screens.show("Network1");
+        LoadFile("cycle.net");
+        Click("Network1", "NextPage");
+        Settle();
+        Click("DistMem", "StartTraining");
+        boxes.answers = {Answer::No};
+        Screen("DistMem")->close();
+        Settle();
+        QCOMPARE(boxes.messages.size(), std::size_t(1));
+        QCOMPARE(boxes.messages.back().buttons, Buttons::YesNo);
+        QCOMPARE(boxes.messages.back().defaultButton, Answer::No);
+        QVERIFY(boxes.messages.back().text.contains("ends the program"));
+        QVERIFY(Screen("DistMem") && Screen("DistMem")->isVisible());
+        QCOMPARE(ended.count(), 1);
+        boxes.answers = {Answer::Yes};
+        Screen("DistMem")->close();
+        Settle();
+        QCOMPARE(ended.count(), 2);
+        QVERIFY(screens.loadedNames().isEmpty());
+    }
+
     // The chart and the weight view left open while training goes on: each follows the run and
     // ends showing what a fresh screen would.
     void openViewsFollowTheRun() {

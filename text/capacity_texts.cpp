@@ -10,10 +10,21 @@ namespace text {
 
 namespace {
 
+// A count of units with its noun, one or several: sizes are never 0, where French would differ.
+std::string UnitCount(int count, const char* one, const char* several,
+                      const mnemra::TranslateText& translate) {
+    return mnemra::WithArguments(mnemra::Translated(translate, count == 1 ? one : several),
+                                 {PlainInteger(count)});
+}
+
 std::string SizeText(const CapacitySize& at, const mnemra::TranslateText& translate) {
     return mnemra::WithArguments(
-        mnemra::Translated(translate, QT_TRANSLATE_NOOP("Experiments", "P = %1 (%2 inputs, %3 outputs)")),
-        {PlainInteger(at.patterns), PlainInteger(at.inputs), PlainInteger(at.outputs)});
+        mnemra::Translated(translate, QT_TRANSLATE_NOOP("Experiments", "P = %1 (%2, %3)")),
+        {PlainInteger(at.patterns),
+         UnitCount(at.inputs, QT_TRANSLATE_NOOP("Experiments", "%1 input"),
+                   QT_TRANSLATE_NOOP("Experiments", "%1 inputs"), translate),
+         UnitCount(at.outputs, QT_TRANSLATE_NOOP("Experiments", "%1 output"),
+                   QT_TRANSLATE_NOOP("Experiments", "%1 outputs"), translate)});
 }
 
 } // namespace

@@ -655,6 +655,26 @@ void DistMem::closeEvent(QCloseEvent* event) {
         driver_->RequestStop();
         return;
     }
+    shell::Screens& screens = shell::Screens::instance();
+    // With the menu or an examination screen still open, the window goes but the screen stays as
+    // it stands: "Keep Current Weights And Continue Training" brings back its settings, its lines
+    // and Continue Training, which a freshly loaded screen would have lost.
+    if (screens.find(designName()) == this && !screens.othersShown(designName()).isEmpty()) {
+        event->ignore();
+        screens.putAway(designName());
+        return;
+    }
+    // The last window: closing it ends the program, so the student is asked first. Exit ends it
+    // at once, as designed; the close box is the one a student may press without meaning to.
+    if (screens.find(designName()) == this &&
+        shell::MsgBox(QCoreApplication::translate(
+                          "DistMem", "Closing this window ends the program; nothing of this session is "
+                                     "kept. End the program?"),
+                      shell::Icon::Question, shell::Buttons::YesNo, QString(),
+                      shell::Answer::No) != shell::Answer::Yes) {
+        event->ignore();
+        return;
+    }
     Form::closeEvent(event);
 }
 

@@ -12,11 +12,13 @@
 
 namespace training {
 
-std::variant<TrainingSet, QString> LoadPatternSet(const QString& path) {
+std::variant<TrainingSet, QString> LoadPatternSet(const QString& path, mnemra::LoadRole role) {
     try {
         mnemra::PublicStuff record;
-        if (const auto error = mnemra::LoadTrainingFile(record, shell::NameBytes(path).toStdString()))
+        if (auto error = mnemra::LoadTrainingFile(record, shell::NameBytes(path).toStdString())) {
+            error->role = role;
             return shell::LoadErrorText(*error);
+        }
         record.TrainingFileName = shell::NameBytes(QFileInfo(path).fileName()).toStdString();
         return SetOf(record);
     } catch (const std::bad_alloc&) {

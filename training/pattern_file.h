@@ -5,6 +5,8 @@
 
 #include "staged_training.h"
 
+#include "loader.h"
+
 #include <QString>
 
 #include <variant>
@@ -13,7 +15,8 @@ namespace training {
 
 // The file's patterns (its name without the folder), or the loader's message saying what is
 // wrong with it, in the student's words.
-std::variant<TrainingSet, QString> LoadPatternSet(const QString& path);
+std::variant<TrainingSet, QString> LoadPatternSet(const QString& path,
+                                                  mnemra::LoadRole role = mnemra::LoadRole::Training);
 
 // The sentence for a file whose sizes are not the memory's: nothing when they are.
 std::optional<QString> OtherSizesSentence(const TrainingSet& set, int memoryInputs, int memoryOutputs);

@@ -228,10 +228,6 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
         <translation>mnemra-razu: Das Problem konnte nicht als &quot;%1&quot; gespeichert werden: %2.</translation>
     </message>
     <message>
-        <source>%1: %2 patterns, %3 inputs, %4 outputs</source>
-        <translation>%1: %2 Muster, %3 Eingaben, %4 Ausgaben</translation>
-    </message>
-    <message>
         <source>--seed needs a whole number from 0 to 18446744073709551615, not &quot;%1&quot;.</source>
         <translation>--seed braucht eine ganze Zahl von 0 bis 18446744073709551615, nicht &quot;%1&quot;.</translation>
     </message>
@@ -354,6 +350,34 @@ der Quellen (vom Paket als /usr/share/doc/mnemra-razu/copyright installiert).
     <message>
         <source>the units and patterns of the training file</source>
         <translation>die Einheiten und Muster der Trainingsdatei</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4</source>
+        <translation>%1: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>%1 pattern</source>
+        <translation>%1 Muster</translation>
+    </message>
+    <message>
+        <source>%1 patterns</source>
+        <translation>%1 Muster</translation>
+    </message>
+    <message>
+        <source>%1 input</source>
+        <translation>%1 Eingabe</translation>
+    </message>
+    <message>
+        <source>%1 inputs</source>
+        <translation>%1 Eingaben</translation>
+    </message>
+    <message>
+        <source>%1 output</source>
+        <translation>%1 Ausgabe</translation>
+    </message>
+    <message>
+        <source>%1 outputs</source>
+        <translation>%1 Ausgaben</translation>
     </message>
     <message>
         <source>
@@ -796,6 +820,10 @@ Ausgabedateien abgelehnt (nichts trainiert).
         <source>The total SSE shown here, and the minimum-error stop, add up each pattern&apos;s error right after that pattern&apos;s own learning step, while the weights still change during the epoch. The SSE of the final weights, which the exploring screen shows, can lie above it.</source>
         <translation>Die hier gezeigte gesamte SSE und das Ende bei minimalem Fehler addieren den Fehler jedes Musters gleich nach dessen eigenem Lernschritt, während sich die Gewichte in der Epoche noch ändern. Die SSE der Endgewichte, die der Erkundungsbildschirm zeigt, kann darüber liegen.</translation>
     </message>
+    <message>
+        <source>Closing this window ends the program; nothing of this session is kept. End the program?</source>
+        <translation>Das Schließen dieses Fensters beendet das Programm; nichts aus dieser Sitzung bleibt erhalten. Programm beenden?</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -1065,10 +1093,6 @@ Ausgabedateien abgelehnt (nichts trainiert).
         <translation>Die Anzahl der Wiederholungen muss eine ganze Zahl sein, von 1 bis %1.</translation>
     </message>
     <message>
-        <source>P = %1 (%2 inputs, %3 outputs)</source>
-        <translation>P = %1 (%2 Eingaben, %3 Ausgaben)</translation>
-    </message>
-    <message>
         <source>The Hebb rule at rate %1 overflowed at %2: its weights or responses left the range of numbers. Try a smaller rate.</source>
         <translation>Die Hebb-Regel mit Lernrate %1 ist bei %2 übergelaufen: Ihre Gewichte oder Antworten haben den Zahlenbereich verlassen. Versuchen Sie eine kleinere Lernrate.</translation>
     </message>
@@ -1083,6 +1107,26 @@ Ausgabedateien abgelehnt (nichts trainiert).
     <message>
         <source>The Delta rule at rate %1 stayed bounded, but at %2 its final weights give a larger error than zero weights do: pattern by pattern at this rate the weights circle without settling, away from the least SSE (which is never above that of zero weights). A smaller rate, with enough epochs, circles nearer it; these patterns give the rate bound B = 2 / max ||x||^2 = %3.</source>
         <translation>Die Delta-Regel mit Lernrate %1 blieb beschränkt, aber bei %2 ergeben ihre Endgewichte einen größeren Fehler als Nullgewichte: Musterweise kreisen die Gewichte bei dieser Lernrate, ohne zur Ruhe zu kommen, abseits des kleinsten SSE (der nie über dem von Nullgewichten liegt). Eine kleinere Lernrate kreist mit genug Epochen näher an ihm; diese Muster ergeben die Ratenschranke B = 2 / max ||x||^2 = %3.</translation>
+    </message>
+    <message>
+        <source>P = %1 (%2, %3)</source>
+        <translation>P = %1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>%1 input</source>
+        <translation>%1 Eingabe</translation>
+    </message>
+    <message>
+        <source>%1 inputs</source>
+        <translation>%1 Eingaben</translation>
+    </message>
+    <message>
+        <source>%1 output</source>
+        <translation>%1 Ausgabe</translation>
+    </message>
+    <message>
+        <source>%1 outputs</source>
+        <translation>%1 Ausgaben</translation>
     </message>
 </context>
 <context>
@@ -2366,7 +2410,7 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     </message>
     <message>
         <source>Epochs:</source>
-        <extracomment>label of 56 x 19 pixels; it wraps at blanks: keep within it</extracomment>
+        <extracomment>label of 60 x 19 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Epochen:</translation>
     </message>
     <message>
@@ -3123,6 +3167,30 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <source>Lower the %1</source>
         <extracomment>the down arrow beside a box; %1 is what the box sets, its first letter in lower case unless the sentence starts with it (then it keeps its capital, as German nouns do: &quot;%1 verringern&quot;)</extracomment>
         <translation>%1 verringern</translation>
+    </message>
+    <message>
+        <source>The test file &quot;%1&quot; could not be opened: %2.</source>
+        <translation>Die Testdatei &quot;%1&quot; konnte nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>The test file &quot;%1&quot; could not be loaded: %2.</source>
+        <translation>Die Testdatei &quot;%1&quot; konnte nicht geladen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The test file &quot;%1&quot; could not be loaded: %2 (line %3, column %4) %5.</source>
+        <translation>Die Testdatei &quot;%1&quot; konnte nicht geladen werden: %2 (Zeile %3, Spalte %4) %5.</translation>
+    </message>
+    <message>
+        <source>The later file &quot;%1&quot; could not be opened: %2.</source>
+        <translation>Die spätere Datei &quot;%1&quot; konnte nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>The later file &quot;%1&quot; could not be loaded: %2.</source>
+        <translation>Die spätere Datei &quot;%1&quot; konnte nicht geladen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The later file &quot;%1&quot; could not be loaded: %2 (line %3, column %4) %5.</source>
+        <translation>Die spätere Datei &quot;%1&quot; konnte nicht geladen werden: %2 (Zeile %3, Spalte %4) %5.</translation>
     </message>
 </context>
 <context>

@@ -228,10 +228,6 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
         <translation>mnemra-razu&#xa0;: Le problème n&apos;a pas pu être enregistré sous «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
-        <source>%1: %2 patterns, %3 inputs, %4 outputs</source>
-        <translation>%1&#xa0;: %2 motifs, %3 entrées, %4 sorties</translation>
-    </message>
-    <message>
         <source>--seed needs a whole number from 0 to 18446744073709551615, not &quot;%1&quot;.</source>
         <translation>--seed demande un nombre entier de 0 à 18446744073709551615, pas «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -354,6 +350,34 @@ sans aucune garantie. Le texte complet est dans le fichier LICENSE des sources
     <message>
         <source>the units and patterns of the training file</source>
         <translation>les unités et les motifs du fichier d&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4</source>
+        <translation>%1&#xa0;: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>%1 pattern</source>
+        <translation>%1 motif</translation>
+    </message>
+    <message>
+        <source>%1 patterns</source>
+        <translation>%1 motifs</translation>
+    </message>
+    <message>
+        <source>%1 input</source>
+        <translation>%1 entrée</translation>
+    </message>
+    <message>
+        <source>%1 inputs</source>
+        <translation>%1 entrées</translation>
+    </message>
+    <message>
+        <source>%1 output</source>
+        <translation>%1 sortie</translation>
+    </message>
+    <message>
+        <source>%1 outputs</source>
+        <translation>%1 sorties</translation>
     </message>
     <message>
         <source>
@@ -802,6 +826,10 @@ refusés (rien n&apos;est entraîné).
         <source>The total SSE shown here, and the minimum-error stop, add up each pattern&apos;s error right after that pattern&apos;s own learning step, while the weights still change during the epoch. The SSE of the final weights, which the exploring screen shows, can lie above it.</source>
         <translation>La SCE totale affichée ici, et l&apos;arrêt à l&apos;erreur minimale, additionnent l&apos;erreur de chaque motif juste après son propre pas d&apos;apprentissage, tandis que les poids changent encore pendant l&apos;époque. La SCE des poids finaux, que montre l&apos;écran d&apos;exploration, peut être au-dessus.</translation>
     </message>
+    <message>
+        <source>Closing this window ends the program; nothing of this session is kept. End the program?</source>
+        <translation>Fermer cette fenêtre termine le programme&#xa0;; rien de cette session n&apos;est conservé. Terminer le programme&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -1071,10 +1099,6 @@ refusés (rien n&apos;est entraîné).
         <translation>Le nombre de tirages doit être un nombre entier de 1 à %1.</translation>
     </message>
     <message>
-        <source>P = %1 (%2 inputs, %3 outputs)</source>
-        <translation>P = %1 (%2 entrées, %3 sorties)</translation>
-    </message>
-    <message>
         <source>The Hebb rule at rate %1 overflowed at %2: its weights or responses left the range of numbers. Try a smaller rate.</source>
         <translation>La règle de Hebb au taux %1 a débordé à %2&#xa0;: ses poids ou ses réponses ont quitté le domaine des nombres. Essayez un taux plus petit.</translation>
     </message>
@@ -1089,6 +1113,26 @@ refusés (rien n&apos;est entraîné).
     <message>
         <source>The Delta rule at rate %1 stayed bounded, but at %2 its final weights give a larger error than zero weights do: pattern by pattern at this rate the weights circle without settling, away from the least SSE (which is never above that of zero weights). A smaller rate, with enough epochs, circles nearer it; these patterns give the rate bound B = 2 / max ||x||^2 = %3.</source>
         <translation>La règle delta au taux %1 est restée bornée, mais à %2 ses poids finaux donnent une erreur plus grande que des poids nuls&#xa0;: motif par motif à ce taux, les poids tournent sans se poser, à l&apos;écart du plus petit SSE (qui n&apos;est jamais au-dessus de celui des poids nuls). Un taux plus petit, avec assez d&apos;époques, tourne plus près de lui&#xa0;; ces motifs donnent la borne de taux B = 2 / max ||x||^2 = %3.</translation>
+    </message>
+    <message>
+        <source>P = %1 (%2, %3)</source>
+        <translation>P = %1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>%1 input</source>
+        <translation>%1 entrée</translation>
+    </message>
+    <message>
+        <source>%1 inputs</source>
+        <translation>%1 entrées</translation>
+    </message>
+    <message>
+        <source>%1 output</source>
+        <translation>%1 sortie</translation>
+    </message>
+    <message>
+        <source>%1 outputs</source>
+        <translation>%1 sorties</translation>
     </message>
 </context>
 <context>
@@ -2372,7 +2416,7 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     </message>
     <message>
         <source>Epochs:</source>
-        <extracomment>label of 56 x 19 pixels; it wraps at blanks: keep within it</extracomment>
+        <extracomment>label of 60 x 19 pixels; it wraps at blanks: keep within it</extracomment>
         <translation>Époques&#xa0;:</translation>
     </message>
     <message>
@@ -3129,6 +3173,30 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <source>Lower the %1</source>
         <extracomment>the down arrow beside a box; %1 is what the box sets, its first letter in lower case unless the sentence starts with it (then it keeps its capital, as German nouns do: &quot;%1 verringern&quot;)</extracomment>
         <translation>Diminuer&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The test file &quot;%1&quot; could not be opened: %2.</source>
+        <translation>Le fichier de test «&#xa0;%1&#xa0;» n&apos;a pas pu être ouvert&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The test file &quot;%1&quot; could not be loaded: %2.</source>
+        <translation>Le fichier de test «&#xa0;%1&#xa0;» n&apos;a pas pu être chargé&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The test file &quot;%1&quot; could not be loaded: %2 (line %3, column %4) %5.</source>
+        <translation>Le fichier de test «&#xa0;%1&#xa0;» n&apos;a pas pu être chargé&#xa0;: %2 (ligne %3, colonne %4) %5.</translation>
+    </message>
+    <message>
+        <source>The later file &quot;%1&quot; could not be opened: %2.</source>
+        <translation>Le fichier suivant «&#xa0;%1&#xa0;» n&apos;a pas pu être ouvert&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The later file &quot;%1&quot; could not be loaded: %2.</source>
+        <translation>Le fichier suivant «&#xa0;%1&#xa0;» n&apos;a pas pu être chargé&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The later file &quot;%1&quot; could not be loaded: %2 (line %3, column %4) %5.</source>
+        <translation>Le fichier suivant «&#xa0;%1&#xa0;» n&apos;a pas pu être chargé&#xa0;: %2 (ligne %3, colonne %4) %5.</translation>
     </message>
 </context>
 <context>

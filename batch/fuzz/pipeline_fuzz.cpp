@@ -26,6 +26,8 @@
 //   %full      the standard output is /dev/full, and %gone a pipe whose reader is gone (SIGPIPE
 //              ignored, as a parent may leave it): a run whose lines were lost never ends as a
 //              success.
+// One word is an argument too long to type: %long is 100000 bytes (the word before it, or "x",
+// over and over), as a file pasted where a value belonged; a refusal quotes it cut, never whole.
 //
 // The input: a first line of up to six words, the settings "rule rate max-epochs print sections
 // min-sse" as their command-line options' values (a missing word leaves that option's default),
@@ -37,6 +39,7 @@
 #include "capacity_command.h"
 #include "command_line.h"
 #include "error_report.h"
+#include "folder_entries.h"
 #include "generate_command.h"
 #include "report_writer.h"
 #include "sse_chart_export.h"
@@ -74,7 +77,6 @@
 #include <new>
 #include <optional>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -207,25 +209,10 @@ ScreenResult AsTheScreen(const QString& file, const batch::Options& o) {
     return result;
 }
 
-// What is in the scratch folder, every entry as the system names it.
-QByteArrayList EntryBytes(const QString& folder) {
-    QByteArrayList names;
-    if (DIR* d = ::opendir(QFile::encodeName(folder).constData())) {
-        while (const dirent* entry = ::readdir(d))
-            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-                names << QByteArray(entry->d_name);
-        ::closedir(d);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // Emptied by the entries' bytes: Qt's own removal cannot name a file whose name is no UTF-8,
 // which would then stay for the next input to find.
 void RemoveFolder(const QString& folder) {
-    const QByteArray path = QFile::encodeName(folder);
-    for (const QByteArray& name : EntryBytes(folder))
-        ::unlink((path + '/' + name).constData());
+    batch::testing::UnlinkEntries(QFile::encodeName(folder));
     QDir(folder).removeRecursively();
 }
 
@@ -258,6 +245,11 @@ int CommandLineInput(const QByteArray& line, const QByteArray& trainingFile) {
             output = Output::Full;
         } else if (word == "%gone") {
             output = Output::Gone;
+        } else if (word == "%long") {
+            const QByteArray unit = arguments.isEmpty() || arguments.last().isEmpty()
+                                        ? QByteArray("x")
+                                        : shell::NameBytes(arguments.last());
+            arguments << shell::NameFromBytes(unit.repeated(100000 / unit.size() + 1).left(100000));
         } else {
             word.replace('/', '_');
             arguments << shell::NameFromBytes(word);
@@ -317,6 +309,8 @@ int CommandLineInput(const QByteArray& line, const QByteArray& trainingFile) {
         return 0;
     case batch::Action::UsageError:
         Promise(!commandLine.error.trimmed().isEmpty(), "a usage error says what is wrong");
+        // A value is quoted cut (a name at most as long as a path may be): never 100000 bytes.
+        Promise(commandLine.error.size() < 3 * 4096, "a usage error quotes no long argument whole");
         break;
     case batch::Action::Batch: {
         batch::Options o = commandLine.options;
@@ -393,7 +387,7 @@ int CommandLineInput(const QByteArray& line, const QByteArray& trainingFile) {
                .arg(out, err);
     // By the names' bytes: an output saved under the name Qt would make of a byte (U+FFFD) is
     // another file.
-    const QByteArrayList left = EntryBytes(scratch);
+    const QByteArrayList left = batch::testing::EntryBytes(QFile::encodeName(scratch));
     if (status == 2) {
         Promise(left == QByteArrayList{"input.net"}, "a refusal writes nothing");
         Promise(out.isEmpty(), "a refusal says nothing on the standard output");

@@ -3,6 +3,7 @@
 // files get their own outputs, and the program's exit statuses without any display.
 #include "batch_mode.h"
 #include "command_line.h"
+#include "folder_entries.h"
 #include "option_table.h"
 
 #include "network_state.h"
@@ -27,7 +28,6 @@
 #include <cmath>
 #include <csignal>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <map>
 #include <spawn.h>
@@ -176,18 +176,7 @@ Ran RunProgram(const QByteArray& folder, const QByteArrayList& arguments, const 
     return ran;
 }
 
-// Every name in a folder, as the bytes the system has, hidden ones too.
-QByteArrayList NamesIn(const QByteArray& folder) {
-    QByteArrayList names;
-    if (DIR* d = ::opendir(folder.constData())) {
-        while (const dirent* entry = ::readdir(d))
-            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-                names << QByteArray(entry->d_name);
-        ::closedir(d);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using batch::testing::EntryBytes;
 
 QByteArray ReadBytes(const QByteArray& path) {
     QByteArray bytes;
@@ -399,6 +388,27 @@ private slots:
                                                  << "--lang needs a language code, such as de or fr.";
         QTest::newRow("a file before --batch")
             << QStringList{"xor.net", "--batch"} << "Unexpected argument \"xor.net\".";
+        // A value pasted whole where a word belonged is quoted back cut, its end shown as cut.
+        const QString pasted(100000, QLatin1Char('x'));
+        const QString cut = QString(77, QLatin1Char('x')) + "...";
+        QTest::newRow("a long number cut")
+            << xor_ + QStringList{"--rate", pasted} << "--rate needs a number, not \"" + cut + "\".";
+        QTest::newRow("a long rule cut")
+            << xor_ + QStringList{"--rule=" + pasted} << "--rule is hebb or delta, not \"" + cut + "\".";
+        QTest::newRow("a long whole number cut")
+            << xor_ + QStringList{"--print", pasted}
+            << "--print needs a whole number from 1 to 2147483647, not \"" + cut + "\".";
+        QTest::newRow("a long seed cut")
+            << xor_ + QStringList{"--sweep", "flip", "--sweep-csv", "s.csv", "--seed", pasted}
+            << "--seed needs a whole number from 0 to 18446744073709551615, not \"" + cut + "\".";
+        QTest::newRow("a long argument cut")
+            << QStringList{pasted, "--batch"} << "Unexpected argument \"" + cut + "\".";
+        QTest::newRow("a long flag value cut") << xor_ + QStringList{"--compare=" + pasted, "--run", "hebb:1"}
+                                               << "--compare takes no value, not \"" + cut + "\".";
+        // Eighty characters are quoted whole.
+        QTest::newRow("eighty characters whole")
+            << xor_ + QStringList{"--rate", QString(80, QLatin1Char('y'))}
+            << "--rate needs a number, not \"" + QString(80, QLatin1Char('y')) + "\".";
         // The theory's options: the kind of update, and the predicted curve only where it is worked out.
         QTest::newRow("an update of no kind")
             << xor_ + QStringList{"--update", "batch"} << "--update is pattern or epoch, not \"batch\".";
@@ -1338,6 +1348,33 @@ private slots:
         }
     }
 
+    // Every folder a private runtime folder could be made in read-only (each mounted so, where
+    // the test may): the run goes well with nothing at all on the error stream, Qt's lines about
+    // the runtime folder it lacks included.
+    void quietWithEveryRuntimeFolderReadOnly() {
+        if (::geteuid() != 0 || !QFileInfo::exists("/usr/bin/unshare")) QSKIP("needs root and unshare");
+        const QString program = QFileInfo(MNEMRA_PROGRAM).absoluteFilePath();
+        const QString examples = QFileInfo(MNEMRA_EXAMPLES).absoluteFilePath();
+        for (const QString& path : {program, examples, QCoreApplication::applicationDirPath()})
+            if (path.startsWith("/tmp/") || path.startsWith("/var/tmp/") || path.startsWith("/dev/shm/"))
+                QSKIP("the program lies in a folder the test mounts over");
+        QTemporaryDir work(QCoreApplication::applicationDirPath() + "/read-only-runtime-XXXXXX");
+        QVERIFY(work.isValid());
+        QProcess run;
+        run.start("/usr/bin/unshare",
+                  {"-m", "--propagation", "private", "/bin/sh", "-c",
+                   "for d in /tmp /var/tmp /dev/shm; do mount -t tmpfs -o ro tmpfs $d || exit 97; done; "
+                   "exec /usr/bin/env -i TMPDIR=/proc \"$0\" \"$@\"",
+                   program, "--batch", examples + "/xor.net", "--report", work.filePath("r.txt"), "--chart",
+                   work.filePath("c.png")});
+        QVERIFY(run.waitForFinished(120000));
+        const QString err = QString::fromLocal8Bit(run.readAllStandardError());
+        if (run.exitCode() == 97 || err.contains("unshare failed")) QSKIP("mounts are not allowed here");
+        QVERIFY2(run.exitCode() == 0, qPrintable(err));
+        QCOMPARE(err, QString());
+        QVERIFY(QFileInfo(work.filePath("c.png")).size() > 0);
+    }
+
     // The program itself, with no display at all.
     void exitStatusesOfTheProgram_data() {
         QTest::addColumn<QStringList>("arguments");
@@ -1418,6 +1455,30 @@ private slots:
         QVERIFY2(program.exitCode() == status, qPrintable(out + err));
         QVERIFY2(out.contains(stdoutHas), qPrintable(out));
         QVERIFY2(err.contains(stderrHas), qPrintable(err));
+    }
+
+    // A display named that cannot be reached: a sentence and status 1, no abort, no core dump,
+    // and none of Qt's own lines about its plugins.
+    void theScreensWithADisplayOutOfReach() {
+        QString display;
+        for (int n = 9999; n > 9000 && display.isEmpty(); --n)
+            if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+                display = QStringLiteral(":%1").arg(n);
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display);
+        env.remove("WAYLAND_DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        program.setProcessEnvironment(env);
+        program.start(MNEMRA_PROGRAM, QStringList{});
+        QVERIFY(program.waitForFinished(60000));
+        const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        QCOMPARE(err,
+                 "mnemra-razu: The display \"" + display +
+                     "\" could not be reached to show the screens on; --batch, --generate and --capacity "
+                     "need none.\n");
     }
 
     // The program refuses with status 2 and writes nothing at all, in a folder holding only the
@@ -1785,6 +1846,26 @@ private slots:
             << QByteArray()
             << QByteArray("The training file \"m\\xE9.net\" could not be opened: No such file or directory.")
             << QByteArrayList{"m" + fffd + ".net", "xor.net"};
+        // A test or later file is named as what it is, not as the training file.
+        QTest::newRow("a test file missing")
+            << QByteArrayList{}
+            << QByteArrayList{"--batch", "xor.net", "--test", "t\xe9.net", "--test-csv", "t.csv"} << 1
+            << QByteArray()
+            << QByteArray(
+                   "xor.net: The test file \"t\\xE9.net\" could not be opened: No such file or directory.")
+            << QByteArrayList{"xor.net"};
+        QTest::newRow("a later file missing")
+            << QByteArrayList{}
+            << QByteArrayList{"--batch", "xor.net", "--then", "l\xe9.net", "--report", "r.txt"} << 1
+            << QByteArray()
+            << QByteArray(
+                   "xor.net: The later file \"l\\xE9.net\" could not be opened: No such file or directory.")
+            << QByteArrayList{"xor.net"};
+        QTest::newRow("a language not UTF-8")
+            << QByteArrayList{}
+            << QByteArrayList{"--batch", "xor.net", "--lang", "d\xe9", "--report", "r.txt"} << 2
+            << QByteArray() << QByteArray("--lang is en, de or fr, not \"d\\xE9\".")
+            << QByteArrayList{"xor.net"};
         QTest::newRow("a report beside the name Qt would make of it")
             << QByteArrayList{"a" + fffd + ".txt"}
             << QByteArrayList{"--batch", "xor.net", "--report", "a\xff.txt"} << 0 << QByteArray("xor.net: ")
@@ -1835,10 +1916,7 @@ private slots:
         QTemporaryDir work;
         const QByteArray folder = QFile::encodeName(work.path());
         // Qt removes the folder by names it made of the bytes: the files go first, by their own.
-        const auto empty = qScopeGuard([&folder] {
-            for (const QByteArray& name : NamesIn(folder))
-                ::unlink((folder + '/' + name).constData());
-        });
+        const auto empty = qScopeGuard([&folder] { batch::testing::UnlinkEntries(folder); });
         const QByteArray xor_ = ReadAll(MNEMRA_EXAMPLES "/xor.net");
         WriteBytes(folder + "/xor.net", xor_);
         for (const QByteArray& name : before)
@@ -1849,7 +1927,7 @@ private slots:
         QVERIFY2(ran.err.contains(errHas), ran.err.constData());
         if (errHas.isEmpty()) QVERIFY2(ran.err.isEmpty(), ran.err.constData());
         std::sort(after.begin(), after.end());
-        QCOMPARE(NamesIn(folder), after);
+        QCOMPARE(EntryBytes(folder), after);
         for (const QByteArray& name : before)
             QCOMPARE(ReadBytes(folder + '/' + name), name.endsWith(".net") ? xor_ : QByteArray("precious"));
         for (const QByteArray& name : after)
@@ -1950,7 +2028,7 @@ private slots:
         QVERIFY2(ran.err.contains(errHas), ran.err.constData());
         QVERIFY2(ran.err.contains(", or raise the limit."), ran.err.constData());
         QVERIFY2(ran.milliseconds < 10000, "refused only after some work");
-        QCOMPARE(NamesIn(folder), QByteArrayList());
+        QCOMPARE(EntryBytes(folder), QByteArrayList());
     }
 
     // The terminal's other endings meet a run as Ctrl+C does: a reader of the standard output
@@ -2018,10 +2096,10 @@ private slots:
             QVERIFY2(WIFEXITED(ran.status) && WEXITSTATUS(ran.status) == status, ran.err.constData());
         }
         QVERIFY2(ran.err.contains(errHas), ran.err.constData());
-        QCOMPARE(NamesIn(folder), after);
+        QCOMPARE(EntryBytes(folder), after);
         for (const QByteArray& name : after)
             QVERIFY(!ReadBytes(folder + '/' + name).isEmpty());
-        QCOMPARE(NamesIn(QFile::encodeName(runtime.path())), QByteArrayList());
+        QCOMPARE(EntryBytes(QFile::encodeName(runtime.path())), QByteArrayList());
     }
 };
 

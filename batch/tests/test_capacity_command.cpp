@@ -346,7 +346,7 @@ private slots:
             << 0
             << QStringLiteral(
                    "mnemra-razu: The Delta rule at rate 0.001 stayed bounded, but at P = 2 (3 inputs, "
-                   "1 outputs) its final weights give a larger error than zero weights do: ") +
+                   "1 output) its final weights give a larger error than zero weights do: ") +
                    circling.arg(QStringLiteral("0.667"));
         QTest::newRow("lesson 7's pools at three quarters of the bound")
             << none << QStringList{"--capacity", "--inputs",       "50",  "--outputs",

@@ -208,6 +208,15 @@ private slots:
         QVERIFY(std::get<problems::Problem>(loaded).SameBits(std::get<problems::Problem>(made)));
     }
 
+    // A count of one is said in the singular, each count on its own.
+    void aCountOfOneIsSingular() {
+        QTemporaryDir dir;
+        const Outcome o = Program({"--generate", "random", "--inputs", "6", "--outputs", "1", "--patterns",
+                                   "1", "--seed", "3", "--out", dir.filePath("one.net")});
+        QVERIFY2(o.status == 0, qPrintable(o.err));
+        QCOMPARE(o.out, QStringLiteral("one.net: 1 pattern, 6 inputs, 1 output\n"));
+    }
+
     // Exemplars and their prototypes are written together, each the generator's problem; 0/1
     // coding writes the same draws with 0 for -1.
     void exemplarsAndTheirPrototypesAreWrittenTogether() {

@@ -7,6 +7,7 @@
 #include "editor_link.h"
 #include "net_file.h"
 #include "network1.h"
+#include "number_text.h"
 #include "pattern_grid.h"
 #include "problem_editor.h"
 #include "problem_save.h"
@@ -37,6 +38,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -169,6 +171,20 @@ private slots:
         QCOMPARE(e->document().problem().patterns[0].input[2], 0.0);
     }
 
+    // The generators' default amounts in the student's decimal mark.
+    void theDefaultAmountsAreInTheStudentsDecimalMark() {
+        const QLocale before;
+        const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+        for (const QLocale::Language language : {QLocale::German, QLocale::French}) {
+            QLocale::setDefault(QLocale(language));
+            ProblemEditor editor;
+            QCOMPARE(editor.get<QLineEdit>("OverlapBox")->text(), QStringLiteral("0,5"));
+            QCOMPARE(editor.get<QLineEdit>("NoiseBox")->text(), QStringLiteral("0,3"));
+            QCOMPARE(shell::TextToNumber(editor.get<QLineEdit>("NoiseBox")->text()),
+                     std::optional<double>(0.3));
+        }
+    }
+
     void theSentenceAndTheCosinesFollowThePatterns() {
         ProblemEditor* e = Open(Small());
         auto* verdict = e->findChild<QLabel*>(QStringLiteral("VerdictLabel"));
@@ -257,9 +273,25 @@ private slots:
         for (const char* shown : {"Hebb cosine", "Hebb recalled", "Delta diverged"})
             QVERIFY2(legend.contains(QLatin1String(shown)), qPrintable(legend.join(", ")));
 
-        // The rate typed stays when the problem changes.
+        // The rate typed stays when the problem changes, and so does the curve of its sizes.
         e->document().SetValue(Side::Input, 0, 0, 3);
         QCOMPARE(rateBox->text(), QStringLiteral("0.1"));
+        QVERIFY(!e->capacity().empty());
+
+        // A problem generated anew, of other sizes: offered its own safe rate, and the curve of
+        // the sizes before is gone, the note back in its place.
+        Type(e, "InputsBox", QStringLiteral("12"));
+        Type(e, "OutputsBox", QStringLiteral("12"));
+        Type(e, "PatternsBox", QStringLiteral("5"));
+        e->Generate_Click();
+        QVERIFY2(boxes.messages.size() == 1, qPrintable(boxes.messages.back().text));
+        QCOMPARE(e->document().problem().inputs, 12);
+        QCOMPARE(rateBox->text(), shell::GeneralNumber(experiments::SafeDeltaRate(
+                                      problems::DeltaRateBound(e->document().problem()))));
+        QVERIFY(rateBox->text() != QStringLiteral("0.1"));
+        QVERIFY(e->capacity().empty());
+        QVERIFY(e->capacityView()->isHidden());
+        QVERIFY(!e->findChild<QLabel*>(QStringLiteral("CapacityNote"))->isHidden());
     }
 
     // Closing with edits asks Save, Discard or Cancel; Discard closes without saving, Save saves

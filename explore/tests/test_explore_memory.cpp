@@ -9,6 +9,7 @@
 #include "curve_chart.h"
 #include "memory.h"
 #include "network_state.h"
+#include "number_text.h"
 #include "problem_setup.h"
 #include "record_bytes.h"
 #include "sweep_chart.h"
@@ -24,6 +25,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -103,6 +105,21 @@ private slots:
         QVERIFY(m.get<QLabel>("RecalledText")
                     ->text()
                     .startsWith(QStringLiteral("recalled as pattern %1").arg(*nearest.pattern)));
+    }
+
+    // The default amounts and levels in the student's decimal mark, and read back in it.
+    void theDefaultsAreInTheStudentsDecimalMark() {
+        Trained(8, 3, 2);
+        const QLocale before;
+        const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+        for (const QLocale::Language language : {QLocale::German, QLocale::French}) {
+            QLocale::setDefault(QLocale(language));
+            ExploreMemory m(mnemra::State());
+            QCOMPARE(m.get<QLineEdit>("WeightAmountBox")->text(), QStringLiteral("0,1"));
+            QCOMPARE(m.get<QLineEdit>("LevelsBox")->text(), QStringLiteral("0:1:0,1"));
+            QCOMPARE(shell::TextToNumber(m.get<QLineEdit>("WeightAmountBox")->text()),
+                     std::optional<double>(0.1));
+        }
     }
 
     void aClickOnACueValueNegatesZeroesAndRestoresIt() {

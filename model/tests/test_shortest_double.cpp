@@ -249,3 +249,24 @@ TEST(ShortestDouble, CommaLocaleChangesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// Small whole numbers take a short way round the search: the same digits; larger ones are the
+// search's, which writes 100000 in the exponent form.
+TEST(ShortestDouble, SmallWholeNumbersAreTheirDigits) {
+    for (int i = -9999; i <= 9999; ++i)
+        ASSERT_EQ(ShortestDouble(i), std::to_string(i)) << i;
+    EXPECT_EQ(ShortestDouble(10000), "10000");
+    EXPECT_EQ(ShortestDouble(100000), "1e+05");
+    EXPECT_EQ(ShortestDouble(-200000), "-2e+05");
+    EXPECT_EQ(ShortestDouble(12345), "12345");
+    EXPECT_EQ(ShortestDouble(9999.5), "9999.5");
+    EXPECT_EQ(ShortestDouble(-0.0), "-0");
+    if (HaveToChars) {
+        for (int i = -30000; i <= 30000; ++i)
+            ASSERT_EQ(ShortestDouble(i), ToChars(i)) << i;
+    }
+}
+
+} // namespace

@@ -177,6 +177,17 @@ private slots:
         plot.FollowHistory();
         QVERIFY(plot.valueAxis()->max() >= 100);
         QVERIFY(plot.categoryAxis()->max() >= 4.5);
+        // The epochs are marked on past the last bar, as far as the longer line runs: its last
+        // point, epoch 40, stands at row 4, where the labels carry on in steps of 10.
+        plot.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plot));
+        double furthest = 0;
+        for (const QString& label : plot.categoryAxis()->categoriesLabels()) {
+            const double at = plot.categoryAxis()->endValue(label);
+            QCOMPARE(label.trimmed(), QString::number(at * 10));
+            furthest = std::max(furthest, at);
+        }
+        QVERIFY2(furthest >= 3 && furthest <= 4, qPrintable(QString::number(furthest)));
         plot.get<QCheckBox>(QStringLiteral("LogScale"))->setChecked(true);
         QVERIFY(plot.valueAxis()->max() >= 2); // the decade of 100
         QVERIFY(plot.bars()->logScale());

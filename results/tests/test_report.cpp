@@ -11,6 +11,7 @@
 #include "loader.h"
 #include "memory.h"
 #include "network_state.h"
+#include "region_texts.h"
 #include "report_writer.h"
 #include "test_report_fixture.h"
 
@@ -20,6 +21,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 using results::BuildResultsReport;
@@ -241,6 +243,29 @@ private slots:
         QCOMPARE(results::ReportDateText(FixedDate, locale), date);
         const QString time = results::ReportTimeText(FixedTime, locale);
         QVERIFY2(QRegularExpression(timePattern).match(time).hasMatch(), qPrintable(time));
+    }
+
+    // The engine's regions (the page's) write the report's date and time as the desktop does
+    // under the locale of each: the single digits, noon, midnight and the years around 2000.
+    void regionDateAndTimeTextsAreTheLocales() {
+        const std::pair<const char*, QLocale> regions[] = {{"en", English},
+                                                           {"de", QLocale(QLocale::German, QLocale::Germany)},
+                                                           {"fr", QLocale(QLocale::French, QLocale::France)}};
+        const QDate dates[] = {FixedDate, QDate(2026, 12, 31), QDate(2000, 1, 9), QDate(1999, 10, 1)};
+        const QTime times[] = {FixedTime, QTime(0, 0, 0), QTime(12, 0, 5), QTime(9, 5, 3), QTime(23, 59, 59)};
+        for (const auto& [language, locale] : regions) {
+            const auto region = text::RegionOf(language);
+            QVERIFY(region);
+            for (const QDate& d : dates)
+                QCOMPARE(QString::fromStdString(
+                             text::DateText({d.year(), d.month(), d.day()}, region->datePattern)),
+                         results::ReportDateText(d, locale));
+            for (const QTime& t : times)
+                QCOMPARE(QString::fromStdString(
+                             text::TimeText({t.hour(), t.minute(), t.second()}, region->timePattern)),
+                         results::ReportTimeText(t, locale));
+        }
+        QVERIFY(!text::RegionOf("it"));
     }
 };
 

@@ -10,9 +10,11 @@
 #include "kept_runs.h"
 #include "loader.h"
 #include "network_state.h"
+#include "training_progress.h"
 #include "training_run.h"
 #include "training_settings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -150,6 +152,9 @@ private slots:
         mnemra::PublicStuff& s = mnemra::State();
         QVERIFY(!mnemra::LoadTrainingFile(s, folder.filePath("first.net").toStdString()));
         s.TrainingFileName = "first.net";
+        // Loaded from a folder of its own: the file dialog opens there, not in the current folder.
+        shell::TrainingProgress::instance().announceProblemLoaded(folder.filePath("first.net"));
+        QVERIFY(QDir::currentPath() != folder.path());
         s.NewNetwork = 1;
         s.RebuildNetwork();
         training::TrainingSettings delta;
@@ -158,7 +163,10 @@ private slots:
         delta.maxEpochs = 1;
         delta.printInterval = 1;
         training::ApplyTrainingSettings(delta, s);
+        // Trained after that load, as the training screen's run would announce it.
+        shell::TrainingProgress::instance().announceStarted();
         training::TrainingRun(s).RunToEnd();
+        shell::TrainingProgress::instance().announceFinished();
         QCOMPARE(s.Connections(1, 1).Weight, 1.0);
         charts::KeptRunStore::instance().clear();
 
@@ -168,6 +176,7 @@ private slots:
         QTest::mouseClick(m->get<QPushButton>("TrainOnAnotherFile"), Qt::LeftButton);
         QCOMPARE(dialogs.messages.size(), std::size_t(1));
         QVERIFY(dialogs.messages[0].text.contains(QStringLiteral("wide.net has 3 input")));
+        QCOMPARE(dialogs.openRequests.at(0).suggestedPath, folder.path());
         QCOMPARE(s.TrainingFileName, std::string("first.net"));
         QTest::mouseClick(m->get<QPushButton>("TrainOnAnotherFile"), Qt::LeftButton);
         QCOMPARE(dialogs.messages.size(), std::size_t(1));

@@ -1,13 +1,18 @@
 // The number texts: every example the screens and the report rely on, in English and German.
+#include "box_readings.h"
 #include "experiment_texts.h"
+#include "number_reading.h"
 #include "number_text.h"
+#include "region_texts.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -141,6 +146,31 @@ TEST(TextToNumber, ReadsLocaleNumbersAndRefusesTheRest) {
     for (const ParseCase& c : cases) {
         const auto got = shell::TextToNumber(QString::fromUtf8(c.text), *c.locale);
         EXPECT_EQ(got, c.expected) << "\"" << c.text << "\" in " << c.locale->name().toStdString();
+    }
+}
+
+// The table the engine's reader is held to and the page's test reads: what the boxes read in each
+// region is what Qt's locale gives with the program's rules on top, and the engine's reader given
+// the locale's marks reads the same, so that the page reads a box as the desktop does.
+TEST(TextToNumber, ReadsTheTableTheEngineAndThePageRead) {
+    const text::testing::BoxReadings table =
+        text::testing::ReadBoxReadings(MNEMRA_TEST_DATA "/box_readings.tsv");
+    const std::map<std::string, const QLocale*> locales{{"en", &english}, {"de", &german}, {"fr", &french}};
+    ASSERT_EQ(table.languages.size(), locales.size());
+    for (const auto& [language, locale] : locales) {
+        const text::NumberMarks ours = shell::NumberMarksOf(*locale);
+        EXPECT_EQ(table.marks.at(language).decimalPoint, ours.decimalPoint) << language;
+        EXPECT_EQ(table.marks.at(language).groupSeparator, ours.groupSeparator) << language;
+        const auto region = text::RegionOf(language);
+        ASSERT_TRUE(region) << language;
+        EXPECT_EQ(region->marks.decimalPoint, ours.decimalPoint) << language;
+        EXPECT_EQ(region->marks.groupSeparator, ours.groupSeparator) << language;
+        for (const auto& row : table.rows) {
+            const std::optional<double> expected = row.read.at(language);
+            EXPECT_EQ(shell::TextToNumber(QString::fromStdString(row.text), *locale), expected)
+                << "\"" << row.text << "\" in " << language;
+            EXPECT_EQ(text::ReadNumber(row.text, ours), expected) << "\"" << row.text << "\" in " << language;
+        }
     }
 }
 

@@ -57,6 +57,35 @@ private slots:
         QVERIFY(s.loadedNames().isEmpty());
     }
 
+    // A screen put away is hidden and kept as it stands until shown again; it keeps the program
+    // going only beside a screen that is not put away.
+    void aScreenPutAwayIsKeptUntilNothingElseIsLeft() {
+        Screens& s = Screens::instance();
+        QPointer<Form> one = s.show("One");
+        s.show("Two");
+        QSignalSpy ended(&s, &Screens::lastUnloaded);
+        s.putAway("One");
+        QVERIFY(one && one->isHidden());
+        QVERIFY(s.isLoaded("One") && s.isPutAway("One"));
+        QCOMPARE(s.othersShown("One"), QStringList{"Two"});
+        QCOMPARE(s.othersShown("Two"), QStringList{});
+        QCOMPARE(s.show("One"), one.data()); // the same screen, as it stood
+        QVERIFY(!s.isPutAway("One") && one->isVisible());
+        s.putAway("One");
+        QCOMPARE(ended.count(), 0);
+        s.find("Two")->close(); // the last screen shown goes: the put-away one with it
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(s.loadedNames().isEmpty());
+        QVERIFY(!s.isPutAway("One"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!one);
+        // Put away as the only screen: the program ends at once.
+        s.show("One");
+        s.putAway("One");
+        QCOMPARE(ended.count(), 2);
+        QVERIFY(s.loadedNames().isEmpty());
+    }
+
     void aScreenDeletedBehindTheRegistrysBackIsForgotten() {
         Screens& s = Screens::instance();
         delete s.show("One");

@@ -22,7 +22,7 @@ TEST(CapacityTexts, EnglishSentencesAsBatchModeWritesThem) {
               "The Hebb rule at rate 1E+308 overflowed at P = 3 (64 inputs, 8 outputs): its weights or "
               "responses left the range of numbers. Try a smaller rate.");
     EXPECT_EQ(text::CirclingText(0.001, {2, 3, 1}, 2.0 / 3, English, {}),
-              "The Delta rule at rate 0.001 stayed bounded, but at P = 2 (3 inputs, 1 outputs) its final "
+              "The Delta rule at rate 0.001 stayed bounded, but at P = 2 (3 inputs, 1 output) its final "
               "weights give a larger error than zero weights do: pattern by pattern at this rate the weights "
               "circle without settling, away from the least SSE (which is never above that of zero weights). "
               "A smaller rate, with enough epochs, circles nearer it; these patterns give the rate bound B = "
@@ -37,13 +37,19 @@ TEST(CapacityTexts, TranslatedWithTheArgumentsWhereTheTranslationPutsThem) {
         const auto found = table.find(source);
         return found == table.end() ? std::string("UNTRANSLATED") : found->second;
     };
-    table["P = %1 (%2 inputs, %3 outputs)"] = "%3/%2 bei P %1";
+    table["P = %1 (%2, %3)"] = "%3/%2 bei P %1";
+    table["%1 inputs"] = "%1 Eingaben";
+    table["%1 output"] = "%1 Ausgabe";
     table
         ["The Delta rule at rate %1 diverged at %2: its error grew instead of shrinking. These patterns give "
          "the rate bound B = 2 / max ||x||^2 = %3; a rate of B / 4 or below, such as %4, is safe."] =
             "[%4] [%3] [%2] [%1]";
+    table["%1 outputs"] = "%1 Ausgaben";
     EXPECT_EQ(text::DivergenceText(true, 0.25, {12, 64, 8}, 2.0 / 64, 0.0078, German, translate),
-              "[0,0078] [0,0313] [8/64 bei P 12] [0,25]");
+              "[0,0078] [0,0313] [8 Ausgaben/64 Eingaben bei P 12] [0,25]");
+    // One unit is one: the singular's own text.
+    EXPECT_EQ(text::DivergenceText(true, 0.25, {12, 64, 1}, 2.0 / 64, 0.0078, German, translate),
+              "[0,0078] [0,0313] [1 Ausgabe/64 Eingaben bei P 12] [0,25]");
     EXPECT_EQ(text::CirclingText(0.25, {12, 64, 8}, 2.0 / 64, German, translate), "UNTRANSLATED");
 }
 

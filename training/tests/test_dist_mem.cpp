@@ -16,7 +16,9 @@
 #include "sanitizer.h"
 #include "stand_in_screen.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -98,6 +100,39 @@ private slots:
         QCOMPARE(m.icon, shell::Icon::None);
         QCOMPARE(m.buttons, shell::Buttons::Ok);
         QCOMPARE(m.title, QString("Mnemra Razu"));
+    }
+
+    // Shown for real, every button of a question answers Alt and a letter of its own, Save,
+    // Discard and Cancel as well as Yes and No.
+    void everyButtonOfARealQuestionHasItsLetter_data() {
+        QTest::addColumn<int>("buttons");
+        QTest::newRow("Save, Discard, Cancel") << int(shell::Buttons::SaveDiscardCancel);
+        QTest::newRow("Yes, No, Cancel") << int(shell::Buttons::YesNoCancel);
+        QTest::newRow("Yes, No") << int(shell::Buttons::YesNo);
+    }
+    void everyButtonOfARealQuestionHasItsLetter() {
+        QFETCH(int, buttons);
+        QStringList texts;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            for (QAbstractButton* b : box->buttons())
+                texts << b->text();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        poll.start();
+        shell::MsgBox("Keep them?", shell::Icon::Question, shell::Buttons(buttons));
+        poll.stop();
+        QCOMPARE(texts.size(), shell::Buttons(buttons) == shell::Buttons::YesNo ? 2 : 3);
+        QSet<QChar> keys;
+        for (const QString& text : texts) {
+            const QKeySequence key = QKeySequence::mnemonic(text);
+            QVERIFY2(!key.isEmpty(), qPrintable(text));
+            keys.insert(QChar(key[0].key()));
+        }
+        QCOMPARE(keys.size(), texts.size());
     }
 
     // Shown for real, the report's box is wide enough for its longest line, so the contact

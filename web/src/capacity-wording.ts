@@ -9,25 +9,13 @@ import type { CapacityTexts } from './capacity-chart';
 
 const E = 'ProblemEditor';
 
-// Why the run did not start, in the words of the editor's message box.
+// Why the run did not start, in the words of the editor's message box: the engine's.
 export function capacityRefusalWords(refusal: CapacityRefusal): string {
-  switch (refusal.refusal) {
-    case 'settings':
-    case 'load':
-      return refusal.sentence;
-    case 'units':
-      return tr(E, 'The numbers of units and patterns must be whole numbers from 1 to %1.', plainInteger(refusal.count));
-    case 'epochs':
-      return tr(E, 'The most epochs of the Delta rule must be a whole number from 1 to %1.', plainInteger(refusal.count));
-    case 'seed':
-      return tr('ExploreMemory', 'Please enter a seed: a whole number from 0 to 18446744073709551615.');
-    case 'tooLarge':
-      return capacityFailureWords(tr(E, 'it is too large for the memory'));
-  }
+  return texts().capacityRefusalText(refusal);
 }
 
 export function capacityFailureWords(reason: string): string {
-  return tr(E, 'The capacity could not be measured: %1.', reason);
+  return texts().capacityFailureText(reason);
 }
 
 // What a rule that diverged did and what to do about it, as batch mode and the editor say it.

@@ -1,10 +1,11 @@
-// The exploring part's words: the engine's answers said as the exploring screen says them, from
-// the program's own tables. Nothing here computes the memory; it reads boxes and words values.
+// The exploring part's words: the engine's answers said as the exploring screen says them, the
+// sentences by the engine's own writers (text/explore_texts.h), the titles from the program's own
+// tables. Nothing here computes the memory.
 
 import type { CurveDamage, CurvePoint, ExploreRefusal, ExploreView, NumberMarks } from './engine/api';
 import { type Language, tr } from './i18n';
-import { plainInteger, readNumber, sixDigits } from './numbers';
-import { failureWords } from './wording';
+import { readNumber, sixDigits } from './numbers';
+import { failureWords, texts } from './wording';
 
 const X = 'ExploreMemory';
 
@@ -29,46 +30,19 @@ export function recallWords(view: ExploreView, marks: NumberMarks): RecallWords 
   const r = view.recall;
   if (!r) {
     const problem = view.recallFailure ? failureWords(view.recallFailure) : '';
-    return { cosine: problem ? tr(X, 'No response: %1', problem) : '', sse: '', recalled: '', wrong: false };
+    return { cosine: problem ? texts().noResponseText(problem) : '', sse: '', recalled: '', wrong: false };
   }
-  const cosine = tr(X, 'cosine(A, D): %1', shown(r.cosine, marks));
-  const sse = tr(X, 'pattern SSE: %1', shown(r.sse, marks));
-  if (r.nearest === null) return { cosine, sse, recalled: tr(X, 'recalled as no pattern'), wrong: true };
-  // A test pattern has no stored pattern of its own: which one it is recalled as is the answer.
-  if (r.recalledOwn || r.fromTestSet) return { cosine, sse, recalled: tr(X, 'recalled as pattern %1', r.nearest), wrong: false };
-  return { cosine, sse, recalled: tr(X, 'recalled as pattern %1 (!)', r.nearest), wrong: true };
+  return texts().recallTexts(r, marks);
 }
 
 export function finalSseWords(view: ExploreView, marks: NumberMarks): string {
   const sse = view.finalSse !== null ? shown(view.finalSse, marks) : view.finalSseFailure ? failureWords(view.finalSseFailure) : '';
-  if (view.testFile) return tr(X, 'Cues from the test file %1. SSE of the final weights over its %2 patterns: %3', view.testFile, view.patterns, sse);
-  return tr(X, 'Cues from the training file. SSE of the final weights over its %1 patterns: %2', view.patterns, sse);
+  return texts().cueSourceText(view.testFile ? view.testFile : null, view.patterns, sse);
 }
 
-// Why a request was not done, in the words of the screen's message box.
+// Why a request was not done, in the words of the screen's message box: the engine's.
 export function refusalWords(refusal: ExploreRefusal): string {
-  switch (refusal.refusal) {
-    case 'untrained':
-      return tr('ProbeNetwork', 'There is no trained network for %1: train the network on it first.', refusal.trainingFile);
-    case 'pattern':
-      return tr('ExamineWeights', 'Please enter a pattern number from 1 to %1.', plainInteger(refusal.count));
-    case 'amount':
-      return refusal.fraction
-        ? tr(X, 'Please enter an amount from 0 to 1: the fraction of values to damage.')
-        : tr(X, "Please enter an amount of 0 or more: the noise's standard deviation as a multiple of the root mean square.");
-    case 'seed':
-      return tr(X, 'Please enter a seed: a whole number from 0 to 18446744073709551615.');
-    case 'inputUnits':
-      return tr(X, 'Please list input units from 1 to %1, such as 1, 4-6.', refusal.count);
-    case 'levels':
-      return tr(X, 'Please enter the levels as first:last:step, such as 0:1:0.1.');
-    case 'trials':
-      return tr(X, 'Please enter a number of trials from 1 to %1.', refusal.count);
-    case 'settings':
-      return refusal.sentence; // the engine's own sentence, in the student's language
-    case 'noCurve':
-      return tr(X, 'There is no curve yet: choose a damage and Draw The Curve first.');
-  }
+  return texts().exploreRefusalText(refusal);
 }
 
 // The levels box as the screen reads it: three numbers in the region's way, split at colons.
@@ -105,7 +79,7 @@ export function levelTitle(damage: CurveDamage): string {
 }
 
 export function curvePointWords(p: CurvePoint, marks: NumberMarks): string {
-  return tr(X, 'Level %1: mean cosine %2, standard deviation %3, recalled %4', shown(p.level, marks), shown(p.meanCosine, marks), shown(p.sdCosine, marks), shown(p.recalled, marks));
+  return texts().curvePointText(p, marks);
 }
 
 // A cue value's accessible name: its input unit, its value and its mark from clicks.

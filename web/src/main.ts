@@ -25,7 +25,7 @@ import { DARK, LIGHT, type Shape, barAt, layoutChart, overlayHeight, paintCanvas
 import { KeptRuns } from './kept-runs';
 import { copyLink, openFromAddress, retranslateLinkNotes } from './linking';
 import { type HintonLayout, hintonCell, hintonLayout, inputsOf, outputsOf } from './hinton';
-import { errorReportText, probeBlock, requestFailureText } from './wording';
+import { errorReportText, patternNumberRefusal, probeBlock, requestFailureText } from './wording';
 import { mountExplore } from './explore';
 import { mountEditor } from './editor';
 import type { LinkState } from './link';
@@ -704,7 +704,7 @@ export function startPage(): void {
     }
     if (!(p >= 1 && p <= state.problem.patterns)) {
       const patterns = state.problem.patterns;
-      show('probe-message', () => tr('ExamineWeights', 'Please enter a pattern number from 1 to %1.', plainInteger(patterns)));
+      show('probe-message', () => patternNumberRefusal(patterns));
       return;
     }
     hide('probe-message');

@@ -10,7 +10,7 @@ import { type EngineClient, MaxKeptRuns, type NumberMarks, type OtherFileResult,
 import { refusalWords } from './explore-wording';
 import { tr } from './i18n';
 import { plainInteger, readNumber } from './numbers';
-import { requestFailureText, testProbeBlock } from './wording';
+import { patternNumberRefusal, requestFailureText, testProbeBlock, untrainedRefusal } from './wording';
 import { showText } from './said';
 
 export interface TestFilePage {
@@ -165,12 +165,12 @@ export function mountTestFile(page: TestFilePage): TestFileControls {
     const p = n === null ? NaN : roundHalfEven(n);
     const patterns = test.patterns;
     if (!(p >= 1 && p <= patterns)) {
-      say('probe-message', () => tr('ExamineWeights', 'Please enter a pattern number from 1 to %1.', plainInteger(patterns)));
+      say('probe-message', () => patternNumberRefusal(patterns));
       return;
     }
     if (!page.trained()) {
       const name = page.problem()?.fileName ?? '';
-      say('probe-message', () => tr('ProbeNetwork', 'There is no trained network for %1: train the network on it first.', name));
+      say('probe-message', () => untrainedRefusal(name));
       return;
     }
     say('probe-message', null);

@@ -1,6 +1,7 @@
 // The engine's values in the student's words: a failed run's error report and the probe's text
 // blocks, each made by the engine's own writers (text/run_texts.h) as the desktop makes them.
-// (The engine words a refused file itself.)
+// (The engine words a refused file itself; the exploring part's and the capacity run's sentences
+// are the engine's too, text/explore_texts.h.)
 
 import { engineTexts } from 'mnemra:texts';
 import type { TextsModule } from '../engine/mnemra-texts.mjs';
@@ -20,7 +21,7 @@ export function requestFailureText(error: unknown): string {
 // The engine's writers of the designed texts, told the student's language first.
 export function texts(): TextsModule {
   const module = engineTexts();
-  module.setLanguage(contextTexts(['ErrorReport', 'ProbeNetwork', 'Experiments']));
+  module.setLanguage(contextTexts(['ErrorReport', 'ProbeNetwork', 'Experiments', 'ExploreMemory', 'ExamineWeights', 'ProblemEditor']));
   return module;
 }
 
@@ -42,4 +43,14 @@ export function probeBlock(patternText: string, answer: ProbeAnswer, marks: Numb
 // The probe's block of one test pattern, each line ending CR LF, as the desktop writes it.
 export function testProbeBlock(patternText: string, fileName: string, r: TestRecall, marks: NumberMarks): string {
   return texts().testProbeBlock(patternText, fileName, r, marks);
+}
+
+// The probe's refusals in the engine's words: a pattern number not from 1 to count, and a
+// training file with no trained network yet.
+export function patternNumberRefusal(count: number): string {
+  return texts().patternNumberRefusalText(count);
+}
+
+export function untrainedRefusal(trainingFile: string): string {
+  return texts().untrainedRefusalText(trainingFile);
 }

@@ -32,7 +32,7 @@ test("a bounded Delta rule that ended worse than zero weights in batch mode's wo
   i18n.setLanguage('en');
   assert.equal(
     words.circlingWords({ rule: 'delta', patterns: 2, bound: 2 / 3, safeRate: 0.16 }, curve, EN),
-    'The Delta rule at rate 0.001 stayed bounded, but at P = 2 (3 inputs, 1 outputs) its final weights give a larger error than zero weights do: pattern by pattern at this rate the weights circle without settling, away from the least SSE (which is never above that of zero weights). A smaller rate, with enough epochs, circles nearer it; these patterns give the rate bound B = 2 / max ||x||^2 = 0.667.',
+    'The Delta rule at rate 0.001 stayed bounded, but at P = 2 (3 inputs, 1 output) its final weights give a larger error than zero weights do: pattern by pattern at this rate the weights circle without settling, away from the least SSE (which is never above that of zero weights). A smaller rate, with enough epochs, circles nearer it; these patterns give the rate bound B = 2 / max ||x||^2 = 0.667.',
   );
   for (const [language, marks, start] of [
     ['de', DE, /^Die Delta-Regel mit Lernrate 0,001 /],

@@ -12,53 +12,40 @@ import { loadTs } from './load-ts.mjs';
 
 const n = await loadTs('numbers.ts');
 const golden = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'text', 'tests', 'data', 'number_texts.tsv');
+const boxReadings = join(dirname(golden), 'box_readings.tsv');
 const NNBSP = '\u202f';
 
-test('a box is read as a number the way the region writes it', () => {
-  // text, en, de, fr (null: no number)
-  const table = [
-    ['0.10', 0.1, 0.1, 0.1],
-    ['0,10', null, 0.1, 0.1],
-    ['1,000', 1000, 1, 1],
-    ['1.000', 1, 1000, 1],
-    [`1${NNBSP}000`, null, null, 1000],
-    ['1\u00a0000', null, null, null],
-    ['1 000', null, null, 1000],
-    ['12 345 678', null, null, 12345678],
-    ['1 234,5', null, null, 1234.5],
-    ['1,234,567', 1234567, null, null],
-    ['1.234.567', null, 1234567, null],
-    ['1.234,5', null, 1234.5, null],
-    ['1,234.5', 1234.5, null, null],
-    ['12,34,567', null, null, null],
-    ['+3', 3, 3, 3],
-    ['-2.5', -2.5, -2.5, -2.5],
-    ['-2,5', null, -2.5, -2.5],
-    ['\u22123', -3, -3, -3],
-    ['.5', 0.5, 0.5, 0.5],
-    [',5', null, 0.5, 0.5],
-    ['5.', 5, 5, 5],
-    ['1e3', 1000, 1000, 1000],
-    ['1E-2', 0.01, 0.01, 0.01],
-    ['1,5e3', null, 1500, 1500],
-    ['1.5e3', 1500, 1500, 1500],
-    // a leading zero cannot begin a group of thousands: 0.002 stays two thousandths in German
-    ['0.002', 0.002, 0.002, 0.002],
-    ['0,002', null, 0.002, 0.002],
-    ['00,5', null, 0.5, 0.5],
-    ['  7 ', 7, 7, 7],
-    ['abc', null, null, null],
-    ['1.2.3', null, null, null],
-    ['inf', null, null, null],
-    ['nan', null, null, null],
-    ['-', null, null, null],
-    ['', null, null, null],
-    ['   ', null, null, null],
-    ['1e400', Infinity, Infinity, Infinity],
-    ['-1e400', -Infinity, -Infinity, -Infinity],
-  ];
-  for (const [text, ...expected] of table)
-    ['en', 'de', 'fr'].forEach((lang, k) => assert.equal(n.readNumber(text, lang), expected[k], `${lang} "${text}"`));
+// The table the engine's reader and the desktop's boxes are held to in C++ (the desktop's through
+// Qt's locale): the page reads every row as the desktop does.
+test('a box is read as the desktop reads it in each region, row by row of the shared table', () => {
+  const unescape = (field) => field.replace(/\\u([0-9a-fA-F]{4})|\\t/g, (m, hex) => (hex ? String.fromCharCode(parseInt(hex, 16)) : '\t'));
+  const valueOf = (field) => (field === '-' ? null : ({ inf: Infinity, '-inf': -Infinity })[field] ?? Number(field));
+  let languages = [];
+  let rows = 0;
+  const wrong = [];
+  for (const line of readFileSync(boxReadings, 'utf8').split('\n')) {
+    if (line === '' || line.startsWith('#')) continue;
+    const fields = line.split('\t');
+    if (fields[0] === 'marks') {
+      const [, lang, decimal, group] = fields;
+      assert.equal(n.MARKS[lang].decimal, unescape(decimal), `${lang}'s decimal point`);
+      assert.equal(n.MARKS[lang].group, unescape(group), `${lang}'s thousands separator`);
+      languages.push(lang);
+    } else {
+      assert.equal(fields[0], 'read', line);
+      assert.equal(fields.length, 2 + languages.length, line);
+      const text = unescape(fields[1]);
+      languages.forEach((lang, k) => {
+        const got = n.readNumber(text, lang);
+        const expected = valueOf(fields[2 + k]);
+        if (!Object.is(got, expected)) wrong.push(`${lang} "${fields[1]}": ${got}, not ${expected}`);
+      });
+      ++rows;
+    }
+  }
+  assert.deepEqual(languages, ['en', 'de', 'fr']);
+  assert.ok(rows > 50, `the table's rows were read (${rows})`);
+  assert.deepEqual(wrong, []);
 });
 
 test('a box reading tells an empty box from one holding no number', () => {
@@ -166,4 +153,13 @@ test('the date and time of the analysis as Qt writes them for each region', () =
   assert.equal(n.reportTime(midnight, 'en'), '12:00:09 AM');
   assert.equal(n.reportTime(morning, 'de'), '09:05:03');
   assert.equal(n.reportTime(evening, 'fr'), '21:45:00');
+  assert.equal(n.reportTime(new Date(2026, 0, 1, 12, 0, 0), 'en'), '12:00:00 PM');
+  assert.equal(n.reportDate(new Date(2000, 0, 9), 'de'), '09.01.00');
+});
+
+test('a count is written in bare digits by the engine, whatever the region', () => {
+  assert.equal(n.plainInteger(7), '7');
+  assert.equal(n.plainInteger(-250), '-250');
+  assert.equal(n.plainInteger(12345678), '12345678');
+  assert.equal(n.plainInteger(2.9), '2');
 });
