@@ -3556,6 +3556,91 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <extracomment>the SSE chart&apos;s note under its legend of kept runs after Train On Another File, Keeping The Weights, in place of the note that every run starts from zero weights</extracomment>
         <translation>Dieser Lauf ging von den Gewichten aus, die eine andere Datei hinterließ, nicht von Nullgewichten wie ein neues Netz.</translation>
     </message>
+    <message>
+        <source>How Noisy Exemplars Teach Their Prototypes</source>
+        <extracomment>the generalisation curve&apos;s part of the page: its heading</extracomment>
+        <translation>Wie verrauschte Exemplare ihre Prototypen lehren</translation>
+    </message>
+    <message>
+        <source>Exemplars Per Prototype:</source>
+        <extracomment>the generalisation curve: the box of the numbers of exemplars per prototype, one point of the curve each (2,4,8 or FIRST:LAST:STEP)</extracomment>
+        <translation>Exemplare je Prototyp:</translation>
+    </message>
+    <message>
+        <source>Fresh Exemplars:</source>
+        <extracomment>the generalisation curve: the box of the fresh exemplars of each prototype, never trained on</extracomment>
+        <translation>Neue Exemplare:</translation>
+    </message>
+    <message>
+        <source>Each trial draws prototypes from the seed and, for each number of exemplars per prototype, noisy exemplars of them (each input value negated at the noise&apos;s chance). A fresh memory trains on the exemplars by one Hebb epoch, by the Delta rule at the rate for the epochs given, and as the least-squares memory, and answers the prototypes it never saw. Exemplars per prototype: 2,4,8 or a range FIRST:LAST:STEP.</source>
+        <extracomment>the generalisation curve&apos;s hint under its boxes</extracomment>
+        <translation>Jede Wiederholung zieht Prototypen aus dem Startwert und zu jeder Anzahl von Exemplaren je Prototyp verrauschte Exemplare davon (jeder Eingabewert mit der Wahrscheinlichkeit des Rauschens negiert). Ein frisches Gedächtnis lernt die Exemplare mit einer Hebb-Epoche, mit der Delta-Regel zur Rate für die angegebenen Epochen und als Gedächtnis der kleinsten Quadrate und beantwortet die Prototypen, die es nie sah. Exemplare je Prototyp: 2,4,8 oder ein Bereich ERSTE:LETZTE:SCHRITT.</translation>
+    </message>
+    <message>
+        <source>Measure how well the memory answers the prototypes</source>
+        <extracomment>the generalisation curve: the button&apos;s description</extracomment>
+        <translation>Messen, wie gut das Gedächtnis die Prototypen beantwortet</translation>
+    </message>
+    <message>
+        <source>Measure draws here the mean cosine of the prototypes against the exemplars per prototype, for the Hebb rule, the Delta rule and the least-squares memory.</source>
+        <extracomment>the generalisation curve: what the chart&apos;s place says before a curve</extracomment>
+        <translation>Messen zeichnet hier den mittleren Kosinus der Prototypen über den Exemplaren je Prototyp, für die Hebb-Regel, die Delta-Regel und das Gedächtnis der kleinsten Quadrate.</translation>
+    </message>
+    <message>
+        <source>Mean Cosine Of The Prototypes Against The Exemplars Per Prototype</source>
+        <extracomment>the generalisation curve&apos;s chart: its title</extracomment>
+        <translation>Mittlerer Kosinus der Prototypen über den Exemplaren je Prototyp</translation>
+    </message>
+    <message>
+        <source>Exemplars per prototype</source>
+        <extracomment>the generalisation curve&apos;s chart: the horizontal axis</extracomment>
+        <translation>Exemplare je Prototyp</translation>
+    </message>
+    <message>
+        <source>Mean cosine of the prototypes</source>
+        <extracomment>the generalisation curve&apos;s chart: the vertical axis</extracomment>
+        <translation>Mittlerer Kosinus der Prototypen</translation>
+    </message>
+    <message>
+        <source>Hebb rule</source>
+        <extracomment>the generalisation curve&apos;s chart: the legend&apos;s entry of the Hebb rule</extracomment>
+        <translation>Hebb-Regel</translation>
+    </message>
+    <message>
+        <source>Delta rule</source>
+        <extracomment>the generalisation curve&apos;s chart: the legend&apos;s entry of the Delta rule</extracomment>
+        <translation>Delta-Regel</translation>
+    </message>
+    <message>
+        <source>Least-squares memory</source>
+        <extracomment>the generalisation curve&apos;s chart: the legend&apos;s entry of the least-squares memory W = D X+</extracomment>
+        <translation>Gedächtnis der kleinsten Quadrate</translation>
+    </message>
+    <message>
+        <source>Training on the exemplars, trial by trial...</source>
+        <extracomment>the generalisation curve&apos;s progress while it runs</extracomment>
+        <translation>Lernen der Exemplare, Wiederholung für Wiederholung...</translation>
+    </message>
+    <message>
+        <source>Save the generalisation curve&apos;s data</source>
+        <extracomment>the generalisation curve&apos;s Save Data button: its description</extracomment>
+        <translation>Die Daten der Generalisierungskurve speichern</translation>
+    </message>
+    <message>
+        <source>The exemplars per prototype are a list of whole numbers such as 2,4,8 or a range FIRST:LAST:STEP.</source>
+        <extracomment>the generalisation curve: the box of the numbers of exemplars per prototype holds no such list</extracomment>
+        <translation>Die Exemplare je Prototyp sind eine Liste ganzer Zahlen wie 2,4,8 oder ein Bereich ERSTE:LETZTE:SCHRITT.</translation>
+    </message>
+    <message>
+        <source>The Delta rule diverged at %1 exemplars per prototype: its rate %2 is above what those patterns bear (bound B = %3).</source>
+        <extracomment>the generalisation curve: the Delta rule overflowed at a count; %1 is the count of exemplars per prototype, %2 the rate, %3 the rate bound 2 / max ||x||^2 of those patterns</extracomment>
+        <translation>Die Delta-Regel divergierte bei %1 Exemplaren je Prototyp: ihre Rate %2 liegt über dem, was diese Muster tragen (Schranke B = %3).</translation>
+    </message>
+    <message>
+        <source>The generalisation curve could not be measured: %1.</source>
+        <extracomment>the generalisation curve could not be measured; %1 is the reason</extracomment>
+        <translation>Die Generalisierungskurve konnte nicht gemessen werden: %1.</translation>
+    </message>
 </context>
 <context>
     <name>editor::CosineMap</name>

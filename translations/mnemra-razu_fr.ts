@@ -3562,6 +3562,91 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
         <extracomment>the SSE chart&apos;s note under its legend of kept runs after Train On Another File, Keeping The Weights, in place of the note that every run starts from zero weights</extracomment>
         <translation>Cet essai est parti des poids laissés par un autre fichier, et non de poids nuls comme un nouveau réseau.</translation>
     </message>
+    <message>
+        <source>How Noisy Exemplars Teach Their Prototypes</source>
+        <extracomment>the generalisation curve&apos;s part of the page: its heading</extracomment>
+        <translation>Comment des exemplaires bruités enseignent leurs prototypes</translation>
+    </message>
+    <message>
+        <source>Exemplars Per Prototype:</source>
+        <extracomment>the generalisation curve: the box of the numbers of exemplars per prototype, one point of the curve each (2,4,8 or FIRST:LAST:STEP)</extracomment>
+        <translation>Exemplaires par prototype&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Fresh Exemplars:</source>
+        <extracomment>the generalisation curve: the box of the fresh exemplars of each prototype, never trained on</extracomment>
+        <translation>Exemplaires neufs&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Each trial draws prototypes from the seed and, for each number of exemplars per prototype, noisy exemplars of them (each input value negated at the noise&apos;s chance). A fresh memory trains on the exemplars by one Hebb epoch, by the Delta rule at the rate for the epochs given, and as the least-squares memory, and answers the prototypes it never saw. Exemplars per prototype: 2,4,8 or a range FIRST:LAST:STEP.</source>
+        <extracomment>the generalisation curve&apos;s hint under its boxes</extracomment>
+        <translation>Chaque tirage tire des prototypes de la graine et, pour chaque nombre d&apos;exemplaires par prototype, des exemplaires bruités de ceux-ci (chaque valeur d&apos;entrée inversée avec la probabilité du bruit). Une mémoire neuve apprend les exemplaires par une époque de Hebb, par la règle delta au taux pendant les époques données, et comme mémoire des moindres carrés, puis répond aux prototypes qu&apos;elle n&apos;a jamais vus. Exemplaires par prototype&#xa0;: 2,4,8 ou une plage PREMIER:DERNIER:PAS.</translation>
+    </message>
+    <message>
+        <source>Measure how well the memory answers the prototypes</source>
+        <extracomment>the generalisation curve: the button&apos;s description</extracomment>
+        <translation>Mesurer si la mémoire répond bien aux prototypes</translation>
+    </message>
+    <message>
+        <source>Measure draws here the mean cosine of the prototypes against the exemplars per prototype, for the Hebb rule, the Delta rule and the least-squares memory.</source>
+        <extracomment>the generalisation curve: what the chart&apos;s place says before a curve</extracomment>
+        <translation>Mesurer trace ici le cosinus moyen des prototypes selon les exemplaires par prototype, pour la règle de Hebb, la règle delta et la mémoire des moindres carrés.</translation>
+    </message>
+    <message>
+        <source>Mean Cosine Of The Prototypes Against The Exemplars Per Prototype</source>
+        <extracomment>the generalisation curve&apos;s chart: its title</extracomment>
+        <translation>Cosinus moyen des prototypes selon les exemplaires par prototype</translation>
+    </message>
+    <message>
+        <source>Exemplars per prototype</source>
+        <extracomment>the generalisation curve&apos;s chart: the horizontal axis</extracomment>
+        <translation>Exemplaires par prototype</translation>
+    </message>
+    <message>
+        <source>Mean cosine of the prototypes</source>
+        <extracomment>the generalisation curve&apos;s chart: the vertical axis</extracomment>
+        <translation>Cosinus moyen des prototypes</translation>
+    </message>
+    <message>
+        <source>Hebb rule</source>
+        <extracomment>the generalisation curve&apos;s chart: the legend&apos;s entry of the Hebb rule</extracomment>
+        <translation>Règle de Hebb</translation>
+    </message>
+    <message>
+        <source>Delta rule</source>
+        <extracomment>the generalisation curve&apos;s chart: the legend&apos;s entry of the Delta rule</extracomment>
+        <translation>Règle delta</translation>
+    </message>
+    <message>
+        <source>Least-squares memory</source>
+        <extracomment>the generalisation curve&apos;s chart: the legend&apos;s entry of the least-squares memory W = D X+</extracomment>
+        <translation>Mémoire des moindres carrés</translation>
+    </message>
+    <message>
+        <source>Training on the exemplars, trial by trial...</source>
+        <extracomment>the generalisation curve&apos;s progress while it runs</extracomment>
+        <translation>Apprentissage des exemplaires, tirage par tirage...</translation>
+    </message>
+    <message>
+        <source>Save the generalisation curve&apos;s data</source>
+        <extracomment>the generalisation curve&apos;s Save Data button: its description</extracomment>
+        <translation>Enregistrer les données de la courbe de généralisation</translation>
+    </message>
+    <message>
+        <source>The exemplars per prototype are a list of whole numbers such as 2,4,8 or a range FIRST:LAST:STEP.</source>
+        <extracomment>the generalisation curve: the box of the numbers of exemplars per prototype holds no such list</extracomment>
+        <translation>Les exemplaires par prototype sont une liste de nombres entiers comme 2,4,8 ou une plage PREMIER:DERNIER:PAS.</translation>
+    </message>
+    <message>
+        <source>The Delta rule diverged at %1 exemplars per prototype: its rate %2 is above what those patterns bear (bound B = %3).</source>
+        <extracomment>the generalisation curve: the Delta rule overflowed at a count; %1 is the count of exemplars per prototype, %2 the rate, %3 the rate bound 2 / max ||x||^2 of those patterns</extracomment>
+        <translation>La règle delta a divergé à %1 exemplaires par prototype&#xa0;: son taux %2 dépasse ce que ces motifs supportent (borne B = %3).</translation>
+    </message>
+    <message>
+        <source>The generalisation curve could not be measured: %1.</source>
+        <extracomment>the generalisation curve could not be measured; %1 is the reason</extracomment>
+        <translation>La courbe de généralisation n&apos;a pas pu être mesurée&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>editor::CosineMap</name>

@@ -66,6 +66,52 @@ namespace web {
     QT_TRANSLATE_NOOP("WebPage",
                       "This run went on from the weights another file left, not from zero weights as a new "
                       "network does."),
+    //: the generalisation curve's part of the page: its heading
+    QT_TRANSLATE_NOOP("WebPage", "How Noisy Exemplars Teach Their Prototypes"),
+    //: the generalisation curve: the box of the numbers of exemplars per prototype, one point of the curve
+    //: each (2,4,8 or FIRST:LAST:STEP)
+    QT_TRANSLATE_NOOP("WebPage", "Exemplars Per Prototype:"),
+    //: the generalisation curve: the box of the fresh exemplars of each prototype, never trained on
+    QT_TRANSLATE_NOOP("WebPage", "Fresh Exemplars:"),
+    //: the generalisation curve's hint under its boxes
+    QT_TRANSLATE_NOOP("WebPage",
+                      "Each trial draws prototypes from the seed and, for each number of exemplars per "
+                      "prototype, noisy exemplars of them (each input value negated at the noise's chance). "
+                      "A fresh memory trains on the exemplars by one Hebb epoch, by the Delta rule at the "
+                      "rate for the epochs given, and as the least-squares memory, and answers the "
+                      "prototypes it never saw. Exemplars per prototype: 2,4,8 or a range FIRST:LAST:STEP."),
+    //: the generalisation curve: the button's description
+    QT_TRANSLATE_NOOP("WebPage", "Measure how well the memory answers the prototypes"),
+    //: the generalisation curve: what the chart's place says before a curve
+    QT_TRANSLATE_NOOP("WebPage",
+                      "Measure draws here the mean cosine of the prototypes against the exemplars per "
+                      "prototype, for the Hebb rule, the Delta rule and the least-squares memory."),
+    //: the generalisation curve's chart: its title
+    QT_TRANSLATE_NOOP("WebPage", "Mean Cosine Of The Prototypes Against The Exemplars Per Prototype"),
+    //: the generalisation curve's chart: the horizontal axis
+    QT_TRANSLATE_NOOP("WebPage", "Exemplars per prototype"),
+    //: the generalisation curve's chart: the vertical axis
+    QT_TRANSLATE_NOOP("WebPage", "Mean cosine of the prototypes"),
+    //: the generalisation curve's chart: the legend's entry of the Hebb rule
+    QT_TRANSLATE_NOOP("WebPage", "Hebb rule"),
+    //: the generalisation curve's chart: the legend's entry of the Delta rule
+    QT_TRANSLATE_NOOP("WebPage", "Delta rule"),
+    //: the generalisation curve's chart: the legend's entry of the least-squares memory W = D X+
+    QT_TRANSLATE_NOOP("WebPage", "Least-squares memory"),
+    //: the generalisation curve's progress while it runs
+    QT_TRANSLATE_NOOP("WebPage", "Training on the exemplars, trial by trial..."),
+    //: the generalisation curve's Save Data button: its description
+    QT_TRANSLATE_NOOP("WebPage", "Save the generalisation curve's data"),
+    //: the generalisation curve: the box of the numbers of exemplars per prototype holds no such list
+    QT_TRANSLATE_NOOP(
+        "WebPage",
+        "The exemplars per prototype are a list of whole numbers such as 2,4,8 or a range FIRST:LAST:STEP."),
+    //: the generalisation curve: the Delta rule overflowed at a count; %1 is the count of exemplars per
+    //: prototype, %2 the rate, %3 the rate bound 2 / max ||x||^2 of those patterns
+    QT_TRANSLATE_NOOP("WebPage", "The Delta rule diverged at %1 exemplars per prototype: its rate %2 is "
+                                 "above what those patterns bear (bound B = %3)."),
+    //: the generalisation curve could not be measured; %1 is the reason
+    QT_TRANSLATE_NOOP("WebPage", "The generalisation curve could not be measured: %1."),
 };
 
 } // namespace web

@@ -5,6 +5,9 @@ import type {
   CapacityRefusal,
   CapacityRequest,
   CurvePoint,
+  GeneralisationPoint,
+  GeneralisationRefusal,
+  GeneralisationRequest,
   CurveRequest,
   ExploreAnswer,
   ExploreRefusal,
@@ -145,10 +148,30 @@ export interface Capacity {
   delete(): void;
 }
 
+// The generalisation curve, a class of its own beside the training session.
+export interface GeneralisationSlice {
+  done: number;
+  total: number;
+  points: GeneralisationPoint[] | null; // null while the run goes on
+}
+
+export interface Generalisation {
+  // null: the run started; else why not
+  start(request: GeneralisationRequest): EngineAnswer<GeneralisationRefusal | null>;
+  // units for about that many milliseconds (at least one while the run goes on)
+  slice(milliseconds: number): EngineAnswer<GeneralisationSlice>;
+  cancel(): void;
+  running(): boolean;
+  csv(): EngineAnswer<string | null>;
+  setLanguage(texts: EngineTexts): EngineAnswer<string | null>;
+  delete(): void;
+}
+
 export interface EngineModule {
   Engine: { new (): Engine };
   ProblemEditor: { new (): ProblemEditor };
   Capacity: { new (): Capacity };
+  Generalisation: { new (): Generalisation };
 }
 
 export default function createMnemraEngine(options?: object): Promise<EngineModule>;

@@ -30,6 +30,7 @@ import { mountExplore } from './explore';
 import { mountEditor } from './editor';
 import type { LinkState } from './link';
 import { mountCapacity } from './capacity';
+import { mountGeneralisation } from './generalisation';
 import { EngineError } from './engine/protocol';
 import { mountTestFile } from './testfile';
 import { cursorFrame, cursorIndex, movedCursor } from './chart-cursor';
@@ -168,6 +169,7 @@ export function startPage(): void {
   });
 
   const capacity = mountCapacity(engine, () => (state.problem ? { ...state.problem, text: state.problemText } : null));
+  const generalisation = mountGeneralisation(engine);
   // The readouts under the pointer, said to a screen reader only when a key moves their cursor.
   const chartReadout = new Readout($('chart-point'), $('chart-said'));
   const weightsReadout = new Readout($('weights-readout'), $('weights-said'));
@@ -205,6 +207,7 @@ export function startPage(): void {
     testFile.translate();
     editor.translate();
     capacity.translate();
+    generalisation.translate();
   }
 
   // The boxes keep their numbers when the language changes: a box still holding the number it held
@@ -1023,6 +1026,7 @@ export function startPage(): void {
         explorer.redraw();
         editor.redraw();
         capacity.redraw();
+        generalisation.redraw();
       }, 100);
     });
     window.matchMedia('(prefers-color-scheme: dark)').addEventListener('change', () => {
@@ -1030,6 +1034,7 @@ export function startPage(): void {
       drawWeights();
       explorer.redraw();
       capacity.redraw();
+      generalisation.redraw();
     });
     button('copy-link').addEventListener('click', () =>
       void copyLink(state.exampleShown, explorer.damageShown(), state.generatorShown, explorer.curveShown(), capacity.linkState()),

@@ -20,6 +20,7 @@ export const PAGE_CONTEXTS = [
   'WebPage',
   'TestFile',
   'ProblemEditor',
+  'Theory',
   'editor::PatternGrid',
   'editor::CosineMap',
 ];

@@ -490,12 +490,70 @@ export interface CapacityCalls {
   capacityRate(request: CapacityRequest): number | null;
 }
 
+// ------------------------------------------------------------ the generalisation curve
+// How well a memory trained on noisy exemplars answers their prototypes (and fresh exemplars),
+// against the number of exemplars per prototype, for the Hebb rule, the Delta rule and the
+// least-squares memory, measured as batch mode's `--generalisation` measures it.
+
+// The boxes as the page reads them (null: no number); the counts ("2,4,8" or "2:32:2"), the
+// coding ('' as made, '01' or 'pm1') and the seed as their boxes' texts.
+export interface GeneralisationRequest {
+  inputs: number | null;
+  outputs: number | null;
+  prototypes: number | null;
+  noise: number | null;
+  perPrototype: string;
+  coding: string;
+  fresh: number | null;
+  rate: number | null;
+  epochs: number | null;
+  trials: number | null;
+  seed: string;
+}
+
+export type GeneralisationRule = 'hebb' | 'delta' | 'least-squares';
+
+// One count of exemplars per prototype of one rule: the means and sample standard deviations over
+// the trials; a diverged Delta rule's numbers are NaN, with the rate bound of its patterns.
+export interface GeneralisationPoint {
+  perPrototype: number;
+  patterns: number;
+  rule: GeneralisationRule;
+  prototypeMean: number;
+  prototypeSd: number;
+  freshMean: number;
+  freshSd: number;
+  diverged: boolean;
+  bound: number;
+}
+
+// Why a curve did not start: the curve's own refusal or the exemplar generator's ('settings',
+// with the engine's sentence), or a kind the page words.
+export interface GeneralisationRefusal {
+  kind: 'refused';
+  refusal: 'settings' | 'counts' | 'seed' | 'tooLarge';
+  settings?: string; // the curve's stable name of the refusal, or 'generator'
+  sentence: string;
+}
+
+export type GeneralisationEnd = { kind: 'done'; points: GeneralisationPoint[] } | { kind: 'cancelled' } | GeneralisationRefusal;
+
+export interface GeneralisationCalls {
+  // The curve in slices in the worker; onProgress hears the units done (one count of one trial).
+  generalisation(request: GeneralisationRequest, onProgress: Progress<CurveProgress>): GeneralisationEnd;
+  cancelGeneralisation(): Signal; // ends the run at the next slice; the curve before stays
+  // The last curve's CSV as `--generalisation` writes it; null before a curve.
+  generalisationCsv(): string | null;
+  // The student's language for the curve's refusals; answers the last one worded anew.
+  generalisationLanguage(texts: EngineTexts): string | null;
+}
+
 // ------------------------------------------------------------ every call, once
 // The one map of the page's calls to the engine: a call's name, its arguments and its answer.
 // The client, the messages, the worker's dispatcher and the stand-in engine all follow from it
 // (calls.ts), so that a call added here and in the engine's binding is one TypeScript knows
 // everywhere, and a place that forgets it does not compile.
-export interface EngineCalls extends TrainingCalls, EditorCalls, CapacityCalls {}
+export interface EngineCalls extends TrainingCalls, EditorCalls, CapacityCalls, GeneralisationCalls {}
 
 // The page's side of the calls: each answers a promise, a signal nothing, and a call that reports
 // how far it has come takes its listener last.

@@ -39,4 +39,4 @@ export type ClientOf<Calls> = {
 };
 
 // The signals by name, for the code that must tell them from the other calls as it runs.
-export const Signals: Record<SignalMethod, true> = { stop: true, cancelCurve: true, cancelCapacity: true };
+export const Signals: Record<SignalMethod, true> = { stop: true, cancelCurve: true, cancelCapacity: true, cancelGeneralisation: true };

@@ -7,7 +7,7 @@
 // with the same arguments needs nothing here; the others have a handler below, and TypeScript
 // refuses a call that has neither.
 
-import type { Capacity, Engine, EngineAnswer, EngineModule, ProblemEditor } from '../../engine/mnemra-engine.mjs';
+import type { Capacity, Engine, Generalisation, EngineAnswer, EngineModule, ProblemEditor } from '../../engine/mnemra-engine.mjs';
 import type { AnsweringMethod, Answer, ProgressOf, SentArgs, SignalMethod } from './calls';
 import type { Reply, Request, RequestError } from './protocol';
 
@@ -108,9 +108,11 @@ export function serveEngine(end: { postMessage(message: unknown, transfer?: Tran
   // The problem editor beside the session: it keeps no problem of its own.
   const editorReady = module.then((m) => new m.ProblemEditor());
   const capacityReady = module.then((m) => new m.Capacity());
+  const generalisationReady = module.then((m) => new m.Generalisation());
   let training = false;
   let curving = false;
   let capacityRunning = false;
+  let generalising = false;
 
   const send = (reply: Reply, transfer: Transferable[] = []) => end.postMessage(reply, transfer);
 
@@ -191,6 +193,24 @@ export function serveEngine(end: { postMessage(message: unknown, transfer?: Tran
     capacityCsv: async () => valueOf((await capacityReady).csv()),
     capacityLanguage: async ([texts]) => valueOf((await capacityReady).setLanguage(texts)),
     capacityRate: async ([request]) => valueOf((await capacityReady).rate(request)),
+    // The generalisation curve in slices, as the capacity run.
+    generalisation: async ([request], progress) => {
+      const g = await generalisationReady;
+      if (generalising) throw new EngineRequestError({ message: 'A generalisation curve is under way.' });
+      const refused = valueOf(g.start(request));
+      if (refused !== null) return refused;
+      generalising = true;
+      try {
+        const points = await inSlices(() => valueOf(g.slice(SliceMilliseconds)), (s) => s.points, () => g.running(), (s) =>
+          progress({ done: s.done, total: s.total }),
+        );
+        return points === null ? { kind: 'cancelled' } : { kind: 'done', points };
+      } finally {
+        generalising = false;
+      }
+    },
+    generalisationCsv: async () => valueOf((await generalisationReady).csv()),
+    generalisationLanguage: async ([texts]) => valueOf((await generalisationReady).setLanguage(texts)),
     editorLanguage: async ([texts]) => valueOf((await editorReady).setLanguage(texts)),
     edit: async ([problem, [operation, ...rest]]) => valueOf((await editorReady).edit(operation, problem, rest)),
     openProblem: async ([text]) => valueOf((await editorReady).open(text)),
@@ -200,6 +220,7 @@ export function serveEngine(end: { postMessage(message: unknown, transfer?: Tran
     stop: () => engine?.stop(),
     cancelCurve: () => engine?.cancelCurve(),
     cancelCapacity: () => void capacityReady.then((c) => c.cancel()),
+    cancelGeneralisation: () => void generalisationReady.then((g) => g.cancel()),
   };
 
   async function answer(request: Extract<Request, { id: number }>): Promise<unknown> {

@@ -194,6 +194,10 @@ function standIns(): Partial<EngineClient> {
     capacityCsv: async () => null,
     capacityLanguage: async () => null,
     capacityRate: async () => 0.1,
+    // The generalisation curve too: the stand-in says it is too large.
+    generalisation: async () => ({ kind: 'refused', refusal: 'tooLarge', sentence: '' }),
+    generalisationCsv: async () => null,
+    generalisationLanguage: async () => null,
   };
 
   function notExplored(): ExploreRefusal {
