@@ -1109,12 +1109,14 @@ private slots:
         QCOMPARE(o.status, 0);
         QVERIFY2(o.err.isEmpty(), qPrintable(o.err));
         // Each file by its name as given.
+        // Marks no temporary folder's name holds: its random letters may be an A or a B.
         QByteArray stages = "stage,trained_file,tested_file,sse\n"
-                            "1,A,A,0\n"
-                            "1,A,B,4\n"
-                            "2,B,A,4\n"
-                            "2,B,B,0\n";
-        stages.replace("A", QFile::encodeName(path("a.net"))).replace("B", QFile::encodeName(path("b.net")));
+                            "1,{a},{a},0\n"
+                            "1,{a},{b},4\n"
+                            "2,{b},{a},4\n"
+                            "2,{b},{b},0\n";
+        stages.replace("{a}", QFile::encodeName(path("a.net")))
+            .replace("{b}", QFile::encodeName(path("b.net")));
         QCOMPARE(ReadAll(path("stages.csv")), stages);
         // The final weight is -1: (1, 0) answers -1 for 1, recalled as b.net's one pattern; (0, 1)
         // answers 0, recalled as none.
