@@ -3,7 +3,7 @@
 // answer. Refusals and failures arrive as values (a kind with its numbers and names); the page
 // words them from the program's own translation tables, in one place.
 
-import type { ClientOf, Progress, Signal } from './calls';
+import type { ClientOf, Progress, Signal } from './call-kinds';
 
 export type Rule = 'hebb' | 'delta';
 

@@ -2,15 +2,9 @@
 // and answers, the client's methods, and the kinds of call the worker serves apart.
 
 import type { EngineCalls } from './api';
+import type { Progress, Signal } from './call-kinds';
 
-// A listener the worker calls while the call goes on (a run's printouts, a curve's progress);
-// it stays on the page, and the call's last argument names what it hears.
-export type Progress<T> = (progress: T) => void;
-
-// The answer of a call that has none: it only reaches the work between two slices (Stop, Cancel).
-export interface Signal {
-  readonly signal: true;
-}
+export type { ClientOf, Progress, Signal } from './call-kinds';
 
 export type Method = keyof EngineCalls;
 export type Args<M extends Method> = Parameters<EngineCalls[M]>;
@@ -30,13 +24,6 @@ export type SentArgs<M extends Method> = M extends ReportingMethod
     ? Before
     : never
   : Args<M>;
-
-// The page's methods for a map of calls: a promise of the answer, nothing for a signal.
-export type ClientOf<Calls> = {
-  [M in keyof Calls]: Calls[M] extends (...args: infer A) => infer R
-    ? (...args: A) => [R] extends [Signal] ? void : Promise<R>
-    : never;
-};
 
 // The signals by name, for the code that must tell them from the other calls as it runs.
 export const Signals: Record<SignalMethod, true> = { stop: true, cancelCurve: true, cancelCapacity: true, cancelGeneralisation: true };
