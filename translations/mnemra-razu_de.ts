@@ -647,6 +647,8 @@ Ausgabedateien abgelehnt (nichts trainiert).
     <message>
         <source>--generalisation needs --generalisation-csv to write its curve to.</source>
         <translation>--generalisation braucht --generalisation-csv, um seine Kurve zu schreiben.</translation>
+    </message>
+    <message>
         <source>--run takes RULE:RATE[:pattern|epoch], hebb or delta and a number, not &quot;%1&quot;.</source>
         <translation>--run nimmt RULE:RATE[:pattern|epoch], hebb oder delta und eine Zahl, nicht &quot;%1&quot;.</translation>
     </message>
@@ -1145,6 +1147,8 @@ Ausgabedateien abgelehnt (nichts trainiert).
     <message>
         <source>%1 outputs</source>
         <translation>%1 Ausgaben</translation>
+    </message>
+    <message>
         <source>The Delta rule at rate %1 with whole-epoch updates diverged at %2: its error grew instead of shrinking. These patterns give the rate bound 2 / the largest eigenvalue of X^T X = %3; a rate of a quarter of it or below, such as %4, is safe.</source>
         <translation>Die Delta-Regel mit Lernrate %1 ist bei Aktualisierung je ganzer Epoche bei %2 divergiert: Ihr Fehler ist gewachsen, statt zu schrumpfen. Diese Muster ergeben die Ratenschranke 2 / größter Eigenwert von X^T X = %3; eine Lernrate von einem Viertel davon oder darunter, etwa %4, ist sicher.</translation>
     </message>
@@ -3455,6 +3459,8 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     <message>
         <source>The Delta rule&apos;s epochs must be a whole number from 1 to %1.</source>
         <translation>Die Epochen der Delta-Regel müssen eine ganze Zahl von 1 bis %1 sein.</translation>
+    </message>
+    <message>
         <source>At rate %1 an epoch multiplies the SSE, in the long run, by at most %2 for whole-epoch updates (max |1 - rate lambda|^2) and by %3 pattern by pattern (the squared spectral radius of the epoch&apos;s map on the span of the inputs); above 1 it grows.</source>
         <translation>Bei Lernrate %1 multipliziert eine Epoche die SSE auf lange Sicht mit höchstens %2 bei Aktualisierung je ganzer Epoche (max |1 - Rate lambda|^2) und mit %3 Muster für Muster (das Quadrat des Spektralradius der Abbildung einer Epoche auf dem Spann der Eingaben); über 1 wächst sie.</translation>
     </message>

@@ -653,6 +653,8 @@ refusés (rien n&apos;est entraîné).
     <message>
         <source>--generalisation needs --generalisation-csv to write its curve to.</source>
         <translation>--generalisation a besoin de --generalisation-csv pour y écrire sa courbe.</translation>
+    </message>
+    <message>
         <source>--run takes RULE:RATE[:pattern|epoch], hebb or delta and a number, not &quot;%1&quot;.</source>
         <translation>--run prend RULE:RATE[:pattern|epoch], hebb ou delta et un nombre, pas «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -1151,6 +1153,8 @@ refusés (rien n&apos;est entraîné).
     <message>
         <source>%1 outputs</source>
         <translation>%1 sorties</translation>
+    </message>
+    <message>
         <source>The Delta rule at rate %1 with whole-epoch updates diverged at %2: its error grew instead of shrinking. These patterns give the rate bound 2 / the largest eigenvalue of X^T X = %3; a rate of a quarter of it or below, such as %4, is safe.</source>
         <translation>La règle delta au taux %1 par époques entières a divergé à %2&#xa0;: son erreur a grandi au lieu de diminuer. Ces motifs donnent la borne de taux 2 / la plus grande valeur propre de X^T X = %3&#xa0;; un taux d&apos;un quart de celle-ci ou moins, par exemple %4, est sûr.</translation>
     </message>
@@ -3461,6 +3465,8 @@ option of 72 x 22 pixels, one line beside its mark: keep within it</extracomment
     <message>
         <source>The Delta rule&apos;s epochs must be a whole number from 1 to %1.</source>
         <translation>Les époques de la règle Delta doivent être un nombre entier de 1 à %1.</translation>
+    </message>
+    <message>
         <source>At rate %1 an epoch multiplies the SSE, in the long run, by at most %2 for whole-epoch updates (max |1 - rate lambda|^2) and by %3 pattern by pattern (the squared spectral radius of the epoch&apos;s map on the span of the inputs); above 1 it grows.</source>
         <translation>Au taux %1, une époque multiplie la SCE, à la longue, par au plus %2 par époque entière (max |1 - taux lambda|^2) et par %3 motif par motif (le carré du rayon spectral de l&apos;application d&apos;une époque sur l&apos;espace engendré par les entrées)&#xa0;; au-dessus de 1 elle grandit.</translation>
     </message>

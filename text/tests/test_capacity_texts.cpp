@@ -41,7 +41,7 @@ TEST(CapacityTexts, WholeEpochRunsNameTheirBound) {
               text::DivergenceText(false, 1e308, {3, 64, 8}, 0.5, 0.12, English, {}));
     EXPECT_EQ(text::CirclingText(0.5, {2, 3, 1}, 0.4, English, {}, epoch),
               "The Delta rule at rate 0.5 with whole-epoch updates did not visibly grow, but at P = 2 (3 "
-              "inputs, 1 outputs) its final weights give a larger error than zero weights do: the rate is "
+              "inputs, 1 output) its final weights give a larger error than zero weights do: the rate is "
               "above these patterns' rate bound 2 / the largest eigenvalue of X^T X = 0.4, and the weights "
               "grow slowly along the first eigenvector. Below the bound the error shrinks every epoch.");
 }
