@@ -588,8 +588,14 @@ public:
         {
             py::gil_scoped_release free;
             const auto memory = theory::LeastSquares(problem);
-            text = theory::LeastSquaresReport(memory, theory::GramSpectrum(problem), problem,
-                                              theory::WeightDistance(memory, record_.Connections), {});
+            const theory::Spectrum spectrum = theory::GramSpectrum(problem);
+            // The epochs' factors are the Delta rule's, at the rate it trained with, as batch mode
+            // states them.
+            std::optional<theory::EpochFactors> factors;
+            if (record_.LearningRule == training::RuleName(training::Rule::Delta))
+                factors = theory::EpochFactorsAt(problem, spectrum, record_.LearningRate);
+            text = theory::LeastSquaresReport(
+                memory, spectrum, problem, theory::WeightDistance(memory, record_.Connections), {}, factors);
         }
         return text;
     }
