@@ -27,7 +27,10 @@ if [ "${1:-}" = --notebook ]; then
     export PYDEVD_DISABLE_FILE_VALIDATION=1
     echo "The notebooks: http://127.0.0.1:$port/ (the address with its token follows; Ctrl+C ends Jupyter)"
     cd docs/notebooks
-    exec /usr/bin/python3 -m notebook --ip=127.0.0.1 --port="$port" --no-browser --notebook-dir=.
+    # Jupyter refuses to start for root unless told; a container or a lab machine may be root only.
+    as_root=()
+    [ "$(id -u)" = 0 ] && as_root=(--allow-root)
+    exec /usr/bin/python3 -m notebook --ip=127.0.0.1 --port="$port" --no-browser --notebook-dir=. "${as_root[@]}"
 fi
 tools/ensure-packages.sh $(grep -v '^#' tools/packages.txt)
 tools/build.sh program
