@@ -220,8 +220,10 @@ test('the SSE chart reads out its printouts from the keyboard and under the poin
       await names(50, 'before any key: the last printout');
       assert.equal(await said(), '', 'nothing said before a move');
 
-      // The chart is reached with Tab, straight after the box for the scale.
+      // The chart is reached with Tab, straight after its boxes: the scale, then the least SSE.
       await page.focus('#log');
+      await page.keyboard.press('Tab');
+      assert.equal(await page.evaluate(() => document.activeElement?.id), 'least-sse');
       await page.keyboard.press('Tab');
       assert.equal(await page.evaluate(() => document.activeElement?.id), 'chart');
       for (const [key, index] of [['ArrowLeft', 49], ['ArrowLeft', 48], ['Home', 0], ['ArrowRight', 1], ['PageUp', 6], ['End', 50], ['PageDown', 45], ['ArrowDown', 44], ['ArrowUp', 45]]) {
