@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a built tree and checks what it holds and what it depends on.
-# Usage: check-deb.sh BUILD_DIR APP_ID [hardened|unhardened] [page|no-page]
+# Usage: check-deb.sh BUILD_DIR APP_ID [hardened|unhardened] [page|no-page] [python|no-python]
 # A build without the hardening flags (the sanitizers' build, a debug build) gives a package that
 # is checked for what it holds, but not for the hardening and the clean lintian report that only
 # the hardened release build gives. A build without the web page (no node, Emscripten or npm
@@ -10,6 +10,8 @@ build=$1
 id=$2
 kind=${3:-hardened}
 page=${4:-page}
+# A build without the Python module (the sanitizers') packages neither it nor its notebooks.
+python=${5:-python}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -46,14 +48,18 @@ for path in \
     ./usr/share/doc/mnemra-razu/changelog.gz \
     ./usr/share/doc/mnemra-razu/lessons/README.md \
     ./usr/share/doc/mnemra-razu/lessons/01-orthogonal-hebb.md \
-    ./usr/share/doc/mnemra-razu/lessons/pictures/orthogonal-hebb.png \
-    ./usr/share/doc/mnemra-razu/notebooks/01-first-training.ipynb \
-    ./usr/lib/python3/dist-packages/mnemra_razu/__init__.py; do
+    ./usr/share/doc/mnemra-razu/lessons/pictures/orthogonal-hebb.png; do
     grep -qxF "$path" "$work/contents" || fail "$path is not in the package"
 done
-# The Python module's compiled part, for the python3 it was built for.
-grep -qE '^\./usr/lib/python3/dist-packages/mnemra_razu/_engine\.cpython-[0-9]+-.*\.so$' "$work/contents" ||
-    fail "the Python module's compiled part is not in the package"
+if [ "$python" = python ]; then
+    for path in ./usr/share/doc/mnemra-razu/notebooks/01-first-training.ipynb \
+        ./usr/lib/python3/dist-packages/mnemra_razu/__init__.py; do
+        grep -qxF "$path" "$work/contents" || fail "$path is not in the package"
+    done
+    # The Python module's compiled part, for the python3 it was built for.
+    grep -qE '^\./usr/lib/python3/dist-packages/mnemra_razu/_engine\.cpython-[0-9]+-.*\.so$' "$work/contents" ||
+        fail "the Python module's compiled part is not in the package"
+fi
 # The package manager removes a package: the uninstaller, its tool and its log stay out.
 if grep -E 'lib/mnemra-razu|/uninstall$|ST6UNST' "$work/contents"; then
     fail "the uninstaller's files are in the package"

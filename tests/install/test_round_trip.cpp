@@ -85,7 +85,7 @@ private slots:
     }
 
     void installsWhatTheDesktopAndTheStudentNeed() {
-        const QStringList expected = {
+        QStringList expected = {
             "bin/mnemra-razu",
             "share/applications/" + id_ + ".desktop",
             "share/metainfo/" + id_ + ".metainfo.xml",
@@ -108,12 +108,13 @@ private slots:
             "share/doc/mnemra-razu/lessons/README.md",
             "share/doc/mnemra-razu/lessons/01-orthogonal-hebb.md",
             "share/doc/mnemra-razu/lessons/pictures/orthogonal-hebb.png",
-            "share/doc/mnemra-razu/notebooks/01-first-training.ipynb",
-            "lib/python3/dist-packages/mnemra_razu/__init__.py",
             "lib/mnemra-razu/uninstall",
             "lib/mnemra-razu/ST6UNST.EXE",
             "lib/mnemra-razu/ST6UNST.LOG",
         };
+        if (MNEMRA_WITH_PYTHON)
+            expected << "share/doc/mnemra-razu/notebooks/01-first-training.ipynb"
+                     << "lib/python3/dist-packages/mnemra_razu/__init__.py";
         const QStringList installed = EntriesUnder(prefix_, false);
         for (const QString& file : expected)
             QVERIFY2(installed.contains(file), qPrintable(file + " missing from: " + installed.join(' ')));
