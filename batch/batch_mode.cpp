@@ -31,10 +31,10 @@
 #include "sse_history.h"
 #include "worker_threads.h"
 
+#include "eigenvalues.h"
 #include "least_squares.h"
 #include "problem.h"
 #include "qt_translation.h"
-#include "spectrum.h"
 #include "theory_texts.h"
 
 #include <QCoreApplication>

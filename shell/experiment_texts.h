@@ -2,9 +2,9 @@
 // engine, in the student's language.
 #pragma once
 
+#include "eigenvalue_text.h"
 #include "memory.h"
 #include "refusals.h"
-#include "spectrum_text.h"
 
 #include <QLocale>
 #include <QString>

@@ -4,9 +4,9 @@
 // Qt's translation tables hold under the context "Theory".
 #pragma once
 
+#include "eigenvalues.h"
 #include "least_squares.h"
 #include "problem.h"
-#include "spectrum.h"
 #include "worded.h"
 
 #include <optional>

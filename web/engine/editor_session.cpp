@@ -1,9 +1,9 @@
 #include "editor_session.h"
 
+#include "eigenvalue_text.h"
+#include "eigenvalues.h"
 #include "net_file.h"
 #include "network_state.h"
-#include "spectrum.h"
-#include "spectrum_text.h"
 
 #include <sys/stat.h>
 

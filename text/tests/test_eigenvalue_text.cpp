@@ -1,6 +1,6 @@
 // The eigenvalues' sentence is said by the desktop editor and the page's from this one writer:
 // each figure in its place, in three significant digits and the reader's marks, translated.
-#include "spectrum_text.h"
+#include "eigenvalue_text.h"
 
 #include <gtest/gtest.h>
 

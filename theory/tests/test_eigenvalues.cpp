@@ -1,10 +1,10 @@
 // The Gram matrix's eigenvalues with the two rate bounds, and the predicted whole-epoch curve
 // against whole-epoch runs made here with plain loops.
 #include "analysis.h"
+#include "eigenvalues.h"
 #include "memory.h"
 #include "net_file.h"
 #include "problem_setup.h"
-#include "spectrum.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "spectrum.h"
+#include "eigenvalues.h"
 
 #include "analysis.h"
 #include "failure.h"

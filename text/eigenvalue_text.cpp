@@ -1,4 +1,4 @@
-#include "spectrum_text.h"
+#include "eigenvalue_text.h"
 
 // Marks a text for Qt's lupdate, which collects the program's texts from this file too; the
 // engine needs nothing of Qt, so here the mark is the text itself.
